@@ -1,0 +1,54 @@
+# Thin wrappers over CMake. `make run` and `make test` install what a fresh Debian machine lacks.
+JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+RELEASE := build/release
+DEBUG   := build/debug
+BENCHB  := build/bench
+SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+            libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core \
+            libgtest-dev libbenchmark-dev libvorbis-dev
+
+XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
+
+.PHONY: all deps run test bench release debug data clean
+
+all: release
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+# Run-time data the build places: the font face from the Debian package, the empty save folders.
+data:
+	@mkdir -p data/save data/tmp data/fonts
+	@for f in DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansCondensed.ttf DejaVuSansCondensed-Bold.ttf DejaVuSerif-Bold.ttf; do \
+	  [ -f data/fonts/$$f ] || cp /usr/share/fonts/truetype/dejavu/$$f data/fonts/ 2>/dev/null || true; \
+	done
+
+release: deps data
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF >/dev/null
+	cmake --build $(RELEASE) -j $(JOBS)
+
+debug: deps data
+	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
+	cmake --build $(DEBUG) -j $(JOBS)
+
+run: release
+	./$(RELEASE)/velkaran $(ARGS)
+
+test: debug
+	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS)
+
+bench: deps data
+	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON >/dev/null
+	cmake --build $(BENCHB) -j $(JOBS) --target velkaran_bench
+	$(XVFB) ./$(BENCHB)/velkaran_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,4 @@
+// Shared entry point of the benchmark program.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

@@ -1,0 +1,43 @@
+// One global raw-byte file object (saved games, name lists, work files) and
+// the directory helpers of the save browser.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CFileRW {
+public:
+    FILE* fp = nullptr;
+    int openr = 0;
+    int openw = 0;
+    int len = 0;
+    // Set by any failed open, short read, failed write or failed close since
+    // the last successful open; the saved-game code checks it.
+    int failed = 0;
+
+    void OpenRead(const char* f);
+    void OpenWrite(const char* f);
+    void Read(void* ptr, int size);
+    void Write(const void* ptr, int size);
+    void Write(char c, int size);
+    void Close();
+    void error(const char* message, const char* detail);
+};
+
+extern CFileRW FILE_DEFAULT;
+extern std::vector<std::string> CFILERW_DIRCACHE;
+
+void fOpenRead(const char* f);
+void fOpenWrite(const char* f);
+void fRead(void* ptr, int size);
+void fWrite(const void* ptr, int size);
+void fWrite(char c, int size);
+int fGetLen();
+void fClose();
+// 1 when any operation since the last open failed (open, short read, write, close).
+int fFailed();
+
+int fGetDirList(const char* dirname);
+int fExists(const char* f);
+int fDelete(const char* f);

@@ -1,0 +1,248 @@
+// Our own private-profile layer: [section] headers and key=value lines,
+// read fresh on every call, written back in place keeping the file's order.
+#include "engine/ini.h"
+
+#include "engine/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+CIniSystem IniSystem;
+CConfig Config;
+
+namespace {
+const int INI_PATH_MAX = 256;
+const int INI_READ_BUFFER = 999;  // a value read is at most 998 characters
+const int INI_WRITE_BUFFER = 256; // a value written is at most 255 characters
+const int INI_RING_SLOTS = 50;
+const int INI_RING_SLOT_SIZE = 1000;
+
+char g_ring[INI_RING_SLOTS][INI_RING_SLOT_SIZE];
+int g_ringPos = 0;
+
+bool readWholeFile(const char* path, std::string& out) {
+    FILE* f = fopen(path, "rb");
+    if (!f) return false;
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
+    fclose(f);
+    if (out.size() >= 3 && (unsigned char)out[0] == 0xEF && (unsigned char)out[1] == 0xBB &&
+        (unsigned char)out[2] == 0xBF)
+        out.erase(0, 3);
+    return true;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) b++;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) e--;
+    return s.substr(b, e - b);
+}
+
+bool equalsNoCase(const std::string& a, const char* b) {
+    size_t n = strlen(b);
+    if (a.size() != n) return false;
+    for (size_t k = 0; k < n; k++) {
+        unsigned char x = (unsigned char)a[k], y = (unsigned char)b[k];
+        if (x >= 'A' && x <= 'Z') x = (unsigned char)(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = (unsigned char)(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) nl = text.size();
+        std::string line = text.substr(start, nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = nl + 1;
+    }
+    return lines;
+}
+
+bool isComment(const std::string& t) { return !t.empty() && (t[0] == ';' || t[0] == '#'); }
+
+// "[name]" gives name, anything else an empty result and false.
+bool sectionName(const std::string& t, std::string& name) {
+    if (t.size() < 2 || t[0] != '[') return false;
+    size_t close = t.find(']');
+    if (close == std::string::npos) return false;
+    name = trim(t.substr(1, close - 1));
+    return true;
+}
+
+bool keyValue(const std::string& t, std::string& key, std::string& value) {
+    size_t eq = t.find('=');
+    if (eq == std::string::npos) return false;
+    key = trim(t.substr(0, eq));
+    value = trim(t.substr(eq + 1));
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+        value = value.substr(1, value.size() - 2);
+    return !key.empty();
+}
+
+bool buildPath(const char* filename, char* path) {
+    if (!filename) return false;
+    int n = snprintf(path, INI_PATH_MAX, "./%s", filename);
+    return n > 0 && n < INI_PATH_MAX;
+}
+} // namespace
+
+int iniReadValue(const char* path, const char* section, const char* key, const char* def, char* out, int outsize) {
+    if (!out || outsize <= 0) return 0;
+    std::string value = def ? def : "";
+    bool found = false;
+    std::string text;
+    if (section && key && readWholeFile(path, text)) {
+        bool inSection = false;
+        for (const std::string& line : splitLines(text)) {
+            std::string t = trim(line);
+            if (t.empty() || isComment(t)) continue;
+            std::string name;
+            if (sectionName(t, name)) {
+                inSection = equalsNoCase(name, section);
+                continue;
+            }
+            std::string k, v;
+            if (inSection && keyValue(t, k, v) && equalsNoCase(k, key)) {
+                value = v;
+                found = true;
+                break;
+            }
+        }
+    }
+    (void)found;
+    int n = (int)value.size();
+    if (n > outsize - 1) n = outsize - 1;
+    memcpy(out, value.data(), (size_t)n);
+    out[n] = 0;
+    return n;
+}
+
+int iniWriteValue(const char* path, const char* section, const char* key, const char* value) {
+    if (!path || !section || !key) return -1;
+    std::string text;
+    readWholeFile(path, text);
+    bool crlf = text.find("\r\n") != std::string::npos;
+    std::vector<std::string> lines = splitLines(text);
+    std::string newLine = std::string(key) + "=" + (value ? value : "");
+
+    int sectionLine = -1, lastKeyLine = -1;
+    bool replaced = false;
+    bool inSection = false;
+    for (int n = 0; n < (int)lines.size(); n++) {
+        std::string t = trim(lines[n]);
+        if (t.empty() || isComment(t)) continue;
+        std::string name;
+        if (sectionName(t, name)) {
+            if (inSection) break; // only the first section of that name is written to
+            inSection = equalsNoCase(name, section);
+            if (inSection) sectionLine = lastKeyLine = n;
+            continue;
+        }
+        std::string k, v;
+        if (inSection && keyValue(t, k, v)) {
+            if (equalsNoCase(k, key)) {
+                lines[n] = newLine;
+                replaced = true;
+                break;
+            }
+            lastKeyLine = n;
+        }
+    }
+    if (!replaced) {
+        if (sectionLine >= 0) {
+            lines.insert(lines.begin() + lastKeyLine + 1, newLine);
+        } else {
+            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(newLine);
+        }
+    }
+
+    std::string out;
+    for (const std::string& l : lines) {
+        out += l;
+        out += crlf ? "\r\n" : "\n";
+    }
+    // Write beside the target and rename, so a failed write never loses the file.
+    std::string tmp = std::string(path) + ".tmp";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    if (!f) return -1;
+    bool ok = fwrite(out.data(), 1, out.size(), f) == out.size();
+    ok = (fclose(f) == 0) && ok;
+    if (!ok || rename(tmp.c_str(), path) != 0) {
+        remove(tmp.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+int8_t iniClampByte(int value, int lo, int hi) {
+    if (value < lo) value = lo;
+    if (value > hi) value = hi;
+    return (int8_t)value;
+}
+
+const char* CIniSystem::getString(const char* filename, const char* section, const char* name,
+                                  const char* defaultvalue) {
+    char buffer[INI_READ_BUFFER];
+    char path[INI_PATH_MAX];
+    if (buildPath(filename, path))
+        iniReadValue(path, section, name, defaultvalue, buffer, INI_READ_BUFFER);
+    else
+        iniReadValue("", nullptr, nullptr, defaultvalue, buffer, INI_READ_BUFFER);
+    if (logme) Debug("[ini][read] %s %s %s = %s\n", filename, section, name, buffer);
+    g_ringPos++;
+    if (g_ringPos >= INI_RING_SLOTS) g_ringPos = 0;
+    char* slot = g_ring[g_ringPos];
+    snprintf(slot, INI_RING_SLOT_SIZE, "%s", buffer);
+    return slot;
+}
+
+void CIniSystem::saveString(const char* filename, const char* section, const char* name, const char* value) {
+    char path[INI_PATH_MAX];
+    if (!buildPath(filename, path)) return;
+    char buffer[INI_WRITE_BUFFER];
+    snprintf(buffer, sizeof buffer, "%s", value ? value : "");
+    iniWriteValue(path, section, name, buffer);
+    if (logme) Debug("[ini][write] %s %s %s = %s\n", filename, section, name, buffer);
+}
+
+const char* iniGetString(const char* filename, const char* section, const char* name, const char* defaultvalue) {
+    return IniSystem.getString(filename, section, name, defaultvalue);
+}
+
+int iniGetInt(const char* filename, const char* section, const char* name, const char* defaultvalue) {
+    return atoi(IniSystem.getString(filename, section, name, defaultvalue));
+}
+
+float iniGetFloat(const char* filename, const char* section, const char* name, const char* defaultvalue) {
+    return (float)atof(IniSystem.getString(filename, section, name, defaultvalue));
+}
+
+void iniSaveString(const char* filename, const char* section, const char* name, const char* value) {
+    IniSystem.saveString(filename, section, name, value);
+}
+
+void iniSaveInt(const char* filename, const char* section, const char* name, int value) {
+    char buf[32];
+    snprintf(buf, sizeof buf, "%d", value);
+    IniSystem.saveString(filename, section, name, buf);
+}
+
+void iniSaveFloat(const char* filename, const char* section, const char* name, float value) {
+    char buf[64];
+    snprintf(buf, sizeof buf, "%f", value);
+    IniSystem.saveString(filename, section, name, buf);
+}
+
+void iniFlush() { IniSystem.flush(); }

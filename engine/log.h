@@ -1,0 +1,24 @@
+// The game's one diagnostic sink: logs.txt in the working directory, with a
+// logger that remembers the worst severity seen (shown as an icon, kept in saves).
+#pragma once
+
+#include <cstdarg>
+
+class CLog {
+public:
+    int status = 0; // 0 none, 1 warning, 2 error, 3 fatal error; never decreases
+
+    void i(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void w(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void e(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void fe(const char* format, ...) __attribute__((format(printf, 2, 3)));
+};
+
+extern CLog Log;
+
+void Debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void sys_Debug(const char* string);
+
+// Test hook: forget that logs.txt was emptied this run, so the next message
+// empties it again (a fresh "run" inside one test process).
+void sys_DebugResetForTests();

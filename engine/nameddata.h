@@ -1,0 +1,59 @@
+// Named data read from INI files under data/ and cached by name: colours,
+// layout integers and texts; plus the thousands-separated number format.
+#pragma once
+
+#include <list>
+#include <string>
+
+class CColorEngine {
+public:
+    struct CCol {
+        std::string name;
+        int r = 0, g = 0, b = 0;
+        int status = 0;
+    };
+    std::list<CCol> ColorList;
+    const CCol* selectedEntry = nullptr;
+    int selected = -1;
+};
+
+class CVariableEngine {
+public:
+    struct CVariable {
+        std::string name;
+        int value = 0;
+        int status = 0;
+    };
+    std::list<CVariable> VariableList;
+    const CVariable* selectedEntry = nullptr;
+    int selected = -1;
+};
+
+class CTextLoaderEngine {
+public:
+    struct CText {
+        std::string file, name, text;
+    };
+    // A list keeps every node in place, so returned texts stay valid until unload.
+    std::list<CText> TextList;
+    int selected = -1;
+};
+
+extern CColorEngine ColorEngine;
+extern CVariableEngine VariableEngine;
+extern CTextLoaderEngine TextLoaderEngine;
+
+void colorSelect(const char* s);
+int colorGetR();
+int colorGetG();
+int colorGetB();
+void colorUnloadAll();
+
+int getVariable(const char* s);
+void variableUnloadAll();
+
+const char* textloaderSelect(const char* file, const char* s);
+void textloaderUnloadAll();
+
+void replaceAll(std::string& str, const std::string& from, const std::string& to);
+const char* my_number_format(int n);

@@ -1,0 +1,33 @@
+// Processor clock and operating-system version for the two start-up log lines.
+#include "engine/engine.h"
+
+#include <sys/utsname.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+float engineGetCPUSpeed() {
+    FILE* f = fopen("/proc/cpuinfo", "r");
+    if (!f) return 0.0f;
+    char line[512];
+    float mhz = 0.0f;
+    while (fgets(line, sizeof line, f)) {
+        if (strncmp(line, "cpu MHz", 7) == 0) {
+            const char* colon = strchr(line, ':');
+            if (colon) mhz = (float)atof(colon + 1);
+            break;
+        }
+    }
+    fclose(f);
+    return mhz / 1000.0f;
+}
+
+const char* engineGetWindowsVersion() {
+    static char text[64];
+    int major = 0, minor = 0, build = 0;
+    struct utsname u;
+    if (uname(&u) == 0) sscanf(u.release, "%d.%d.%d", &major, &minor, &build);
+    snprintf(text, sizeof text, "%d.%d (%d)", major, minor, build);
+    return text;
+}
