@@ -6,7 +6,7 @@ BENCHB  := build/bench
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-            libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core \
+            libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-dejavu-extra \
             libgtest-dev libbenchmark-dev libvorbis-dev
 
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
