@@ -147,8 +147,10 @@ void audioLoadSound(int id, const char* filename) {
     }
     char path[AUDIO_PATH_SIZE];
     snprintf(path, sizeof(path), "data/sound/%s", name);
-    s.mixchunk = Mix_LoadWAV(path);
-    if (!s.mixchunk) Debug("[error][audio] audioLoadSound::file not found? %d - '%s'\n", id, path);
+    // Without an open device the mixer cannot convert samples; the game runs
+    // silently, so the slot is marked loaded without a sample and nothing is traced.
+    s.mixchunk = g_deviceOpen ? Mix_LoadWAV(path) : nullptr;
+    if (!s.mixchunk && g_deviceOpen) Debug("[error][audio] audioLoadSound::file not found? %d - '%s'\n", id, path);
     // A failed slot stays "loaded" without a sample, so the failure is traced only once.
     s.status = 2;
     copyName(s.filename, name);

@@ -1,22 +1,337 @@
-// Start-up and shutdown of the program (the frame loop arrives with the screens).
+// The program's spine: start-up in its fixed order, the frame loop, the
+// event drain into the input globals, the frame dispatch on MAIN_MODE and
+// the developer reload keys; then shutdown.
+#include "engine/main.h"
+
+#include "engine/audio.h"
+#include "engine/cursor.h"
+#include "engine/easydraw.h"
 #include "engine/engine.h"
+#include "engine/gui/gui.h"
 #include "engine/ini.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/text.h"
+#include "frontend/frontend.h"
+#include "interface/interface.h"
+#include "model/content.h"
+#include "model/globals.h"
 
-#include <SDL2/SDL_main.h>
+#include <SDL2/SDL.h>
+
 #include <cstring>
+#include <string>
 
-int SDL_main(int argc, char** argv) {
+int MAIN_MODE = 1;
+int REQUEST_QUITAPP = 0;
+float DEV_VAR1 = 0, DEV_VAR2 = 0, DEV_VAR3 = 0, DEV_VAR4 = 0, DEV_VAR5 = 0, DEV_VAR6 = 0, DEV_VAR7 = 0, DEV_VAR8 = 0;
+float DEV_COLR = 0, DEV_COLG = 0, DEV_COLB = 0, DEV_COLA = 0;
+int DEV_SWITCH1 = 0, DEV_SWITCH2 = 0, DEV_SWITCH3 = 0;
+int EDIT_MODE = 0, ENABLE_EDIT = 0;
+
+namespace {
+const char* CONFIG_FILE = "config.ini";
+const char* DEVCONFIG_FILE = "devconfig.ini";
+const char* DEVVARIABLE_FILE = "data/dev_variable.ini";
+const int SAVE_NAME_MAX = 200;
+const int PACING_FRAME_MS = 16; // ~60 frames a second when the swap does not wait
+
+// 8-bit settings keep their meaning whatever a hand-edited file holds:
+// switches are on for any non-zero value, volumes stay within 0..100.
+int8_t readSwitch(const char* section, const char* key, const char* def) {
+    return iniGetInt(CONFIG_FILE, section, key, def) != 0 ? 1 : 0;
+}
+int8_t readVolume(const char* key) { return iniClampByte(iniGetInt(CONFIG_FILE, "audio", key, "100"), 0, 100); }
+} // namespace
+
+void mainReadDevVariables() {
+    float* vars[8] = {&DEV_VAR1, &DEV_VAR2, &DEV_VAR3, &DEV_VAR4, &DEV_VAR5, &DEV_VAR6, &DEV_VAR7, &DEV_VAR8};
+    char key[16];
+    for (int i = 0; i < 8; i++) {
+        snprintf(key, sizeof(key), "var%d", i + 1);
+        *vars[i] = iniGetFloat(DEVVARIABLE_FILE, "variables_float", key, nullptr);
+    }
+    DEV_COLR = iniGetFloat(DEVVARIABLE_FILE, "color", "colr", nullptr);
+    DEV_COLG = iniGetFloat(DEVVARIABLE_FILE, "color", "colg", nullptr);
+    DEV_COLB = iniGetFloat(DEVVARIABLE_FILE, "color", "colb", nullptr);
+    DEV_COLA = iniGetFloat(DEVVARIABLE_FILE, "color", "cola", nullptr);
+    DEV_SWITCH1 = iniGetInt(DEVVARIABLE_FILE, "switch", "switch1", nullptr);
+    DEV_SWITCH2 = iniGetInt(DEVVARIABLE_FILE, "switch", "switch2", nullptr);
+    DEV_SWITCH3 = iniGetInt(DEVVARIABLE_FILE, "switch", "switch3", nullptr);
+}
+
+std::string mainSavePathFromConfig(const char* name) {
+    if (!name || !*name) return "";
+    size_t n = strlen(name);
+    if (n > SAVE_NAME_MAX) return "";
+    if (strstr(name, "..")) return "";
+    for (size_t i = 0; i < n; i++) {
+        unsigned char c = (unsigned char)name[i];
+        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return "";
+    }
+    return std::string("data/save/") + name;
+}
+
+int mainStartModeFromConfig(int skiptomode) { return (skiptomode >= 1 && skiptomode <= 6) ? skiptomode : 0; }
+
+// --- Event drain ---------------------------------------------------------
+
+void mainBeginDrain(int modstate) {
+    MOUSEWHEEL = 0;
+    MOUSECLICKED = 0;
+    SIMPLEKEY = 0;
+    SIMPLEKEYMOD = 0;
+    LASTMOUSEX = MOUSEX;
+    LASTMOUSEY = MOUSEY;
+    SIMPLEKEYMOD = modstate;
+}
+
+int mainProcessEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        return 1;
+    case SDL_KEYDOWN:
+        SIMPLEKEY = SIMPLERAWKEY = e.key.keysym.sym;
+        EngineKeyboard.setKey(e.key.keysym.sym);
+        break;
+    case SDL_KEYUP:
+        SIMPLERAWKEY = 0;
+        EngineKeyboard.unsetKey(e.key.keysym.sym);
+        break;
+    case SDL_MOUSEMOTION:
+        MOUSEX = inputScaleMouse(e.motion.x, Config.screenscale);
+        MOUSEY = inputScaleMouse(e.motion.y, Config.screenscale);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) MOUSEBUTTON = e.button.button;
+        MOUSECLICKEDSTARTX = MOUSEX;
+        MOUSECLICKEDSTARTY = MOUSEY;
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            MOUSECLICKED = 1;
+            MOUSEBUTTON = 0;
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+            MOUSECLICKED = 3;
+            MOUSEBUTTON = 0;
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        MOUSEWHEEL = e.wheel.y;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_ENTER) MOUSE_FOCUS = 1;
+        else if (e.window.event == SDL_WINDOWEVENT_LEAVE) MOUSE_FOCUS = 0;
+        else if (e.window.event == SDL_WINDOWEVENT_RESIZED) {
+            if (Config.fullscreen) {
+                Debug("[main] Window resize event ignored (because fullscreen mode is on)\n");
+            } else {
+                Debug("[main] Window %d resized to %dx%d\n", (int)e.window.windowID, e.window.data1, e.window.data2);
+                Config.realscreenwidth = e.window.data1;
+                Config.realscreenheight = e.window.data2;
+                easydrawUpdateWindow();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate) {
+    mainBeginDrain(modstate);
+    int quit = 0;
+    for (const SDL_Event& e : events)
+        if (mainProcessEvent(e)) quit = 1; // the rest of the queue is still drained
+    return quit;
+}
+
+int mainDrainEvents() {
+    mainBeginDrain((int)SDL_GetModState());
+    int quit = 0;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (mainProcessEvent(e)) quit = 1;
+    return quit;
+}
+
+// --- Frame --------------------------------------------------------------
+
+void devMainMenu_AllowRerloadVariables() {
+    if (SIMPLEKEY == SDLK_F11) DEVMODE_AUTORELOAD = DEVMODE_AUTORELOAD ? 0 : 1;
+    if (SIMPLEKEY == SDLK_F12 || DEVMODE_AUTORELOAD) devReloadMisc();
+    if (SIMPLEKEY == SDLK_F10) devReloadGFX();
+}
+
+void mainDispatchOnMode() {
+    switch (MAIN_MODE) {
+    case 1: runLogo(); break;
+    case 2: runIntro(); break;
+    case 3: runMainMenu(); break;
+    case 4: runGame(); break;
+    case 5: runGameOver(); break;
+    case 6: runOutro(); break;
+    default: break; // not a screen: nothing is drawn
+    }
+}
+
+void mainDispatchScreen() {
+    // Without a window there is no context to draw into: the frame still
+    // passes (the program ends after it), but no screen runs.
+    const int canDraw = easydrawHasContext();
+    if (canDraw) easydrawSetup2DMode();
+    if (Config.devallowautoreload) devMainMenu_AllowRerloadVariables();
+    if (canDraw) mainDispatchOnMode();
+}
+
+void mainDrawScreen() {
+    mainDispatchScreen();
+    GUI.clearAll();
+    engineNewFrame();
+}
+
+int mainFramePacingMs() {
+    if (!easydrawHasContext()) return 0;
+    if (Config.vsync == 0) return PACING_FRAME_MS;
+    if (SDL_GL_GetSwapInterval() == 0) return PACING_FRAME_MS; // the driver refused vsync
+    return 0;
+}
+
+int mainRunFrame() {
+    static Uint32 frameStart = 0;
+    mainDrawScreen();
+    int quit = 0;
+    if (SIMPLEKEY == SDLK_F9 && Config.devf9quit) quit = 1;
+    if (REQUEST_QUITAPP) quit = 1;
+    if (mainDrainEvents()) quit = 1;
+
+    // A swap that does not wait for the display would let the loop spin a
+    // whole core; hold each frame to about 60 a second instead.
+    int pacing = quit ? 0 : mainFramePacingMs();
+    Uint32 now = SDL_GetTicks();
+    if (pacing > 0 && frameStart != 0 && now - frameStart < (Uint32)pacing) SDL_Delay(pacing - (now - frameStart));
+    frameStart = SDL_GetTicks();
+    return quit;
+}
+
+// --- Start-up and shutdown ---------------------------------------------
+
+void mainReadScreenConfig(int& fullscreen, int& width, int& height) {
+    fullscreen = iniGetInt(CONFIG_FILE, "screen", "fullscreen", "0");
+    width = iniGetInt(CONFIG_FILE, "screen", "width", "1024");
+    height = iniGetInt(CONFIG_FILE, "screen", "height", "768");
+    Config.vsync = readSwitch("screen", "vsync", "1");
+    Config.lowqualitymode = readSwitch("screen", "lowqualitymode", "0");
+}
+
+void mainReadAudioConfig() {
+    Config.mute = readSwitch("audio", "mute", "0");
+    Config.soundvolume = readVolume("soundvolume");
+    Config.musicvolume = readVolume("musicvolume");
+    Config.mastervolume = readVolume("mastervolume");
+}
+
+void mainReadControlsConfig() {
+    Config.zoomspeed = iniGetInt(CONFIG_FILE, "controls", "zoomspeed", "100");
+    Config.scrollspeed = iniGetInt(CONFIG_FILE, "controls", "scrollspeed", "100");
+    Config.invertmousewheel = readSwitch("controls", "invertmousewheel", "0");
+}
+
+void mainStartup(int argc, char** argv) {
     Debug("INIT\n");
+    initGameVersion();
     if (argc > 1) Log.i("Main arguments=%d ", argc);
     for (int i = 1; i < argc; i++) {
         Log.i("arg%d=%s ", i, argv[i]);
         if (strcmp(argv[i], "safemode") == 0) Config.safemode = 1;
     }
     if (argc > 1) Log.i("\n");
-    randomInit();
-    Debug("CPU frequency: %.2f GHz\n", engineGetCPUSpeed());
-    Debug("Windows version: %s\n", engineGetWindowsVersion());
+
+    engineInit();
+
+    EDIT_MODE = ENABLE_EDIT = iniGetInt(DEVCONFIG_FILE, "dev", "editmode", "0") != 0 ? 1 : 0;
+    Config.devf9quit = iniGetInt(DEVCONFIG_FILE, "dev", "f9quit", "0") != 0 ? 1 : 0;
+    Config.devallowautoreload = 1;
+
+    int fullscreen, width, height;
+    mainReadScreenConfig(fullscreen, width, height);
+    if (Config.safemode) {
+        Debug("SAFE MODE is ON\n");
+        fullscreen = 0;
+        width = 1024;
+        height = 768;
+    }
+
+    if (!easydrawInit(width, height, fullscreen, 1)) {
+        Log.e("[main] easydrawInit failed. Quit App requested.\n");
+        REQUEST_QUITAPP = 1;
+    }
+    engineNewFrame();
+
+    cursorLoad(1, "data/images/system/mouse.png", 0, 0);
+    cursorLoad(2, "data/images/system/mouse-move.png", 0, 0);
+    cursorLoad(3, "data/images/system/mouse-no.png", 0, 0);
+    cursorSelect(1);
+    SDL_ShowCursor(1);
+
+    // The logo is a screen like any other: its first frame starts its music
+    // and its 4-second clock, so it is entered "just changed" too.
+    MAINMODE_JUSTCHANGED = 1;
+    int skip = iniGetInt(CONFIG_FILE, "config", "skiptomode", "0");
+    if (skip != 0) {
+        // Only a mode that draws something; any other value starts at the logo.
+        int mode = mainStartModeFromConfig(skip);
+        if (mode) {
+            MAIN_MODE = mode;
+            MAINMODE_JUSTCHANGED = 1;
+        } else {
+            Log.w("[main] skiptomode %d is not a screen; starting at the logo.\n", skip);
+        }
+    }
+
+    mainReadAudioConfig();
+    audioInit();
+    audioUpdateFromConfigClass();
+
+    mainReadControlsConfig();
+
+    tInit();
+    Debug("\n\n");
+
+    mainReadDevVariables();
+
+    Debug("Init (sound,images,game,GUI)\n");
+    initGameSound();
+    initGameLoadImages();
+    initGame();
+    GUI.init();
+
+    Debug("\nRUN\n");
+
+    const char* load = iniGetString(CONFIG_FILE, "config", "load", "");
+    if (load && *load) {
+        Debug("Load \"%s\"\n", load);
+        std::string path = mainSavePathFromConfig(load);
+        if (path.empty()) {
+            Log.w("[main] [config] load names no file inside data/save/; ignored.\n");
+        } else {
+            // Saved games cannot be read by this build yet; start-up goes on.
+            Log.w("[main] Loading \"%s\" at start-up is not available yet.\n", path.c_str());
+        }
+    }
+}
+
+void mainShutdown() {
     Debug("QUIT");
+    engineQuit();
+    SDL_Quit();
+}
+
+int SDL_main(int argc, char** argv) {
+    mainStartup(argc, argv);
+    while (!mainRunFrame()) {
+    }
+    mainShutdown();
     return 0;
 }

@@ -1,0 +1,91 @@
+// Text throughput: one 1920x1080 frame of 300 thirty-character labels with
+// the outline shadow (nine passes per label) or plain, drawn with warm glyph caches
+// under whatever OpenGL the machine has (Mesa's software renderer under Xvfb).
+#include "engine/easydraw.h"
+#include "engine/ini.h"
+#include "engine/text.h"
+
+#include <SDL2/SDL_opengl.h>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The game's data folder seen from a scratch working folder, so the log
+// lands outside the repository.
+class CScratchFolder {
+public:
+    bool ok = false;
+    CScratchFolder() {
+        char tmpl[] = "/tmp/velkaran-bench-text-XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        if (!d) return;
+        dir = d;
+        previous = std::filesystem::current_path().string();
+        ok = symlink(VELKARAN_SOURCE_DIR "/data", (dir + "/data").c_str()) == 0 && chdir(dir.c_str()) == 0;
+    }
+    ~CScratchFolder() {
+        if (dir.empty()) return;
+        if (!previous.empty() && chdir(previous.c_str()) != 0) perror("chdir");
+        std::error_code ec;
+        std::filesystem::remove(dir + "/data", ec); // the link, not the game's data
+        std::filesystem::remove_all(dir, ec);
+    }
+
+private:
+    std::string dir, previous;
+};
+
+void BM_TextFrame300OutlinedLabels(benchmark::State& state) {
+    CScratchFolder scratch;
+    if (!scratch.ok) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    Config.vsync = 0;
+    Config.screenscale = 1.0f;
+    if (!easydrawInit(1920, 1080, 0, 0)) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    tInit();
+    char labels[300][32];
+    for (int i = 0; i < 300; i++) snprintf(labels[i], sizeof labels[i], "Planet %03d Kor-Vessa IV: 87.5%%", i);
+
+    const int shadow = (int)state.range(0);
+    state.SetLabel(shadow == 1 ? "outline" : "plain");
+    auto frame = [&labels, shadow] {
+        easydrawSetup2DMode();
+        gFillRect(0, 0, 1920, 1080, 8, 14, 30, 255);
+        tSetFontSize(16);
+        tSetColor(15, 188, 220);
+        ttSetShadowModeAndColor(shadow, 0, 0, 0);
+        for (int i = 0; i < 300; i++) {
+            tSetPosition(10 + (i % 6) * 318, 10 + (i / 6) * 21);
+            tPrintRaw(labels[i]);
+        }
+        easydrawFlush();
+        glFinish();
+        easydrawNewFrame();
+        easydrawSwapBuffers();
+        easydrawClearScreenAndDepthBuffer();
+    };
+    frame(); // glyphs made once
+    for (auto _ : state) frame();
+    state.counters["chars"] = benchmark::Counter(300.0 * 30);
+    state.counters["quads"] = benchmark::Counter(300.0 * 30 * (shadow == 1 ? 9 : 1));
+
+    ttQuit();
+    easydrawQuit();
+}
+
+} // namespace
+
+// 1: the outline shadow (the figure that matters); 0: plain text, for comparison.
+BENCHMARK(BM_TextFrame300OutlinedLabels)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

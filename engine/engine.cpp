@@ -1,0 +1,30 @@
+// The engine's start, per-frame and stop hooks called by the frame loop.
+#include "engine/audio.h"
+#include "engine/cursor.h"
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/text.h"
+
+void engineInit() {
+    randomInit();
+    cursorInit();
+    Debug("CPU frequency: %.2f GHz\n", engineGetCPUSpeed());
+    Debug("Windows version: %s\n", engineGetWindowsVersion());
+}
+
+void engineNewFrame() {
+    engineUpdateTimer();
+    endFPS();
+    beginFPS();
+    easydrawNewFrame();
+    easydrawSwapBuffers();
+    easydrawClearScreenAndDepthBuffer();
+}
+
+void engineQuit() {
+    easydrawQuit();
+    ttQuit();
+    audioQuit();
+    cursorQuit();
+}

@@ -1,0 +1,70 @@
+// Input globals, the held-key table and the window-to-logical mouse factor.
+#include "engine/input.h"
+
+#include "engine/numeric.h"
+
+int MOUSEX = 0, MOUSEY = 0;
+int LASTMOUSEX = 0, LASTMOUSEY = 0;
+int MOUSEBUTTON = 0;
+int MOUSECLICKED = 0;
+int MOUSECLICKEDSTARTX = 0, MOUSECLICKEDSTARTY = 0;
+int MOUSEWHEEL = 0;
+int MOUSE_FOCUS = 0;
+int SIMPLEKEY = 0;
+int SIMPLERAWKEY = 0;
+int SIMPLEKEYMOD = 0;
+
+CENGINEKEY EngineKeyboard;
+
+void CENGINEKEY::setKey(int key) {
+    for (auto& k : keystatus)
+        if (k.key == key) {
+            k.status = 1;
+            return;
+        }
+    CKeyStatus k;
+    k.key = key;
+    k.status = 1;
+    keystatus.push_back(k);
+}
+
+void CENGINEKEY::unsetKey(int key) {
+    for (auto& k : keystatus)
+        if (k.key == key) {
+            k.status = 0;
+            return;
+        }
+    CKeyStatus k;
+    k.key = key;
+    k.status = 0;
+    keystatus.push_back(k);
+}
+
+int CENGINEKEY::checkKey(int key) {
+    for (const auto& k : keystatus)
+        if (k.key == key) return k.status;
+    return 0;
+}
+
+int checkKey(int key) { return EngineKeyboard.checkKey(key); }
+
+float inputMouseFactor(float screenscale) {
+    // Tested in this order, the last match wins.
+    float f = 1.0f;
+    if (screenscale == 1.25f) f = 0.8f;
+    if ((double)screenscale >= 1.39) f = 0.715f;
+    if (screenscale == 2.0f) f = 0.5f;
+    return f;
+}
+
+// The factor is the single-precision 0.715, just below 0.715: 1000 gives 714.
+int inputScaleMouse(int windowpos, float screenscale) { return truncMul(windowpos, inputMouseFactor(screenscale)); }
+
+void inputReset() {
+    MOUSEX = MOUSEY = LASTMOUSEX = LASTMOUSEY = 0;
+    MOUSEBUTTON = MOUSECLICKED = 0;
+    MOUSECLICKEDSTARTX = MOUSECLICKEDSTARTY = 0;
+    MOUSEWHEEL = MOUSE_FOCUS = 0;
+    SIMPLEKEY = SIMPLERAWKEY = SIMPLEKEYMOD = 0;
+    EngineKeyboard.keystatus.clear();
+}

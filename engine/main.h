@@ -1,0 +1,55 @@
+// The program's spine: start-up, the frame loop with its event drain into
+// the input globals, the top-level mode and the developer switches.
+#pragma once
+
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_main.h>
+
+#include <string>
+#include <vector>
+
+extern int MAIN_MODE;       // 1 logo, 2 intro, 3 main menu, 4 game, 5 game over, 6 victory
+extern int REQUEST_QUITAPP; // non-zero ends the program after the current frame
+extern float DEV_VAR1, DEV_VAR2, DEV_VAR3, DEV_VAR4, DEV_VAR5, DEV_VAR6, DEV_VAR7, DEV_VAR8;
+extern float DEV_COLR, DEV_COLG, DEV_COLB, DEV_COLA;
+extern int DEV_SWITCH1, DEV_SWITCH2, DEV_SWITCH3;
+extern int EDIT_MODE, ENABLE_EDIT;
+
+// SDL_main, the entry point, is declared by SDL itself.
+void mainDrawScreen();
+// The drawing half of a frame (projection, developer keys, the screen of
+// MAIN_MODE); mainDrawScreen follows it with the frame's end.
+void mainDispatchScreen();
+// The screen of MAIN_MODE, one frame.
+void mainDispatchOnMode();
+
+// Start-up up to the first frame, and shutdown after the last.
+void mainStartup(int argc, char** argv);
+void mainShutdown();
+// The [screen], [audio] and [controls] keys of config.ini into Config.
+void mainReadScreenConfig(int& fullscreen, int& width, int& height);
+void mainReadAudioConfig();
+void mainReadControlsConfig();
+void devMainMenu_AllowRerloadVariables();
+
+// Start of a drain: clears the per-frame input and samples the modifier state.
+void mainBeginDrain(int modstate);
+// Applies one event to the input globals; returns 1 when it asks to quit.
+int mainProcessEvent(const SDL_Event& e);
+// One drain over a given list of events (tests); returns 1 when one asked to quit.
+int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate);
+// One drain of SDL's queue; returns 1 when an event asked to quit.
+int mainDrainEvents();
+
+// Reads the developer variables of data/dev_variable.ini.
+void mainReadDevVariables();
+// The [config] load value as a path under data/save/, or "" when it is not a
+// plain file name (separators, "..", control characters, too long).
+std::string mainSavePathFromConfig(const char* name);
+// The skiptomode value as the first MAIN_MODE, or 0 to start at the logo.
+int mainStartModeFromConfig(int skiptomode);
+// One frame of the loop: draw, then drain; 1 when the program should end.
+int mainRunFrame();
+// The shortest frame in ms when the swap does not wait for the display
+// (vsync off or refused), 0 when it does.
+int mainFramePacingMs();

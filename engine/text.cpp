@@ -1,0 +1,670 @@
+// The text engine: font slots and their selection, the glyph cache (SDL_ttf
+// renders each character once into a white RGBA bitmap, packed into a few
+// atlas textures per font so that a whole line draws from one texture in one
+// batch of quads), drawing and measuring lines in the three shadow styles,
+// the text cursor, text windows and the t* functions every screen calls.
+// Textures and quads go through the renderer's backend seam, so everything
+// here except the pixels themselves also runs without a window.
+#include "engine/text.h"
+
+#include "engine/easydraw.h"
+#include "engine/ini.h"
+#include "engine/log.h"
+#include "engine/nameddata.h"
+#include "engine/numeric.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+CFontEngine FontEngine;
+
+namespace {
+const char* FONTS_INI = "data/fonts/fonts.ini";
+const char* FONTS_DIR = "data/fonts/";
+
+// Once-per-run notices.
+bool g_loggedPrintQuotes = false;
+bool g_loggedMeasureQuotes = false;
+bool g_loggedFirstFont = false;
+
+// The typographic quotes of the Windows code page print as straight quotes.
+inline unsigned char substituteQuote(unsigned char c, bool& substituted) {
+    if (c == 145 || c == 146) {
+        substituted = true;
+        return 39;
+    }
+    if (c == 147 || c == 148) {
+        substituted = true;
+        return 34;
+    }
+    return c;
+}
+
+void boundedCopy(char* dst, const char* src, int size) {
+    if (!src) src = "";
+    int i = 0;
+    for (; i < size - 1 && src[i]; i++) dst[i] = src[i];
+    dst[i] = 0;
+}
+
+// A face name comes from fonts.ini or from code and must name a file
+// inside data/fonts/: no absolute path, no climbing out, no backslashes.
+bool faceNameAllowed(const char* name) {
+    if (!name || !name[0] || name[0] == '/' || strchr(name, '\\')) return false;
+    if (strstr(name, "..")) return false;
+    for (const unsigned char* p = (const unsigned char*)name; *p; p++)
+        if (*p < 32) return false;
+    return true;
+}
+
+void traceTtfError() {
+    const char* err = SDL_GetError();
+    if (err && err[0]) Debug("%s\n", err);
+    SDL_ClearError();
+}
+
+TTF_Font* openFace(const char* name, int h) {
+    if (!faceNameAllowed(name)) {
+        Log.e("[font] face name '%s' is not a file under data/fonts/.\n", name ? name : "");
+        return nullptr;
+    }
+    if (h <= 0) {
+        Log.e("[font] face '%s': invalid height %d.\n", name, h);
+        return nullptr;
+    }
+    char path[FONT_NAMESIZE + 32];
+    snprintf(path, sizeof path, "%s%s", FONTS_DIR, name);
+    if (!strchr(path, '.')) snprintf(path, sizeof path, "%s%s.ttf", FONTS_DIR, name);
+    TTF_Font* f = TTF_OpenFont(path, h);
+    if (Config.logfont) Debug("[notice] LoadFont: \"%s\" (%d)\n", path, h);
+    traceTtfError();
+    return f;
+}
+
+void releaseFont(CFont& f) {
+    f.fontcache.releaseAll();
+    if (f.ttf_font) TTF_CloseFont(f.ttf_font);
+    f.ttf_font = nullptr;
+    f.status = 0;
+    f.height = 0;
+    f.name[0] = 0;
+    f.adjusty = 0;
+    f.antialiasingmode = 1;
+    f.fontcache.curx = 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------- glyphs
+
+int CGlyph::create(int c, TTF_Font* font, int aamode, int debugcalledby) {
+    if (c <= 31) {
+        Log.e("[font][CFontCache::CGlyph::create] Invalid char (%d), calledby:%d\n", c, debugcalledby);
+        return 0;
+    }
+    // The font's own creation already said why it has no face.
+    if (!font) return 0;
+    char str[2] = {(char)c, 0};
+    const SDL_Color white = {255, 255, 255, 255};
+    SDL_Surface* surf = TTF_RenderText_Blended(font, str, white);
+    if (surf && !aamode) {
+        SDL_Surface* solid = TTF_RenderText_Solid(font, str, white);
+        SDL_Surface* conv = solid ? SDL_ConvertSurface(solid, surf->format, 0) : nullptr;
+        if (solid) SDL_FreeSurface(solid);
+        SDL_FreeSurface(surf);
+        surf = conv;
+    }
+    if (!surf) {
+        Log.e("[font][CFontCache::CGlyph::create] could not render char (%d): %s\n", c, SDL_GetError());
+        SDL_ClearError();
+        return 0;
+    }
+    if (surf->format->BytesPerPixel != 4) {
+        Log.e("[font][CFontCache::CGlyph::create] invalid BPP (%d).\n", (int)surf->format->BytesPerPixel);
+        SDL_FreeSurface(surf);
+        return 0;
+    }
+
+    int sw = surf->w, sh = surf->h;
+    unsigned char* buf = nullptr;
+    if (sw > 0 && sh > 0) {
+        buf = (unsigned char*)malloc((size_t)sw * (size_t)sh * 4);
+        if (!buf) {
+            Log.e("[font][CFontCache::CGlyph::create] out of memory (%d).\n", c);
+            SDL_FreeSurface(surf);
+            return 0;
+        }
+        if (SDL_MUSTLOCK(surf)) SDL_LockSurface(surf);
+        // Rows are addressed by the surface's pitch: SDL_ttf pads them, and
+        // taking width x 4 as the row length shears every glyph.
+        for (int y = 0; y < sh; y++) {
+            const Uint32* src = (const Uint32*)((const Uint8*)surf->pixels + (size_t)y * surf->pitch);
+            unsigned char* dst = buf + (size_t)(sh - 1 - y) * sw * 4;
+            for (int x = 0; x < sw; x++) {
+                Uint8 r, g, b, a;
+                SDL_GetRGBA(src[x], surf->format, &r, &g, &b, &a);
+                dst[x * 4 + 0] = r;
+                dst[x * 4 + 1] = g;
+                dst[x * 4 + 2] = b;
+                dst[x * 4 + 3] = a;
+            }
+        }
+        if (SDL_MUSTLOCK(surf)) SDL_UnlockSurface(surf);
+    }
+    SDL_FreeSurface(surf);
+
+    free(image);
+    image = buf;
+    w = buf ? sw : 0;
+    h = buf ? sh : 0;
+    TTF_GlyphMetrics(font, (Uint16)c, &minx, &maxx, &miny, &maxy, &advance);
+    status = GLYPH_BITMAP;
+    return 1;
+}
+
+void CGlyph::unload() {
+    if (status != GLYPH_TEXTURE) return;
+    release();
+}
+
+void CGlyph::release() {
+    texture = 0; // the page belongs to the cache
+    page = -1;
+    free(image);
+    image = nullptr;
+    status = GLYPH_NONE;
+}
+
+int CGlyph::isBlank() const {
+    if (!image || w <= 0 || h <= 0) return 1;
+    for (int i = 0; i < w * h; i++)
+        if (image[i * 4 + 3] != 0) return 0;
+    return 1;
+}
+
+// ---------------------------------------------------------------- atlas
+
+int CFontCache::pageSizeFor(int w, int h) {
+    // Room for the 96 printable characters: glyphs of one font share their
+    // height, and their widths average about three fifths of it.
+    int avgw = (h - 2 * GLYPH_ATLAS_PAD) * 3 / 5 + 2 * GLYPH_ATLAS_PAD;
+    long want = 96L * h * avgw;
+    int size = GLYPH_ATLAS_MINPAGE;
+    while (size < GLYPH_ATLAS_MAXPAGE && (long)size * size < want) size *= 2;
+    int need = w > h ? w : h;
+    return need > size ? need : size; // a glyph larger than a page gets a page of its own size
+}
+
+int CFontCache::place(int w, int h, int& x, int& y) {
+    if (!pages.empty()) {
+        CGlyphPage& pg = pages.back();
+        if (pg.x + w > pg.size) { // next shelf
+            pg.y += pg.shelfh;
+            pg.x = 0;
+            pg.shelfh = 0;
+        }
+        if (pg.x + w <= pg.size && pg.y + h <= pg.size) {
+            x = pg.x;
+            y = pg.y;
+            pg.x += w;
+            if (h > pg.shelfh) pg.shelfh = h;
+            return (int)pages.size() - 1;
+        }
+    }
+    CGlyphPage pg;
+    pg.size = pageSizeFor(w, h);
+    pg.texture = easydrawCreateTexture(pg.size, pg.size, nullptr); // transparent
+    if (pg.texture == 0) return -1; // no context yet: measurable, drawn once a page can be made
+    pg.x = w;
+    pg.shelfh = h;
+    pages.push_back(pg);
+    x = y = 0;
+    return (int)pages.size() - 1;
+}
+
+int CFontCache::makeTexture(CGlyph& g) {
+    if (g.status == GLYPH_TEXTURE) return 1;
+    if (g.status != GLYPH_BITMAP) return 0;
+    g.texture = 0;
+    g.page = -1;
+    if (g.isBlank()) { // a space: measured, never drawn
+        g.status = GLYPH_TEXTURE;
+        return 1;
+    }
+    const int P = GLYPH_ATLAS_PAD;
+    int bx, by;
+    int p = place(g.w + 2 * P, g.h + 2 * P, bx, by);
+    if (p < 0) return 0;
+    // The bitmap with one ring of its own edge pixels around it.
+    int pw = g.w + 2, ph = g.h + 2;
+    unsigned char* buf = (unsigned char*)malloc((size_t)pw * (size_t)ph * 4);
+    if (!buf) {
+        Log.e("[font] out of memory placing a glyph.\n");
+        return 0;
+    }
+    for (int y = 0; y < ph; y++) {
+        int sy = y - 1 < 0 ? 0 : (y - 1 >= g.h ? g.h - 1 : y - 1);
+        for (int x = 0; x < pw; x++) {
+            int sx = x - 1 < 0 ? 0 : (x - 1 >= g.w ? g.w - 1 : x - 1);
+            memcpy(buf + ((size_t)y * pw + x) * 4, g.image + ((size_t)sy * g.w + sx) * 4, 4);
+        }
+    }
+    const CGlyphPage& pg = pages[p];
+    easydrawUpdateTexture(pg.texture, bx + P - 1, by + P - 1, pw, ph, buf);
+    free(buf);
+    g.page = p;
+    g.texture = pg.texture;
+    g.ax = bx + P;
+    g.ay = by + P;
+    float size = (float)pg.size;
+    g.u0 = (float)g.ax / size;
+    g.u1 = (float)(g.ax + g.w) / size;
+    g.v0 = (float)g.ay / size;
+    g.v1 = (float)(g.ay + g.h) / size;
+    g.status = GLYPH_TEXTURE;
+    return 1;
+}
+
+void CFontCache::unloadAll() {
+    for (CGlyph& g : Glyph) g.unload();
+    for (const CGlyphPage& pg : pages) easydrawDeleteTexture(pg.texture);
+    pages.clear();
+}
+
+void CFontCache::releaseAll() {
+    for (CGlyph& g : Glyph) g.release();
+    for (const CGlyphPage& pg : pages) easydrawDeleteTexture(pg.texture);
+    pages.clear();
+}
+
+// ---------------------------------------------------------------- glyph cache
+
+void CFontCache::printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode) {
+    bool substituted = false;
+    c = substituteQuote(c, substituted);
+    if (substituted && !g_loggedPrintQuotes) {
+        g_loggedPrintQuotes = true;
+        Log.i("[CFontCache::printChar] Used extended ASCII simulator ('\"), assumed the font does not have those "
+              "implemented.\n");
+    }
+    if (c == 0 || c > maxcharallowed) {
+        Log.fe("[error] fontCache: printChar invalid character! (%d)\n", (int)c);
+        return;
+    }
+    CGlyph& g = Glyph[c];
+    if (g.status == GLYPH_NONE) g.create(c, font, aamode, 1);
+    if (g.status == GLYPH_BITMAP) makeTexture(g);
+    if (g.status == GLYPH_TEXTURE && g.texture) {
+        int x = g.iscentred ? curx - g.w / 2 : curx;
+        EasyDrawSystem.enableTexture2D();
+        EasyDrawSystem.bindTexture2DTrack((int)g.texture, 2);
+        CDrawVertex v[4] = {
+            {(float)x, (float)(y + g.h), g.u0, g.v0, col.r, col.g, col.b, col.a},
+            {(float)(x + g.w), (float)(y + g.h), g.u1, g.v0, col.r, col.g, col.b, col.a},
+            {(float)(x + g.w), (float)y, g.u1, g.v1, col.r, col.g, col.b, col.a},
+            {(float)x, (float)y, g.u0, g.v1, col.r, col.g, col.b, col.a},
+        };
+        easydrawEmitQuad(v, 1);
+    }
+    if (g.status != GLYPH_NONE) curx += g.advance;
+}
+
+void CFontCache::printString(const unsigned char* s, int len, int x, int y, SDL_Color c, TTF_Font* font, int aamode) {
+    curx = x;
+    for (int i = 0; i < len; i++) printChar(s[i], y, c, font, aamode);
+}
+
+int CFontCache::getStringLen(const unsigned char* s, int len, TTF_Font* font, int aamode) {
+    curx = 0;
+    for (int i = 0; i < len; i++) {
+        bool substituted = false;
+        unsigned char c = substituteQuote(s[i], substituted);
+        if (substituted && !g_loggedMeasureQuotes) {
+            g_loggedMeasureQuotes = true;
+            Log.i("[CFontCache::getStringLen] Used extended ASCII simulator ('\"), assumed the font does not have "
+                  "those implemented.\n");
+        }
+        if (c < 32) continue;
+        if (c > maxcharallowed) {
+            Log.fe("[error] fontCache: getStringLen invalid character! (%d)\n", (int)c);
+            return 0;
+        }
+        CGlyph& g = Glyph[c];
+        if (g.status == GLYPH_NONE && g.create(c, font, aamode, 2)) makeTexture(g);
+        if (g.status != GLYPH_NONE) curx += g.advance;
+    }
+    return curx;
+}
+
+// ---------------------------------------------------------------- engine
+
+CFontEngine::CFontEngine() {
+    Window[0].sx = 0;
+    Window[0].sy = 0;
+    Window[0].ex = 10000;
+    Window[0].ey = 10000;
+    Window[0].status = 1;
+}
+
+void CFontEngine::setFont(int n) {
+    if (n < 0 || n >= FONT_SLOTS) {
+        Debug("[error][font] setFont - invalid id\n");
+        return;
+    }
+    fontheight = Font[n].height;
+    currentfont = n;
+}
+
+void CFontEngine::selectFont(const char* s, int h) {
+    char want[FONT_NAMESIZE];
+    boundedCopy(want, s, FONT_NAMESIZE);
+    if (!want[0]) boundedCopy(want, Font[currentfont].name, FONT_NAMESIZE);
+    for (int n = 0; n < FONT_SLOTS; n++) {
+        if (Font[n].status != 0 && Font[n].height == h && strcmp(Font[n].name, want) == 0) {
+            setFont(n);
+            return;
+        }
+    }
+    for (int n = 0; n < FONT_SLOTS; n++) {
+        if (Font[n].status == 0) {
+            createFont(n, want, h);
+            setFont(n);
+            return;
+        }
+    }
+    // Every slot taken: the current font stays.
+}
+
+int CFontEngine::createFont(int n, const char* s, int h) {
+    if (n < 0 || n >= FONT_SLOTS) {
+        Debug("[error][font] createFont - invalid id\n");
+        return 0;
+    }
+    if (!s) s = "";
+    Debug("[font][createFont] #%d '%s' Size:%d\n", n, s, h);
+    CFont& f = Font[n];
+    releaseFont(f); // a slot made twice (a second tInit) must not keep the old face open
+    boundedCopy(f.name, s, FONT_NAMESIZE);
+    f.ttf_font = openFace(f.name, h);
+    if (!f.ttf_font) {
+        // A face that is not there is drawn in the default face rather than not at all.
+        if (defaultface[0] && strcmp(defaultface, f.name) != 0) {
+            Log.e("[font] could not open face '%s' (%d), using '%s' instead.\n", f.name, h, defaultface);
+            f.ttf_font = openFace(defaultface, h);
+        }
+        if (!f.ttf_font) Log.e("[font] no usable face for '%s' (%d): its text stays blank.\n", f.name, h);
+    }
+
+    f.adjusty = 0;
+    if (f.ttf_font) {
+        int d = h - TTF_FontAscent(f.ttf_font) + TTF_FontDescent(f.ttf_font) + 1;
+        int step = (h * 0.1 > 1) ? 1 : (int)(h * 0.1);
+        f.adjusty = d > 0 ? step : (d < 0 ? -step : 0);
+    }
+    if (!g_loggedFirstFont) {
+        g_loggedFirstFont = true;
+        Debug("[notice] Font: letter correction (kering) 'j' mode is ON.\n");
+    }
+    f.fontcache.Glyph[(unsigned char)'j'].iscentred = 1;
+    f.height = h;
+    f.status = 1;
+    f.antialiasingmode = select_antialiasingmode;
+    return 1;
+}
+
+void CFontEngine::printStringColor(const unsigned char* s, int len, int x, int y, SDL_Color c) {
+    CFont& f = Font[currentfont];
+    f.fontcache.printString(s, len, x, y, c, f.ttf_font, f.antialiasingmode);
+}
+
+void CFontEngine::printLine(const unsigned char* s, int len) {
+    int x = currentx, y = currenty + Font[currentfont].adjusty;
+    switch (shadowmode) {
+    case 0: printStringColor(s, len, x, y, fColor); break;
+    case 1: {
+        static const int OUTLINE[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (const auto& o : OUTLINE) printStringColor(s, len, x + o[0], y + o[1], fShadowColor);
+        printStringColor(s, len, x, y, fColor);
+        break;
+    }
+    case 2:
+        printStringColor(s, len, x + 1, y + 1, fShadowColor);
+        printStringColor(s, len, x, y, fColor);
+        break;
+    default: break;
+    }
+    CFont& f = Font[currentfont];
+    currentx += f.fontcache.getStringLen(s, len, f.ttf_font, f.antialiasingmode);
+}
+
+void CFontEngine::printText(const char* s) {
+    if (!s || !s[0]) return;
+    const unsigned char* p = (const unsigned char*)s;
+    for (;;) {
+        const unsigned char* nl = (const unsigned char*)strchr((const char*)p, '\n');
+        if (!nl) {
+            printLine(p, (int)strlen((const char*)p));
+            return;
+        }
+        printLine(p, (int)(nl - p));
+        tNewline();
+        p = nl + 1;
+    }
+}
+
+int CFontEngine::stringLen(const char* s) {
+    if (!s) return 0;
+    CFont& f = Font[currentfont];
+    return f.fontcache.getStringLen((const unsigned char*)s, (int)strlen(s), f.ttf_font, f.antialiasingmode);
+}
+
+void CFontEngine::createWindow(int n, int x, int y, int ex, int ey) {
+    if (n < 0 || n >= TEXT_WINDOWS) {
+        Debug("[error][font] createWindow - invalid id\n");
+        return;
+    }
+    Window[n].sx = x;
+    Window[n].sy = y;
+    Window[n].ex = ex;
+    Window[n].ey = ey;
+    Window[n].status = 1;
+}
+
+void CFontEngine::selectWindow(int n) {
+    if (n < 0 || n >= TEXT_WINDOWS) {
+        Debug("[error][font] selectWindow - invalid id\n");
+        return;
+    }
+    currentWindow = n;
+    tSetPosition(Window[n].sx, Window[n].sy);
+}
+
+void CFontEngine::unloadAll() {
+    for (CFont& f : Font) f.fontcache.unloadAll();
+}
+
+// ---------------------------------------------------------------- set-up and fonts
+
+void tInit() {
+    if (TTF_Init() != 0) Log.e("[font] TTF_Init failed: %s\n", SDL_GetError());
+    SDL_version compiled;
+    SDL_TTF_VERSION(&compiled);
+    const SDL_version* linked = TTF_Linked_Version();
+    Debug("SDL_TTF_version - CompiledVersion: %d.%d.%d  LinkedVersion: %d.%d.%d\n", compiled.major, compiled.minor,
+          compiled.patch, linked->major, linked->minor, linked->patch);
+    boundedCopy(FontEngine.defaultface, iniGetString(FONTS_INI, "default", "font", "arial"), FONT_NAMESIZE);
+    int size = iniGetInt(FONTS_INI, "default", "size", "16");
+    FontEngine.createFont(1, FontEngine.defaultface, size);
+    FontEngine.setFont(1);
+}
+
+void ttQuit() {
+    // Faces belong to the library being shut down: close them first, so a
+    // later tInit starts from free slots instead of dangling handles.
+    for (CFont& f : FontEngine.Font) releaseFont(f);
+    TTF_Quit();
+}
+
+void ttResetForTests() {
+    CFontEngine& e = FontEngine;
+    for (CFont& f : e.Font) {
+        releaseFont(f);
+        for (CGlyph& g : f.fontcache.Glyph) g.iscentred = 0;
+    }
+    e.currentfont = 0;
+    e.cachemode = 1;
+    e.fColor = {255, 255, 255, 255};
+    e.fShadowColor = {0, 0, 0, 255};
+    e.startx = e.starty = e.currentx = e.currenty = 0;
+    e.fontheight = 0;
+    for (CWindow& w : e.Window) w = CWindow();
+    e.Window[0].ex = 10000;
+    e.Window[0].ey = 10000;
+    e.Window[0].status = 1;
+    e.currentWindow = 0;
+    e.shadowmode = 0;
+    e.select_antialiasingmode = 1;
+    e.defaultface[0] = 0;
+    g_loggedPrintQuotes = g_loggedMeasureQuotes = g_loggedFirstFont = false;
+}
+
+void tSetFont(const char* s, int h) { FontEngine.selectFont(s, h); }
+void tSetFontSize(int h) { FontEngine.selectFont("", h); }
+int tGetFontSize() { return FontEngine.Font[FontEngine.currentfont].height; }
+
+void tUnloadAll() {
+    Debug("[font] Unload cache, all glyphs.\n");
+    FontEngine.unloadAll();
+}
+
+void tSetAntiAliasingMode(int aa) {
+    FontEngine.select_antialiasingmode = aa;
+    Debug("[warning] ttSetAntiAliasingMode() works only if defined before any font.\n");
+}
+
+// ---------------------------------------------------------------- colours
+
+namespace {
+Uint8 clampByte(int v) { return (Uint8)(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+} // namespace
+
+void tSetColor(int r, int g, int b) {
+    FontEngine.fColor.r = clampByte(r);
+    FontEngine.fColor.g = clampByte(g);
+    FontEngine.fColor.b = clampByte(b);
+}
+
+void tSetColor(const char* s) {
+    colorSelect(s);
+    tSetColor(colorGetR(), colorGetG(), colorGetB());
+}
+
+void tSetShadowColor(int r, int g, int b) {
+    FontEngine.fShadowColor.r = (Uint8)r;
+    FontEngine.fShadowColor.g = (Uint8)g;
+    FontEngine.fShadowColor.b = (Uint8)b;
+}
+
+void tSetShadowColor(const char* s) {
+    colorSelect(s);
+    tSetShadowColor(colorGetR(), colorGetG(), colorGetB());
+}
+
+void tSetAlpha(int a) {
+    FontEngine.fColor.a = (Uint8)a;
+    FontEngine.fShadowColor.a = (Uint8)a;
+}
+
+void tSetShadowMode(int mode) { FontEngine.shadowmode = mode; }
+
+void ttSetShadowModeAndColor(int mode, int r, int g, int b) {
+    tSetShadowMode(mode);
+    tSetShadowColor(r, g, b);
+}
+
+void tSetSmartColor(int r, int g, int b, float mod) {
+    if (mod != 1.0f) {
+        r = truncMul(r, mod);
+        g = truncMul(g, mod);
+        b = truncMul(b, mod);
+        if (r > 255) r = 255;
+        if (g > 255) g = 255;
+        if (b > 255) b = 255;
+    }
+    tSetColor(r, g, b);
+    tSetShadowColor(r / 3, g / 3, b / 3);
+}
+
+void tSetSmartColor(const char* s, float mod) {
+    colorSelect(s);
+    tSetSmartColor(colorGetR(), colorGetG(), colorGetB(), mod);
+}
+
+int tGetParam(int param, int /*subparam*/) {
+    switch (param) {
+    case TEXT_CURRENTCOLOR_R: return FontEngine.fColor.r;
+    case TEXT_CURRENTCOLOR_G: return FontEngine.fColor.g;
+    case TEXT_CURRENTCOLOR_B: return FontEngine.fColor.b;
+    case TEXT_CURRENTCOLOR_A: return FontEngine.fColor.a;
+    default: Log.e("ttGetParam: invalid param requested (%d)\n", param); return 0;
+    }
+}
+
+// ---------------------------------------------------------------- cursor and printing
+
+void tSetPosition(int x, int y) {
+    FontEngine.startx = FontEngine.currentx = x;
+    FontEngine.starty = FontEngine.currenty = y;
+}
+
+void tSetPositionCurrentOnly(int x, int y) {
+    FontEngine.currentx = x;
+    FontEngine.currenty = y;
+}
+
+int tGetX() { return FontEngine.currentx; }
+int tGetY() { return FontEngine.currenty; }
+
+void tNewline() {
+    FontEngine.currentx = FontEngine.startx;
+    FontEngine.currenty += FontEngine.fontheight;
+}
+
+void tPrint(const char* str, ...) {
+    if (!str) return;
+    static char buffer[TEXT_PRINTBUFFERSIZE];
+    va_list args;
+    va_start(args, str);
+    vsnprintf(buffer, sizeof buffer, str, args);
+    va_end(args);
+    FontEngine.printText(buffer);
+}
+
+void tPrintRaw(const char* s) { FontEngine.printText(s); }
+
+void tPrint(std::string const* s) {
+    if (s) FontEngine.printText(s->c_str());
+}
+
+void tPrint(std::string s) { FontEngine.printText(s.c_str()); }
+
+int tStrlen(const char* s) { return FontEngine.stringLen(s); }
+int tStrlen(std::string s) { return FontEngine.stringLen(s.c_str()); }
+
+void tDrawImage(int img, int si) {
+    if (si != 0) {
+        gBlit(img, FontEngine.currentx, FontEngine.currenty, si, si);
+        FontEngine.currentx += si;
+    } else {
+        gBlit(img, FontEngine.currentx, FontEngine.currenty);
+        FontEngine.currentx += gGetImageVariable(GRAPHICS_IMAGE_WIDTH, img, 0, 0);
+    }
+}
+
+void tDrawImage(const char* simg, int si) { tDrawImage(gGetImageIdFromFilename(simg), si); }
+
+void ttCreateWindow(int n, int x, int y, int ex, int ey) { FontEngine.createWindow(n, x, y, ex, ey); }
+void ttSelectWindow(int n) { FontEngine.selectWindow(n); }

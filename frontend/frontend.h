@@ -1,0 +1,42 @@
+// Front-end screens outside a running game (logo, intro, main menu with its
+// pages, game over, victory), the front-end globals and the settings and
+// developer reload services the rest of the game calls.
+#pragma once
+
+extern int MAINMODE_JUSTCHANGED; // set by every writer of MAIN_MODE; the next screen clears it
+extern int DEVMODE_AUTORELOAD;   // F11: reload the named data every frame
+extern int LOADSAVE_JUSTCALLED;  // the Load/Save window's first frame is still to come
+
+// Top-level screens, one frame each.
+void runLogo();
+void runIntro();
+void runMainMenu();
+void runGameOver();
+void runOutro();
+
+void startGameMode();
+void mainmenuDrawButton(int id, int sx, int sy, const char* text);
+void mainmenuShowNews(int mode);
+void mainmenuPrepareInit();
+
+// Settings and developer services.
+void mainReloadSettings();
+void mainmenuSwitchRescaleUI();
+void devReloadMisc();
+int devReloadGFX();
+
+// The tick the logo measures its 4 seconds with; tests install their own clock
+// (nullptr restores SDL's).
+void frontendSetTickSource(unsigned int (*ticks)());
+unsigned int frontendTicks();
+
+// Pages of the main menu and the help (frontend/pages.cpp).
+void runNewGameSelect();
+int runNewGameCustomize(int quickstart);
+void mainmenuInitPerks();
+void runLoad();
+void runOptions();
+void runCredits();
+void runHelp(int centerpage);
+void runHighScore();
+void helpDocs(int fullscreen, int v);

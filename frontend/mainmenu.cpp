@@ -1,0 +1,407 @@
+// The screens outside a running game: the start-up logo, the intro, the main
+// menu with its button column and pages, the game-over and victory screens,
+// and the switches between them.
+#include "engine/audio.h"
+#include "engine/easydraw.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/main.h"
+#include "engine/nameddata.h"
+#include "engine/text.h"
+#include "frontend/frontend.h"
+#include "interface/interface.h"
+#include "interface/tooltip.h"
+#include "model/globals.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+const char* BACKGROUND_DIR = "data/images/background/";
+const char* BACKGROUND_SET = "data/images/background/backgroundset.ini";
+const char* TITLE_TEXT = "Velkaran";
+const char* MAKER_NAME = "Orbemund";
+
+unsigned int (*g_ticks)() = nullptr;
+
+unsigned int logoStartTick = 0, logoCurrentTick = 0;
+int menuInitDone = 0, menuBackgroundsRead = 0, gameoverBackgroundRead = 0, victoryBackgroundRead = 0;
+char menuBackground[256] = {0}, titleBackground[256] = {0};
+char gameoverBackground[256] = {0}, victoryBackground[256] = {0};
+
+void readBackgroundName(const char* key, char* out) {
+    strncpy(out, iniGetString(BACKGROUND_SET, "background", key, ""), 255);
+    out[255] = 0;
+}
+
+void drawBackground(const char* name) {
+    if (!name[0]) return; // no picture named: the screen stays dark
+    std::string path = std::string(BACKGROUND_DIR) + name;
+    gSetColor(255, 255, 255, 255);
+    gBlit(path.c_str(), 0, 0, Config.screenwidth, Config.screenheight);
+}
+
+// The big title, centred at y; returns its left edge.
+int drawTitle(int y) {
+    tSetFontSize(85);
+    tSetShadowMode(1);
+    tSetShadowColor(255, 255, 255);
+    tSetAlpha(200);
+    tSetSmartColor(15, 188, 220, 1.0f);
+    int tx = (Config.screenwidth - tStrlen(TITLE_TEXT)) / 2;
+    tSetPosition(tx, y);
+    tPrint("%s", TITLE_TEXT);
+    return tx;
+}
+
+void printCentered(const char* s, int y) {
+    tSetPosition((Config.screenwidth - tStrlen(s)) / 2, y);
+    tPrint("%s", s);
+}
+
+void blitTinted(const char* file, const char* colorname, int x, int y, int w, int h) {
+    gSetColor(colorname);
+    if (w > 0) gBlit(file, x, y, w, h);
+    else gBlit(file, x, y);
+    gSetColor(255, 255, 255, 255);
+}
+
+// Text wrapped at spaces and newlines to a width, from the text cursor.
+void printWrapped(const char* text, int width) {
+    const int sx = tGetX();
+    std::string line, word;
+    auto flushLine = [&]() {
+        tPrint("%s", line.c_str());
+        tSetPosition(sx, tGetY() + FontEngine.fontheight);
+        line.clear();
+    };
+    for (const char* p = text;; p++) {
+        if (*p == ' ' || *p == '\n' || *p == 0) {
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && tStrlen(candidate.c_str()) > width) {
+                flushLine();
+                candidate = word;
+            }
+            line = candidate;
+            word.clear();
+            if (*p == '\n') flushLine();
+            if (*p == 0) break;
+        } else {
+            word += *p;
+        }
+    }
+    if (!line.empty()) flushLine();
+}
+
+void drawBetaBox(int y) {
+    const int w = 900, h = 3 * 16 + 20;
+    const int x = (Config.screenwidth - w) / 2;
+    gFillRect(x, y, w, h, 100, 0, 0, 100);
+    gFillRect(x + 2, y + 2, w - 4, h - 4, 100, 0, 0, 255);
+    gFillRect(x + 4, y + 4, w - 8, h - 8, 200, 0, 0, 255);
+    tSetFontSize(16);
+    tSetColor(255, 200, 200);
+    tSetPosition(x + 10, y + 10);
+    tPrint("v%s", GAMEVERSION.c_str());
+    tNewline();
+    tNewline();
+    printWrapped("This is a BETA version. Limited playability, several features unfinished or not fully working.", 880);
+}
+
+void drawFooter() {
+    tSetFontSize(16);
+    const int y = Config.screenheight - 20;
+    char version[300];
+    snprintf(version, sizeof(version), "Version: %s ", GAMEVERSION.c_str());
+    tSetSmartColor(255, 40, 10, 1.0f);
+    tSetPosition(Config.screenwidth - tStrlen(version), y);
+    tPrint("%s", version);
+    tSetPosition(0, y);
+    tSetSmartColor(200, 100, 10, 1.0f);
+    tPrint(" ");
+    tSetSmartColor(200, 200, 200, 1.0f);
+    tPrint("%s", MAKER_NAME);
+    tSetSmartColor(200, 100, 10, 1.0f);
+    tPrint(" ");
+    tSetAlpha(255);
+    tSetColor(255, 255, 255);
+    tSetShadowColor(0, 0, 0);
+}
+
+void menuButtons() {
+    const int step = 45;
+    int y = getVariable("menu-beginmenubox:y");
+    mainmenuDrawButton(202, 0, y, "New Game");
+    y += step;
+    mainmenuDrawButton(203, 0, y, "Load");
+    y += 2 * step; // one empty row
+    mainmenuDrawButton(209, 0, y, "How to Play");
+    y += step;
+    mainmenuDrawButton(208, 0, y, "Options");
+    y += step;
+    mainmenuDrawButton(211, 0, y, "Credits");
+    y += step;
+    // The hall of fame has no other way in: it gets its own row.
+    mainmenuDrawButton(212, 0, y, "Hall of Fame");
+    if (Settings.testermode) {
+        y += step;
+        mainmenuDrawButton(210, 0, y, "[dev] Replay intro");
+        y += step;
+        mainmenuDrawButton(201, 0, y, "[dev] Resume game");
+    }
+    y += step;
+    mainmenuDrawButton(230, 0, y, "Exit");
+
+    if (Settings.testermode && GUI.checkEvent(201)) startGameMode();
+    if (GUI.checkEvent(202)) MM_MODE = 2;
+    if (GUI.checkEvent(203)) {
+        MM_MODE = 3;
+        LOADSAVE_JUSTCALLED = 1;
+    }
+    if (GUI.checkEvent(209)) {
+        MM_MODE = 9;
+        H_MODE = 900;
+    }
+    if (GUI.checkEvent(208)) MM_MODE = 8;
+    if (GUI.checkEvent(211)) MM_MODE = 7;
+    if (GUI.checkEvent(212)) MM_MODE = 10;
+    if (GUI.checkEvent(210)) {
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 1;
+    }
+    if (GUI.checkEvent(230)) REQUEST_QUITAPP = 1;
+    if (SIMPLEKEY == SDLK_ESCAPE) REQUEST_QUITAPP = 1;
+
+    // Below the column, a small button sized to its text.
+    y += 40 + 12;
+    tSetFontSize(14);
+    const char* changelog = "change log";
+    int w = tStrlen(changelog) + 10;
+    GUI.addButton(300, (Config.screenwidth - w) / 2, y, w, -1, changelog);
+    if (GUI.checkEvent(300)) MM_MODE = 101;
+    y += FontEngine.fontheight + 7;
+
+    if (Game.version_major <= 0) drawBetaBox(y + 10);
+    tSetFontSize(16);
+}
+
+// Shared frame of the game-over and victory screens above their buttons.
+void drawEndStatistics(const char* headline, const char* note) {
+    tSetShadowMode(1);
+    tSetSmartColor(150, 150, 150, 1.0f);
+    tSetFontSize(35);
+    printCentered(headline, 10);
+    tNewline();
+    tSetFontSize(16);
+    tNewline();
+    tNewline();
+    tSetPosition(10, tGetY());
+    tSetFontSize(24);
+    tPrint("Turn: %d\n", Game.turn);
+    tPrint("Prestige: %.2f\n", Game.prestige + Game.prestigebonus);
+    tPrint("Planets: %d\n", Owner[PLAYEROWNERID].numplanet);
+    tNewline();
+    tPrint("Score: %d\n", Game.score);
+    tSetFontSize(16);
+    tPrint("%s", note);
+    tNewline();
+    tNewline();
+}
+
+void enterEndScreen(int musicid) {
+    if (!MAINMODE_JUSTCHANGED) return;
+    MAINMODE_JUSTCHANGED = 0;
+    Game.musictype = -1;
+    music(musicid);
+}
+} // namespace
+
+void frontendSetTickSource(unsigned int (*ticks)()) { g_ticks = ticks; }
+unsigned int frontendTicks() { return g_ticks ? g_ticks() : SDL_GetTicks(); }
+
+void runLogo() {
+    if (MAINMODE_JUSTCHANGED) {
+        MAINMODE_JUSTCHANGED = 0;
+        logoStartTick = logoCurrentTick = frontendTicks();
+        Game.musictype = -1;
+        music(MUSIC_INTRO);
+        sound(SOUND_INTRO1);
+    }
+    const int sw = Config.screenwidth, sh = Config.screenheight;
+    gFillRect(0, 0, sw, sh, 10, 10, 10, 255);
+    blitTinted("data/images/crest/empire1024.png", "empire", sw / 2 - 512, -50, 1024, 1024);
+
+    drawTitle(110);
+    gSetColor(255, 255, 255, 255);
+    gBlit("data/images/background/logo-Orbemund.png", 5, sh - 261);
+
+    tSetAlpha(255);
+    tSetFontSize(25);
+    tSetSmartColor(200, 200, 200, 1.0f);
+    printCentered("PRESS SPACE/ESC TO SKIP", sh - 50);
+    tSetFontSize(16);
+    tSetShadowMode(0);
+    tSetColor(255, 255, 255);
+
+    logoCurrentTick = frontendTicks();
+    if (logoStartTick + 4000 < logoCurrentTick || SIMPLEKEY == SDLK_SPACE || SIMPLEKEY == SDLK_ESCAPE) {
+        MAIN_MODE = 2;
+        MAINMODE_JUSTCHANGED = 1;
+    }
+}
+
+void runIntro() {
+    MAIN_MODE = 3;
+    MAINMODE_JUSTCHANGED = 1;
+}
+
+void startGameMode() {
+    MM_MODE = 0;
+    QM_MODE = 0;
+    MAIN_MODE = 4;
+    MAINMODE_JUSTCHANGED = 1;
+}
+
+void mainmenuDrawButton(int id, int sx, int sy, const char* text) {
+    (void)sx;
+    tSetFontSize(20);
+    GUI.addButton(id, (Config.screenwidth - 300) / 2, sy, 300, 40, text);
+}
+
+void mainmenuShowNews(int mode) { helpDocs(1, mode); }
+
+void mainmenuPrepareInit() {}
+
+void runMainMenu() {
+    if (!menuInitDone) {
+        menuInitDone = 1;
+        mainmenuPrepareInit();
+        mainmenuInitPerks();
+    }
+    if (MAINMODE_JUSTCHANGED) {
+        MAINMODE_JUSTCHANGED = 0;
+        Game.musictype = -1;
+        music(MUSIC_MENU);
+    }
+    if (!menuBackgroundsRead) {
+        menuBackgroundsRead = 1;
+        readBackgroundName("menu", menuBackground);
+        readBackgroundName("title", titleBackground);
+    }
+    drawBackground(menuBackground);
+
+    if (MM_MODE != 9) {
+        int tx = drawTitle(45);
+        const char* author = "data/images/background/author.png";
+        gSetColor(46, 36, 4, 150);
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++) gBlit(author, tx + 310 + dx, 35 + dy, 390, 64);
+        gSetColor(230, 180, 20, 255);
+        gBlit(author, tx + 310, 35, 390, 64);
+        gSetColor(255, 255, 255, 255);
+        blitTinted("data/images/crest/empire.png", "empire", Config.screenwidth / 2 + 340, -27, 0, 0);
+    }
+    drawFooter();
+
+    int heldButton = 0, heldClicked = 0, taken = 0;
+    if (CB_MODE > 0) {
+        GUI.setFreezeMode(1);
+        heldButton = MOUSEBUTTON;
+        heldClicked = MOUSECLICKED;
+        MOUSEBUTTON = MOUSECLICKED = 0;
+        taken = 1;
+    }
+
+    switch (MM_MODE) {
+    case 1: break;
+    case 2: runNewGameSelect(); break;
+    case 3: runLoad(); break;
+    case 7: runCredits(); break;
+    case 8: runOptions(); break;
+    case 9: runHelp(1); break;
+    case 10: runHighScore(); break;
+    case 20:
+    case 21: runNewGameCustomize(0); break;
+    case 100:
+    case 101:
+    case 199: mainmenuShowNews(MM_MODE); break;
+    default: MM_MODE = 1; break;
+    }
+    if (MM_MODE == 1) menuButtons();
+
+    if (CB_MODE == 0) GUI.setFreezeMode(0);
+    if (CB_MODE != 0) {
+        if (taken) {
+            MOUSEBUTTON = heldButton;
+            MOUSECLICKED = heldClicked;
+        }
+        internal_invalidateAllTooltips();
+    }
+    if (CB_MODE > 0) {
+        GUI.setFreezeMode(0);
+        runConfirmationBox();
+    }
+    interfaceReset();
+}
+
+void runGameOver() {
+    enterEndScreen(MUSIC_GAMEOVER);
+    if (!gameoverBackgroundRead) {
+        gameoverBackgroundRead = 1;
+        readBackgroundName("gameover", gameoverBackground);
+    }
+    drawBackground(gameoverBackground);
+    drawEndStatistics("GAME OVER",
+                      "Note: if you lose all prestige or the imperial capital falls you instantly lose the game.");
+
+    const char* label = "Game Over";
+    GUI.addButton(1, tGetX(), tGetY(), tStrlen(label) + 30, 30, label);
+    if (GUI.checkEvent(1)) {
+        MAIN_MODE = 3;
+        MAINMODE_JUSTCHANGED = 1;
+    }
+    if (Settings.testermode) {
+        GUI.newline();
+        GUI.addButton(1, "[Cheat] no, it's no GameOver (disable GameOver)");
+        if (GUI.checkEvent(1)) {
+            Settings.cheatdisablegameover = 1;
+            MAIN_MODE = 4;
+            MAINMODE_JUSTCHANGED = 1;
+        }
+    }
+    interfaceReset();
+}
+
+void runOutro() {
+    enterEndScreen(MUSIC_GAMEWON);
+    if (!victoryBackgroundRead) {
+        victoryBackgroundRead = 1;
+        readBackgroundName("victory", victoryBackground);
+    }
+    drawBackground(victoryBackground);
+    drawEndStatistics("CONGRATULATIONS", "You have won the game.");
+
+    tSetFontSize(20);
+    const char* label = "The End";
+    GUI.addButton(1, tGetX(), tGetY(), tStrlen(label) + 150, 30, label);
+    GUI.addTooltip(1, "Congratulations, you have won the game!\n\nGo back to the main menu.");
+    if (GUI.checkEvent(1)) {
+        MAIN_MODE = 3;
+        MAINMODE_JUSTCHANGED = 1;
+    }
+    tSetFontSize(12);
+    GUI.newline();
+    GUI.addButton(1, "But I still want to play!");
+    GUI.addTooltip(1, "Ignore victory and continue the game.\n\nScore will not be further updated.\n Note that the game "
+                      "is considered finished and some things might not work properly.");
+    if (GUI.checkEvent(1)) {
+        Game.continueaftervictory = 1;
+        MAIN_MODE = 4;
+        MAINMODE_JUSTCHANGED = 1;
+    }
+    tSetFontSize(16);
+    interfaceReset();
+}

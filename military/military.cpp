@@ -1,0 +1,519 @@
+// Military records and owner lists: the four record types, their global lists,
+// the owner-list links, the stack chains and the primitives every other part
+// of the game uses to create, fill, hand over and disband militaries.
+#include "military/military.h"
+
+#include <cstring>
+
+#include "court/personnel_records.h"
+#include "engine/log.h"
+#include "military/ship.h"
+#include "military/shipdesign.h"
+#include "military/upkeep.h"
+#include "model/globals.h"
+
+std::vector<CMilitary> Military;
+std::vector<CMilitaryStack> MilitaryStack;
+std::vector<CFleet> Fleet;
+std::vector<CShip> Ship;
+
+int SELECTED_FLEET = 0;
+
+namespace {
+
+void boundedCopy(char* dst, size_t cap, const char* src)
+{
+    if (!src) src = "";
+    size_t n = strnlen(src, cap - 1);
+    memcpy(dst, src, n);
+    dst[n] = 0;
+}
+
+int ownerIsValid(int oid) { return oid > 0 && oid < OWNER_NUM; }
+int stackIsValid(int sid) { return sid > 0 && sid < (int)MilitaryStack.size(); }
+
+// A stack chain is never longer than the stack list; the bound stops a walk
+// over a corrupted (cyclic) chain instead of spinning forever.
+int maxChainSteps() { return (int)MilitaryStack.size() + 1; }
+int maxListSteps() { return (int)Military.size() + 1; }
+
+void releaseOfficer(CMilitary& m)
+{
+    if (m.officerid > 0) {
+        if (m.officerid < (int)Personnel.size()) Personnel[m.officerid].squadron = 0;
+        m.officerid = 0;
+    }
+}
+
+// The reserve of a fleet: the last military of that fleet with status -1.
+int findFleetReserve(int fleet)
+{
+    int found = 0;
+    for (int i = 1; i < (int)Military.size(); i++)
+        if (Military[i].fleet == fleet && Military[i].status == -1) found = i;
+    return found;
+}
+
+} // namespace
+
+void CMilitary::clear()
+{
+    memset(this, 0, sizeof(*this));
+    hasphysicalships = 1;
+    type = MILTYPE_DEFENCE;
+    unitsize = 1;
+}
+
+void CMilitary::setName(const char* s) { boundedCopy(name, sizeof(name), s); }
+
+void CMilitaryStack::clear() { memset(this, 0, sizeof(*this)); }
+
+void CFleet::clear()
+{
+    memset(this, 0, sizeof(*this));
+    status = 1;
+    priority = 3;
+    modernizationslots = 2;
+}
+
+void CFleet::setName(const char* s) { boundedCopy(name, sizeof(name), s); }
+
+void CShip::clear() { memset(this, 0, sizeof(*this)); }
+
+void internal_militaryAttachToOwner(int id)
+{
+    if (!militaryIsValidId(id)) {
+        Log.e("internal_militaryAttachToOwner - invalid military id %d. SKIPPED.\n", id);
+        return;
+    }
+    CMilitary& m = Military[id];
+    if (m.owner == 0) {
+        Log.w("internal_militaryAttachToOwner - tried to attach to owner #0, which makes no sense. SKIPPED.\n");
+        return;
+    }
+    if (!ownerIsValid(m.owner)) {
+        Log.e("internal_militaryAttachToOwner - invalid owner #%d. SKIPPED.\n", m.owner);
+        return;
+    }
+    COwner& o = Owner[m.owner];
+    if (o.firstownermilitary == 0 || !militaryIsValidId(o.lastownermilitary)) {
+        o.firstownermilitary = id;
+        o.lastownermilitary = id;
+    } else {
+        CMilitary& last = Military[o.lastownermilitary];
+        if (last.nextownermilitary != 0)
+            Log.e("internal_militaryAttachToOwner - last m has next! impossible and broken! (owner #%d)\n", m.owner);
+        last.nextownermilitary = id;
+        o.lastownermilitary = id;
+    }
+    m.nextownermilitary = 0;
+}
+
+void internal_militaryUnattachFromOwner(int id)
+{
+    if (!militaryIsValidId(id)) {
+        Log.e("internal_militaryUnattachFromOwner - invalid military id %d. SKIPPED.\n", id);
+        return;
+    }
+    CMilitary& m = Military[id];
+    if (m.owner == 0) {
+        Log.w("internal_militaryUnattachFromOwner - tried to unattach from owner #0, which makes no sense. SKIPPED.\n");
+        return;
+    }
+    if (!ownerIsValid(m.owner)) {
+        Log.e("internal_militaryUnattachFromOwner - invalid owner #%d. SKIPPED.\n", m.owner);
+        return;
+    }
+    COwner& o = Owner[m.owner];
+    int pred = 0;
+    if (o.firstownermilitary != 0 && o.firstownermilitary != id) {
+        int k = o.firstownermilitary;
+        int steps = 0;
+        while (militaryIsValidId(k) && Military[k].nextownermilitary != id && steps++ < maxListSteps())
+            k = Military[k].nextownermilitary;
+        if (militaryIsValidId(k) && Military[k].nextownermilitary == id) {
+            pred = k;
+        } else {
+            Log.e("internal_militaryUnattachFromOwner - not found??? impossible, something is broken (owner:#%d, mID:%d, "
+                  "k:%d) (FirstOM %d, LastOM %d)\n",
+                  m.owner, id, 0, o.firstownermilitary, o.lastownermilitary);
+        }
+    }
+    if (pred) Military[pred].nextownermilitary = m.nextownermilitary;
+    if (o.firstownermilitary == id) o.firstownermilitary = m.nextownermilitary;
+    if (o.lastownermilitary == id) o.lastownermilitary = pred;
+    m.nextownermilitary = 0;
+}
+
+void internal_militaryAddForces(int id, int design, int num, int mode, int order)
+{
+    if (design == 0) return;
+    // The dummy at index 0 stands for "no military": filling it would give
+    // every "none" reference ships, so the call is refused.
+    if (id == 0) {
+        Log.e("internal_militaryAddForces - Attempted to add forces to military #0 "
+              "(id:%d,design:%d,num:%d,mode:%d,order:%d).\n",
+              id, design, num, mode, order);
+        return;
+    }
+    if (!militaryIsValidId(id) || design < 0 || design >= (int)ShipDesign.size()) {
+        Log.e("internal_militaryAddForces - invalid military or design (id:%d,design:%d). SKIPPED.\n", id, design);
+        return;
+    }
+    {
+        CMilitary& m = Military[id];
+        if (mode >= 0) {
+            m.ships += num;
+            m.tonnage += num * ShipDesign[design].tonnage;
+        } else {
+            m.shipsplus += num;
+        }
+        if (mode == 1 && m.hasphysicalships) internal_shipAddShip(num, design, m.owner, m.fleet, id, order);
+    }
+    const CMilitary& m = Military[id];
+
+    int steps = 0;
+    for (int s = m.firststack; stackIsValid(s) && steps++ < maxChainSteps(); s = MilitaryStack[s].nextstack) {
+        CMilitaryStack& st = MilitaryStack[s];
+        if (st.squadron == id && st.design == design && st.status != 0) {
+            if (st.owner != m.owner)
+                Log.w("military::internal_militaryAddForces - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
+                      "(status:%d)\n",
+                      id, s, st.owner, m.owner, m.status);
+            if (mode >= 0)
+                st.num += num;
+            else
+                st.numplus += num;
+            return;
+        }
+    }
+
+    int freeslot = -1;
+    for (int s = 0; s < (int)MilitaryStack.size(); s++) {
+        const CMilitaryStack& st = MilitaryStack[s];
+        if (st.status == 0) {
+            freeslot = s;
+            break;
+        }
+        if (st.squadron == id && st.design == design && st.status > 0) {
+            Log.w("military::internal_militaryAddForces - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
+                  "(status:%d)\n",
+                  id, s, st.owner, m.owner, m.status);
+            Log.e("military::internal_militaryAddForces - should have not found anything here! Stacks are broken.\n");
+        }
+    }
+
+    CMilitaryStack ns;
+    ns.status = 1;
+    ns.fleet = m.fleet;
+    ns.owner = m.owner;
+    ns.squadron = id;
+    ns.design = design;
+    if (mode >= 0)
+        ns.num = num;
+    else
+        ns.numplus = num;
+    int sid;
+    if (freeslot > 0) {
+        MilitaryStack[freeslot] = ns;
+        sid = freeslot;
+    } else {
+        MilitaryStack.push_back(ns);
+        sid = (int)MilitaryStack.size() - 1;
+    }
+
+    CMilitary& mm = Military[id];
+    if (mm.laststack != 0 && stackIsValid(mm.laststack)) {
+        MilitaryStack[mm.laststack].nextstack = sid;
+        mm.laststack = sid;
+    } else {
+        mm.firststack = sid;
+        mm.laststack = sid;
+    }
+}
+
+void militaryAddForces(int id, int design, int num, int order) { internal_militaryAddForces(id, design, num, 1, order); }
+
+int militaryCreate(int fleet, int planet, int owner)
+{
+    return militaryCreateEx(fleet, planet, 1, MILTYPE_SQUADRON, owner);
+}
+
+int militaryCreateEx(int fleet, int planet, int status, int type, int owner)
+{
+    if (!ownerIsValid(owner) || fleet < 0 || fleet >= (int)Fleet.size() || Military.empty()) {
+        Log.e("militaryCreate - invalid parameters (fleet:%d owner:%d), or newgameMilitary() was not called. "
+              "ABORTED.\n",
+              fleet, owner);
+        return 0;
+    }
+    CMilitary n;
+    n.status = status;
+    n.owner = owner;
+    n.type = type;
+    n.planet = planet;
+    n.fleet = fleet;
+    n.officerid = 0;
+    n.hasphysicalships = (owner == PLAYEROWNERID && type == MILTYPE_SQUADRON) ? 1 : 0;
+
+    if (status == 1 && fleet > 0) Fleet[fleet].numsquadron++;
+
+    int id = 0;
+    for (int i = 0; i < (int)Military.size(); i++) {
+        if (Military[i].status != 0) continue;
+        if (i == 0) {
+            // The dummy must never become a military: "none" would then name it.
+            Log.e("militaryCreateFlotillaEx - ID is #0\n");
+            continue;
+        }
+        id = i;
+        break;
+    }
+    if (id > 0) {
+        Military[id] = n;
+    } else {
+        Military.push_back(n);
+        id = (int)Military.size() - 1;
+    }
+    internal_militaryAttachToOwner(id);
+
+    if (owner == PLAYEROWNERID && type == MILTYPE_SQUADRON) {
+        int reserve = Fleet[fleet].reservemilitaryid;
+        if (reserve == 0 || !militaryIsValidId(reserve)) {
+            Log.i("militaryCreate : createstack : skipped because reservemilitaryid not declared for fleet %d "
+                  "(probably reservemilitary is created now)\n",
+                  fleet);
+        } else {
+            // Collect first: adding stacks may grow the stack list.
+            std::vector<int> designs;
+            int steps = 0;
+            for (int s = Military[reserve].firststack; stackIsValid(s) && steps++ < maxChainSteps();
+                 s = MilitaryStack[s].nextstack)
+                if (MilitaryStack[s].status == 1) designs.push_back(MilitaryStack[s].design);
+            for (int d : designs) internal_militaryAddForces(id, d, 0, -1, 0);
+        }
+    }
+    return id;
+}
+
+void militaryTakeover(int id, int newowner)
+{
+    // Only an active military changes hands: the dummy, free slots and fleet
+    // reserves are part of the list structure, not forces.
+    if (!militaryIsValidId(id) || Military[id].status != 1 || !ownerIsValid(newowner)) {
+        Log.e("militaryTakeover - invalid military %d or owner #%d. SKIPPED.\n", id, newowner);
+        return;
+    }
+    CMilitary& m = Military[id];
+    if (m.fleet) {
+        Log.w("militaryTakeover problematic fleet (should be 0), might cause problems with numsquadron (Fleet).\n");
+        // The squadron leaves the fleet, so the fleet no longer counts it.
+        if (fleetIsValidId(m.fleet) && Fleet[m.fleet].numsquadron > 0) Fleet[m.fleet].numsquadron--;
+    }
+    int oldfleet = m.fleet;
+    m.fleet = 0;
+    internal_militaryUnattachFromOwner(id);
+    m.owner = newowner;
+    internal_militaryAttachToOwner(id);
+    releaseOfficer(m);
+
+    for (int s = 1; s < (int)MilitaryStack.size(); s++) {
+        CMilitaryStack& st = MilitaryStack[s];
+        if (st.squadron == id && st.status > 0) {
+            st.owner = newowner;
+            st.fleet = 0;
+        }
+    }
+
+    // Individual ship records exist only for the player's squadrons. Ships
+    // present change hands as plain counts (their records go); ships still on
+    // their way turn back to their fleet's shipyard and leave the counts.
+    if (m.hasphysicalships && newowner != PLAYEROWNERID) {
+        m.hasphysicalships = 0;
+        int reserve = findFleetReserve(oldfleet);
+        for (CShip& sh : Ship) {
+            if (sh.status <= 0 || sh.squadron != id) continue;
+            if (sh.order == SHIPORDER_MOVETOSQUADRON && reserve > 0) {
+                sh.squadron = reserve;
+                sh.order = SHIPORDER_MOVETOSHIPYARD;
+                sh.eta = Game.turn + m.shipyardtraveltime;
+            } else {
+                sh.status = 0;
+                sh.squadron = 0;
+                sh.fleet = 0;
+            }
+        }
+        m.shipsplus = 0;
+        int steps = 0;
+        for (int s = m.firststack; stackIsValid(s) && steps++ < maxChainSteps(); s = MilitaryStack[s].nextstack)
+            MilitaryStack[s].numplus = 0;
+    }
+}
+
+void militaryDisband(int id)
+{
+    if (!militaryIsValidId(id)) return;
+    if (Military[id].status != 1) return;
+    CMilitary& m = Military[id];
+    if (m.owner == 0) {
+        Log.w("militaryDisband(%d) - suspicious parameters Status:%d Owner:#%d. SKIPPED.\n", id, m.status, m.owner);
+        return;
+    }
+    if (m.owner == PLAYEROWNERID && m.type != MILTYPE_DEFENCE && m.fleet == 0) {
+        Log.e("militaryDisband - no fleet / defence for player??? something is wrong... (illegal). DENIED.\n");
+        return;
+    }
+    if (m.fleet > 0 && fleetIsValidId(m.fleet)) Fleet[m.fleet].numsquadron--;
+    releaseOfficer(m);
+
+    if (m.hasphysicalships && m.owner == PLAYEROWNERID) {
+        int reserve = findFleetReserve(m.fleet);
+        for (CShip& sh : Ship) {
+            if (sh.status <= 0 || sh.fleet != m.fleet || sh.squadron != id) continue;
+            if (sh.order == SHIPORDER_INPRODUCTION || sh.order == SHIPORDER_INREPAIR)
+                Log.e("militaryDisband - invalid order! critical error suspected.\n");
+            if (reserve == 0) {
+                // No reserve to return to: pointing the ship at a freed slot
+                // would hand it to whatever reuses the slot.
+                Log.e("militaryDisband - no reserve for fleet %d, ship record freed.\n", m.fleet);
+                sh.status = 0;
+                sh.squadron = 0;
+                sh.fleet = 0;
+                continue;
+            }
+            sh.squadron = reserve;
+            sh.order = SHIPORDER_MOVETOSHIPYARD;
+            sh.eta = Game.turn + m.shipyardtraveltime;
+        }
+    } else if (m.hasphysicalships) {
+        for (CShip& sh : Ship) {
+            if (sh.status > 0 && sh.squadron == id) {
+                sh.status = 0;
+                sh.squadron = 0;
+                sh.fleet = 0;
+            }
+        }
+    }
+
+    int s = m.firststack;
+    int steps = 0;
+    while (stackIsValid(s) && steps++ < maxChainSteps()) {
+        CMilitaryStack& st = MilitaryStack[s];
+        int next = st.nextstack;
+        if (st.squadron == id) {
+            st.status = 0;
+            st.owner = 0;
+            st.squadron = 0;
+            st.fleet = 0;
+        }
+        st.nextstack = 0;
+        s = next;
+    }
+
+    internal_militaryUnattachFromOwner(id);
+    m.status = 0;
+    m.owner = 0;
+    m.fleet = 0;
+    m.firststack = 0;
+    m.laststack = 0;
+    if (SELECTED_SQUADRON == id) SELECTED_SQUADRON = 0;
+}
+
+void militaryUpdateAll()
+{
+    // Fleet reserves (status -1) are recounted too: their ships are added
+    // below, so keeping the old counts would add them a second time.
+    for (CMilitary& m : Military) {
+        if (m.hasphysicalships && (m.status > 0 || m.status == -1)) {
+            m.ships = 0;
+            m.shipsplus = 0;
+            m.tonnage = 0;
+        }
+    }
+    for (CMilitaryStack& st : MilitaryStack) {
+        if (st.status > 0 && st.squadron >= 0 && st.squadron < (int)Military.size() &&
+            Military[st.squadron].hasphysicalships) {
+            st.num = 0;
+            st.numplus = 0;
+        }
+    }
+    for (size_t i = 0; i < Ship.size(); i++) {
+        const CShip sh = Ship[i];
+        if (sh.status <= 0) continue;
+        if (militaryIsValidId(sh.squadron) && Military[sh.squadron].hasphysicalships) {
+            internal_militaryAddForces(sh.squadron, sh.design, 1, sh.order == SHIPORDER_MOVETOSQUADRON ? -1 : 0, 0);
+        } else {
+            int owner = militaryIsValidId(sh.squadron) ? Military[sh.squadron].owner : 0;
+            Log.fe("militaryUpdateAll() Ship found in a no 'hasphysicalships' military (O:%d: F:%d M:%d) - SKIPPED\n",
+                   owner, sh.fleet, sh.squadron);
+        }
+    }
+    militaryUpdateFleetTonnage();
+}
+
+void devTestMilitaryStacksIntegrity()
+{
+    for (int s = 0; s < (int)MilitaryStack.size(); s++) {
+        const CMilitaryStack& st = MilitaryStack[s];
+        if (st.squadron < 0 || st.squadron >= (int)Military.size()) {
+            Log.w("devTestMilitaryStacksIntegrity - (military:#%d stack:%d) names no military\n", st.squadron, s);
+            continue;
+        }
+        const CMilitary& m = Military[st.squadron];
+        if (st.owner != m.owner)
+            Log.w("devTestMilitaryStacksIntegrity - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
+                  "(status:%d)\n",
+                  st.squadron, s, st.owner, m.owner, m.status);
+    }
+}
+
+void devENDTURNTestOwnerMilitaryIntegrity()
+{
+    for (int o = 0; o < OWNER_NUM; o++) {
+        if (Owner[o].status == 0) continue;
+        int listcount = 0;
+        int steps = 0;
+        for (int k = Owner[o].firstownermilitary; militaryIsValidId(k) && steps++ < maxListSteps();
+             k = Military[k].nextownermilitary) {
+            listcount++;
+            if (Military[k].owner != o)
+                Log.e("[devENDTURNTestOwnerMilitaryIntegrity()]WRONG OWNER! %d-%d \n", o, Military[k].owner);
+        }
+        int recordcount = 0;
+        for (const CMilitary& m : Military)
+            if (m.owner == o) recordcount++;
+        if (listcount == recordcount) continue;
+        Log.e("[devENDTURNTestOwnerMilitaryIntegrity()] corrupted military list  O#%d %s (%d!=%d)\n", o,
+              Owner[o].name, listcount, recordcount);
+        Log.i("devENDTURNTestOwnerMilitaryIntegrity():\nDump military list (owner #%d) FOM:%d\n", o,
+              Owner[o].firstownermilitary);
+        int cnt = 0;
+        steps = 0;
+        for (int k = Owner[o].firstownermilitary; militaryIsValidId(k) && steps++ < maxListSteps();
+             k = Military[k].nextownermilitary) {
+            Log.i(" owner:#%d/%d, mID:%d Status:%d ", o, Military[k].owner, k, Military[k].status);
+            cnt++;
+        }
+        Log.i("\ncount:%d\n", cnt);
+        Log.i("Dump military physical (owner #%d) \n", o);
+        cnt = 0;
+        for (int k = 0; k < (int)Military.size(); k++) {
+            if (Military[k].owner != o) continue;
+            Log.i(" owner:#%d/%d, mID:%d Status:%d", o, Military[k].owner, k, Military[k].status);
+            cnt++;
+        }
+        Log.i("\ncount:%d\n\n", cnt);
+    }
+}
+
+int devTestOwnerMilitaryIntegrity(int oid)
+{
+    if (oid < 0 || oid >= OWNER_NUM) return 0;
+    int steps = 0;
+    for (int k = Owner[oid].firstownermilitary; militaryIsValidId(k) && steps++ < maxListSteps();
+         k = Military[k].nextownermilitary)
+        if (Military[k].owner != oid)
+            Log.e("devTestOwnerMilitaryIntegrity - wrong onwer in owner next military list (owner:#%d/%d, mID:%d)\n",
+                  oid, Military[k].owner, k);
+    return 0;
+}

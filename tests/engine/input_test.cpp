@@ -1,0 +1,207 @@
+// The event drain into the input globals, the held-key table, the mouse
+// factor of the enlarged interface, and the start-up settings that guard
+// against hand-edited values.
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/main.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+SDL_Event key(Uint32 type, SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = code;
+    return e;
+}
+SDL_Event button(Uint32 type, Uint8 b) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = b;
+    return e;
+}
+SDL_Event motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+SDL_Event wheel(int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    return e;
+}
+SDL_Event quitEvent() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        inputReset();
+        Config.screenscale = 1.0f;
+    }
+    void TearDown() override { Config.screenscale = 1.0f; }
+};
+
+struct DrainCase {
+    const char* name;
+    std::vector<SDL_Event> events;
+    int quit, simplekey, rawkey, held, mousebutton, clicked, startx, starty, wheel;
+};
+
+TEST_F(InputTest, OneDrainLeavesTheTabledState) {
+    const DrainCase cases[] = {
+        {"key pressed and released between frames", {key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)},
+         0, SDLK_a, 0, 0, 0, 0, 0, 0, 0},
+        {"key still held", {key(SDL_KEYDOWN, SDLK_a)}, 0, SDLK_a, SDLK_a, 1, 0, 0, 0, 0, 0},
+        {"left, right, left released",
+         {motion(10, 20), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
+          button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)},
+         0, 0, 0, 0, 0, 1, 10, 20, 0},
+        {"right click", {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)},
+         0, 0, 0, 0, 0, 3, 0, 0, 0},
+        {"middle button moves only the start",
+         {motion(30, 40), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE), motion(50, 60),
+          button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE)},
+         0, 0, 0, 0, 0, 0, 30, 40, 0},
+        {"two wheel events keep the last", {wheel(3), wheel(-1)}, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+        {"quit still drains the rest", {quitEvent(), key(SDL_KEYDOWN, SDLK_b)}, 1, SDLK_b, SDLK_b, 0, 0, 0, 0, 0, 0},
+    };
+    for (const DrainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputReset();
+        EXPECT_EQ(mainDrainEventList(c.events, 0), c.quit);
+        EXPECT_EQ(SIMPLEKEY, c.simplekey);
+        EXPECT_EQ(SIMPLERAWKEY, c.rawkey);
+        EXPECT_EQ(checkKey(SDLK_a), c.held);
+        EXPECT_EQ(MOUSEBUTTON, c.mousebutton);
+        EXPECT_EQ(MOUSECLICKED, c.clicked);
+        EXPECT_EQ(MOUSECLICKEDSTARTX, c.startx);
+        EXPECT_EQ(MOUSECLICKEDSTARTY, c.starty);
+        EXPECT_EQ(MOUSEWHEEL, c.wheel);
+    }
+}
+
+TEST_F(InputTest, NextDrainClearsPerFrameInputAndKeepsTheRest) {
+    mainDrainEventList({motion(100, 200), key(SDL_KEYDOWN, SDLK_x), wheel(2), button(SDL_MOUSEBUTTONDOWN, 1),
+                        button(SDL_MOUSEBUTTONUP, 1)},
+                       0);
+    mainDrainEventList({motion(110, 210)}, KMOD_LSHIFT);
+    EXPECT_EQ(SIMPLEKEY, 0);
+    EXPECT_EQ(SIMPLERAWKEY, SDLK_x); // not reset per frame
+    EXPECT_EQ(MOUSECLICKED, 0);
+    EXPECT_EQ(MOUSEWHEEL, 0);
+    EXPECT_EQ(SIMPLEKEYMOD, KMOD_LSHIFT);
+    EXPECT_EQ(LASTMOUSEX, 100);
+    EXPECT_EQ(LASTMOUSEY, 200);
+    EXPECT_EQ(MOUSEX, 110);
+    EXPECT_EQ(checkKey(SDLK_x), 1);
+}
+
+TEST_F(InputTest, HeldKeyTableKeepsOneRecordPerKey) {
+    EXPECT_EQ(checkKey(SDLK_UP), 0);
+    EngineKeyboard.unsetKey(SDLK_UP); // a release never seen pressed still adds a record
+    EngineKeyboard.setKey(SDLK_UP);
+    EngineKeyboard.setKey(SDLK_DOWN);
+    EngineKeyboard.setKey(SDLK_UP);
+    ASSERT_EQ(EngineKeyboard.keystatus.size(), 2u);
+    EXPECT_EQ(EngineKeyboard.keystatus[0].key, SDLK_UP);
+    EXPECT_EQ(checkKey(SDLK_UP), 1);
+    EngineKeyboard.unsetKey(SDLK_UP);
+    EXPECT_EQ(checkKey(SDLK_UP), 0);
+    EXPECT_EQ(checkKey(SDLK_DOWN), 1);
+}
+
+TEST_F(InputTest, MouseFactorFollowsTheInterfaceScale) {
+    struct {
+        float scale;
+        int in, out;
+    } cases[] = {{1.0f, 1000, 1000}, {1.4f, 1000, 714}, {1.4f, 1024, 732}, {1.25f, 1000, 800},
+                 {2.0f, 1000, 500},  {1.39f, 1000, 1000} /* 1.39f lies below 1.39 */, {1.4f, 100, 71}, {1.3f, 1000, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(inputScaleMouse(c.in, c.scale), c.out);
+        Config.screenscale = c.scale;
+        mainDrainEventList({motion(c.in, c.in)}, 0);
+        EXPECT_EQ(MOUSEX, c.out);
+        EXPECT_EQ(MOUSEY, c.out);
+    }
+}
+
+TEST_F(InputTest, ResizeStoresTheWindowSizeUnlessFullscreen) {
+    const int8_t fullscreen = Config.fullscreen;
+    const int w = Config.realscreenwidth, h = Config.realscreenheight;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_RESIZED;
+    e.window.data1 = 1280;
+    e.window.data2 = 900;
+    Config.fullscreen = 1;
+    mainDrainEventList({e}, 0);
+    EXPECT_EQ(Config.realscreenwidth, w);
+    Config.fullscreen = 0;
+    mainDrainEventList({e}, 0);
+    EXPECT_EQ(Config.realscreenwidth, 1280);
+    EXPECT_EQ(Config.realscreenheight, 900);
+    EXPECT_EQ(Config.screenwidth, 1280); // logical size follows at scale 1.0
+    Config.fullscreen = fullscreen;
+    Config.realscreenwidth = w;
+    Config.realscreenheight = h;
+}
+
+TEST(StartupSettings, EightBitSettingsKeepTheirMeaning) {
+    TempWorkDir dir;
+    TempWorkDir::writeFile("config.ini", "[audio]\nmute=-1\nsoundvolume=200\nmusicvolume=-56\nmastervolume=300\n"
+                                         "[screen]\nvsync=2\nlowqualitymode=256\nwidth=1280\n"
+                                         "[controls]\ninvertmousewheel=256\nzoomspeed=150\n");
+    mainReadAudioConfig();
+    EXPECT_EQ(Config.mute, 1);
+    EXPECT_EQ(Config.soundvolume, 100);
+    EXPECT_EQ(Config.musicvolume, 0);
+    EXPECT_EQ(Config.mastervolume, 100);
+    int fs, w, h;
+    mainReadScreenConfig(fs, w, h);
+    EXPECT_EQ(Config.vsync, 1);
+    EXPECT_EQ(Config.lowqualitymode, 1);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 768);
+    EXPECT_EQ(fs, 0);
+    mainReadControlsConfig();
+    EXPECT_EQ(Config.invertmousewheel, 1);
+    EXPECT_EQ(Config.zoomspeed, 150);
+    EXPECT_EQ(Config.scrollspeed, 100);
+    Config = CConfig();
+}
+
+TEST(StartupSettings, StartModeAndLoadNameAreChecked) {
+    const int modes[][2] = {{0, 0}, {1, 1}, {3, 3}, {6, 6}, {7, 0}, {-1, 0}, {99, 0}};
+    for (const auto& m : modes) EXPECT_EQ(mainStartModeFromConfig(m[0]), m[1]) << m[0];
+
+    struct {
+        const char* name;
+        const char* path;
+    } names[] = {{"autosave.sav", "data/save/autosave.sav"},
+                 {"my game.sav", "data/save/my game.sav"},
+                 {"", ""},
+                 {"../config.ini", ""},
+                 {"..", ""},
+                 {"sub/game.sav", ""},
+                 {"/etc/passwd", ""},
+                 {"a\\b.sav", ""},
+                 {"bad\nname", ""},
+                 {"c:game.sav", ""}};
+    for (const auto& n : names) EXPECT_EQ(mainSavePathFromConfig(n.name), n.path) << n.name;
+    EXPECT_EQ(mainSavePathFromConfig(std::string(300, 'a').c_str()), "");
+}
+
+} // namespace

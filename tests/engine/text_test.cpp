@@ -1,0 +1,438 @@
+// Text engine without a window: font slots, cursor arithmetic, measuring,
+// glyph cache rules and the quads each shadow style emits, recorded through
+// the renderer's backend seam.
+#include "engine/easydraw.h"
+#include "engine/log.h"
+#include "engine/text.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/engine/text_fixtures.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TEXT_TEST_CAN_COUNT_ALLOCATIONS 1
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
+
+namespace {
+
+// A working folder with data/fonts holding DejaVu faces and fonts.ini.
+class TextTest : public ::testing::Test {
+protected:
+    TempWorkDir dir;
+
+    void SetUp() override {
+        sys_DebugResetForTests();
+        ASSERT_TRUE(textfixture::makeFontFolder());
+        ttResetForTests();
+        renderfake::install();
+        tInit();
+        tSetShadowMode(0);
+    }
+    void TearDown() override {
+        ttQuit();
+        renderfake::uninstall();
+    }
+
+    static const std::vector<renderfake::Quad>& quads() { return renderfake::state().quads; }
+    static int advance(char c) { return FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[(unsigned char)c].advance; }
+    static int logCount(const char* needle) { return fixture::countInFile("logs.txt", needle); }
+};
+
+TEST_F(TextTest, DefaultFontFromIniInSlotOne) {
+    EXPECT_EQ(1, FontEngine.currentfont);
+    EXPECT_STREQ("DejaVuSans", FontEngine.Font[1].name);
+    EXPECT_EQ(16, tGetFontSize());
+    EXPECT_NE(nullptr, FontEngine.Font[1].ttf_font);
+    // DejaVu at 16: ascent + |descent| exceeds the height, so lines move up one pixel.
+    EXPECT_EQ(-1, FontEngine.Font[1].adjusty);
+    EXPECT_GT(tStrlen("Velkaran"), 40);
+}
+
+TEST_F(TextTest, FontSlotsAreMadeOncePerFaceAndHeight) {
+    tSetPosition(0, 0);
+    tSetFontSize(12);
+    EXPECT_EQ(0, FontEngine.currentfont);
+    EXPECT_EQ(12, tGetFontSize());
+    tSetFont("DejaVuSans", 16);
+    EXPECT_EQ(1, FontEngine.currentfont);
+    tSetFontSize(12);
+    EXPECT_EQ(0, FontEngine.currentfont); // reused, no new slot
+    EXPECT_EQ(0, FontEngine.Font[2].status);
+    tNewline();
+    EXPECT_EQ(12, tGetY());
+    tSetFont("DejaVuSerif-Bold", 12);
+    EXPECT_EQ(2, FontEngine.currentfont);
+    tSetFontSize(20); // keeps the face
+    EXPECT_STREQ("DejaVuSerif-Bold", FontEngine.Font[FontEngine.currentfont].name);
+}
+
+TEST_F(TextTest, AllSlotsTakenKeepsTheCurrentFont) {
+    for (int h = 1; h <= 255; h++) tSetFontSize(h == 16 ? 300 : h);
+    tSetFontSize(12);
+    int before = FontEngine.currentfont;
+    tSetFontSize(77 + 1000);
+    EXPECT_EQ(before, FontEngine.currentfont);
+    EXPECT_EQ(12, tGetFontSize());
+}
+
+TEST_F(TextTest, MissingOrEscapingFaceFallsBackToDefault) {
+    int reference = tStrlen("Sample");
+    for (const char* face : {"NoSuchFace", "../../../etc/passwd", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+        SCOPED_TRACE(face);
+        tSetFont(face, 16);
+        EXPECT_STREQ(face, FontEngine.Font[FontEngine.currentfont].name);
+        EXPECT_NE(nullptr, FontEngine.Font[FontEngine.currentfont].ttf_font);
+        EXPECT_EQ(reference, tStrlen("Sample"));
+        tSetFont("DejaVuSans", 16);
+    }
+    EXPECT_EQ(3, logCount("using 'DejaVuSans' instead"));
+}
+
+TEST_F(TextTest, NoUsableFaceDrawsNothingAndDoesNotCrash) {
+    TempWorkDir::writeFile("data/fonts/fonts.ini", "[default]\nfont=Gone\nsize=14\n");
+    ttQuit();
+    ttResetForTests();
+    tInit();
+    EXPECT_EQ(nullptr, FontEngine.Font[1].ttf_font);
+    tSetPosition(5, 5);
+    tPrint("abc");
+    EXPECT_EQ(0u, quads().size());
+    EXPECT_EQ(5, tGetX());
+    EXPECT_EQ(0, tStrlen("abc"));
+}
+
+// Cursor effects of printing: start (100, 50), font height 16.
+struct CursorCase {
+    const char* text;
+    const char* lastLine; // its width is added to startx
+    int lines;            // newlines passed
+    int glyphs;           // quads drawn
+};
+
+TEST_F(TextTest, PrintingMovesTheCursorExactly) {
+    const CursorCase cases[] = {
+        {"", "", 0, 0}, {"\n", "", 1, 0}, {"a\nb", "b", 1, 2}, {"ab\ncd", "cd", 1, 4}, {"x\n\nyz\n", "", 3, 3},
+        {"plain", "plain", 0, 5},
+    };
+    for (const CursorCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        renderfake::state().quads.clear();
+        tSetPosition(100, 50);
+        tPrintRaw(c.text);
+        EXPECT_EQ(100 + tStrlen(c.lastLine), tGetX());
+        EXPECT_EQ(50 + 16 * c.lines, tGetY());
+        EXPECT_EQ((size_t)c.glyphs, quads().size());
+    }
+    // Each line is drawn at its own row, shifted by the font's correction.
+    renderfake::state().quads.clear();
+    tSetPosition(100, 50);
+    tPrint("a\nb");
+    ASSERT_EQ(2u, quads().size());
+    int adj = FontEngine.Font[1].adjusty;
+    EXPECT_EQ(renderfake::Rect({100, 50 + adj, renderfake::rectOf(quads()[0]).w, renderfake::rectOf(quads()[0]).h,
+                                255, 255, 255, 255}),
+              renderfake::rectOf(quads()[0]));
+    EXPECT_EQ(100, renderfake::rectOf(quads()[1]).x);
+    EXPECT_EQ(50 + 16 + adj, renderfake::rectOf(quads()[1]).y);
+}
+
+TEST_F(TextTest, CursorOperations) {
+    tSetPosition(100, 50);
+    tSetPositionCurrentOnly(300, 10);
+    EXPECT_EQ(300, tGetX());
+    tNewline();
+    EXPECT_EQ(100, tGetX());
+    EXPECT_EQ(26, tGetY());
+    EXPECT_EQ(50, FontEngine.starty);
+
+    ttCreateWindow(3, 40, 60, 200, 200);
+    ttSelectWindow(3);
+    EXPECT_EQ(40, tGetX());
+    EXPECT_EQ(60, tGetY());
+    ttSelectWindow(10); // invalid: nothing changes
+    ttCreateWindow(-1, 1, 1, 2, 2);
+    EXPECT_EQ(3, FontEngine.currentWindow);
+    ttSelectWindow(0);
+    EXPECT_EQ(0, tGetX());
+}
+
+TEST_F(TextTest, MeasuringIsTheSumOfAdvances) {
+    EXPECT_EQ(advance('a') + advance('b'), tStrlen("ab"));
+    EXPECT_EQ(tStrlen("abcd"), tStrlen("ab\ncd"));
+    EXPECT_EQ(tStrlen("it's"), tStrlen(std::string("it\x92s")));
+    EXPECT_EQ(tStrlen("\"x\""), tStrlen("\x93x\x94"));
+    EXPECT_EQ(0, tStrlen("ab\xC8" "cd"));
+    EXPECT_EQ(0, tStrlen(nullptr));
+    EXPECT_EQ(1, logCount("getStringLen invalid character! (200)"));
+}
+
+TEST_F(TextTest, TypographicQuotesPrintStraightAndAreNoticedOnce) {
+    tSetPosition(0, 0);
+    tPrint("it\x92s \x91q\x92");
+    std::vector<renderfake::Rect> fancy = renderfake::rects();
+    renderfake::state().quads.clear();
+    tSetPosition(0, 0);
+    tPrint("it's 'q'");
+    EXPECT_EQ(renderfake::rects(), fancy);
+    tPrint("\x93");
+    EXPECT_EQ(1, logCount("[CFontCache::printChar] Used extended ASCII simulator"));
+    EXPECT_EQ(1, logCount("[CFontCache::getStringLen] Used extended ASCII simulator"));
+}
+
+TEST_F(TextTest, OutOfRangeAndControlBytesDrawNothing) {
+    tSetPosition(0, 0);
+    tPrintRaw("a\xC8" "b\xFF");
+    EXPECT_EQ(2u, quads().size());
+    EXPECT_EQ(0, tGetX()); // the line measures 0
+    EXPECT_EQ(2, logCount("printChar invalid character!"));
+
+    renderfake::state().quads.clear();
+    tSetPosition(0, 0);
+    tPrintRaw("a\tb");
+    EXPECT_EQ(2u, quads().size());
+    EXPECT_EQ(advance('a'), renderfake::rectOf(quads()[1]).x);
+    EXPECT_EQ(1, logCount("Invalid char (9), calledby:1"));
+}
+
+// What one line costs in quads and colours per shadow style.
+TEST_F(TextTest, ShadowStyles) {
+    struct Case {
+        int mode, passes;
+        int dx[9], dy[9];
+    } cases[] = {
+        {0, 1, {0}, {0}},
+        {1, 9, {-1, 0, 1, -1, 1, -1, 0, 1, 0}, {-1, -1, -1, 0, 0, 1, 1, 1, 0}},
+        {2, 2, {1, 0}, {1, 0}},
+        {3, 0, {0}, {0}},
+    };
+    tSetColor(200, 10, 20);
+    tSetShadowColor(1, 2, 3);
+    int adj = FontEngine.Font[1].adjusty;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        renderfake::state().quads.clear();
+        tSetShadowMode(c.mode);
+        tSetPosition(10, 20);
+        tPrint("ab");
+        EXPECT_EQ(10 + tStrlen("ab"), tGetX());
+        ASSERT_EQ((size_t)(2 * c.passes), quads().size());
+        for (int p = 0; p < c.passes; p++) {
+            renderfake::Rect r = renderfake::rectOf(quads()[2 * p]);
+            bool last = p == c.passes - 1;
+            EXPECT_EQ(10 + c.dx[p], r.x);
+            EXPECT_EQ(20 + adj + c.dy[p], r.y);
+            EXPECT_EQ(last ? 200 : 1, r.r);
+            EXPECT_EQ(last ? 20 : 3, r.b);
+        }
+    }
+}
+
+TEST_F(TextTest, ColourSetters) {
+    tSetColor(300, -5, 128);
+    tSetAlpha(256 + 40);
+    EXPECT_EQ(255, tGetParam(TEXT_CURRENTCOLOR_R, 0));
+    EXPECT_EQ(0, tGetParam(TEXT_CURRENTCOLOR_G, 0));
+    EXPECT_EQ(128, tGetParam(TEXT_CURRENTCOLOR_B, 0));
+    EXPECT_EQ(40, tGetParam(TEXT_CURRENTCOLOR_A, 0));
+    EXPECT_EQ(40, FontEngine.fShadowColor.a);
+    EXPECT_EQ(0, tGetParam(5, 0));
+    EXPECT_EQ(1, logCount("ttGetParam: invalid param requested (5)"));
+
+    ttSetShadowModeAndColor(1, 256 + 7, -1, 9);
+    EXPECT_EQ(1, FontEngine.shadowmode);
+    EXPECT_EQ(7, FontEngine.fShadowColor.r);
+    EXPECT_EQ(255, FontEngine.fShadowColor.g);
+
+    tSetSmartColor(200, 100, 50, 1.5f);
+    EXPECT_EQ(255, FontEngine.fColor.r);
+    EXPECT_EQ(150, FontEngine.fColor.g);
+    EXPECT_EQ(75, FontEngine.fColor.b);
+    EXPECT_EQ(85, FontEngine.fShadowColor.r);
+    EXPECT_EQ(50, FontEngine.fShadowColor.g);
+    EXPECT_EQ(25, FontEngine.fShadowColor.b);
+}
+
+TEST_F(TextTest, GlyphsAreMadeOnceAndRebuiltAfterUnload) {
+    tSetPosition(0, 0);
+    tStrlen("aab");
+    tPrint("aab");
+    tPrint("ba");
+    // Two glyphs uploaded once each into one atlas page.
+    EXPECT_EQ(1, renderfake::state().created);
+    EXPECT_EQ(2, renderfake::state().updates);
+    // Both share the page: one bind for all five characters.
+    EXPECT_EQ(1, EasyDrawSystem.cnt_bindtexturetracker[2]);
+
+    tUnloadAll();
+    EXPECT_EQ(1u, renderfake::state().deleted.size());
+    EXPECT_TRUE(FontEngine.Font[1].fontcache.pages.empty());
+    EXPECT_EQ(GLYPH_NONE, FontEngine.Font[1].fontcache.Glyph['a'].status);
+    tPrint("a");
+    EXPECT_EQ(2, renderfake::state().created);
+    EXPECT_EQ(1, logCount("[font] Unload cache, all glyphs."));
+}
+
+TEST_F(TextTest, MeasuredBeforeAnyContextStillDrawsLater) {
+    easydrawSetBackend(nullptr); // the OpenGL backend without a window makes no textures
+    EXPECT_GT(tStrlen("Q"), 0);
+    EXPECT_EQ(GLYPH_BITMAP, FontEngine.Font[1].fontcache.Glyph['Q'].status);
+    renderfake::install();
+    tSetPosition(0, 0);
+    tPrint("Q");
+    EXPECT_EQ(1u, quads().size());
+    EXPECT_EQ(GLYPH_TEXTURE, FontEngine.Font[1].fontcache.Glyph['Q'].status);
+}
+
+TEST_F(TextTest, LetterJIsCentredOnThePen) {
+    tSetPosition(50, 0);
+    tPrint("j");
+    const CGlyph& j = FontEngine.Font[1].fontcache.Glyph['j'];
+    ASSERT_EQ(1u, quads().size());
+    EXPECT_EQ(50 - j.w / 2, renderfake::rectOf(quads()[0]).x);
+    EXPECT_EQ(50 + j.advance, tGetX());
+}
+
+// Glyph bitmaps keep vertical strokes vertical: SDL_ttf pads its rows, so
+// reading them as width x 4 bytes long shifts every row a little further.
+TEST_F(TextTest, GlyphRowsFollowThePitch) {
+    for (int size : {9, 13, 16, 23, 31}) {
+        tSetFontSize(size);
+        for (unsigned char c : {'l', '|', 'I'}) {
+            SCOPED_TRACE(std::to_string(size) + " " + (char)c);
+            tStrlen(std::string(1, (char)c));
+            const CGlyph& g = FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[c];
+            ASSERT_NE(nullptr, g.image);
+            int firstLeft = -1, inked = 0;
+            for (int y = 0; y < g.h; y++) {
+                int left = -1;
+                for (int x = 0; x < g.w && left < 0; x++)
+                    if (g.image[(y * g.w + x) * 4 + 3] > 127) left = x;
+                if (left < 0) continue;
+                inked++;
+                if (firstLeft < 0) firstLeft = left;
+                EXPECT_EQ(firstLeft, left) << "row " << y;
+            }
+            EXPECT_GT(inked, size / 2);
+            // White, with the ink in alpha.
+            EXPECT_EQ(255, g.image[0]);
+        }
+    }
+}
+
+TEST_F(TextTest, SolidRenderingForFontsMadeAfterTheSwitch) {
+    tSetAntiAliasingMode(0);
+    tSetFontSize(18);
+    EXPECT_EQ(0, FontEngine.Font[FontEngine.currentfont].antialiasingmode);
+    EXPECT_EQ(1, FontEngine.Font[1].antialiasingmode);
+    tStrlen("O");
+    const CGlyph& g = FontEngine.Font[FontEngine.currentfont].fontcache.Glyph['O'];
+    ASSERT_NE(nullptr, g.image);
+    int ink = 0;
+    for (int i = 0; i < g.w * g.h; i++) {
+        unsigned char a = g.image[i * 4 + 3];
+        ASSERT_TRUE(a == 0 || a == 255) << (int)a;
+        ink += a == 255;
+        if (a == 255) {
+            ASSERT_EQ(255, g.image[i * 4]); // white ink
+        }
+    }
+    EXPECT_GT(ink, 20);
+}
+
+TEST_F(TextTest, FormattingIsBoundedAndDataTextIsNotAFormat) {
+    tSetShadowMode(3); // measure only
+    tSetPosition(0, 0);
+    tPrint("%d-%s", 5, "x");
+    EXPECT_EQ(tStrlen("5-x"), tGetX());
+
+    tSetPosition(0, 0);
+    tPrintRaw("100%s%n");
+    EXPECT_EQ(tStrlen("100%s%n"), tGetX());
+
+    std::string huge(70000, 'a');
+    tSetPosition(0, 0);
+    tPrint("%s", huge.c_str());
+    EXPECT_EQ((TEXT_PRINTBUFFERSIZE - 1) * advance('a'), tGetX());
+    tSetPosition(0, 0);
+    tPrint((const char*)nullptr);
+    tPrint((std::string const*)nullptr);
+    EXPECT_EQ(0, tGetX());
+}
+
+TEST_F(TextTest, InlineImagesAdvanceTheCursor) {
+    std::vector<fixture::Px> px(32 * 8, fixture::Px{10, 20, 30, 255});
+    ASSERT_TRUE(fixture::saveBmp24("icon.bmp", 32, 8, px));
+    EasyDrawSystem.preloadmode = 1;
+    tSetPosition(10, 5);
+    tDrawImage("icon.bmp", 0);
+    EXPECT_EQ(42, tGetX());
+    tDrawImage(gGetImageIdFromFilename("icon.bmp"), 20);
+    EXPECT_EQ(62, tGetX());
+    EXPECT_EQ(5, tGetY());
+    std::vector<renderfake::Rect> r = renderfake::rects();
+    ASSERT_EQ(2u, r.size());
+    EXPECT_EQ(32, r[0].w);
+    EXPECT_EQ(42, r[1].x);
+    EXPECT_EQ(20, r[1].w);
+    EXPECT_EQ(20, r[1].h);
+    tDrawImage("missing.bmp", 0);
+    EXPECT_EQ(62, tGetX());
+}
+
+// A frame of labels, once every glyph exists, allocates nothing: text is
+// drawn every frame and must not churn the heap.
+int g_quadCount = 0;
+int g_flushes = 0;
+bool g_countAllocations = false;
+int g_allocations = 0;
+void countMalloc(const volatile void*, size_t) {
+    if (g_countAllocations) g_allocations++;
+}
+void ignoreFree(const volatile void*) {}
+
+TEST_F(TextTest, WarmFrameDoesNotAllocate) {
+#ifndef TEXT_TEST_CAN_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocation hooks need the sanitizer build";
+#else
+    static const CEasyDrawBackend counting = {
+        [](int, int, const unsigned char*, int) -> unsigned int { return 7; }, [](unsigned int) {},
+        [](unsigned int) {}, [](int) {}, [](const CDrawVertex*, int) { g_quadCount++; }, [](const CDrawVertex*) {},
+        [](unsigned int, int, int, int, int, const unsigned char*) {}, [] { g_flushes++; }};
+    static bool installed = __sanitizer_install_malloc_and_free_hooks(countMalloc, ignoreFree) != 0;
+    ASSERT_TRUE(installed);
+    easydrawSetBackend(&counting);
+    auto frame = [] {
+        tSetShadowMode(1);
+        for (int i = 0; i < 300; i++) {
+            tSetPosition((i % 6) * 320, (i / 6) * 21);
+            tPrint("Label %03d: Planet Kor-Vessa IV", i);
+        }
+    };
+    frame(); // warm: glyphs made
+    easydrawFlush();
+    g_quadCount = 0;
+    g_flushes = 0;
+    g_allocations = 0;
+    g_countAllocations = true;
+    frame();
+    easydrawFlush();
+    g_countAllocations = false;
+    EXPECT_EQ(0, g_allocations);
+    // Nine passes of the 26 inked characters per label (spaces draw nothing),
+    // all from one atlas page: a single batch.
+    EXPECT_EQ(300 * 9 * 26, g_quadCount);
+    EXPECT_EQ(1, g_flushes);
+    // The hook does see allocations.
+    g_countAllocations = true;
+    std::string probe(100, 'x');
+    g_countAllocations = false;
+    EXPECT_GT(g_allocations, 0);
+#endif
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The real start-up with a window: logo, intro and main menu driven frame by
+// frame with an injected clock and injected events, then Exit and shutdown.
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "frontend/frontend.h"
+#include "model/globals.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+unsigned int g_now = 0;
+unsigned int fakeTicks() { return g_now; }
+
+SDL_Event mouseEvent(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+    }
+    return e;
+}
+
+class GlStartupTest : public ::testing::Test {
+protected:
+    TempWorkDir dir{true};
+    std::vector<int> declared;
+
+    void SetUp() override {
+        sys_DebugResetForTests();
+        frontendSetTickSource(fakeTicks);
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 0;
+        REQUEST_QUITAPP = 0;
+        MM_MODE = 0;
+        Config = CConfig();
+        inputReset();
+    }
+    void TearDown() override { frontendSetTickSource(nullptr); }
+
+    // One pass of the loop with the given events drained after the frame;
+    // returns 1 when the loop would end.
+    int step(const std::vector<SDL_Event>& events = {}) {
+        mainDispatchScreen();
+        declared.clear();
+        for (const auto& o : GUISystem.obj) declared.push_back(o.oid);
+        GUI.clearAll();
+        engineNewFrame();
+        int quit = REQUEST_QUITAPP ? 1 : 0;
+        if (mainDrainEventList(events, 0)) quit = 1;
+        return quit;
+    }
+    bool wasDeclared(int id) const {
+        for (int d : declared)
+            if (d == id) return true;
+        return false;
+    }
+};
+
+TEST_F(GlStartupTest, LogoThenMenuThenExit) {
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1024\nheight=768\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    EXPECT_EQ(Config.screenwidth, 1024);
+    EXPECT_EQ(REQUEST_QUITAPP, 0);
+
+    // The logo's first frame starts its clock (and its music).
+    g_now = 100;
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(MAINMODE_JUSTCHANGED, 0);
+    g_now = 4100;
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(MAIN_MODE, 1);
+    g_now = 4101;
+    step();
+    EXPECT_EQ(MAIN_MODE, 2);
+    step();
+    EXPECT_EQ(MAIN_MODE, 3);
+    step();
+    for (int id : {202, 203, 209, 208, 211, 212, 230, 300}) EXPECT_TRUE(wasDeclared(id)) << id;
+    EXPECT_FALSE(wasDeclared(210));
+
+    const int exitX = 1024 / 2, exitY = 270 + 7 * 45 + 20; // data/variable.ini puts the column at 270
+    EXPECT_EQ(step({mouseEvent(SDL_MOUSEMOTION, exitX, exitY), mouseEvent(SDL_MOUSEBUTTONDOWN, 0, 0),
+                    mouseEvent(SDL_MOUSEBUTTONUP, 0, 0)}),
+              0);
+    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(REQUEST_QUITAPP, 1);
+    Config.vsync = 0; // a swap that never waits: the loop paces itself
+    EXPECT_EQ(mainFramePacingMs(), 16);
+    mainShutdown();
+    EXPECT_EQ(mainFramePacingMs(), 0); // no window left to pace
+    EXPECT_EQ(fixture::countInFile("logs.txt", "[main]"), 0);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "QUIT"), 1);
+}
+
+TEST_F(GlStartupTest, SafeModeAndSpaceOnTheFirstFrame) {
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1280\nheight=1024\n[config]\nskiptomode=1\n");
+    char arg0[] = "velkaran", arg1[] = "safemode";
+    char* argv[] = {arg0, arg1};
+    mainStartup(2, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    EXPECT_EQ(Config.realscreenwidth, 1024);
+    EXPECT_EQ(Config.realscreenheight, 768);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "SAFE MODE is ON"), 1);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "arg1=safemode"), 1);
+
+    g_now = 50000;
+    mainDrainEventList({}, 0);
+    SIMPLEKEY = SDLK_SPACE; // as if drained before the first frame
+    step();
+    EXPECT_EQ(MAIN_MODE, 2);
+    step();
+    EXPECT_EQ(MAIN_MODE, 3);
+    step();
+    EXPECT_TRUE(wasDeclared(202));
+    REQUEST_QUITAPP = 1;
+    EXPECT_EQ(step(), 1);
+    mainShutdown();
+    Config = CConfig();
+}
+
+} // namespace

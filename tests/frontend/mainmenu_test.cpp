@@ -1,0 +1,300 @@
+// Front-end screens without a window: the mode transitions of the logo and
+// intro with an injected clock and keys, the main menu's buttons and their
+// effects, the confirmation-box mask, the end screens and the settings and
+// developer reload services.
+#include "engine/easydraw.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "engine/nameddata.h"
+#include "engine/text.h"
+#include "frontend/frontend.h"
+#include "model/globals.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/engine/text_fixtures.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+unsigned int g_now = 0;
+unsigned int fakeTicks() { return g_now; }
+
+const int MENU_Y0 = 300;
+
+class FrontendTest : public ::testing::Test {
+protected:
+    TempWorkDir dir;
+
+    void SetUp() override {
+        sys_DebugResetForTests();
+        ASSERT_TRUE(textfixture::makeFontFolder());
+        TempWorkDir::writeFile("data/variable.ini", "[menu-beginmenubox:y]\nv=" + std::to_string(MENU_Y0) + "\n");
+        variableUnloadAll();
+        colorUnloadAll();
+        ttResetForTests();
+        renderfake::install();
+        tInit();
+        inputReset();
+        GUISystem.clear();
+        frontendSetTickSource(fakeTicks);
+        g_now = 10000;
+        Config.screenwidth = 1024;
+        Config.screenheight = 768;
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 0;
+        MM_MODE = H_MODE = CB_MODE = 0;
+        REQUEST_QUITAPP = 0;
+        LOADSAVE_JUSTCALLED = 0;
+        Settings.testermode = 0;
+        initGameVersion();
+    }
+    void TearDown() override {
+        GUI.clearAll();
+        GUISystem.clear();
+        frontendSetTickSource(nullptr);
+        ttQuit();
+        renderfake::uninstall();
+        variableUnloadAll();
+        colorUnloadAll();
+        inputReset();
+        MAIN_MODE = 1;
+        MM_MODE = CB_MODE = REQUEST_QUITAPP = 0;
+        Settings.testermode = 0;
+    }
+
+    // One frame the way the loop runs it, with the buttons kept for a look.
+    static void frame() {
+        GUI.clearAll();
+        mainDispatchOnMode();
+    }
+    // Input for the next frame: the mouse pressed and released at (x, y).
+    static void clickAt(int x, int y) {
+        MOUSEX = MOUSECLICKEDSTARTX = x;
+        MOUSEY = MOUSECLICKEDSTARTY = y;
+        MOUSEBUTTON = 0;
+        MOUSECLICKED = 1;
+    }
+    static void noInput() {
+        MOUSECLICKED = MOUSEBUTTON = SIMPLEKEY = 0;
+        MOUSEX = MOUSEY = -100;
+    }
+    // Clicks the centre of a button declared by the current frame, and runs the next frame.
+    static void clickButton(int id) {
+        const CGUISystem::OButton* b = GUISystem.find(id);
+        ASSERT_NE(b, nullptr) << "button " << id << " not declared";
+        clickAt(b->x + b->w / 2, b->y + b->h / 2);
+        frame();
+        noInput();
+    }
+};
+
+TEST_F(FrontendTest, LogoLeavesAfterMoreThanFourSecondsOrOnSpaceOrEscape) {
+    struct {
+        const char* name;
+        int key;
+        unsigned int later;
+        int mode;
+    } cases[] = {{"exactly 4000 ms", 0, 4000, 1},
+                 {"4001 ms", 0, 4001, 2},
+                 {"space on the first frame", SDLK_SPACE, 0, 2},
+                 {"escape on the first frame", SDLK_ESCAPE, 0, 2},
+                 {"another key", SDLK_a, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 1;
+        g_now = 10000;
+        SIMPLEKEY = c.key;
+        frame();
+        EXPECT_EQ(MAINMODE_JUSTCHANGED, MAIN_MODE == 2 ? 1 : 0);
+        SIMPLEKEY = 0;
+        if (MAIN_MODE == 1) {
+            g_now = 10000 + c.later;
+            frame();
+        }
+        EXPECT_EQ(MAIN_MODE, c.mode);
+    }
+}
+
+TEST_F(FrontendTest, SpaceOnTheFirstLogoFrameShowsTheMenuTwoFramesLater) {
+    MAINMODE_JUSTCHANGED = 1;
+    SIMPLEKEY = SDLK_SPACE;
+    frame();
+    SIMPLEKEY = 0;
+    EXPECT_EQ(MAIN_MODE, 2);
+    frame();
+    EXPECT_EQ(MAIN_MODE, 3);
+    EXPECT_EQ(MAINMODE_JUSTCHANGED, 1);
+    frame();
+    EXPECT_EQ(MAINMODE_JUSTCHANGED, 0);
+    EXPECT_EQ(MM_MODE, 1); // 0 becomes 1 and the buttons show in the same frame
+    EXPECT_NE(GUISystem.find(202), nullptr);
+}
+
+TEST_F(FrontendTest, MenuColumnWithAndWithoutTesterRows) {
+    struct {
+        int testermode;
+        int exitRow;
+    } cases[] = {{0, 7}, {1, 9}};
+    MAIN_MODE = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testermode);
+        Settings.testermode = c.testermode;
+        frame();
+        const int rows[][2] = {{202, 0}, {203, 1}, {209, 3}, {208, 4}, {211, 5}, {212, 6}, {230, c.exitRow}};
+        for (const auto& r : rows) {
+            const CGUISystem::OButton* b = GUISystem.find(r[0]);
+            ASSERT_NE(b, nullptr) << r[0];
+            EXPECT_EQ(b->y, MENU_Y0 + 45 * r[1]) << r[0];
+            EXPECT_EQ(b->x, (1024 - 300) / 2);
+            EXPECT_EQ(b->w, 300);
+            EXPECT_EQ(b->h, 40);
+        }
+        EXPECT_EQ(GUISystem.find(210) != nullptr, c.testermode == 1);
+        EXPECT_EQ(GUISystem.find(201) != nullptr, c.testermode == 1);
+        ASSERT_NE(GUISystem.find(300), nullptr);
+        EXPECT_GT(GUISystem.find(300)->y, MENU_Y0 + 45 * c.exitRow + 40);
+    }
+}
+
+TEST_F(FrontendTest, MenuButtonsLeadToTheirPages) {
+    struct {
+        int id;
+        int mm, hmode, loadsave, quit, mainmode;
+    } cases[] = {{202, 2, 0, 0, 0, 3},  {203, 3, 0, 1, 0, 3}, {209, 9, 900, 0, 0, 3}, {208, 8, 0, 0, 0, 3},
+                 {211, 7, 0, 0, 0, 3},  {212, 10, 0, 0, 0, 3}, {300, 101, 0, 0, 0, 3}, {230, 1, 0, 0, 1, 3},
+                 {210, 1, 0, 0, 0, 1},  {201, 0, 0, 0, 0, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        MAIN_MODE = 3;
+        MM_MODE = 1;
+        H_MODE = LOADSAVE_JUSTCALLED = REQUEST_QUITAPP = 0;
+        Settings.testermode = 1;
+        noInput();
+        frame();
+        clickButton(c.id);
+        EXPECT_EQ(MM_MODE, c.mm);
+        EXPECT_EQ(H_MODE, c.hmode);
+        EXPECT_EQ(LOADSAVE_JUSTCALLED, c.loadsave);
+        EXPECT_EQ(REQUEST_QUITAPP, c.quit);
+        EXPECT_EQ(MAIN_MODE, c.mainmode);
+    }
+}
+
+TEST_F(FrontendTest, EscapeQuitsFromTheMenu) {
+    MAIN_MODE = 3;
+    SIMPLEKEY = SDLK_ESCAPE;
+    frame();
+    EXPECT_EQ(REQUEST_QUITAPP, 1);
+}
+
+TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
+    const int pages[] = {2, 3, 7, 8, 9, 10, 20, 21, 100, 101, 199};
+    MAIN_MODE = 3;
+    for (int page : pages) {
+        SCOPED_TRACE(page);
+        MM_MODE = page;
+        noInput();
+        frame();
+        EXPECT_EQ(GUISystem.find(202), nullptr); // the page replaces the buttons
+        clickButton(1);
+        EXPECT_EQ(MM_MODE, 1);
+    }
+}
+
+TEST_F(FrontendTest, OpenConfirmationBoxMasksTheMenu) {
+    MAIN_MODE = 3;
+    frame();
+    const CGUISystem::OButton exitButton = *GUISystem.find(230);
+    CB_MODE = 1;
+    clickAt(exitButton.x + 10, exitButton.y + 10);
+    frame();
+    EXPECT_EQ(REQUEST_QUITAPP, 0);
+    EXPECT_EQ(MOUSECLICKED, 1); // given back after the page
+    EXPECT_EQ(GUISystem.freezemode, 0);
+    EXPECT_EQ(CB_MODE, 1);
+    clickButton(2); // the box's No
+    EXPECT_EQ(CB_MODE, 0);
+}
+
+TEST_F(FrontendTest, EndScreensReturnToTheMenuOrResume) {
+    // Both victory buttons share id 1; the second sits one row (30 + 2) below the first.
+    struct {
+        const char* name;
+        int screen, rowsAboveLast, mainmode, resumed;
+    } cases[] = {{"game over", 5, 0, 3, 0}, {"the end", 6, 1, 3, 0}, {"play on", 6, 0, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MAIN_MODE = c.screen;
+        MAINMODE_JUSTCHANGED = 1;
+        Game.continueaftervictory = 0;
+        noInput();
+        frame();
+        EXPECT_EQ(MAINMODE_JUSTCHANGED, 0);
+        ASSERT_NE(GUISystem.find(1), nullptr);
+        const CGUISystem::OButton last = *GUISystem.find(1);
+        clickAt(last.x + 2, last.y + 2 - 32 * c.rowsAboveLast);
+        frame();
+        noInput();
+        EXPECT_EQ(MAIN_MODE, c.mainmode);
+        EXPECT_EQ(Game.continueaftervictory, c.resumed);
+    }
+}
+
+TEST_F(FrontendTest, GameplaySettingsFromConfig) {
+    TempWorkDir::writeFile("config.ini", "[gameplay]\ntestermode=1\nshowfps=1\nquickexit=1\n");
+    Settings.devexploreall = 7;
+    mainReloadSettings();
+    EXPECT_EQ(Settings.testermode, 1);
+    EXPECT_EQ(Settings.showfps, 1);
+    EXPECT_EQ(Settings.quickexit, 1);
+    EXPECT_EQ(Settings.devexploreall, 0);
+    EXPECT_EQ(Settings.autosavefrequency, 5);
+    TempWorkDir::writeFile("config.ini", "[gameplay]\nautosave=0\n");
+    mainReloadSettings();
+    EXPECT_EQ(Settings.autosavefrequency, 0);
+    EXPECT_EQ(Settings.testermode, 0);
+}
+
+TEST_F(FrontendTest, DeveloperReloadKeys) {
+    TempWorkDir::writeFile("data/dev_variable.ini", "[variables_float]\nvar1=2.5\n[switch]\nswitch3=4\n");
+    colorSelect("anything");
+    DEVMODE_AUTORELOAD = 0;
+    SIMPLEKEY = SDLK_F12;
+    devMainMenu_AllowRerloadVariables();
+    EXPECT_FLOAT_EQ(DEV_VAR1, 2.5f);
+    EXPECT_EQ(DEV_SWITCH3, 4);
+    EXPECT_TRUE(ColorEngine.ColorList.empty());
+
+    SIMPLEKEY = SDLK_F11; // auto-reload on: every frame reloads
+    devMainMenu_AllowRerloadVariables();
+    EXPECT_EQ(DEVMODE_AUTORELOAD, 1);
+    TempWorkDir::writeFile("data/dev_variable.ini", "[variables_float]\nvar1=3\n");
+    SIMPLEKEY = 0;
+    devMainMenu_AllowRerloadVariables();
+    EXPECT_FLOAT_EQ(DEV_VAR1, 3.0f);
+    SIMPLEKEY = SDLK_F11;
+    devMainMenu_AllowRerloadVariables();
+    EXPECT_EQ(DEVMODE_AUTORELOAD, 0);
+    SIMPLEKEY = 0;
+    mainReadDevVariables();
+}
+
+TEST_F(FrontendTest, RescaleSwitchRecomputesTheLogicalScreen) {
+    Config.realscreenwidth = 1024;
+    Config.realscreenheight = 768;
+    Settings.rescaledui140 = 1;
+    mainmenuSwitchRescaleUI();
+    EXPECT_FLOAT_EQ(Config.screenscale, 1.4f);
+    EXPECT_EQ(Config.screenwidth, 732);
+    Settings.rescaledui140 = 0;
+    mainmenuSwitchRescaleUI();
+    EXPECT_FLOAT_EQ(Config.screenscale, 1.0f);
+    EXPECT_EQ(Config.screenwidth, 1024);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// Start-up when no window can be made (the dummy video driver has no
+// OpenGL): the failure is logged, one frame passes and the program ends
+// normally.
+#include "engine/engine.h"
+#include "engine/ini.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "frontend/frontend.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+TEST(Startup, FailedWindowEndsCleanlyAfterOneFrame) {
+    TempWorkDir dir;
+    sys_DebugResetForTests();
+    TempWorkDir::writeFile("config.ini", "[config]\nskiptomode=42\nload=../../etc/passwd\n");
+    Config = CConfig();
+    MAIN_MODE = 1;
+    REQUEST_QUITAPP = 0;
+    fpsTablePos = 0;
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    EXPECT_EQ(SDL_main(1, argv), 0);
+    EXPECT_EQ(REQUEST_QUITAPP, 1);
+    EXPECT_EQ(fpsTablePos, 2); // the start-up frame end and one loop frame
+    EXPECT_EQ(MAIN_MODE, 1);   // skiptomode outside 1..6 is ignored
+    EXPECT_EQ(fixture::countInFile("logs.txt", "[error] [main] easydrawInit failed. Quit App requested.\n"), 1);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "skiptomode 42 is not a screen"), 1);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "[config] load names no file inside data/save/"), 1);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "QUIT"), 1);
+    Config = CConfig();
+    REQUEST_QUITAPP = 0;
+}

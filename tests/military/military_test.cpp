@@ -1,0 +1,344 @@
+// Military records and owner lists: a property test over random sequences of
+// the list operations, plus the cases the random walk reaches only by luck.
+#include "tests/military/military_fixture.h"
+
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int designTonnage(int d) { return ShipDesign[d].tonnage; }
+
+// Every invariant of the military lists; returns "" when all hold, else the
+// first broken one. With recount the counts are rebuilt first and compared
+// with the ship records as well.
+std::string checkInvariants()
+{
+    std::ostringstream err;
+    if (Military.empty() || Military[0].status != -99 || Military[0].owner != 0 || Military[0].ships != 0 ||
+        Military[0].firststack != 0 || Military[0].nextownermilitary != 0)
+        return "military dummy changed";
+    if (MilitaryStack.empty() || MilitaryStack[0].status != -99 || MilitaryStack[0].num != 0 ||
+        MilitaryStack[0].nextstack != 0)
+        return "stack dummy changed";
+
+    // Owner lists: exactly the records of each owner, tail last, no repeats.
+    for (int o = 0; o < OWNER_NUM; o++) {
+        std::set<int> members;
+        int last = 0, steps = 0;
+        for (int k = Owner[o].firstownermilitary; k != 0; k = Military[k].nextownermilitary) {
+            if (k < 0 || k >= (int)Military.size() || ++steps > (int)Military.size()) return "owner list broken";
+            if (!members.insert(k).second) return "owner list repeats a member";
+            if (Military[k].owner != o) return "owner list holds a foreign military";
+            last = k;
+        }
+        if (Owner[o].lastownermilitary != last) {
+            err << "owner " << o << " tail " << Owner[o].lastownermilitary << " != " << last;
+            return err.str();
+        }
+        std::set<int> records;
+        for (int k = 1; k < (int)Military.size(); k++)
+            if (Military[k].owner == o && o != 0) records.insert(k);
+        if (o != 0 && records != members) return "owner list differs from the owner's records";
+    }
+
+    // Militaries, their stack chains and the physical-ship flag.
+    std::map<int, int> stackOwnerCount;
+    int numsquadron[FLEET_MAX + 1] = {0};
+    int reserves[FLEET_MAX + 1] = {0};
+    for (int k = 1; k < (int)Military.size(); k++) {
+        const CMilitary& m = Military[k];
+        if (m.status == 0) {
+            if (m.owner != 0 || m.firststack != 0 || m.laststack != 0) return "free military keeps data";
+            continue;
+        }
+        bool physical = m.owner == PLAYEROWNERID && m.type == MILTYPE_SQUADRON;
+        if ((m.hasphysicalships != 0) != physical) {
+            err << "hasphysicalships wrong on " << k;
+            return err.str();
+        }
+        if (m.status == 1 && m.fleet > 0) numsquadron[m.fleet]++;
+        if (m.status == -1) reserves[m.fleet]++;
+        std::set<int> designs;
+        int last = 0, steps = 0, ships = 0, plus = 0, tonnage = 0;
+        for (int s = m.firststack; s != 0; s = MilitaryStack[s].nextstack) {
+            if (s < 0 || s >= (int)MilitaryStack.size() || ++steps > (int)MilitaryStack.size()) return "chain broken";
+            const CMilitaryStack& st = MilitaryStack[s];
+            if (st.status != 1 || st.squadron != k || st.owner != m.owner || st.fleet != m.fleet) {
+                err << "stack " << s << " of military " << k << " inconsistent";
+                return err.str();
+            }
+            if (!designs.insert(st.design).second) return "two stacks of one design";
+            stackOwnerCount[s]++;
+            ships += st.num;
+            plus += st.numplus;
+            tonnage += st.num * designTonnage(st.design);
+            last = s;
+        }
+        if (m.laststack != last) return "laststack is not the chain end";
+        // Plain counts always agree with the stacks; a reserve's counts wait
+        // for the next recount after a disband.
+        if (m.status != -1 && (m.ships != ships || m.shipsplus != plus || m.tonnage != tonnage)) {
+            err << "counts of military " << k << " differ from its stacks";
+            return err.str();
+        }
+    }
+    for (int s = 1; s < (int)MilitaryStack.size(); s++) {
+        const CMilitaryStack& st = MilitaryStack[s];
+        if (st.status == 1 && stackOwnerCount[s] != 1) return "live stack in no chain";
+        if (st.status == 0 && (st.owner != 0 || st.squadron != 0)) return "free stack keeps data";
+    }
+    for (int f = 1; f <= FLEET_MAX; f++) {
+        if (Fleet[f].numsquadron != numsquadron[f]) {
+            err << "numsquadron of fleet " << f << " is " << Fleet[f].numsquadron << ", counted " << numsquadron[f];
+            return err.str();
+        }
+        const CMilitary& r = Military[Fleet[f].reservemilitaryid];
+        if (reserves[f] != 1 || Fleet[f].reservemilitaryid != f || r.status != -1 || r.owner != PLAYEROWNERID ||
+            r.fleet != f || r.planet != 0 || !r.hasphysicalships)
+            return "fleet reserve broken";
+    }
+
+    // Ship records point at physical militaries of their fleet.
+    for (const CShip& sh : Ship) {
+        if (sh.status == 0) continue;
+        if (sh.squadron <= 0 || sh.squadron >= (int)Military.size()) return "ship names no military";
+        const CMilitary& m = Military[sh.squadron];
+        if (!m.hasphysicalships || m.status == 0 || m.fleet != sh.fleet) return "ship in a wrong military";
+    }
+    return "";
+}
+
+// Counts expected from the ship records by the counting rule.
+std::string checkCountsAgainstShips(bool squadronsOnly)
+{
+    std::map<int, int> ships, plus, tonnage;
+    for (const CShip& sh : Ship) {
+        if (sh.status == 0) continue;
+        if (sh.order == SHIPORDER_MOVETOSQUADRON) {
+            plus[sh.squadron]++;
+        } else {
+            ships[sh.squadron]++;
+            tonnage[sh.squadron] += designTonnage(sh.design);
+        }
+    }
+    for (int k = 1; k < (int)Military.size(); k++) {
+        const CMilitary& m = Military[k];
+        if (m.status == 0 || !m.hasphysicalships || (squadronsOnly && m.status != 1)) continue;
+        if (m.ships != ships[k] || m.shipsplus != plus[k] || m.tonnage != tonnage[k]) {
+            std::ostringstream err;
+            err << "military " << k << " counts " << m.ships << "/" << m.shipsplus << "/" << m.tonnage
+                << " but ships say " << ships[k] << "/" << plus[k] << "/" << tonnage[k];
+            return err.str();
+        }
+    }
+    int fleetTonnage[FLEET_MAX + 1] = {0};
+    for (const CShip& sh : Ship)
+        if (sh.status > 0) fleetTonnage[sh.fleet] += designTonnage(sh.design);
+    if (!squadronsOnly)
+        for (int f = 1; f <= FLEET_MAX; f++)
+            if (Fleet[f].tonnage != fleetTonnage[f]) return "fleet tonnage differs from its ships";
+    return "";
+}
+
+int lowestFreeMilitary()
+{
+    for (int k = 1; k < (int)Military.size(); k++)
+        if (Military[k].status == 0) return k;
+    return (int)Military.size();
+}
+
+} // namespace
+
+TEST_F(MilitaryTest, RandomOperationSequencesKeepEveryInvariant)
+{
+    const int owners[] = {PLAYEROWNERID, REBELOWNERID, PIRATEOWNERID, 7, 30};
+    for (unsigned seed = 1; seed <= 12; seed++) {
+        militaryResetModel();
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        ASSERT_EQ(checkInvariants(), "");
+        for (int step = 0; step < 400; step++) {
+            int op = pick(0, 9);
+            std::string what;
+            if (op <= 2) {
+                int owner = owners[pick(0, 4)];
+                int type = pick(0, 3) == 0 ? MILTYPE_DEFENCE : MILTYPE_SQUADRON;
+                int fleet = (owner == PLAYEROWNERID && type == MILTYPE_SQUADRON) ? pick(1, FLEET_MAX) : 0;
+                int expected = lowestFreeMilitary();
+                int id = militaryCreateEx(fleet, pick(1, 50), 1, type, owner);
+                ASSERT_EQ(id, expected) << "seed " << seed << " step " << step << ": lowest free id reused";
+                const CMilitary& m = Military[id];
+                ASSERT_TRUE(m.name[0] == 0 && m.ships == 0 && m.officerid == 0 && m.displayorder == 0);
+                what = "create";
+            } else if (op <= 5) {
+                int id = pick(0, (int)Military.size() - 1);
+                int design = pick(0, (int)ShipDesign.size() - 1);
+                int num = pick(0, 4);
+                const CMilitary& m = Military[id];
+                if (m.status == 0) continue;
+                if (m.hasphysicalships) {
+                    int order = m.status == -1 ? (pick(0, 1) ? SHIPORDER_INPRODUCTION : SHIPORDER_INREPAIR)
+                                               : SHIPORDER_ACTIVE;
+                    militaryAddForces(id, design, num, order);
+                } else {
+                    internal_militaryAddForces(id, design, num, pick(-1, 1), 0);
+                }
+                what = "add forces";
+            } else if (op == 6) {
+                militaryDisband(pick(0, (int)Military.size() - 1));
+                what = "disband";
+            } else if (op == 7) {
+                int id = pick(1, (int)Military.size() - 1);
+                if (Military[id].status != 1) continue;
+                int owner = owners[pick(1, 4)];
+                if (Military[id].type == MILTYPE_DEFENCE && pick(0, 1)) owner = PLAYEROWNERID;
+                militaryTakeover(id, owner);
+                what = "takeover";
+            } else if (op == 8) {
+                // The shipyard hand-out: an idle ship of a reserve sets off for a squadron of its fleet.
+                std::vector<int> idle;
+                for (int i = 0; i < (int)Ship.size(); i++)
+                    if (Ship[i].status && Ship[i].squadron == Ship[i].fleet) idle.push_back(i);
+                if (idle.empty()) continue;
+                CShip& sh = Ship[idle[pick(0, (int)idle.size() - 1)]];
+                for (int k = 1; k < (int)Military.size(); k++) {
+                    if (Military[k].status == 1 && Military[k].fleet == sh.fleet) {
+                        sh.squadron = k;
+                        sh.order = SHIPORDER_MOVETOSQUADRON;
+                        break;
+                    }
+                }
+                militaryUpdateAll();
+                what = "send ship";
+            } else {
+                militaryUpdateAll();
+                what = "recount";
+            }
+            std::string broken = checkInvariants();
+            // Reserves are exact right after a recount; squadrons always.
+            if (broken.empty()) broken = checkCountsAgainstShips(op < 8);
+            ASSERT_EQ(broken, "") << "seed " << seed << " step " << step << " after " << what;
+        }
+        militaryUpdateAll();
+        ASSERT_EQ(checkInvariants(), "");
+        ASSERT_EQ(checkCountsAgainstShips(false), "") << "seed " << seed;
+    }
+}
+
+TEST_F(MilitaryTest, AddingForcesToTheDummyWritesNothing)
+{
+    CMilitary before = Military[0];
+    size_t stacks = MilitaryStack.size(), ships = Ship.size();
+    militaryAddForces(0, 1, 5, SHIPORDER_ACTIVE);
+    internal_militaryAddForces(0, 2, 3, -1, 0);
+    EXPECT_EQ(memcmp(&before, &Military[0], sizeof(CMilitary)), 0);
+    EXPECT_EQ(MilitaryStack.size(), stacks);
+    EXPECT_EQ(Ship.size(), ships);
+}
+
+TEST_F(MilitaryTest, PlayerSquadronKeepsShipRecordsOthersOnlyCounts)
+{
+    int player = militaryCreate(2, 1, PLAYEROWNERID);
+    int alien = militaryCreate(0, 1, 7);
+    militaryAddForces(player, 3, 3, SHIPORDER_ACTIVE);
+    militaryAddForces(alien, 3, 3, SHIPORDER_ACTIVE);
+    ASSERT_EQ(Ship.size(), 3u);
+    for (const CShip& sh : Ship) {
+        EXPECT_EQ(sh.squadron, player);
+        EXPECT_EQ(sh.fleet, 2);
+        EXPECT_EQ(sh.order, SHIPORDER_ACTIVE);
+    }
+    EXPECT_EQ(Military[alien].ships, 3);
+    EXPECT_EQ(Military[alien].tonnage, 15);
+    // Zero incoming ships of a new design: an empty live stack, no count changes.
+    size_t stacks = MilitaryStack.size();
+    internal_militaryAddForces(alien, 5, 0, -1, 0);
+    EXPECT_EQ(MilitaryStack.size(), stacks + 1);
+    EXPECT_EQ(MilitaryStack.back().status, 1);
+    EXPECT_EQ(Military[alien].laststack, (int)stacks);
+    EXPECT_EQ(Military[alien].ships, 3);
+    EXPECT_EQ(Military[alien].shipsplus, 0);
+}
+
+TEST_F(MilitaryTest, NewSquadronGetsEmptyStacksOfItsReserveInChainOrder)
+{
+    militaryAddForces(4, 7, 1, SHIPORDER_INPRODUCTION);
+    militaryAddForces(4, 2, 2, SHIPORDER_INPRODUCTION);
+    int id = militaryCreate(4, 1, PLAYEROWNERID);
+    std::vector<int> designs;
+    for (int s = Military[id].firststack; s; s = MilitaryStack[s].nextstack) {
+        designs.push_back(MilitaryStack[s].design);
+        EXPECT_EQ(MilitaryStack[s].num + MilitaryStack[s].numplus, 0);
+    }
+    EXPECT_EQ(designs, (std::vector<int>{7, 2}));
+    EXPECT_EQ(Fleet[4].numsquadron, 1);
+}
+
+TEST_F(MilitaryTest, DisbandSendsEveryShipBackToTheReserve)
+{
+    Game.turn = 20;
+    int a = militaryCreate(3, 1, PLAYEROWNERID);
+    int b = militaryCreate(3, 1, PLAYEROWNERID);
+    Military[a].shipyardtraveltime = 4;
+    militaryAddForces(a, 1, 2, SHIPORDER_ACTIVE);
+    militaryAddForces(3, 2, 1, SHIPORDER_ACTIVE);
+    Ship[2].squadron = a; // on its way from the shipyard
+    Ship[2].order = SHIPORDER_MOVETOSQUADRON;
+    militaryUpdateAll();
+    EXPECT_EQ(Military[a].shipsplus, 1);
+    SELECTED_SQUADRON = a;
+
+    militaryDisband(a);
+    for (const CShip& sh : Ship) {
+        EXPECT_EQ(sh.squadron, 3);
+        EXPECT_EQ(sh.order, SHIPORDER_MOVETOSHIPYARD);
+        EXPECT_EQ(sh.eta, 24);
+    }
+    EXPECT_EQ(SELECTED_SQUADRON, 0);
+    EXPECT_EQ(Fleet[3].numsquadron, 1);
+    EXPECT_EQ(Owner[PLAYEROWNERID].lastownermilitary, b);
+    // The next creation reuses the slot, with nothing of the old squadron.
+    Military[a].setName("old");
+    int c = militaryCreateEx(0, 9, 1, MILTYPE_DEFENCE, 7);
+    EXPECT_EQ(c, a);
+    EXPECT_EQ(Military[c].name[0], 0);
+    EXPECT_EQ(Military[c].shipyardtraveltime, 0);
+    EXPECT_EQ(Owner[7].firstownermilitary, c);
+    militaryDisband(c);
+    EXPECT_EQ(Owner[7].firstownermilitary, 0);
+    EXPECT_EQ(Owner[7].lastownermilitary, 0);
+}
+
+TEST_F(MilitaryTest, TakeoverOfAPlayerSquadronLeavesNoPlayerShipsBehind)
+{
+    int a = militaryCreate(5, 1, PLAYEROWNERID);
+    militaryAddForces(a, 1, 2, SHIPORDER_ACTIVE);
+    militaryAddForces(5, 2, 1, SHIPORDER_ACTIVE);
+    Ship[2].squadron = a;
+    Ship[2].order = SHIPORDER_MOVETOSQUADRON;
+    militaryUpdateAll();
+    Personnel.resize(3);
+    Personnel[2].squadron = a;
+    Military[a].officerid = 2;
+
+    militaryTakeover(a, REBELOWNERID);
+    const CMilitary& m = Military[a];
+    EXPECT_EQ(m.owner, REBELOWNERID);
+    EXPECT_EQ(m.fleet, 0);
+    EXPECT_EQ(m.hasphysicalships, 0);
+    EXPECT_EQ(m.ships, 2);
+    EXPECT_EQ(m.shipsplus, 0);
+    EXPECT_EQ(Fleet[5].numsquadron, 0);
+    EXPECT_EQ(Personnel[2].squadron, 0);
+    EXPECT_EQ(m.officerid, 0);
+    EXPECT_EQ(Ship[0].status, 0);
+    EXPECT_EQ(Ship[1].status, 0);
+    EXPECT_EQ(Ship[2].squadron, 5); // the incoming ship turned back
+    EXPECT_EQ(Ship[2].order, SHIPORDER_MOVETOSHIPYARD);
+    EXPECT_EQ(checkInvariants(), "");
+}

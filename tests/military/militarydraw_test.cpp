@@ -1,0 +1,137 @@
+// Map markers of militaries and move orders, recorded through the renderer's
+// backend seam: tint by owner and fleet, alpha by mode, text colour and text.
+#include "military/militarydraw.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/engine/text_fixtures.h"
+#include "tests/military/military_fixture.h"
+
+#include "engine/text.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MilitaryDrawTest : public ::testing::Test {
+protected:
+    TempWorkDir dir;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(textfixture::makeFontFolder());
+        std::error_code ec;
+        std::filesystem::create_directory_symlink(std::string(VELKARAN_SOURCE_DIR) + "/data/images", "data/images", ec);
+        ASSERT_FALSE(ec);
+        militaryResetModel();
+        ttResetForTests();
+        renderfake::install();
+        tInit();
+    }
+    void TearDown() override
+    {
+        ttQuit();
+        renderfake::uninstall();
+    }
+
+    static std::vector<renderfake::Rect> drawn() { return renderfake::rects(); }
+    // Quads drawn in exactly this colour (the glyphs of the marker's text).
+    static int quadsIn(int r, int g, int b)
+    {
+        int n = 0;
+        for (const renderfake::Rect& q : drawn()) n += q.r == r && q.g == g && q.b == b;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(MilitaryDrawTest, MarkerTintAlphaAndText)
+{
+    Owner[7].r = 200;
+    Owner[7].g = 100;
+    Owner[7].b = 50;
+    Owner[PLAYEROWNERID].r = 40;
+    Owner[PLAYEROWNERID].g = 60;
+    Owner[PLAYEROWNERID].b = 200;
+    Game.turn = 10;
+    struct Case {
+        int owner, fleet, mode, intransit, showtonnage;
+        renderfake::Rect base;
+        int tr, tg, tb;
+        int textlen;
+    } cases[] = {
+        // Foreign owner: colour x 1.3 truncated (259, 129, 64), clamped; light grey count.
+        {7, 0, 0, 0, 0, {10, 20, 40, 40, 255, 129, 64, 255}, 220, 220, 220, 2},
+        // The player: own colour, white count; tonnage shown when asked.
+        {PLAYEROWNERID, 2, 0, 0, 0, {10, 20, 40, 40, 40, 60, 200, 255}, 255, 255, 255, 2},
+        {PLAYEROWNERID, 2, 0, 0, 1, {10, 20, 40, 40, 40, 60, 200, 255}, 255, 255, 255, 2},
+        // Mode 1: arrival in eta - turn = 2 turns, "2*", yellow in transit, green when only ordered.
+        {PLAYEROWNERID, 2, 1, 1, 0, {10, 20, 40, 40, 40, 60, 200, 100}, 220, 220, 0, 2},
+        {7, 0, 1, 0, 0, {10, 20, 40, 40, 255, 129, 64, 100}, 50, 220, 0, 2},
+        // Mode 2: a red "x".
+        {7, 0, 2, 0, 0, {10, 20, 40, 40, 255, 129, 64, 200}, 220, 20, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("owner " + std::to_string(c.owner) + " mode " + std::to_string(c.mode));
+        CMilitary m;
+        m.status = 1;
+        m.type = MILTYPE_SQUADRON;
+        m.owner = c.owner;
+        m.fleet = c.fleet;
+        m.ships = 12;
+        m.tonnage = 34;
+        m.eta = 12;
+        m.intransit = c.intransit;
+        Settings.showmaptonnage = c.showtonnage;
+        renderfake::state().quads.clear();
+        militaryDraw(10, 20, 40, &m, c.mode);
+        std::vector<renderfake::Rect> q = drawn();
+        ASSERT_FALSE(q.empty());
+        EXPECT_EQ(q[0], c.base);
+        EXPECT_EQ(renderfake::state().quads[0].textured, 1) << "the base picture loads";
+        if (c.fleet) {
+            renderfake::Rect flag = {10, 20, 40, 40, Fleet[c.fleet].r, Fleet[c.fleet].g, Fleet[c.fleet].b, c.base.a};
+            EXPECT_EQ(q[1], flag);
+        }
+        EXPECT_EQ(quadsIn(c.tr, c.tg, c.tb), c.textlen);
+        EXPECT_EQ(EasyDrawSystem.r + EasyDrawSystem.g + EasyDrawSystem.b + EasyDrawSystem.a, 4 * 255);
+        EXPECT_EQ(FontEngine.shadowmode, 0);
+    }
+    Settings.showmaptonnage = 0;
+}
+
+TEST_F(MilitaryDrawTest, DefencesMoveMarkersAndFreeRecords)
+{
+    Owner[7].r = 100;
+    Owner[7].g = 100;
+    Owner[7].b = 100; // 100 x 1.3f is 129.99999...: 129
+    CMilitary m;
+    m.status = 1;
+    m.type = MILTYPE_DEFENCE;
+    m.owner = 7;
+    m.ships = 3;
+    militaryDraw(0, 0, 30, &m, 0);
+    std::vector<renderfake::Rect> q = drawn();
+    ASSERT_FALSE(q.empty());
+    EXPECT_EQ(q[0], (renderfake::Rect{0, 0, 30, 30, 129, 129, 129, 255}));
+    EXPECT_EQ(quadsIn(220, 220, 220), 1);
+    EXPECT_GE(q.back().y, 30 - 13 - 2) << "a defence's count sits at the foot";
+
+    renderfake::state().quads.clear();
+    militaryDrawMoveMarker(5, 6, 30, 7, 3, 1, 1);
+    q = drawn();
+    ASSERT_FALSE(q.empty());
+    EXPECT_EQ(q[0], (renderfake::Rect{5, 6, 30, 30, 129, 129, 129, 100}));
+    EXPECT_EQ(quadsIn(220, 220, 0), 2); // "3*"
+    renderfake::state().quads.clear();
+    militaryDrawMoveMarker(5, 6, 30, 7, 3, 1, 0);
+    EXPECT_EQ(drawn().size(), 1u) << "mode 0 has no text";
+
+    renderfake::state().quads.clear();
+    m.status = 0;
+    militaryDraw(0, 0, 30, &m, 0);
+    m.status = -1;
+    militaryDraw(0, 0, 30, &m, 0);
+    EXPECT_TRUE(drawn().empty());
+}
