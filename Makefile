@@ -48,7 +48,7 @@ test: debug
 bench: deps data
 	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON >/dev/null
 	cmake --build $(BENCHB) -j $(JOBS) --target velkaran_bench
-	$(XVFB) ./$(BENCHB)/velkaran_bench
+	SDL_AUDIODRIVER=dummy $(XVFB) ./$(BENCHB)/velkaran_bench
 
 clean:
 	rm -rf build

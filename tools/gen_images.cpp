@@ -1,16 +1,23 @@
-// Picture generator: paints every picture the engine and the front end load
-// at start-up and in the menus (cursors, window icon, status icons, check box,
-// backgrounds, title art, crests, author flourish, maker logo) and writes the
-// background set file. Deterministic: fixed seeds, own PRNG, no clock.
+// Picture generator: paints every picture the engine, the front end and the
+// game screens load: cursors, window icon, status icons, check box, menu
+// backgrounds, title art, crests, author flourish and maker logo (here), and
+// the in-game families in their own headers: planets and nebula clouds
+// (art_planets.h), interface widgets, icons, map marks, badges and portrait
+// frames (art_interface.h), event pictures and page art (art_scenes.h).
+// Deterministic: fixed seeds, own PRNG, no clock.
 //
-//   cmake --build build/art --target gen_images && ./build/art/tools/gen_images [output-root]
+//   cmake --build build/art --target gen_images && ./build/art/tools/gen_images [output-root [family...]]
 //
-// The output root defaults to "data". Each asset family has its own gen*
-// function; shared noise, shape, shading and file helpers live in tools/art_*.h.
-// New families (planets, ships, portraits) add a gen* function and a line in main.
+// The output root defaults to "data". Families: menu, planets, nebulae,
+// interface, events, big; naming some limits the run to them (all by default).
+// Shared noise, shape, shading and file helpers live in tools/art_*.h.
 
 #include "art_core.h"
 #include "art_emblem.h"
+#include "art_interface.h"
+#include "art_output.h"
+#include "art_planets.h"
+#include "art_scenes.h"
 #include "art_space.h"
 
 #include <SDL_ttf.h>
@@ -20,36 +27,6 @@
 static const char *TITLE_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 
 static const CArtColor CYAN = artRgb(15, 188, 220);
-
-struct CGenOutput {
-    std::string root;
-    std::vector<std::string> written;  // paths, checked again with the image loader at the end
-    int failures = 0;
-    void clear() {
-        root.clear();
-        written.clear();
-        failures = 0;
-    }
-    std::string path(const std::string &rel) const { return root + "/" + rel; }
-    void png(const CArtImage &img, const std::string &rel, bool alpha) {
-        std::string p = path(rel);
-        if (!artSavePng(img, p, alpha)) {
-            fprintf(stderr, "[gen_images] could not write %s: %s\n", p.c_str(), SDL_GetError());
-            ++failures;
-            return;
-        }
-        written.push_back(p);
-    }
-    void bmp(const CArtImage &img, const std::string &rel) {
-        std::string p = path(rel);
-        if (!artSaveKeyedBmp(img, p)) {
-            fprintf(stderr, "[gen_images] could not write %s: %s\n", p.c_str(), SDL_GetError());
-            ++failures;
-            return;
-        }
-        written.push_back(p);
-    }
-};
 
 // ---------------------------------------------------------------------------
 // Cursors: 32x32 RGBA, all loaded with the hot spot at (0, 0), so the move and
@@ -687,17 +664,27 @@ int main(int argc, char **argv) {
         fprintf(stderr, "[gen_images] SDL start-up failed: %s\n", SDL_GetError());
         return 1;
     }
-    genCursors(out);
-    genStatusIcons(out);
-    genCheckbox(out);
-    genCrests(out);
-    genAuthor(out);
-    genMakerLogo(out);
-    if (!genTitle(out)) ++out.failures;
-    genMenuBackground(out);
-    genGameOverBackground(out);
-    genVictoryBackground(out);
-    writeBackgroundSet(out);
+    // Optional family names after the output root limit the run to those families.
+    std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
+    auto want = [&](const char *family) { return only.empty() || std::find(only.begin(), only.end(), family) != only.end(); };
+    if (want("menu")) {
+        genCursors(out);
+        genStatusIcons(out);
+        genCheckbox(out);
+        genCrests(out);
+        genAuthor(out);
+        genMakerLogo(out);
+        if (!genTitle(out)) ++out.failures;
+        genMenuBackground(out);
+        genGameOverBackground(out);
+        genVictoryBackground(out);
+        writeBackgroundSet(out);
+    }
+    if (want("planets")) genPlanets(out);
+    if (want("nebulae")) genNebulae(out);
+    if (want("interface")) artui::genInterface(out);
+    if (want("events")) artscene::genEvents(out);
+    if (want("big")) artscene::genBigPictures(out);
 
     int bad = verifyOutputs(out);
     TTF_Quit();
