@@ -36,6 +36,11 @@ bool hasContext() { return g_context != nullptr && sdlWindow != nullptr; }
 // RGBA; most quads of a batch share one colour, so most glColor calls go).
 bool g_glQuadsOpen = false;
 unsigned int g_glBatchColor = 0;
+int g_glQuadsInRun = 0;
+// Quads after which the driver is told to start drawing what it has: a
+// software renderer then rasterises one part of the frame while the next
+// part is still being sent, instead of all of it at the swap.
+const int GL_QUADS_PER_SUBMIT = 8192;
 
 inline unsigned int packColor(const CDrawVertex& v) {
     return (unsigned int)v.r | ((unsigned int)v.g << 8) | ((unsigned int)v.b << 16) | ((unsigned int)v.a << 24);
@@ -104,9 +109,15 @@ void glEnableTextureImpl(int on) {
 
 void glQuadImpl(const CDrawVertex* c, int textured) {
     if (!hasContext()) return;
+    if (g_glQuadsOpen && g_glQuadsInRun >= GL_QUADS_PER_SUBMIT) {
+        glEnd();
+        glFlush();
+        g_glQuadsOpen = false;
+    }
     if (!g_glQuadsOpen) {
         glBegin(GL_QUADS);
         g_glQuadsOpen = true;
+        g_glQuadsInRun = 0;
         g_glBatchColor = ~packColor(c[0]); // forces the first glColor
     }
     for (int i = 0; i < 4; i++) {
@@ -118,6 +129,7 @@ void glQuadImpl(const CDrawVertex* c, int textured) {
         if (textured) glTexCoord2f(c[i].u, c[i].v);
         glVertex2f(c[i].x, c[i].y);
     }
+    g_glQuadsInRun++;
 }
 
 void glLineImpl(const CDrawVertex* e) {

@@ -178,10 +178,27 @@ void CGlyph::release() {
     status = GLYPH_NONE;
 }
 
-int CGlyph::isBlank() const {
-    if (!image || w <= 0 || h <= 0) return 1;
-    for (int i = 0; i < w * h; i++)
-        if (image[i * 4 + 3] != 0) return 0;
+int CGlyph::findInk(int margin) {
+    qx = qy = qw = qh = 0;
+    if (!image || w <= 0 || h <= 0) return 0;
+    int x0 = w, x1 = -1, r0 = h, r1 = -1; // rows counted from the bottom, as stored
+    for (int r = 0; r < h; r++)
+        for (int x = 0; x < w; x++) {
+            if (image[((size_t)r * w + x) * 4 + 3] == 0) continue;
+            if (x < x0) x0 = x;
+            if (x > x1) x1 = x;
+            if (r < r0) r0 = r;
+            if (r > r1) r1 = r;
+        }
+    if (x1 < 0) return 0;
+    x0 = x0 - margin > 0 ? x0 - margin : 0;
+    r0 = r0 - margin > 0 ? r0 - margin : 0;
+    x1 = x1 + 1 + margin < w ? x1 + 1 + margin : w; // exclusive
+    r1 = r1 + 1 + margin < h ? r1 + 1 + margin : h;
+    qx = x0;
+    qw = x1 - x0;
+    qy = h - r1; // screen rows run downwards from the bitmap's top
+    qh = r1 - r0;
     return 1;
 }
 
@@ -218,6 +235,7 @@ int CFontCache::place(int w, int h, int& x, int& y) {
     pg.size = pageSizeFor(w, h);
     pg.texture = easydrawCreateTexture(pg.size, pg.size, nullptr); // transparent
     if (pg.texture == 0) return -1; // no context yet: measurable, drawn once a page can be made
+    pg.filtered = Config.screenscale != 1.0f ? 1 : 0; // as easydrawCreateTexture chose
     pg.x = w;
     pg.shelfh = h;
     pages.push_back(pg);
@@ -230,7 +248,7 @@ int CFontCache::makeTexture(CGlyph& g) {
     if (g.status != GLYPH_BITMAP) return 0;
     g.texture = 0;
     g.page = -1;
-    if (g.isBlank()) { // a space: measured, never drawn
+    if (!g.findInk(0)) { // a space: measured, never drawn
         g.status = GLYPH_TEXTURE;
         return 1;
     }
@@ -238,6 +256,8 @@ int CFontCache::makeTexture(CGlyph& g) {
     int bx, by;
     int p = place(g.w + 2 * P, g.h + 2 * P, bx, by);
     if (p < 0) return 0;
+    // A filtered page blends one texel beyond the ink into the picture.
+    g.findInk(pages[p].filtered);
     // The bitmap with one ring of its own edge pixels around it.
     int pw = g.w + 2, ph = g.h + 2;
     unsigned char* buf = (unsigned char*)malloc((size_t)pw * (size_t)ph * 4);
@@ -260,10 +280,11 @@ int CFontCache::makeTexture(CGlyph& g) {
     g.ax = bx + P;
     g.ay = by + P;
     float size = (float)pg.size;
-    g.u0 = (float)g.ax / size;
-    g.u1 = (float)(g.ax + g.w) / size;
-    g.v0 = (float)g.ay / size;
-    g.v1 = (float)(g.ay + g.h) / size;
+    int bottom = g.h - g.qy - g.qh; // first drawn row, counted from the bottom
+    g.u0 = (float)(g.ax + g.qx) / size;
+    g.u1 = (float)(g.ax + g.qx + g.qw) / size;
+    g.v0 = (float)(g.ay + bottom) / size;
+    g.v1 = (float)(g.ay + bottom + g.qh) / size;
     g.status = GLYPH_TEXTURE;
     return 1;
 }
@@ -298,14 +319,15 @@ void CFontCache::printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font
     if (g.status == GLYPH_NONE) g.create(c, font, aamode, 1);
     if (g.status == GLYPH_BITMAP) makeTexture(g);
     if (g.status == GLYPH_TEXTURE && g.texture) {
-        int x = g.iscentred ? curx - g.w / 2 : curx;
+        int x = (g.iscentred ? curx - g.w / 2 : curx) + g.qx;
+        int top = y + g.qy, bottom = top + g.qh;
         EasyDrawSystem.enableTexture2D();
         EasyDrawSystem.bindTexture2DTrack((int)g.texture, 2);
         CDrawVertex v[4] = {
-            {(float)x, (float)(y + g.h), g.u0, g.v0, col.r, col.g, col.b, col.a},
-            {(float)(x + g.w), (float)(y + g.h), g.u1, g.v0, col.r, col.g, col.b, col.a},
-            {(float)(x + g.w), (float)y, g.u1, g.v1, col.r, col.g, col.b, col.a},
-            {(float)x, (float)y, g.u0, g.v1, col.r, col.g, col.b, col.a},
+            {(float)x, (float)bottom, g.u0, g.v0, col.r, col.g, col.b, col.a},
+            {(float)(x + g.qw), (float)bottom, g.u1, g.v0, col.r, col.g, col.b, col.a},
+            {(float)(x + g.qw), (float)top, g.u1, g.v1, col.r, col.g, col.b, col.a},
+            {(float)x, (float)top, g.u0, g.v1, col.r, col.g, col.b, col.a},
         };
         easydrawEmitQuad(v, 1);
     }

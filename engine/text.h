@@ -31,10 +31,10 @@ enum glyphstatus_enum {
     GLYPH_TEXTURE = 2, // placed in the font's atlas as well (enough to draw)
 };
 
-// Atlas geometry: glyphs sit GLYPH_ATLAS_PAD texels apart from the page edge
-// and from each other's padding. The inner ring repeats the glyph's edge (so
-// filtering at the edge reads what a texture of its own would clamp to), the
-// outer ring stays transparent between neighbours.
+// Atlas geometry: each glyph's place in a page keeps GLYPH_ATLAS_PAD texels
+// around its bitmap. The inner ring repeats the bitmap's edge (so filtering
+// at the edge reads what a texture of its own would clamp to), the outer
+// ring stays transparent, so neighbours never bleed into each other.
 const int GLYPH_ATLAS_PAD = 2;
 const int GLYPH_ATLAS_MAXPAGE = 1024;
 const int GLYPH_ATLAS_MINPAGE = 256;
@@ -49,7 +49,12 @@ public:
     unsigned int texture = 0;       // the atlas page holding it; 0: nothing to draw
     int page = -1;                  // index of that page in the font's cache
     int ax = 0, ay = 0;             // its bitmap's bottom-left texel in the page
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0; // texture coordinates of the bitmap (v0 bottom row)
+    // The part of the bitmap that is drawn: its ink (and, when the UI is
+    // scaled, one texel around it that filtering reaches), as an offset from
+    // the bitmap's top-left corner on screen and a size; the rest of the
+    // bitmap is transparent and would blend nothing.
+    int qx = 0, qy = 0, qw = 0, qh = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0; // texture coordinates of that part (v0 its bottom row)
 
     // Makes bitmap and metrics. Returns 1 when the glyph can be measured.
     int create(int c, TTF_Font* font, int aamode, int debugcalledby);
@@ -58,8 +63,9 @@ public:
     void unload();
     // Drops whatever the glyph holds, whatever its state (fonts closed for good).
     void release();
-    // 1 when every pixel of the bitmap is transparent (a space): nothing to draw.
-    int isBlank() const;
+    // Finds the drawn box (qx, qy, qw, qh), margin texels around the ink;
+    // 0 when every pixel is transparent (a space): nothing to draw.
+    int findInk(int margin);
 };
 
 // One atlas texture: a square filled shelf by shelf, left to right.
@@ -67,6 +73,7 @@ class CGlyphPage {
 public:
     unsigned int texture = 0;
     int size = 0;
+    int filtered = 0;   // made with linear filtering (the enlarged interface)
     int x = 0, y = 0;   // next free texel on the open shelf
     int shelfh = 0;     // height of the open shelf (padding included)
 };

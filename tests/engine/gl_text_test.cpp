@@ -53,6 +53,9 @@ protected:
         gFillRect(0, 0, W, H, bg.r, bg.g, bg.b, 255);
         tSetPosition(x, y);
         tPrintRaw(text);
+        readBack();
+    }
+    void readBack() {
         easydrawFlush();
         glFinish();
         pixels.assign((size_t)W * H * 4, 0);
@@ -147,10 +150,75 @@ TEST_F(GlTextTest, ShadowStylesPutTheShadowOnTheirSides) {
     }
 }
 
+// Text from the atlas puts the same pixels on screen as each glyph drawn
+// whole from a texture of its own, unscaled (nearest texel) and scaled
+// (filtered), with the outline.
+TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
+    const char* text = "Kor-Vessa IV: 87.5% jagged {|} WAVE";
+    for (float scale : {1.0f, 1.4f}) {
+        SCOPED_TRACE(scale);
+        Config.screenscale = scale;
+        easydrawUpdateWindow();
+        tUnloadAll(); // glyph pages follow the scale's filtering
+        easydrawSetup2DMode();
+        for (int size : {13, 22}) {
+            SCOPED_TRACE(size);
+            tSetFontSize(size);
+            tSetColor(250, 220, 60);
+            ttSetShadowModeAndColor(1, 20, 0, 90);
+            drawLine({40, 90, 140}, text, 12, 40);
+            std::vector<unsigned char> atlas = pixels;
+
+            // The same line, glyph by glyph, each bitmap whole from its own texture.
+            gFillRect(0, 0, W, H, 40, 90, 140, 255);
+            CFont& f = FontEngine.Font[FontEngine.currentfont];
+            std::vector<unsigned int> own(256, 0);
+            auto pass = [&](int x, int y, SDL_Color c) {
+                for (const unsigned char* p = (const unsigned char*)text; *p; p++) {
+                    CGlyph& g = f.fontcache.Glyph[*p];
+                    if (g.image && g.w > 0 && g.h > 0) {
+                        if (!own[*p]) own[*p] = easydrawCreateTexture(g.w, g.h, g.image);
+                        int gx = g.iscentred ? x - g.w / 2 : x;
+                        EasyDrawSystem.enableTexture2D();
+                        EasyDrawSystem.bindTexture2D((int)own[*p]);
+                        CDrawVertex v[4] = {{(float)gx, (float)(y + g.h), 0, 0, c.r, c.g, c.b, c.a},
+                                            {(float)(gx + g.w), (float)(y + g.h), 1, 0, c.r, c.g, c.b, c.a},
+                                            {(float)(gx + g.w), (float)y, 1, 1, c.r, c.g, c.b, c.a},
+                                            {(float)gx, (float)y, 0, 1, c.r, c.g, c.b, c.a}};
+                        easydrawEmitQuad(v, 1);
+                    }
+                    x += g.advance;
+                }
+            };
+            const int y = 40 + f.adjusty;
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++)
+                    if (dx || dy) pass(12 + dx, y + dy, FontEngine.fShadowColor);
+            pass(12, y, FontEngine.fColor);
+            readBack();
+            for (unsigned int t : own) easydrawDeleteTexture(t);
+
+            int differ = 0, worst = 0, inked = 0;
+            for (size_t i = 0; i < pixels.size(); i++) {
+                int d = abs((int)pixels[i] - (int)atlas[i]);
+                differ += d != 0;
+                worst = d > worst ? d : worst;
+            }
+            for (int yy = 0; yy < H; yy++)
+                for (int xx = 0; xx < W; xx++) inked += !same(at(xx, yy), {40, 90, 140});
+            EXPECT_GT(inked, 1000);
+            // Filtering may round one level apart where texture coordinates
+            // differ in their last bit; unscaled, nothing may differ.
+            EXPECT_LE(worst, scale == 1.0f ? 0 : 1) << differ << " values differ";
+        }
+    }
+    Config.screenscale = 1.0f;
+    easydrawUpdateWindow();
+    tUnloadAll();
+}
+
 // A sample frame: several sizes, faces, colours and the outline.
 TEST_F(GlTextTest, SampleFrameScreenshot) {
-    gFillRect(0, 0, W, H, 8, 14, 30, 255);
-    gFillRect(0, 150, W, 150, 60, 90, 140, 255);
     struct Line {
         const char* face;
         int size;
@@ -165,24 +233,34 @@ TEST_F(GlTextTest, SampleFrameScreenshot) {
         {"DejaVuSans", 16, {255, 90, 90}, 2, "Drop shadow on the panel {}[]|@#$%&*"},
         {"DejaVuSans", 40, {120, 255, 140}, 1, "Hj 40px"},
     };
-    int y = 6;
-    tSetShadowColor(0, 0, 0);
-    for (const Line& l : lines) {
-        tSetFont(l.face, l.size);
-        tSetColor(l.colour.r, l.colour.g, l.colour.b);
-        tSetShadowMode(l.shadow);
-        tSetPosition(10, y);
-        tPrint("%s", l.text);
-        y += l.size + 12;
+    // Unscaled, then with the enlarged interface (filtered glyph pages).
+    for (float scale : {1.0f, 1.4f}) {
+        Config.screenscale = scale;
+        easydrawUpdateWindow();
+        tUnloadAll();
+        easydrawSetup2DMode();
+        gFillRect(0, 0, W, H, 8, 14, 30, 255);
+        gFillRect(0, 150, W, 150, 60, 90, 140, 255);
+        int y = 6;
+        tSetShadowColor(0, 0, 0);
+        for (const Line& l : lines) {
+            tSetFont(l.face, l.size);
+            tSetColor(l.colour.r, l.colour.g, l.colour.b);
+            tSetShadowMode(l.shadow);
+            tSetPosition(10, y);
+            tPrint("%s", l.text);
+            y += l.size + 12;
+        }
+        EXPECT_EQ(1, gTakeScreenshot("sample.bmp"));
+        SDL_Surface* s = SDL_LoadBMP("sample.bmp");
+        ASSERT_NE(nullptr, s);
+        EXPECT_EQ(W, s->w);
+        SDL_FreeSurface(s);
+        if (const char* out = getenv("VELKARAN_TEXT_SHOT"))
+            gTakeScreenshot((std::string(out) + (scale == 1.0f ? "/text_sample.bmp" : "/text_sample_scaled.bmp")).c_str());
     }
-    easydrawFlush();
-    glFinish();
-    EXPECT_EQ(1, gTakeScreenshot("sample.bmp"));
-    SDL_Surface* s = SDL_LoadBMP("sample.bmp");
-    ASSERT_NE(nullptr, s);
-    EXPECT_EQ(W, s->w);
-    SDL_FreeSurface(s);
-    if (const char* out = getenv("VELKARAN_TEXT_SHOT")) gTakeScreenshot((std::string(out) + "/text_sample.bmp").c_str());
+    Config.screenscale = 1.0f;
+    easydrawUpdateWindow();
 }
 
 } // namespace

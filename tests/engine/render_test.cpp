@@ -282,3 +282,87 @@ TEST_F(RenderTest, ProgressBarNamedColours) {
     EXPECT_EQ(ProgressBar.colorfg.r, 2);
     colorUnloadAll();
 }
+
+// Quads share one batch until something changes OpenGL state: then the batch
+// is closed before that change reaches the backend ('f' right after the
+// quad), so no call ever lands between glBegin and glEnd.
+TEST_F(RenderTest, BatchIsClosedBeforeEveryStateChange) {
+    ASSERT_TRUE(fixture::saveBmp24("a.bmp", 2, 2, std::vector<fixture::Px>(4, fixture::Px{255, 0, 0, 255})));
+    ASSERT_TRUE(fixture::saveBmp24("b.bmp", 2, 2, std::vector<fixture::Px>(4, fixture::Px{0, 255, 0, 255})));
+    ASSERT_TRUE(fixture::saveBmp24("c.bmp", 2, 2, std::vector<fixture::Px>(4, fixture::Px{0, 0, 255, 255})));
+    EasyDrawSystem.preloadmode = 0;
+    const int a = gGetImageIdFromFilename("a.bmp"), b = gGetImageIdFromFilename("b.bmp");
+    gBlit(a, 0, 0);
+    gBlit(b, 0, 0);
+    struct Case {
+        const char* name;
+        bool textured; // the open batch: a blit of a, else a fill
+        void (*change)();
+    } cases[] = {
+        {"bind another texture", true, [] { gBlit(gGetImageIdFromFilename("b.bmp"), 0, 0); }},
+        {"texturing off", true, [] { gFillRect(0, 0, 1, 1); }},
+        {"texturing on", false, [] { gBlit(gGetImageIdFromFilename("a.bmp"), 0, 0); }},
+        {"texture upload", true, [] { gBlit("c.bmp", 0, 0); }},
+        {"texture delete", true, [] { easydrawUnload(gGetImageIdFromFilename("b.bmp")); }},
+        {"line", false, [] { gLine(0, 0, 5, 5); }},
+        {"line width", false, [] { gSetLineWidth(2); }},
+        {"scissor box", false, [] { gClipping(0, 0, 5, 5); }},
+        {"scissor on", false, [] { gSetMode(GRAPHICSMODE_CLIPPING, 1); }},
+        {"screenshot", false, [] { gTakeScreenshot("shot.bmp"); }},
+        {"frame set-up", true, [] { easydrawSetup2DMode(); }},
+        {"new frame", true, [] { easydrawNewFrame(); }},
+        {"swap", false, [] { easydrawSwapBuffers(); }},
+        {"clear", false, [] { easydrawClearScreenAndDepthBuffer(); }},
+        {"window update", false, [] { easydrawUpdateWindow(); }},
+        {"direct OpenGL", true, [] { easydrawBeginDirectOpenGLMode(); }},
+        {"explicit flush", false, [] { easydrawFlush(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        easydraw_internal_resetRegistryForTests(); // c.bmp uploads afresh every time
+        EasyDrawSystem.preloadmode = 1;
+        gGetImageIdFromFilename("a.bmp");
+        gGetImageIdFromFilename("b.bmp");
+        if (c.textured)
+            gBlit(gGetImageIdFromFilename("a.bmp"), 0, 0);
+        else
+            gFillRect(0, 0, 1, 1);
+        ASSERT_EQ(easydrawBatchOpen(), 1);
+        renderfake::state().calls.clear();
+        c.change();
+        ASSERT_FALSE(renderfake::state().calls.empty());
+        EXPECT_EQ(renderfake::state().calls[0], 'f') << renderfake::state().calls;
+        easydrawFlush();
+        gSetMode(GRAPHICSMODE_CLIPPING, 0);
+    }
+}
+
+// What does not touch OpenGL keeps the batch open: colours, the drawing
+// modes that only shape quads, fills after fills and blits of one picture.
+TEST_F(RenderTest, OneBatchSpansQuadsOfOneTexturingState) {
+    ASSERT_TRUE(fixture::saveBmp24("a.bmp", 2, 2, std::vector<fixture::Px>(4, fixture::Px{255, 0, 0, 255})));
+    const int a = gGetImageIdFromFilename("a.bmp");
+    gBlit(a, 0, 0);
+    easydrawFlush();
+    renderfake::state().calls.clear();
+    renderfake::state().quads.clear();
+    for (int i = 0; i < 50; i++) {
+        gSetColor(i, 0, 0, 255);
+        gSetMode(GRAPHICSMODE_FLIPHORIZONTAL, i % 2);
+        gBlit(a, i, 0);
+    }
+    gSetMode(GRAPHICSMODE_FLIPHORIZONTAL, 0);
+    EXPECT_EQ(renderfake::state().calls, std::string(50, 'q'));
+    EXPECT_EQ(renderfake::state().quads[49].c[0].r, 49); // each quad keeps its own colour
+    for (int i = 0; i < 20; i++) gFillRect(i, 0, 1, 1, 0, i, 0, 255);
+    EXPECT_EQ(renderfake::state().calls, std::string(50, 'q') + "fe" + std::string(20, 'q'));
+    // A quad whose texturing differs from the batch's starts a new batch even
+    // when the texturing switch went around the cache.
+    CDrawVertex v[4] = {};
+    easydrawEmitQuad(v, 1);
+    EXPECT_EQ(renderfake::state().calls.substr(72), "fq");
+    easydrawFlush();
+    easydrawFlush();
+    EXPECT_EQ(renderfake::state().calls.substr(72), "fqf");
+    EXPECT_EQ(easydrawBatchOpen(), 0);
+}

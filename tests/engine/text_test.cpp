@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -39,7 +40,18 @@ protected:
     }
 
     static const std::vector<renderfake::Quad>& quads() { return renderfake::state().quads; }
-    static int advance(char c) { return FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[(unsigned char)c].advance; }
+    static const CGlyph& glyph(char c) { return FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[(unsigned char)c]; }
+    static int advance(char c) { return glyph(c).advance; }
+    // Where the whole bitmap of c lands, from the quad of its inked part.
+    static renderfake::Rect bitmapRect(const renderfake::Quad& q, char c) {
+        renderfake::Rect r = renderfake::rectOf(q);
+        const CGlyph& g = glyph(c);
+        r.x -= g.qx;
+        r.y -= g.qy;
+        r.w = g.w;
+        r.h = g.h;
+        return r;
+    }
     static int logCount(const char* needle) { return fixture::countInFile("logs.txt", needle); }
 };
 
@@ -134,11 +146,10 @@ TEST_F(TextTest, PrintingMovesTheCursorExactly) {
     tPrint("a\nb");
     ASSERT_EQ(2u, quads().size());
     int adj = FontEngine.Font[1].adjusty;
-    EXPECT_EQ(renderfake::Rect({100, 50 + adj, renderfake::rectOf(quads()[0]).w, renderfake::rectOf(quads()[0]).h,
-                                255, 255, 255, 255}),
-              renderfake::rectOf(quads()[0]));
-    EXPECT_EQ(100, renderfake::rectOf(quads()[1]).x);
-    EXPECT_EQ(50 + 16 + adj, renderfake::rectOf(quads()[1]).y);
+    EXPECT_EQ(renderfake::Rect({100, 50 + adj, glyph('a').w, glyph('a').h, 255, 255, 255, 255}),
+              bitmapRect(quads()[0], 'a'));
+    EXPECT_EQ(100, bitmapRect(quads()[1], 'b').x);
+    EXPECT_EQ(50 + 16 + adj, bitmapRect(quads()[1], 'b').y);
 }
 
 TEST_F(TextTest, CursorOperations) {
@@ -195,7 +206,7 @@ TEST_F(TextTest, OutOfRangeAndControlBytesDrawNothing) {
     tSetPosition(0, 0);
     tPrintRaw("a\tb");
     EXPECT_EQ(2u, quads().size());
-    EXPECT_EQ(advance('a'), renderfake::rectOf(quads()[1]).x);
+    EXPECT_EQ(advance('a'), bitmapRect(quads()[1], 'b').x);
     EXPECT_EQ(1, logCount("Invalid char (9), calledby:1"));
 }
 
@@ -222,7 +233,7 @@ TEST_F(TextTest, ShadowStyles) {
         EXPECT_EQ(10 + tStrlen("ab"), tGetX());
         ASSERT_EQ((size_t)(2 * c.passes), quads().size());
         for (int p = 0; p < c.passes; p++) {
-            renderfake::Rect r = renderfake::rectOf(quads()[2 * p]);
+            renderfake::Rect r = bitmapRect(quads()[2 * p], 'a');
             bool last = p == c.passes - 1;
             EXPECT_EQ(10 + c.dx[p], r.x);
             EXPECT_EQ(20 + adj + c.dy[p], r.y);
@@ -277,6 +288,84 @@ TEST_F(TextTest, GlyphsAreMadeOnceAndRebuiltAfterUnload) {
     EXPECT_EQ(1, logCount("[font] Unload cache, all glyphs."));
 }
 
+// Every glyph of a font packed into its atlas: each quad reads exactly the
+// pixels of its own bitmap, the bitmap is framed by a ring of its own edge
+// and then by transparency, no two glyphs' frames overlap, and a font too
+// large for one page opens further pages.
+TEST_F(TextTest, AtlasKeepsEveryGlyphApartAndReadsItsOwnPixels) {
+    renderfake::state().keepPixels = true;
+    std::string all;
+    for (int c = 33; c < 127; c++) all += (char)c;
+    const int P = GLYPH_ATLAS_PAD;
+    struct Case {
+        int size;
+        bool severalPages;
+    } cases[] = {{16, false}, {150, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        tSetFontSize(c.size);
+        const CFontCache& cache = FontEngine.Font[FontEngine.currentfont].fontcache;
+        renderfake::state().quads.clear();
+        tSetPosition(0, 0);
+        tPrintRaw(all.c_str());
+        ASSERT_EQ(all.size(), quads().size());
+        EXPECT_EQ(c.severalPages, cache.pages.size() > 1) << cache.pages.size();
+        for (size_t i = 0; i < all.size(); i++) {
+            SCOPED_TRACE(all[i]);
+            const CGlyph& g = glyph(all[i]);
+            ASSERT_EQ(GLYPH_TEXTURE, g.status);
+            ASSERT_TRUE(g.page >= 0 && g.page < (int)cache.pages.size());
+            const CGlyphPage& pg = cache.pages[g.page];
+            EXPECT_EQ(pg.texture, g.texture);
+            EXPECT_EQ(pg.texture, quads()[i].boundTexture);
+            ASSERT_TRUE(g.ax >= P && g.ay >= P && g.ax + g.w + P <= pg.size && g.ay + g.h + P <= pg.size);
+            for (size_t j = 0; j < i; j++) {
+                const CGlyph& o = glyph(all[j]);
+                if (o.page != g.page) continue;
+                bool apart = g.ax + g.w + P <= o.ax - P || o.ax + o.w + P <= g.ax - P || g.ay + g.h + P <= o.ay - P ||
+                             o.ay + o.h + P <= g.ay - P;
+                EXPECT_TRUE(apart) << "overlaps " << all[j];
+            }
+            // The page around and under the glyph: bitmap, its edge repeated, then nothing.
+            const renderfake::Texture& t = renderfake::state().textures[pg.texture];
+            auto page = [&](int x, int y) { return &t.rgba[((size_t)y * t.w + x) * 4]; };
+            auto own = [&](int x, int y) {
+                x = x < 0 ? 0 : (x >= g.w ? g.w - 1 : x);
+                y = y < 0 ? 0 : (y >= g.h ? g.h - 1 : y);
+                return &g.image[((size_t)y * g.w + x) * 4];
+            };
+            int bad = 0;
+            for (int y = -2; y < g.h + 2; y++)
+                for (int x = -2; x < g.w + 2; x++) {
+                    const unsigned char* p = page(g.ax + x, g.ay + y);
+                    bool outer = x < -1 || y < -1 || x > g.w || y > g.h;
+                    bad += outer ? p[3] != 0 : memcmp(p, own(x, y), 4) != 0;
+                }
+            EXPECT_EQ(0, bad);
+            // The quad: its texels, one per pixel, are the bitmap's at that spot,
+            // and no ink of the bitmap lies outside it.
+            renderfake::Rect r = renderfake::rectOf(quads()[i]), b = bitmapRect(quads()[i], all[i]);
+            const CDrawVertex* v = quads()[i].c;
+            EXPECT_FLOAT_EQ(v[0].u * pg.size, (float)(g.ax + r.x - b.x));
+            EXPECT_FLOAT_EQ(v[0].v * pg.size, (float)(g.ay + (b.y + b.h) - (r.y + r.h)));
+            EXPECT_FLOAT_EQ((v[1].u - v[0].u) * pg.size, (float)r.w);
+            EXPECT_FLOAT_EQ((v[2].v - v[1].v) * pg.size, (float)r.h);
+            int inkOutside = 0;
+            for (int y = 0; y < g.h; y++)
+                for (int x = 0; x < g.w; x++) {
+                    int sx = b.x + x, sy = b.y + g.h - 1 - y; // screen pixel of bitmap texel (x, y)
+                    bool inside = sx >= r.x && sx < r.x + r.w && sy >= r.y && sy < r.y + r.h;
+                    inkOutside += !inside && g.image[((size_t)y * g.w + x) * 4 + 3] != 0;
+                }
+            EXPECT_EQ(0, inkOutside);
+        }
+    }
+    // Spaces are measured but take no place and draw nothing.
+    EXPECT_GT(tStrlen(" "), 0);
+    EXPECT_EQ(GLYPH_TEXTURE, glyph(' ').status);
+    EXPECT_EQ(0u, glyph(' ').texture);
+}
+
 TEST_F(TextTest, MeasuredBeforeAnyContextStillDrawsLater) {
     easydrawSetBackend(nullptr); // the OpenGL backend without a window makes no textures
     EXPECT_GT(tStrlen("Q"), 0);
@@ -293,7 +382,7 @@ TEST_F(TextTest, LetterJIsCentredOnThePen) {
     tPrint("j");
     const CGlyph& j = FontEngine.Font[1].fontcache.Glyph['j'];
     ASSERT_EQ(1u, quads().size());
-    EXPECT_EQ(50 - j.w / 2, renderfake::rectOf(quads()[0]).x);
+    EXPECT_EQ(50 - j.w / 2, bitmapRect(quads()[0], 'j').x);
     EXPECT_EQ(50 + j.advance, tGetX());
 }
 
