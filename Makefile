@@ -11,7 +11,7 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-
 
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
-.PHONY: all deps run test bench release debug data clean
+.PHONY: all deps run test bench release debug data clean fuzz
 
 all: release
 
@@ -49,6 +49,20 @@ bench: deps data
 	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON >/dev/null
 	cmake --build $(BENCHB) -j $(JOBS) --target velkaran_bench
 	SDL_AUDIODRIVER=dummy $(XVFB) ./$(BENCHB)/velkaran_bench
+
+# Fuzzes the saved-game reader for FUZZ_SECONDS; new coverage is merged into
+# the corpus under tests/ (replayed by make test), crashes are written there too.
+# Paths are absolute: the target works in a scratch folder of its own.
+FUZZB        := build/fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_CORPUS  := tests/model/gameload_corpus
+fuzz: deps data
+	CXX=clang++ cmake -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARAN_TESTS=OFF -DVELKARAN_FUZZ=ON >/dev/null
+	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_gameload
+	mkdir -p $(FUZZB)/corpus $(FUZZ_CORPUS)
+	./$(FUZZB)/fuzz_gameload $(CURDIR)/$(FUZZB)/corpus $(CURDIR)/$(FUZZ_CORPUS) -max_total_time=$(FUZZ_SECONDS) \
+	  -artifact_prefix=$(CURDIR)/$(FUZZ_CORPUS)/crash- -print_final_stats=1
+	./$(FUZZB)/fuzz_gameload -merge=1 $(CURDIR)/$(FUZZ_CORPUS) $(CURDIR)/$(FUZZB)/corpus
 
 clean:
 	rm -rf build

@@ -50,16 +50,6 @@ void backToMenu(const char* title) {
 }
 } // namespace
 
-void runNewGameSelect() { backToMenu("New Game"); }
-
-int runNewGameCustomize(int quickstart) {
-    if (quickstart) return 0;
-    backToMenu("Create Empire");
-    return 0;
-}
-
-void mainmenuInitPerks() {}
-
 void runLoad() {
     LOADSAVE_JUSTCALLED = 0;
     backToMenu("Load Game");

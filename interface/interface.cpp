@@ -1,71 +1,306 @@
-// The in-game frame, the confirmation box and the end-of-frame reset.
-// Minimal versions until the in-game interface arrives: the game page only
-// says so and leads back to the main menu.
+// The in-game frame: music, the keys that act everywhere in the game, the
+// star map, top menu and the page of L_MODE, then the modal quick menu or
+// confirmation box over a frozen screen; and the end-of-frame reset.
 #include "interface/interface.h"
 
+#include "engine/audio.h"
+#include "engine/cursor.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/main.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "interface/ingamepages.h"
+#include "interface/page.h"
+#include "interface/report.h"
+#include "interface/starmap.h"
 #include "interface/tooltip.h"
+#include "interface/topmenu.h"
 #include "model/globals.h"
+#include "newgame/newgame.h"
 
 #include <SDL2/SDL_keycode.h>
 
-void runGame() {
-    const int sw = Config.screenwidth, sh = Config.screenheight;
-    gFillRect(0, 0, sw, sh, 6, 10, 20, 255);
-    const int w = 520, h = 200;
-    const int sx = (sw - w) / 2, sy = (sh - h) / 2;
-    GUI.drawLayoutBackground(sx, sy, sx + w, sy + h);
-    GUI.drawLayoutExtrude(sx + 8, sy + 8, sx + w - 8, sy + 48);
-    tSetShadowMode(1);
-    tSetShadowColor(0, 0, 0);
-    tSetColor(230, 230, 230);
-    tSetFontSize(20);
-    tSetPosition(sx + (w - tStrlen("Game")) / 2, sy + 17);
-    tPrint("Game");
-    tSetFontSize(16);
-    const char* msg = "The game screen is not available yet.";
-    tSetPosition(sx + (w - tStrlen(msg)) / 2, sy + 80);
-    tPrint("%s", msg);
-    GUI.addButton(1, sx + (w - 200) / 2, sy + h - 60, 200, 36, "Main Menu");
-    if (GUI.checkEvent(1) || SIMPLEKEY == SDLK_ESCAPE) {
-        MM_MODE = 1;
+#include <string>
+
+int INTERFACE_PING = 0;
+
+int interfacePageOfMode(int lmode) {
+    switch (lmode) {
+    case 1: return INGAMEPAGE_PLANET;
+    case 3: return INGAMEPAGE_FLOTILLASELECTOR;
+    case 4:
+    case 5: return INGAMEPAGE_REPORT;
+    case 6: return INGAMEPAGE_PLANETLIST;
+    case 8:
+    case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: return INGAMEPAGE_THRONEROOM;
+    case 10: return INGAMEPAGE_FLEET;
+    case 20: return INGAMEPAGE_BATTLELIST;
+    case 21: return INGAMEPAGE_FINANCES;
+    case 30: return INGAMEPAGE_INDUSTRY;
+    case 40: return INGAMEPAGE_RESEARCH;
+    case 97: return INGAMEPAGE_DEV;
+    case 99: return INGAMEPAGE_LEAVE;
+    default: return INGAMEPAGE_NONE;
+    }
+}
+
+CFramePlan interfaceFramePlan(int lmode, int bmode, int hmode) {
+    CFramePlan p;
+    if (bmode) {
+        p.battle = 1;
+        return p;
+    }
+    p.map = lmode <= 97;
+    p.topmenu = lmode <= 97;
+    if (hmode) p.help = 1;
+    else p.page = interfacePageOfMode(lmode);
+    return p;
+}
+
+int interfaceFrameProcessesMap(int lmode, int bmode) { return lmode <= 97 && !bmode; }
+
+int interfaceMusicOfType(int musictype) {
+    switch (musictype) {
+    case 0: return MUSIC_WORLD;
+    case 1: return MUSIC_REBELLION;
+    case 2: return MUSIC_INVASION;
+    default: return 0;
+    }
+}
+
+namespace {
+void drawPage(int page) {
+    switch (page) {
+    case INGAMEPAGE_PLANET: runPlanet(); break;
+    case INGAMEPAGE_FLOTILLASELECTOR: runFlotillaSelector(); break;
+    case INGAMEPAGE_REPORT: runReport(); break;
+    case INGAMEPAGE_PLANETLIST: runPlanetList(); break;
+    case INGAMEPAGE_THRONEROOM: runThroneroom(); break;
+    case INGAMEPAGE_FLEET: runFleet(); break;
+    case INGAMEPAGE_BATTLELIST: runBattleList(); break;
+    case INGAMEPAGE_FINANCES: runFinances(); break;
+    case INGAMEPAGE_INDUSTRY: runIndustry(); break;
+    case INGAMEPAGE_RESEARCH: runResearch(); break;
+    case INGAMEPAGE_DEV: runDev(); break;
+    case INGAMEPAGE_LEAVE:
         MAIN_MODE = 3;
         MAINMODE_JUSTCHANGED = 1;
+        break;
+    default: break;
     }
-    interfaceReset();
+}
+
+void chooseMusic() {
+    if (MAIN_MODE == 4) {
+        if (Game.riftinvasioninprogress) Game.musictype = 2;
+        else if (Game.rebellioninprogress) Game.musictype = 1;
+        else Game.musictype = 0;
+    }
+    if (MAINMODE_JUSTCHANGED) {
+        MAINMODE_JUSTCHANGED = 0;
+        if (Game.continueaftervictory) music(MUSIC_GAMEWON);
+        else {
+            Game.musictype = 0;
+            music(MUSIC_WORLD);
+        }
+    }
+    if (Game.musictype != Game.lastmusictype) {
+        Game.lastmusictype = Game.musictype;
+        const int id = interfaceMusicOfType(Game.musictype);
+        if (id) music(id);
+    }
+}
+} // namespace
+
+void runGame() {
+    cursorSelect(1);
+    if (Owner[PLAYEROWNERID].type == 0) {
+        Debug("runGame - no game data found - starting a new game\n");
+        newGame();
+    }
+    chooseMusic();
+    if (SIMPLEKEY == SDLK_F8 && Settings.enableexperimentalfeatures) {
+        Settings.rescaledui140 = Settings.rescaledui140 ? 0 : 1;
+        mainmenuSwitchRescaleUI();
+    }
+    if (SIMPLEKEY == SDLK_ESCAPE) QM_MODE = QM_MODE == 0 ? 1 : 0;
+
+    // Under a modal box everything before it is drawn with the mouse masked.
+    int masked = 0, heldButton = 0, heldClicked = 0;
+    if (QM_MODE != 0 || CB_MODE > 0) {
+        GUI.setFreezeMode(1);
+        heldButton = MOUSEBUTTON;
+        heldClicked = MOUSECLICKED;
+        MOUSEBUTTON = 0;
+        MOUSECLICKED = 0;
+        masked = 1;
+    }
+
+    const CFramePlan plan = interfaceFramePlan(L_MODE, B_MODE, H_MODE);
+    if (plan.battle) {
+        runBattle();
+    } else {
+        mapNoFocusZoneNewFrame();
+        if (plan.map) drawMap();
+        MAPNOSCROLL = 0;
+        if (plan.topmenu) drawInterface1();
+        if (plan.help) runHelp(0);
+        else drawPage(plan.page);
+    }
+    if (interfaceFrameProcessesMap(L_MODE, B_MODE)) processMap();
+
+    if (QM_MODE != 0) {
+        if (CB_MODE == 0) GUI.setFreezeMode(0);
+        if (masked) {
+            MOUSEBUTTON = heldButton;
+            MOUSECLICKED = heldClicked;
+        }
+        internal_invalidateAllTooltips();
+        runQuickMenu();
+    }
+    if (CB_MODE > 0) {
+        GUI.setFreezeMode(0);
+        if (masked) {
+            MOUSEBUTTON = heldButton;
+            MOUSECLICKED = heldClicked;
+        }
+        internal_invalidateAllTooltips();
+        runConfirmationBox();
+    }
+    drawInterface2();
 }
 
 void runConfirmationBox() {
-    if (CB_MODE != 1) return;
-    const int sw = Config.screenwidth, sh = Config.screenheight;
-    gFillRect(0, 0, sw, sh, 0, 0, 0, 120);
-    const int w = 460, h = 170;
-    const int sx = (sw - w) / 2, sy = (sh - h) / 2;
-    GUI.drawLayoutBackground(sx, sy, sx + w, sy + h);
-    GUI.drawLayoutExtrude2(sx + 6, sy + 6, sx + w - 6, sy + h - 6);
+    const int sx = (Config.screenwidth - 400) / 2, sy = (Config.screenheight - 150) / 2;
     tSetShadowMode(0);
-    tSetColor(240, 240, 240);
     tSetFontSize(16);
-    const char* q = (CB_STRING && *CB_STRING) ? CB_STRING : "Are you sure?";
-    tSetPosition(sx + (w - tStrlen(q)) / 2, sy + 40);
-    tPrint("%s", q);
-    GUI.addButton(1, sx + 60, sy + h - 60, 140, 34, "Yes");
-    if (GUI.checkEvent(1)) CB_MODE = -9;
-    GUI.addButton(2, sx + w - 200, sy + h - 60, 140, 34, "No");
-    if (GUI.checkEvent(2)) CB_MODE = 0;
+    tSetColor(255, 255, 255);
+    GUI.setLayoutColor("GUIlayout-bg");
+    GUI.drawLayoutBackground(sx, sy, sx + 400, sy + 150);
+    GUI.drawLayoutExtrude(sx + 5, sy + 5, sx + 395, sy + 145);
+    auto centred = [&](const char* s, int y) {
+        tSetPosition(sx + 200 - tStrlen(s) / 2, y);
+        tPrint("%s", s);
+    };
+    centred("Confirmation box", sy + 10);
+    tNewline();
+    tNewline();
+    centred("Are you sure?", tGetY());
+    tNewline();
+    if (CB_STRING) {
+        tSetFontSize(12);
+        centred(CB_STRING, tGetY());
+    }
+    tSetFontSize(16);
+    tNewline();
+    tNewline();
+    const int by = tGetY();
+    GUI.addButton(1, sx + 150, by, GUI_AUTO, GUI_AUTO, "Yes");
+    GUI.addButton(2, sx + 200, by, GUI_AUTO, GUI_AUTO, "No");
+    if (GUI.checkEvent(1)) {
+        CB_MODE = -9;
+        CB_STRING = "";
+    }
+    if (GUI.checkEvent(2)) {
+        CB_MODE = 0;
+        CB_STRING = "";
+    }
+}
+
+void runQuickMenu() {
+    const int sx = (Config.screenwidth - 350) / 2, sy = (Config.screenheight - 300) / 2;
+    tSetFontSize(16);
+    tSetShadowMode(0);
+    GUI.setLayoutColor("GUIlayout-bg");
+    GUI.drawLayoutBackground(sx, sy, sx + 350, sy + 300);
+    GUI.drawLayoutExtrude(sx + 5, sy + 5, sx + 345, sy + 295);
+    tSetColor(255, 255, 255);
+    const char* title = "QUICK MENU";
+    tSetPosition(sx + 175 - tStrlen(title) / 2, sy + 10);
+    tPrint("%s", title);
+    tSetColor(0, 0, 0);
+    tSetFontSize(12);
+    tSetPosition(sx + 10, sy + 280);
+    tPrint("version %s", GAMEVERSION.c_str());
+    tSetColor(255, 255, 255);
+    tSetFontSize(16);
+
+    if (QM_MODE <= 1) {
+        const struct {
+            int id;
+            const char* text;
+            int needsNoBattle;
+        } rows[] = {{1, "Return to Game", 0}, {2, "Load", 1},      {3, "Save", 1},     {10, "How to Play", 0},
+                    {8, "Options", 0},        {7, "Main Menu", 0}, {9, "Quit Game", 0}};
+        int k = 0;
+        for (const auto& r : rows) {
+            if (r.needsNoBattle && B_MODE) GUI.setButtonColor("GUI-inactivebutton");
+            GUI.addButton(r.id, sx + 50, sy + 30 + 35 * k, 250, 30, r.text);
+            GUI.restoreDefaultButtonColor();
+            k++;
+        }
+        if (GUI.checkEvent(1)) QM_MODE = 0;
+        if (GUI.checkEvent(2) && B_MODE == 0) {
+            QM_MODE = 2;
+            LOADSAVE_JUSTCALLED = 1;
+        }
+        if (GUI.checkEvent(3) && B_MODE == 0) {
+            QM_MODE = 3;
+            LOADSAVE_JUSTCALLED = 1;
+        }
+        if (GUI.checkEvent(8)) {
+            QM_MODE = 8;
+            QMS_MODE = 1;
+        }
+        if (GUI.checkEvent(7)) {
+            CB_MODE = 1;
+            CBTYPE = CBTYPE_MAINMENU;
+        }
+        if (CBTYPE == CBTYPE_MAINMENU && (CB_MODE == -9 || Settings.quickexit)) {
+            CBTYPE = 0;
+            CB_MODE = 0;
+            MAIN_MODE = 3;
+            MAINMODE_JUSTCHANGED = 1;
+            H_MODE = 0;
+            LSS_MODE = 0;
+            LS_MODE = 0;
+        }
+        if (GUI.checkEvent(9)) {
+            CB_MODE = 1;
+            CBTYPE = CBTYPE_QUIT;
+        }
+        if (CBTYPE == CBTYPE_QUIT && (CB_MODE == -9 || Settings.quickexit)) {
+            CBTYPE = 0;
+            CB_MODE = 0;
+            REQUEST_QUITAPP = 1;
+        }
+        if (GUI.checkEvent(10)) {
+            H_MODE = 900;
+            QM_MODE = 0;
+        }
+    }
+    if (QM_MODE == 3 && B_MODE == 0) runSave();
+    if (QM_MODE == 2 && B_MODE == 0) runLoad();
+    if (QM_MODE == 8) runOptions();
 }
 
 void interfaceReset() {
-    tooltipDrawAndClear();
+    internal_interfaceDrawTooltip();
+    if (interfaceScreenshotKey(SIMPLEKEY)) {
+        gTakeScreenshot(interfaceScreenshotFileName().c_str());
+        Debug("Screenshot taken\n");
+    }
     tSetFontSize(16);
     tSetColor(255, 255, 255);
-    tSetAlpha(255);
-    tSetShadowMode(0);
-    gSetColor(255, 255, 255, 255);
+    INTERFACE_MINIHELP_HEIGHT = 0;
+    if (INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR) INTERFACE_INPUTTEXT_MODE = 0;
+    INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR = 1;
+    if (INTERFACE_PING == 2) INTERFACE_PING = 0;
+    if (INTERFACE_PING == 1) INTERFACE_PING = 2;
+    interfaceScroller(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1024);
+    mapNoFocusZoneFrameEnded();
 }

@@ -1,67 +1,149 @@
-// Tooltips registered by rectangle during a frame; the last one holding the
-// mouse wins and is drawn beside the pointer when the frame ends.
-// A minimal version until the in-game interface brings the full one.
+// Tooltips (one pending hint per frame, drawn last) and the star map's
+// no-focus zones (panels over the map block its mouse in the next frame).
 #include "interface/tooltip.h"
 
 #include "engine/easydraw.h"
-#include "engine/input.h"
 #include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/nameddata.h"
 #include "engine/text.h"
+#include "model/globals.h"
 
-#include <vector>
+CTooltip Tooltip;
+CInterfaceMapNoFocusZone InterfaceMapNoFocusZone;
 
 namespace {
-struct CTip {
-    int x, y, w, h;
-    std::string text;
-};
-std::vector<CTip> g_tips;
+// Frames ended so far (interfaceReset counts them); a zone remembers the
+// frame it was added in so that zones nobody evaluated can be retired.
+int g_zoneFrame = 0;
 } // namespace
 
-void addTooltip(int x, int y, int w, int h, const char* text) {
-    if (!text || !*text) return;
-    g_tips.push_back(CTip{x, y, w, h, text});
+void mapNoFocusZoneFrameEnded() { g_zoneFrame++; }
+
+void CTooltip::add(int sx, int sy, int w, int h, const char* text) {
+    if (MOUSEX < sx || MOUSEX > sx + w - 1 || MOUSEY < sy || MOUSEY > sy + h - 1) return;
+    x = sx;
+    y = sy + h - 1;
+    s = text ? text : "";
+    status = 1;
+    if (Settings.devshowtooltipboundbox) gRect(sx, sy, w, h, 200, 50, 50, 255);
 }
 
-void addTooltip(int x, int y, int w, int h, const std::string& text) { addTooltip(x, y, w, h, text.c_str()); }
-
-void internal_invalidateAllTooltips() { g_tips.clear(); }
-
-const char* tooltipGetPending() {
-    const char* found = "";
-    for (const CTip& t : g_tips)
-        if (t.x <= MOUSEX && MOUSEX < t.x + t.w && t.y <= MOUSEY && MOUSEY < t.y + t.h) found = t.text.c_str();
-    return found;
-}
-
-void tooltipDrawAndClear() {
-    std::string text = tooltipGetPending();
-    g_tips.clear();
-    if (text.empty()) return;
-
-    tSetFontSize(14);
-    int lines = 1, widest = 0;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        int w = tStrlen(line.c_str());
-        if (w > widest) widest = w;
-        if (end == std::string::npos) break;
-        lines++;
-        start = end + 1;
+int tooltipMeasure(const char* s, int (*measure)(const char*), int& lines, int& widest) {
+    lines = 0;
+    widest = 0;
+    if (!s) return 1;
+    char line[1024];
+    int len = 0;
+    for (const char* p = s;; p++) {
+        if (*p == '\n' || *p == 0) {
+            line[len] = 0;
+            int w = measure(line);
+            if (w > widest) widest = w;
+            lines++;
+            len = 0;
+            if (*p == 0) break;
+            continue;
+        }
+        if (len >= 1022) {
+            Log.fe("tooltip::draw buffer out of range!\n");
+            if (lines == 0) lines = 1; // the clipped line still takes its row
+            return 0;
+        }
+        line[len++] = *p;
     }
-    int w = widest + 16, h = lines * FontEngine.fontheight + 12;
-    int x = MOUSEX + 16, y = MOUSEY + 20;
-    if (x + w > Config.screenwidth) x = Config.screenwidth - w;
-    if (y + h > Config.screenheight) y = MOUSEY - h - 4;
-    if (x < 0) x = 0;
-    if (y < 0) y = 0;
-    gFillRect(x, y, w, h, 12, 18, 30, 235);
-    gRect(x, y, w, h, 90, 120, 150, 255);
+    return 1;
+}
+
+void tooltipPlaceBox(int anchorx, int anchory, int w, int h, int sw, int sh, int& outx, int& outy) {
+    outx = anchorx;
+    outy = anchory + 3;
+    if (outx + w > sw) outx = sw - w;
+    if (outy + h > sh) outy = outy - 30 - h;
+}
+
+void CTooltip::draw() {
+    if (status != 1) return;
+    status = 0;
     tSetShadowMode(0);
-    tSetColor(230, 230, 230);
-    tSetPosition(x + 8, y + 6);
-    tPrintRaw(text.c_str());
-    tSetFontSize(16);
+    tSetColor("tooltip-text");
+    tSetFontSize(13);
+    int lines = 0, widest = 0;
+    tooltipMeasure(s.c_str(), [](const char* t) { return tStrlen(t); }, lines, widest);
+    const int h = (lines + 1) * 13, w = widest + 13;
+    int bx, by;
+    tooltipPlaceBox(x, y, w, h, Config.screenwidth, Config.screenheight, bx, by);
+    colorSelect("tooltip-bg");
+    const int r = colorGetR(), g = colorGetG(), b = colorGetB();
+    gFillRect(bx, by, w, h, 0, 0, 0, 255);
+    gFillRect(bx + 1, by + 1, w - 2, h - 2, (int)(r * 0.5f), (int)(g * 0.5f), (int)(b * 0.5f), 255);
+    gFillRect(bx + 2, by + 2, w - 4, h - 4, r, g, b, 255);
+    tSetPosition(bx + 6, by + 6);
+    tPrint("%s", s.c_str());
+}
+
+void addTooltip(int sx, int sy, int w, int h, const char* s) { Tooltip.add(sx, sy, w, h, s); }
+void addTooltip(int sx, int sy, int w, int h, const std::string& s) { Tooltip.add(sx, sy, w, h, s.c_str()); }
+
+void beginTooltip() {
+    Tooltip.tmpx = tGetX();
+    Tooltip.tmpy = tGetY();
+}
+
+void endTooltip(const char* s) {
+    Tooltip.add(Tooltip.tmpx, Tooltip.tmpy, tGetX() - Tooltip.tmpx, tGetY() + tGetFontSize() - Tooltip.tmpy, s);
+}
+void endTooltip(const std::string& s) { endTooltip(s.c_str()); }
+
+void internal_invalidateAllTooltips() { Tooltip.status = 0; }
+void internal_interfaceDrawTooltip() { Tooltip.draw(); }
+
+// --- No-focus zones -------------------------------------------------------
+
+void CInterfaceMapNoFocusZone::addzone(int sx, int sy, int ex, int ey, int mode) {
+    // Zones that no map frame evaluated (main menu, battle screen) would pile
+    // up forever: whatever is older than this frame has had its one chance.
+    CMNFZ z;
+    z.sx = sx;
+    z.sy = sy;
+    z.ex = ex;
+    z.ey = ey;
+    z.mode = mode;
+    z.status = 1;
+    z.cycle = cycle;
+    z.frame = g_zoneFrame;
+    CMNFZ* slot = nullptr;
+    for (CMNFZ& o : zone) {
+        if (o.status == 1 && o.frame < g_zoneFrame) o.status = 0;
+        if (!slot && o.status == 0) slot = &o;
+    }
+    if (slot) *slot = z;
+    else zone.push_back(z);
+}
+
+void CInterfaceMapNoFocusZone::startnewcycle() {
+    cycle = cycle ? 0 : 1;
+    for (CMNFZ& o : zone) {
+        if (o.status != 1) continue;
+        if (MOUSEX >= o.sx && MOUSEX <= o.ex && MOUSEY >= o.sy && MOUSEY <= o.ey) {
+            MAPINFOCUS = 0;
+            if (o.mode == 2) MAPNOZOOM = 1;
+        }
+        if (o.cycle != cycle) o.status = 0;
+    }
+}
+
+void CInterfaceMapNoFocusZone::clear() {
+    zone.clear();
+    cycle = 0;
+}
+
+void mapNoFocusZone(int sx, int sy, int ex, int ey) { InterfaceMapNoFocusZone.addzone(sx, sy, ex, ey, 1); }
+void mapNoFocusNoZoomZone(int sx, int sy, int ex, int ey) { InterfaceMapNoFocusZone.addzone(sx, sy, ex, ey, 2); }
+
+void mapNoFocusZoneNewFrame() {
+    MAPINFOCUS = 1;
+    MAPNOZOOM = 0;
+    InterfaceMapNoFocusZone.startnewcycle();
 }

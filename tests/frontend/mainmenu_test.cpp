@@ -193,7 +193,8 @@ TEST_F(FrontendTest, EscapeQuitsFromTheMenu) {
 }
 
 TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
-    const int pages[] = {2, 3, 7, 8, 9, 10, 20, 21, 100, 101, 199};
+    // The new-game pages (2, 20, 21) have their own Back buttons, tested with the set-up screens.
+    const int pages[] = {3, 7, 8, 9, 10, 100, 101, 199};
     MAIN_MODE = 3;
     for (int page : pages) {
         SCOPED_TRACE(page);

@@ -1,0 +1,71 @@
+// Owner-level turn updates used by a new game and a load: the squadron cache
+// and the exploration of one planet. (The range, corruption, reconnaissance,
+// space control, statistics and vacant posts of this step come later.)
+#include "economy/ownerupdate.h"
+
+#include "engine/log.h"
+#include "interface/report.h"
+#include "military/military.h"
+#include "model/globals.h"
+#include "model/pathfinding.h"
+
+void updateCache() {
+    for (int p = 1; p < PLANET_NUM; p++) {
+        if (Planet[p].status <= 0) continue;
+        for (int o = 1; o < OWNER_NUM; o++) PlanetOwnerCache[p][o] = CPlanetOwnerCache{};
+    }
+    for (size_t i = 1; i < Military.size(); i++) {
+        const CMilitary& m = Military[i];
+        if (m.status <= 0) continue;
+        if (m.planet < 0 || m.planet >= PLANET_NUM || m.owner < 0 || m.owner >= OWNER_NUM) continue;
+        PlanetOwnerCache[m.planet][m.owner].squadrons += 1;
+        PlanetOwnerCache[m.planet][m.owner].spacepower += m.tonnage;
+        if (m.ships > 0 && m.tonnage == 0) Log.w("updateCache() ships without tonnage???\n");
+    }
+}
+
+void endturnExploration() {
+    for (int p = 1; p < PLANET_NUM; p++) {
+        CPlanet& pl = Planet[p];
+        pl.pathfindingmark = 0;
+        if (pl.status <= 0 || pl.exploration > 0) continue;
+        for (int s = 0; s < CONNECT_NUM; s++) {
+            int n = pl.connect[s];
+            if (n > 0 && n < PLANET_NUM && pl.connectstrength[s] > 0 && Planet[n].exploration > 0) {
+                pl.pathfindingmark = 1;
+                break;
+            }
+        }
+    }
+    int centre = Game.explorationcenterplanetid;
+    if (centre < 0 || centre >= PLANET_NUM) centre = 0;
+    int best = 0, bestscore = -99999;
+    for (int p = 1; p < PLANET_NUM; p++) {
+        CPlanet& pl = Planet[p];
+        if (pl.pathfindingmark != 1) continue;
+        int d = getDistance(pl.x, pl.y, Planet[centre].x, Planet[centre].y);
+        int score = 1 - d;
+        for (int s = 0; s < CONNECT_NUM; s++) {
+            int n = pl.connect[s];
+            if (n > 0 && n < PLANET_NUM && pl.connectstrength[s] > 0 && Planet[n].owner == PLAYEROWNERID) {
+                score = 501 - d;
+                break;
+            }
+        }
+        if (pl.markexplore) score += 999999;
+        pl.pathfinding = score;
+        if (score > bestscore) {
+            bestscore = score;
+            best = p;
+        }
+    }
+    if (best == 0) return;
+    CPlanet& pl = Planet[best];
+    pl.exploration = 1;
+    pl.markexplore = 0;
+    if (pl.owner <= 0 || pl.owner > OWNER_MAX)
+        addReportPlanet(REPORT_EXPLORATION, best, "Exploration", "Explored '%s'  (uninhabited)", pl.name);
+    else
+        addReportPlanet(REPORT_EXPLORATION, best, "Exploration", "Explored '%s'  (controlled by '%s')", pl.name,
+                        Owner[pl.owner].name);
+}

@@ -1,0 +1,10 @@
+// Victory points, the coronation and the empire perks they touch.
+#pragma once
+
+// Index of Game.empireperk.
+enum enum_empireperk {
+    EMPIREPERK_CANSEALRIFTS = 9,
+};
+
+// Rebuilds the achievement table and the coronation state after a new game or a load.
+void empireVictoryNewGameOrReload();

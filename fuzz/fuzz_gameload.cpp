@@ -1,0 +1,28 @@
+// libFuzzer target for the saved-game reader: any bytes, loaded as a saved
+// game, must be refused or loaded without a fault (built with `make fuzz`).
+#include "fuzz/fuzz_gameload_input.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+static std::vector<unsigned char> BASE;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Work in a scratch folder: the load writes logs.txt and reads data/.
+    char tmpl[] = "/tmp/velkaran-fuzz-XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    if (!dir || chdir(dir) != 0) abort();
+    // Every refused file writes a trace line; keep millions of them off the disk.
+    if (symlink("/dev/null", "logs.txt") != 0) abort();
+    fuzzgameload::disableLoadHooks();
+    BASE = fuzzgameload::makeBase(dir);
+    if (BASE.empty()) abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<unsigned char> file = fuzzgameload::decode(data, size, BASE);
+    int r = gameLoadFromMemory(file.data(), file.size(), "fuzz");
+    if (r != 0 && r != -1 && r != -2 && r != -3 && r != -4) abort();
+    return 0;
+}

@@ -1,0 +1,418 @@
+// Page frames and widgets shared by every page: frames, scroller, text input,
+// word wrap, mini help, pictures, text areas and the inline owner crest.
+#include "interface/page.h"
+
+#include "engine/audio.h"
+#include "engine/easydraw.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/nameddata.h"
+#include "engine/text.h"
+#include "interface/tooltip.h"
+#include "model/globals.h"
+
+#include <SDL2/SDL_keycode.h>
+
+#include <cstdio>
+#include <cstring>
+
+int INTERFACE_PAGE_WIDTH = 0;
+int INTERFACE_PAGE_IN_FOCUS = 0;
+int INTERFACE_MINIHELP_HEIGHT = 0;
+int INTERFACE_INPUTTEXT_MODE = 0;
+int INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR = 0;
+
+namespace {
+const char* IMG_TITLE_BEGIN = "data/images/interface/title-begin.bmp";
+const char* IMG_TITLE_MID = "data/images/interface/title-mid.bmp";
+const char* IMG_TITLE_END = "data/images/interface/title-end.bmp";
+const char* IMG_CLOSE = "data/images/interface/iclose.bmp";
+const char* IMG_HELP = "data/images/interface/ihelp.bmp";
+const char* IMG_SCROLL_UP = "data/images/interface/scrollerarrow-up.bmp";
+const char* IMG_SCROLL_DOWN = "data/images/interface/scrollerarrow-down.bmp";
+
+const int SCROLLER_MAX = 10;
+int g_scrollerInstance = -1;
+CScrollerMemory g_scroller[16];
+
+char g_inputText[INPUTTEXT_BUFFERSIZE] = {0};
+int g_inputMaxLength = 999;
+
+void namedFill(const char* name, int x, int y, int w, int h, float m = 1.0f) {
+    colorSelect(name);
+    gFillRect(x, y, w, h, (int)(colorGetR() * m), (int)(colorGetG() * m), (int)(colorGetB() * m), 255);
+}
+} // namespace
+
+// --- Page frames ------------------------------------------------------------
+
+CPageRect pageFrameRect(int pageposition, int widemode, int centerposition, int sw, int sh) {
+    CPageRect r;
+    r.w = widemode ? 810 : 500;
+    r.h = 700;
+    if (centerposition) {
+        r.x = sw / 2 - r.w / 2;
+        r.y = sh / 2 - 350;
+    } else {
+        r.y = 60;
+        r.x = pageposition == 1 ? 500 : 0;
+    }
+    return r;
+}
+
+int pageTitleStripWidth(int w, int helpmode, int settingsmode) {
+    int t = w - 37;
+    if (helpmode) t -= 24;
+    if (settingsmode) t -= 24;
+    return t;
+}
+
+void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy,
+                 int nozoom, int centerposition) {
+    const CPageRect r = pageFrameRect(pageposition, widemode, centerposition, Config.screenwidth, Config.screenheight);
+    const int x = r.x, y = r.y, w = r.w;
+    INTERFACE_PAGE_WIDTH = w - 30;
+    const int ex = x + w - 1, ey = y + 699;
+    GUI.setLayoutColor("GUIlayout-bg");
+    GUI.drawLayoutBackground(x, y, ex, ey);
+    GUI.drawLayoutExtrude(x + innersx, y + innersy, ex - 5, ey - 5);
+    if (nozoom) mapNoFocusNoZoomZone(x, y, ex, ey);
+    else mapNoFocusZone(x, y, ex, ey);
+    INTERFACE_PAGE_IN_FOCUS = (MOUSEX >= x && MOUSEX <= ex && MOUSEY >= y && MOUSEY <= ey) ? 1 : 0;
+
+    const int t = pageTitleStripWidth(w, helpmode, settingsmode);
+    gSetColor(255, 255, 255, 255);
+    gBlit(IMG_TITLE_BEGIN, x + 5, y + 4);
+    gBlit(IMG_TITLE_MID, x + 35, y + 4, t - 52, 23);
+    gBlit(IMG_TITLE_END, x + t - 25, y + 4);
+
+    GUI.addButtonImage(100, x + w - 30, y + 4, 23, 23, gGetImageIdFromFilename(IMG_CLOSE));
+    if (GUI.checkEvent(100)) {
+        if (H_MODE == 0) L_MODE = 0;
+        H_MODE = 0;
+        MM_MODE = 0;
+    }
+    if (helpmode) {
+        GUI.addButtonImage(101, x + w - 55, y + 4, 23, 23, gGetImageIdFromFilename(IMG_HELP));
+        if (GUI.checkEvent(101)) {
+            H_MODE = helpmode;
+            HS_MODE = 0;
+        }
+    }
+    tSetPosition(x + 15, y + 8);
+}
+
+void beginPage(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, settingsmode, 5, 30, 1, 0); }
+void beginPageCenter(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, settingsmode, 5, 30, 1, 1); }
+void endPage() {}
+void endSubpage() {}
+
+void beginSubpage(int sx, int sy, int ex, int ey) {
+    GUI.setLayoutColor("GUIlayout-bg");
+    GUI.drawLayoutBackground(sx, sy, ex, ey);
+    GUI.drawLayoutExtrude2(sx + 5, sy + 28, ex - 5, ey - 5);
+    GUI.addButtonImage(100, ex - 29, sy + 3, 23, 23, gGetImageIdFromFilename(IMG_CLOSE));
+    if (GUI.checkEvent(100)) LSS_MODE = 0;
+    tSetPosition(sx + 10, sy + 10);
+}
+
+// --- Scroller ---------------------------------------------------------------
+
+void interfaceScrollerKnob(int sy, int ey, int current, int minimum, int maximum, int visibleperpage, int& selectory,
+                           int& selectorh) {
+    const int h = ey - sy - 33, y0 = sy + 9, diff = maximum - minimum;
+    // No visible rows would divide by zero: such a bar shows one full knob.
+    if (visibleperpage >= 1 && diff >= visibleperpage) {
+        const float fh = (float)h / ((float)diff / (float)visibleperpage);
+        selectory = (int)((float)y0 + (float)current * (fh / (float)visibleperpage));
+        selectorh = (int)fh;
+    } else {
+        selectorh = h;
+        selectory = y0;
+    }
+}
+
+CScrollerMemory& interfaceScrollerMemory(int instance) {
+    if (instance < 0 || instance >= 16) instance = 0;
+    return g_scroller[instance];
+}
+
+void interfaceScrollerResetForTests() {
+    g_scrollerInstance = -1;
+    for (CScrollerMemory& m : g_scroller) m = CScrollerMemory();
+}
+
+int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maximum, int visibleperpage, int step,
+                      int allowmousewhell, int allowkeyboard, int specialcontrolcode) {
+    tSetFontSize(12);
+    if (specialcontrolcode == 1024) {
+        g_scrollerInstance = -1;
+        return 0;
+    }
+    g_scrollerInstance++;
+    if (g_scrollerInstance >= SCROLLER_MAX) {
+        Log.e("interfaceScroller - scroller instance limit exceeded - terminated\n");
+        return 0;
+    }
+    CScrollerMemory& mem = g_scroller[g_scrollerInstance];
+
+    const int top = sy - 5, bottom = ey - 10;
+    namedFill("GUI-scroller", sx + 6, top, 7, bottom - top);
+    gRect(sx + 5, top, 7, bottom - top, 0, 0, 0, 255);
+
+    const int h = ey - sy - 33, y0 = sy + 9, diff = maximum - minimum;
+    int selectory, selectorh;
+    interfaceScrollerKnob(sy, ey, current, minimum, maximum, visibleperpage, selectory, selectorh);
+
+    if (MOUSECLICKEDSTARTX >= sx + 1 && MOUSECLICKEDSTARTX < sx + 16 && MOUSECLICKEDSTARTY >= y0 &&
+        MOUSECLICKEDSTARTY < y0 + h) {
+        if (MOUSEX >= sx + 1 && MOUSEX <= sx + 16 && MOUSEY >= y0 && MOUSEY <= y0 + h && MOUSEBUTTON == 1 &&
+            !mem.clicked) {
+            mem.clicked = 1;
+            if (MOUSEY >= selectory && MOUSEY <= selectory + selectorh) {
+                mem.clickedonselector = 1;
+                mem.starty = MOUSEY - selectory - 5;
+            }
+        }
+        if (mem.clicked && MOUSEBUTTON == 1 && h > 0)
+            current = (int)((float)diff *
+                            ((float)(MOUSEY - y0 - (mem.clickedonselector ? mem.starty : 0)) / (float)h));
+        if (mem.clicked && MOUSEBUTTON != 1) {
+            mem.clicked = 0;
+            mem.clickedonselector = 0;
+        }
+    }
+
+    const int last = maximum - visibleperpage;
+    if (current < minimum) current = minimum;
+    if (current > last) current = last;
+
+    if (diff > visibleperpage) {
+        GUI.setButtonSound(0);
+        GUI.addButton(9, sx + 4, selectory, 10, selectorh, "");
+    }
+    gSetColor(255, 255, 255, 255);
+    GUI.setButtonSound(SOUND_BUTTONSCROLLERCLICK);
+    if (current <= minimum) {
+        GUI.setButtonColor("GUI-inactivebutton");
+        GUI.setButtonSound(SOUND_BUTTONSCROLLERILLEGALCLICK);
+    }
+    GUI.addButtonImage(1, sx, sy - 10, 18, 18, gGetImageIdFromFilename(IMG_SCROLL_UP));
+    GUI.restoreDefaultButtonColor();
+    GUI.setButtonSound(SOUND_BUTTONSCROLLERCLICK);
+    if (current >= last) {
+        GUI.setButtonColor("GUI-inactivebutton");
+        GUI.setButtonSound(SOUND_BUTTONSCROLLERILLEGALCLICK);
+    }
+    GUI.addButtonImage(2, sx, ey - 23, 18, 18, gGetImageIdFromFilename(IMG_SCROLL_DOWN));
+    GUI.restoreDefaultButtonColor();
+    if (GUI.checkEvent(1)) current -= step;
+    if (GUI.checkEvent(2)) current += step;
+
+    if (allowmousewhell && MAPINFOCUS == 0) {
+        if (MOUSEWHEEL > 0) current -= step;
+        if (MOUSEWHEEL < 0) current += step;
+    }
+    if (allowkeyboard && MAPINFOCUS == 0) {
+        if (SIMPLEKEY == SDLK_PAGEUP) current -= step;
+        if (SIMPLEKEY == SDLK_PAGEDOWN) current += step;
+        if (SIMPLEKEY == SDLK_HOME) current = minimum;
+        if (SIMPLEKEY == SDLK_END) current = maximum;
+    }
+    if (current < minimum) current = minimum;
+    if (current > last) current = last;
+    GUI.restoreDefaultButtonColor();
+    GUI.restoreDefaultButtonSound();
+    return current;
+}
+
+// --- Text input -------------------------------------------------------------
+
+int interfaceInputTextApplyKey(char* text, int key, int keymod, int maxlength) {
+    int len = (int)strlen(text);
+    if (maxlength > INPUTTEXT_BUFFERSIZE - 25) maxlength = INPUTTEXT_BUFFERSIZE - 25; // 999 at most
+    // Key codes from 127 on are not characters of the game's text set.
+    if (key >= 32 && key < 127 && len < maxlength) {
+        int c = key;
+        int shifted = (keymod & (0x0001 | 0x0002 | 0x2000)) != 0;
+        if (shifted) {
+            if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+            else c = 0;
+        }
+        if (c) {
+            text[len++] = (char)c;
+            text[len] = 0;
+        }
+    }
+    if (key == 8 && len > 0) text[--len] = 0;
+    return len;
+}
+
+const char* interfaceInputText(int controlcode, int param, const char* newtext) {
+    INTERFACE_INPUTTEXT_MODE = 1;
+    INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR = 0;
+    if (controlcode == -3) g_inputMaxLength = param;
+    if (controlcode == -1) g_inputText[0] = 0;
+    if (controlcode == -2) {
+        snprintf(g_inputText, 1000, "%s", newtext ? newtext : "");
+    }
+    if (controlcode != 0) return g_inputText;
+
+    interfaceInputTextApplyKey(g_inputText, SIMPLEKEY, SIMPLEKEYMOD, g_inputMaxLength);
+    tPrint("%s", g_inputText);
+    const int fh = FontEngine.fontheight;
+    gFillRect(tGetX() + 1, tGetY(), 8, fh, 100, 100, 100, 255);
+    gRect(tGetX() + 1, tGetY(), 8, fh, 200, 200, 200, 255);
+    return g_inputText;
+}
+
+// --- Word wrap ----------------------------------------------------------------
+
+std::vector<CWrapLine> interfaceWrapText(const char* s, int textareawidth, int (*charwidth)(unsigned char)) {
+    std::vector<CWrapLine> out;
+    if (!s) s = "";
+    const int LINEMAX = 1023; // the line buffer's 1024 bytes, terminator included
+    std::string buf;
+    int sum = 0;
+    size_t i = 0;
+    const size_t n = strlen(s);
+    for (;;) {
+        if (i >= n) {
+            CWrapLine l;
+            l.text = buf;
+            out.push_back(l);
+            break;
+        }
+        const unsigned char c = (unsigned char)s[i];
+        buf.push_back((char)c);
+        sum += charwidth(c);
+        i++;
+        if (sum >= textareawidth || c == '\n' || (int)buf.size() >= LINEMAX) {
+            const int k = (int)buf.size() - 1;
+            int cut = -1;
+            for (int j = k; j >= 1; j--)
+                if (buf[j] == ' ' || buf[j] == '\n') {
+                    cut = j;
+                    break;
+                }
+            CWrapLine l;
+            if (cut >= 0) {
+                i -= (size_t)(k - cut); // resume right after the dropped break character
+                buf.resize(cut);
+            }
+            l.text = buf;
+            l.newlineonly = (!buf.empty() && buf[0] == '\n') ? 1 : 0;
+            out.push_back(l);
+            buf.clear();
+            sum = 0;
+        }
+    }
+    return out;
+}
+
+void myprint(const char* s, int silentmode, int devmode, int) {
+    if (silentmode) return;
+    tPrint("%s", s);
+    if (devmode) {
+        tSetColor("red");
+        tPrint("|");
+        tSetColor(255, 255, 255);
+    }
+}
+
+void interfacePrintAutoNewline(const char* s, int textareawidth, int silentmode) {
+    const std::vector<CWrapLine> lines =
+        interfaceWrapText(s, textareawidth, [](unsigned char c) {
+            char one[2] = {(char)c, 0};
+            return c == '\n' ? 0 : tStrlen(one);
+        });
+    for (const CWrapLine& l : lines) {
+        if (l.newlineonly) {
+            // A bare newline is the line break itself.
+            if (silentmode) tNewline();
+            else myprint(l.text.c_str(), 0, 0, 0);
+            continue;
+        }
+        myprint(l.text.c_str(), silentmode, 0, 0);
+        tNewline();
+    }
+}
+
+// --- Mini help ----------------------------------------------------------------
+
+void showHelpString(const char* s, int pageheight, int startx) {
+    if (!s) s = "";
+    tSetFontSize(12);
+    const int W = INTERFACE_PAGE_WIDTH - startx + 10;
+    const int x0 = tGetX(), y0 = tGetY();
+    tSetPosition(x0, y0);
+    interfacePrintAutoNewline(s, W, 1);
+    const int th = tGetY() - y0;
+    INTERFACE_MINIHELP_HEIGHT = th;
+    namedFill("minihelp-bg", startx, pageheight - th - 5, W + 8, th + 8, 0.6f);
+    namedFill("minihelp-bg", startx + 1, pageheight - th - 4, W + 6, th + 6);
+    tSetColor("minihelp-text");
+    tSetPosition(startx + 4, pageheight - th - 1);
+    interfacePrintAutoNewline(s, W, 0);
+    tSetColor(255, 255, 255);
+}
+
+void showHelp(const char* section, int pageheight, int startx) {
+    showHelpString(textloaderSelect("minihelp", section), pageheight, startx);
+}
+
+// --- Pictures, areas, crest ---------------------------------------------------
+
+void interfacePicture(const char* name, int x, int y, int w, int h) {
+    char path[255];
+    snprintf(path, sizeof path, "data/images/big/%s.png", name ? name : "");
+    gSetColor(255, 255, 255, 255);
+    gBlit(path, x, y, w, h);
+    gRect(x, y, w, h, 0, 0, 0, 150);
+    gRect(x + 1, y + 1, w - 2, h - 2, 0, 0, 0, 100);
+}
+
+void interfaceImportantTextArea(int x, int y, int w, int h) {
+    gRect(x, y + 1, w, h - 2, 0, 0, 0, 255);
+    gRect(x + 1, y, w - 2, h, 0, 0, 0, 255);
+    namedFill("interface-importanttextarea-bg", x + 2, y + 2, w - 4, h - 4);
+    tSetPosition(x + 4, y + 3);
+    gSetColor(255, 255, 255, 255);
+    tSetColor(255, 255, 255);
+}
+
+void interfaceTextArea(int x, int y, int w, int h) {
+    gRect(x, y + 1, w, h - 2, 0, 0, 0, 255);
+    gRect(x + 1, y, w - 2, h, 0, 0, 0, 255);
+    namedFill("interface-textarea-bg", x + 1, y + 1, w - 2, h - 2);
+    tSetPosition(x + 3, y + 2);
+    gSetColor(255, 255, 255, 255);
+    tSetColor(255, 255, 255);
+}
+
+void interfaceDrawOwnerCrest(int oid, int si) {
+    if (oid < 1 || oid > OWNER_MAX) {
+        Log.e("interfaceDrawOwnerCrest owner ID out or range #%d  (si=%d)\n", oid, si);
+        return;
+    }
+    const COwner& o = Owner[oid];
+    if (si == 0) si = tGetFontSize();
+    if (o.crestfixedcolors) gSetColor(255, 255, 255, 255);
+    else gSetColor(o.r, o.g, o.b, 255);
+    tDrawImage(si > 32 ? o.crestfilename : o.crestfilename32, si);
+    gSetColor(255, 255, 255, 255);
+}
+
+void buttonDesignersNotes(int id) {
+    GUI.setButtonColor("designersnotes");
+    GUI.addButton(1, "Designer's notes");
+    GUI.restoreDefaultButtonColor();
+    if (GUI.checkEvent(1)) {
+        H_MODE = 200;
+        HS_MODE = id;
+    }
+}
+
+void initInterface() {}

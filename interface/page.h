@@ -1,0 +1,76 @@
+// Page frames and the widgets every in-game page and the main-menu pages are
+// drawn with: page and sub-page frames (title strip, close and help buttons),
+// the vertical scroller, the one-line text input, word-wrapped printing, the
+// mini-help strip, framed pictures, text areas and the inline owner crest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+extern int INTERFACE_PAGE_WIDTH;    // width of the page opened last minus 30
+extern int INTERFACE_PAGE_IN_FOCUS; // 1 while the mouse is inside that page
+extern int INTERFACE_MINIHELP_HEIGHT;
+extern int INTERFACE_INPUTTEXT_MODE; // 1 while a text input is shown: letter hot keys are off
+extern int INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR;
+
+// --- Page frames ---
+void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy,
+                 int nozoom, int centerposition);
+void beginPage(int helpmode, int settingsmode);
+void beginPageCenter(int helpmode, int settingsmode);
+void endPage();
+void beginSubpage(int sx, int sy, int ex, int ey);
+void endSubpage();
+
+// The frame of beginPageEx: position and size on a logical screen of sw x sh.
+struct CPageRect {
+    int x, y, w, h;
+};
+CPageRect pageFrameRect(int pageposition, int widemode, int centerposition, int sw, int sh);
+// Width of the title strip for a page width and the two optional buttons.
+int pageTitleStripWidth(int w, int helpmode, int settingsmode);
+
+// --- Scroller ---
+int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maximum, int visibleperpage, int step,
+                      int allowmousewhell, int allowkeyboard, int specialcontrolcode);
+// Knob geometry of a scroller bar from sy to ey; a page of no visible rows
+// shows the full-height knob instead of dividing by zero.
+void interfaceScrollerKnob(int sy, int ey, int current, int minimum, int maximum, int visibleperpage, int& selectory,
+                           int& selectorh);
+// Per-instance drag memory (instances 0..9 are used), reset for tests.
+struct CScrollerMemory {
+    int clicked = 0, clickedonselector = 0, starty = 0;
+};
+CScrollerMemory& interfaceScrollerMemory(int instance);
+void interfaceScrollerResetForTests();
+
+// --- Text input ---
+const int INPUTTEXT_BUFFERSIZE = 1024;
+// -3 sets the maximum length (param), -1 empties, -2 sets the text; 0 edits and draws.
+const char* interfaceInputText(int controlcode, int param, const char* newtext);
+// One key applied to a text: printable keys 32..126 only, Shift/Caps Lock keep
+// letters (upper case) and drop the rest, Backspace removes one character; the
+// text never grows past maxlength (nor the buffer). Returns the new length.
+int interfaceInputTextApplyKey(char* text, int key, int keymod, int maxlength);
+
+// --- Word wrap and printing ---
+struct CWrapLine {
+    std::string text;
+    int newlineonly = 0; // the line is a bare newline: it prints as one line break
+};
+// The lines a text breaks into at a width, measuring each character alone.
+std::vector<CWrapLine> interfaceWrapText(const char* s, int textareawidth, int (*charwidth)(unsigned char));
+void interfacePrintAutoNewline(const char* s, int textareawidth, int silentmode);
+void myprint(const char* s, int silentmode, int devmode, int);
+
+// --- Mini help ---
+void showHelpString(const char* s, int pageheight, int startx);
+void showHelp(const char* section, int pageheight, int startx);
+
+// --- Pictures, text areas, crest, notes ---
+void interfacePicture(const char* name, int x, int y, int w, int h);
+void interfaceImportantTextArea(int x, int y, int w, int h);
+void interfaceTextArea(int x, int y, int w, int h);
+void interfaceDrawOwnerCrest(int oid, int si);
+void buttonDesignersNotes(int id);
+void initInterface();

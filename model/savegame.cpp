@@ -1,0 +1,725 @@
+// Saved games: the header, the writer (temporary file, checked writes,
+// rename) and the reader (whole file in memory, bounds-checked parse, every
+// id checked before the running game changes, then copy, migrate, rebuild).
+#include "model/savegame.h"
+
+#include "battle/battle_records.h"
+#include "court/audience_records.h"
+#include "court/personnel_records.h"
+#include "court/storyline_records.h"
+#include "empire/research_records.h"
+#include "engine/audio.h"
+#include "engine/filerw.h"
+#include "engine/log.h"
+#include "military/military.h"
+#include "military/ship.h"
+#include "military/shipdesign.h"
+#include "model/globals.h"
+#include "newgame/newgame.h"
+#include "interface/report.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+CSaveGlobal SaveGlobal;
+CSaveFileHeader SaveFileHeader;
+void (*SAVEGAME_CLEARHOOK)() = newgameClearOnGameLoad;
+void (*SAVEGAME_UPDATEHOOK)() = newgameUpdateOnGameLoad;
+
+static const char SAVE_SIGNATURE[6] = {'V', 'K', 'R', 'S', 'A', 'V'};
+
+// Nothing larger is read: the biggest real game is a few megabytes plus its
+// lists, and a size check keeps a device or a huge file out of memory.
+static const size_t SAVE_MAX_FILESIZE = 256u * 1024u * 1024u;
+
+// Highest edict id (ids 1-5, 11-15, ... 51-55; 0 none).
+static const int SAVE_EDICT_MAX = 55;
+// Difficulty indexes the per-difficulty tables of Settings (10 entries).
+static const int SAVE_DIFFICULTY_MAX = 9;
+
+void CSaveGlobal::clear() {
+    minimumsaveversion = 100;
+    maximumsaveversion = 103;
+    currentsaveversion = 103;
+}
+
+void CSaveFileHeader::clear() {
+    memset((void*)this, 0, sizeof(*this));
+    memcpy(signature, SAVE_SIGNATURE, sizeof(signature));
+    saveversion = SaveGlobal.currentsaveversion;
+    logstatus = (int8_t)Log.status;
+    gamemode = Game.gamemode;
+    difficulty = Game.difficulty;
+    turn = Game.turn;
+    numplanet = Owner[PLAYEROWNERID].numplanet;
+    prestige = (int32_t)Game.prestige; // truncates toward zero
+    updateDateAndTime();
+}
+
+void CSaveFileHeader::setVersion(int amajor, int aminor, int apatch) {
+    major = amajor;
+    minor = aminor;
+    path = apatch;
+}
+
+int CSaveFileHeader::validate() const { return memcmp(signature, SAVE_SIGNATURE, sizeof(signature)) == 0 ? 1 : 0; }
+
+void CSaveFileHeader::updateDateAndTime() {
+    time_t now = time(nullptr);
+    struct tm t;
+    memset(&t, 0, sizeof(t));
+    localtime_r(&now, &t);
+    year = t.tm_year + 1900;
+    month = t.tm_mon + 1;
+    day = t.tm_mday;
+    hour = t.tm_hour;
+    minute = t.tm_min;
+    second = t.tm_sec;
+}
+
+// ---------------------------------------------------------------------------
+// Padding. The writer writes 0 into every byte that belongs to no field, so
+// a file never carries leftover memory and equal games give equal files.
+
+struct CPadRange {
+    size_t from, to; // [from, to)
+};
+
+#define SAVE_PAD_AFTER(T, field, next) \
+    CPadRange { offsetof(T, field) + sizeof(((T*)nullptr)->field), offsetof(T, next) }
+#define SAVE_PAD_TAIL(T, field) \
+    CPadRange { offsetof(T, field) + sizeof(((T*)nullptr)->field), sizeof(T) }
+
+static const CPadRange PAD_GAME[] = {
+    SAVE_PAD_AFTER(CGame, audiencethisturn, victorypointsdone),
+    SAVE_PAD_AFTER(CGame, budgetisillegal, numbudgetchangethisera),
+    SAVE_PAD_AFTER(CGame, plannededict, numedictthisera),
+    SAVE_PAD_AFTER(CGame, electricityeffect, planetelectricityneed),
+    SAVE_PAD_AFTER(CGame, productinvestmentpriority, primaryenemy),
+};
+static const CPadRange PAD_OWNER[] = {
+    SAVE_PAD_AFTER(COwner, raceportrait, race),
+    SAVE_PAD_AFTER(COwner, reservedTREATY1, treatyeffectmilitary),
+    SAVE_PAD_AFTER(COwner, invasiondropunit, invasiondropmin),
+};
+static const CPadRange PAD_DIPLOMACY[] = {SAVE_PAD_AFTER(CDiplomacy, R3, trucestartturn)};
+static const CPadRange PAD_PLANET[] = {
+    SAVE_PAD_AFTER(CPlanet, battleinprogress, maxdefence),
+    SAVE_PAD_AFTER(CPlanet, type, land),
+    SAVE_PAD_AFTER(CPlanet, ruins, ruinsRESERVE1),
+    SAVE_PAD_AFTER(CPlanet, subsidy, culture),
+};
+static const CPadRange PAD_MILITARY[] = {
+    SAVE_PAD_AFTER(CMilitary, hasphysicalships, status), SAVE_PAD_AFTER(CMilitary, unitsize, aireinforcepts),
+    SAVE_PAD_AFTER(CMilitary, inbattle, shipyardtraveltime), SAVE_PAD_AFTER(CMilitary, aiunitpurpose, reserved)};
+static const CPadRange PAD_FLEET[] = {SAVE_PAD_AFTER(CFleet, haspoliticalofficer, avghighofficercompetence)};
+static const CPadRange PAD_SHIP[] = {SAVE_PAD_AFTER(CShip, status, design), SAVE_PAD_TAIL(CShip, damaged)};
+static const CPadRange PAD_SHIPDESIGN[] = {SAVE_PAD_AFTER(CShipDesign, isstationary, type),
+                                           SAVE_PAD_AFTER(CShipDesign, sizeclass, tonnage),
+                                           SAVE_PAD_AFTER(CShipDesign, unlocked, unlock_cat)};
+static const CPadRange PAD_BATTLE[] = {SAVE_PAD_AFTER(CBattle, reported, numside)};
+static const CPadRange PAD_BATTLESIDE[] = {
+    SAVE_PAD_AFTER(CBattleSide, isnonempty, winner),
+    SAVE_PAD_AFTER(CBattleSide, affectedbyshielddampeningemitters, highestsufferedtractorbeam)};
+static const CPadRange PAD_PERSONNEL[] = {
+    SAVE_PAD_AFTER(CPersonnel, lastname, status), SAVE_PAD_AFTER(CPersonnel, sex, look),
+    SAVE_PAD_AFTER(CPersonnel, isspecial, planet), SAVE_PAD_AFTER(CPersonnel, hastitle, lastaudience),
+    SAVE_PAD_AFTER(CPersonnel, summoned, reserved)};
+static const CPadRange PAD_AUDIENCE[] = {SAVE_PAD_AFTER(CAudience, done, type),
+                                         SAVE_PAD_AFTER(CAudience, isalien, effectoptionex)};
+static const CPadRange PAD_STORYLINE[] = {SAVE_PAD_AFTER(CStoryline, status, stage),
+                                          SAVE_PAD_AFTER(CStoryline, stagebranch, variable)};
+
+template <size_t N>
+static void zeroPadding(unsigned char* rec, const CPadRange (&pads)[N]) {
+    for (const CPadRange& r : pads)
+        if (r.to > r.from) memset(rec + r.from, 0, r.to - r.from);
+}
+static void zeroPadding(unsigned char*, std::nullptr_t) {}
+
+// ---------------------------------------------------------------------------
+// Writer. The file is built in memory and written in one block, then the
+// report section; every step is checked before the rename.
+
+class CSaveBuffer {
+public:
+    std::vector<unsigned char> bytes;
+
+    void putInt(int32_t v) { put(&v, 4); }
+    void put(const void* p, size_t n) {
+        const unsigned char* b = (const unsigned char*)p;
+        bytes.insert(bytes.end(), b, b + n);
+    }
+    template <class T, class Pads>
+    void putRecords(const T* recs, size_t n, const Pads& pads) {
+        size_t at = bytes.size();
+        put(recs, n * sizeof(T));
+        for (size_t i = 0; i < n; i++) zeroPadding(bytes.data() + at + i * sizeof(T), pads);
+    }
+    template <class T, class Pads>
+    void putList(const std::vector<T>& list, const Pads& pads) {
+        putInt((int32_t)list.size());
+        putRecords(list.data(), list.size(), pads);
+    }
+};
+
+static void saveBuildFile(CSaveBuffer& b) {
+    b.bytes.reserve(16u * 1024u * 1024u);
+    b.put(&SaveFileHeader, sizeof(SaveFileHeader));
+    b.putRecords(&Game, 1, PAD_GAME);
+    b.putRecords(&Gamerules, 1, nullptr);
+    b.putInt(ERA_MAX);
+    b.putInt(OWNER_MAX);
+    b.putRecords(Owner, (size_t)OWNER_MAX + 1, PAD_OWNER);
+    b.putRecords(&Diplomacy[0][0], (size_t)OWNER_HARD_NUM * OWNER_HARD_NUM, PAD_DIPLOMACY);
+    b.putInt(PLANET_MAX);
+    b.putRecords(Planet, (size_t)PLANET_MAX + 1, PAD_PLANET);
+    b.putRecords(&PlanetOwner[0][0], ((size_t)PLANET_MAX + 1) * ((size_t)OWNER_MAX + 1), nullptr);
+    b.putList(Fleet, PAD_FLEET);
+    b.putList(Military, PAD_MILITARY);
+    b.putList(MilitaryStack, nullptr);
+    b.putList(Ship, PAD_SHIP);
+    b.putList(ShipDesign, PAD_SHIPDESIGN);
+    b.putList(FleetShipDesign, nullptr);
+    b.putList(Battle, PAD_BATTLE);
+    b.putList(BattleSide, PAD_BATTLESIDE);
+    b.putList(BattleResult, nullptr);
+    b.putList(ResearchField, nullptr);
+    b.putList(Research, nullptr);
+    b.putList(Personnel, PAD_PERSONNEL);
+    b.putList(Audience, PAD_AUDIENCE);
+    b.putList(Storyline, PAD_STORYLINE);
+}
+
+// mkdir -p of the folder holding `path`.
+static int saveMakeParentDirs(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return 1;
+    std::string dir = path.substr(0, slash);
+    for (size_t i = 1; i <= dir.size(); i++) {
+        if (i < dir.size() && dir[i] != '/') continue;
+        std::string part = dir.substr(0, i);
+        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+    }
+    struct stat st;
+    return (stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 1 : 0;
+}
+
+int gameSave(const char* filename) {
+    Debug("[gameSave] %s\n", filename ? filename : "");
+    if (!filename || !filename[0]) return SAVEGAME_WRITEFAILED;
+    std::string target = filename;
+    std::string temp = target + ".tmp";
+
+    // The limits size every block below; never write past the tables.
+    if (OWNER_MAX < 0 || OWNER_MAX > OWNER_HARD_MAX || PLANET_MAX < 0 || PLANET_MAX > PLANET_HARD_MAX) {
+        Log.e("[gameSave] %s Failed - limits out of range (%d owners, %d planets)\n", filename, OWNER_MAX,
+              PLANET_MAX);
+        return SAVEGAME_WRITEFAILED;
+    }
+    if (!saveMakeParentDirs(target)) {
+        Log.e("[gameSave] %s Failed - cannot create the folder\n", filename);
+        return SAVEGAME_WRITEFAILED;
+    }
+
+    SaveFileHeader.clear();
+    // The program's own version, not the one the loaded game was created with.
+    SaveFileHeader.setVersion(SAVEGAME_PROGRAM_MAJOR, SAVEGAME_PROGRAM_MINOR, SAVEGAME_PROGRAM_PATCH);
+
+    CSaveBuffer b;
+    saveBuildFile(b);
+    int result = SAVEGAME_OK;
+    // A failed report section is still written whole (long texts are cut).
+    if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;
+
+    fOpenWrite(temp.c_str());
+    int ok = !fFailed();
+    if (ok) {
+        fWrite(b.bytes.data(), (int)b.bytes.size());
+        FILE* fp = FILE_DEFAULT.fp;
+        if (fp && (fflush(fp) != 0 || fsync(fileno(fp)) != 0)) FILE_DEFAULT.failed = 1;
+        fClose();
+        ok = !fFailed();
+    }
+    if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = 0;
+    if (!ok) {
+        unlink(temp.c_str());
+        Log.e("[gameSave] %s Failed - the file could not be written\n", filename);
+        return SAVEGAME_WRITEFAILED;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Reader, pass 1: the layout. Every size and count is checked against the
+// bytes that are there, nothing is copied.
+
+struct CSaveList {
+    size_t offset;
+    int32_t count;
+};
+
+enum {
+    LIST_FLEET,
+    LIST_MILITARY,
+    LIST_STACK,
+    LIST_SHIP,
+    LIST_SHIPDESIGN,
+    LIST_FLEETSHIPDESIGN,
+    LIST_BATTLE,
+    LIST_BATTLESIDE,
+    LIST_BATTLERESULT,
+    LIST_RESEARCHFIELD,
+    LIST_RESEARCH,
+    LIST_PERSONNEL,
+    LIST_AUDIENCE,
+    LIST_STORYLINE,
+    LIST_NUM
+};
+
+static const size_t LIST_RECSIZE[LIST_NUM] = {
+    sizeof(CFleet),         sizeof(CMilitary),     sizeof(CMilitaryStack),  sizeof(CShip),
+    sizeof(CShipDesign),    sizeof(CFleetShipDesign), sizeof(CBattle),      sizeof(CBattleSide),
+    sizeof(CBattleResult),  sizeof(CResearchField), sizeof(CResearch),      sizeof(CPersonnel),
+    sizeof(CAudience),      sizeof(CStoryline)};
+
+struct CSaveLayout {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    CSaveFileHeader header;
+    size_t offGame = 0, offRules = 0, offOwners = 0, offDiplomacy = 0, offPlanets = 0, offPlanetOwners = 0;
+    int32_t eraMax = 0, ownerMax = 0, planetMax = 0;
+    CSaveList list[LIST_NUM];
+    std::unique_ptr<CReportPage> reports{new CReportPage()};
+};
+
+class CSaveCursor {
+public:
+    const unsigned char* data;
+    size_t size;
+    size_t at = 0;
+
+    CSaveCursor(const unsigned char* d, size_t s) : data(d), size(s) {}
+    size_t left() const { return size - at; }
+    int skip(size_t n) {
+        if (n > left()) return 0;
+        at += n;
+        return 1;
+    }
+    int readInt(int32_t* v) {
+        if (left() < 4) return 0;
+        memcpy(v, data + at, 4);
+        at += 4;
+        return 1;
+    }
+};
+
+static const char* saveParseLayout(CSaveLayout& L) {
+    CSaveCursor c(L.data, L.size);
+    c.skip(sizeof(CSaveFileHeader)); // checked by the caller
+    L.offGame = c.at;
+    if (!c.skip(sizeof(CGame))) return "truncated game record";
+    L.offRules = c.at;
+    if (!c.skip(sizeof(CGamerules))) return "truncated rules";
+    if (!c.readInt(&L.eraMax)) return "truncated ERA_MAX";
+    if (L.eraMax < 0) return "ERA_MAX below 0";
+    if (!c.readInt(&L.ownerMax)) return "truncated OWNER_MAX";
+    // Section 10 stores the flat prefix of the planet-owner table, which is
+    // whole planet rows only when every owner is stored; every game this
+    // program makes has all 31 owners, so nothing else is accepted.
+    if (L.ownerMax != OWNER_HARD_MAX) return "OWNER_MAX is not 30";
+    L.offOwners = c.at;
+    if (!c.skip(((size_t)L.ownerMax + 1) * sizeof(COwner))) return "truncated owners";
+    L.offDiplomacy = c.at;
+    if (!c.skip((size_t)OWNER_HARD_NUM * OWNER_HARD_NUM * sizeof(CDiplomacy))) return "truncated diplomacy";
+    if (!c.readInt(&L.planetMax)) return "truncated PLANET_MAX";
+    if (L.planetMax < 0 || L.planetMax > PLANET_HARD_MAX) return "PLANET_MAX out of range";
+    L.offPlanets = c.at;
+    if (!c.skip(((size_t)L.planetMax + 1) * sizeof(CPlanet))) return "truncated planets";
+    L.offPlanetOwners = c.at;
+    if (!c.skip(((size_t)L.planetMax + 1) * ((size_t)L.ownerMax + 1) * sizeof(CPlanetOwner)))
+        return "truncated planet owners";
+    for (int i = 0; i < LIST_NUM; i++) {
+        int32_t n;
+        if (!c.readInt(&n)) return "truncated list count";
+        if (n < 0 || (size_t)n > c.left() / LIST_RECSIZE[i]) return "list count out of range";
+        L.list[i].count = n;
+        L.list[i].offset = c.at;
+        c.skip((size_t)n * LIST_RECSIZE[i]);
+    }
+    size_t consumed = 0;
+    if (reportParseSection(L.data + c.at, c.left(), *L.reports, consumed) != 1) return "bad report section";
+    if (consumed != c.left()) return "bytes after the report section";
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Reader, pass 2: the ids. Every id that later code uses as an index must
+// name an entry of its table (0 always means none), and every text must end
+// inside its field; file names that become image paths must stay relative
+// and inside the game's folders.
+
+template <class T>
+static T saveRecord(const CSaveLayout& L, size_t offset, size_t index) {
+    T t;
+    memcpy((void*)&t, L.data + offset + index * sizeof(T), sizeof(T));
+    return t;
+}
+
+class CSaveCheck {
+public:
+    const CSaveLayout& L;
+    const char* failure = nullptr;
+    int failIndex = 0;
+
+    explicit CSaveCheck(const CSaveLayout& l) : L(l) {}
+
+    int count(int list) const { return L.list[list].count; }
+    void fail(const char* what, int index) {
+        if (!failure) {
+            failure = what;
+            failIndex = index;
+        }
+    }
+    // 0 (none) or an entry of a table of n entries.
+    void id(int32_t v, int n, const char* what, int index) {
+        if (v != 0 && (v < 0 || v >= n)) fail(what, index);
+    }
+    void owner(int32_t v, const char* what, int index) { id(v, L.ownerMax + 1, what, index); }
+    void planet(int32_t v, const char* what, int index) { id(v, L.planetMax + 1, what, index); }
+    void listId(int32_t v, int list, const char* what, int index) { id(v, count(list), what, index); }
+    void text(const char* s, size_t n, const char* what, int index) {
+        if (!memchr(s, 0, n)) fail(what, index);
+    }
+    // A file name the game will open: terminated, printable, relative, no "..".
+    void path(const char* s, size_t n, const char* what, int index) {
+        if (!memchr(s, 0, n)) return fail(what, index);
+        if (s[0] == '/' || strstr(s, "..")) return fail(what, index);
+        for (const unsigned char* p = (const unsigned char*)s; *p; p++)
+            if (*p < 32 || *p == 127 || *p == '\\') return fail(what, index);
+    }
+};
+
+static void saveCheckGame(CSaveCheck& k) {
+    CGame g = saveRecord<CGame>(k.L, k.L.offGame, 0);
+    int eraMax = k.L.eraMax > ERA_HARD_MAX ? ERA_HARD_MAX : k.L.eraMax;
+    if (g.currentera < 0 || g.currentera > eraMax) k.fail("Game.currentera", 0);
+    if (g.difficulty < 0 || g.difficulty > SAVE_DIFFICULTY_MAX) k.fail("Game.difficulty", 0);
+    for (int i = 0; i < 6; i++) {
+        if (g.edict[i] < 0 || g.edict[i] > SAVE_EDICT_MAX) k.fail("Game.edict", i);
+        if (g.plannededict[i] < 0 || g.plannededict[i] > SAVE_EDICT_MAX) k.fail("Game.plannededict", i);
+    }
+    for (int d = 0; d < 7; d++)
+        for (int s = 0; s < 4; s++) {
+            k.listId(g.courtmatrix[d][s], LIST_PERSONNEL, "Game.courtmatrix", d * 4 + s);
+            k.listId(g.courtmatrixold[d][s], LIST_PERSONNEL, "Game.courtmatrixold", d * 4 + s);
+        }
+    k.planet(g.capitalplanetid, "Game.capitalplanetid", 0);
+    k.planet(g.secondcapitalplanetid, "Game.secondcapitalplanetid", 0);
+    k.planet(g.explorationcenterplanetid, "Game.explorationcenterplanetid", 0);
+    k.owner(g.primaryenemy, "Game.primaryenemy", 0);
+    k.owner(g.primaryfriend, "Game.primaryfriend", 0);
+}
+
+static void saveCheckOwners(CSaveCheck& k) {
+    for (int i = 0; i <= k.L.ownerMax; i++) {
+        COwner o = saveRecord<COwner>(k.L, k.L.offOwners, (size_t)i);
+        k.path(o.crestfilename, sizeof(o.crestfilename), "Owner.crestfilename", i);
+        k.path(o.crestfilename32, sizeof(o.crestfilename32), "Owner.crestfilename32", i);
+        k.text(o.name, sizeof(o.name), "Owner.name", i);
+        k.text(o.racename, sizeof(o.racename), "Owner.racename", i);
+        k.text(o.racenamepl, sizeof(o.racenamepl), "Owner.racenamepl", i);
+        k.path(o.raceicon, sizeof(o.raceicon), "Owner.raceicon", i);
+        k.path(o.raceportrait, sizeof(o.raceportrait), "Owner.raceportrait", i);
+        k.planet(o.homeworld, "Owner.homeworld", i);
+        k.listId(o.firstownermilitary, LIST_MILITARY, "Owner.firstownermilitary", i);
+        k.listId(o.lastownermilitary, LIST_MILITARY, "Owner.lastownermilitary", i);
+        const int32_t designs[6] = {o.defencedesign, o.shipdesign1, o.shipdesign2,
+                                    o.shipdesign3,   o.shipdesign4, o.shipdesign5};
+        for (int32_t d : designs) k.listId(d, LIST_SHIPDESIGN, "Owner.shipdesign", i);
+    }
+}
+
+static void saveCheckPlanets(CSaveCheck& k) {
+    for (int i = 0; i <= k.L.planetMax; i++) {
+        CPlanet p = saveRecord<CPlanet>(k.L, k.L.offPlanets, (size_t)i);
+        if (p.connectnum < 0 || p.connectnum > CONNECT_NUM) k.fail("Planet.connectnum", i);
+        for (int c = 0; c < CONNECT_NUM; c++) k.planet(p.connect[c], "Planet.connect", i);
+        k.text(p.name, sizeof(p.name), "Planet.name", i);
+        k.owner(p.owner, "Planet.owner", i);
+        k.owner(p.spaceowner, "Planet.spaceowner", i);
+        k.owner(p.invasionowner, "Planet.invasionowner", i);
+        k.listId(p.governorid, LIST_PERSONNEL, "Planet.governorid", i);
+        k.listId(p.officerid, LIST_PERSONNEL, "Planet.officerid", i);
+        if (p.resource < 0 || p.resource > RESOURCE_MAX) k.fail("Planet.resource", i);
+    }
+}
+
+template <class T, class F>
+static void saveForEach(CSaveCheck& k, int list, F f) {
+    const CSaveList& l = k.L.list[list];
+    for (int i = 0; i < l.count && !k.failure; i++) f(saveRecord<T>(k.L, l.offset, (size_t)i), i);
+}
+
+static void saveCheckLists(CSaveCheck& k) {
+    saveForEach<CFleet>(k, LIST_FLEET, [&](const CFleet& f, int i) {
+        k.text(f.name, sizeof(f.name), "Fleet.name", i);
+        k.owner(f.owner, "Fleet.owner", i);
+        k.planet(f.hq, "Fleet.hq", i);
+        k.listId(f.reservemilitaryid, LIST_MILITARY, "Fleet.reservemilitaryid", i);
+        k.listId(f.selected_shipdesign, LIST_SHIPDESIGN, "Fleet.selected_shipdesign", i);
+        k.listId(f.admiralid, LIST_PERSONNEL, "Fleet.admiralid", i);
+        k.listId(f.viceadmiralid, LIST_PERSONNEL, "Fleet.viceadmiralid", i);
+        k.listId(f.politicalofficerid, LIST_PERSONNEL, "Fleet.politicalofficerid", i);
+    });
+    saveForEach<CMilitary>(k, LIST_MILITARY, [&](const CMilitary& m, int i) {
+        k.text(m.name, sizeof(m.name), "Military.name", i);
+        k.listId(m.firststack, LIST_STACK, "Military.firststack", i);
+        k.listId(m.laststack, LIST_STACK, "Military.laststack", i);
+        k.listId(m.nextownermilitary, LIST_MILITARY, "Military.nextownermilitary", i);
+        k.owner(m.owner, "Military.owner", i);
+        k.listId(m.fleet, LIST_FLEET, "Military.fleet", i);
+        k.listId(m.officerid, LIST_PERSONNEL, "Military.officerid", i);
+        k.planet(m.planet, "Military.planet", i);
+        k.planet(m.planetsrc, "Military.planetsrc", i);
+        k.planet(m.planetdst, "Military.planetdst", i);
+    });
+    saveForEach<CMilitaryStack>(k, LIST_STACK, [&](const CMilitaryStack& s, int i) {
+        k.listId(s.nextstack, LIST_STACK, "MilitaryStack.nextstack", i);
+        k.owner(s.owner, "MilitaryStack.owner", i);
+        k.listId(s.fleet, LIST_FLEET, "MilitaryStack.fleet", i);
+        k.listId(s.squadron, LIST_MILITARY, "MilitaryStack.squadron", i);
+        k.listId(s.design, LIST_SHIPDESIGN, "MilitaryStack.design", i);
+    });
+    saveForEach<CShip>(k, LIST_SHIP, [&](const CShip& s, int i) {
+        k.listId(s.design, LIST_SHIPDESIGN, "Ship.design", i);
+        k.listId(s.fleet, LIST_FLEET, "Ship.fleet", i);
+        k.listId(s.squadron, LIST_MILITARY, "Ship.squadron", i);
+    });
+    saveForEach<CShipDesign>(k, LIST_SHIPDESIGN, [&](const CShipDesign& d, int i) {
+        k.text(d.name, sizeof(d.name), "ShipDesign.name", i);
+        k.text(d.desc, sizeof(d.desc), "ShipDesign.desc", i);
+        k.text(d.descbonus, sizeof(d.descbonus), "ShipDesign.descbonus", i);
+        k.path(d.image, sizeof(d.image), "ShipDesign.image", i);
+    });
+    saveForEach<CFleetShipDesign>(k, LIST_FLEETSHIPDESIGN, [&](const CFleetShipDesign& d, int i) {
+        k.listId(d.design, LIST_SHIPDESIGN, "FleetShipDesign.design", i);
+        k.listId(d.fleet, LIST_FLEET, "FleetShipDesign.fleet", i);
+    });
+    saveForEach<CBattle>(k, LIST_BATTLE, [&](const CBattle& b, int i) {
+        k.planet(b.planet, "Battle.planet", i);
+        k.owner(b.invasionowner, "Battle.invasionowner", i);
+    });
+    saveForEach<CBattleSide>(k, LIST_BATTLESIDE, [&](const CBattleSide& s, int i) {
+        k.listId(s.battle, LIST_BATTLE, "BattleSide.battle", i);
+        k.owner(s.owner, "BattleSide.owner", i);
+    });
+    saveForEach<CBattleResult>(k, LIST_BATTLERESULT, [&](const CBattleResult& r, int i) {
+        k.listId(r.battle, LIST_BATTLE, "BattleResult.battle", i);
+        k.owner(r.owner, "BattleResult.owner", i);
+        k.listId(r.design, LIST_SHIPDESIGN, "BattleResult.design", i);
+    });
+    saveForEach<CResearchField>(k, LIST_RESEARCHFIELD, [&](const CResearchField& f, int i) {
+        k.text(f.name, sizeof(f.name), "ResearchField.name", i);
+        k.text(f.desc, sizeof(f.desc), "ResearchField.desc", i);
+    });
+    saveForEach<CResearch>(k, LIST_RESEARCH, [&](const CResearch& r, int i) {
+        k.text(r.name, sizeof(r.name), "Research.name", i);
+        k.listId(r.field, LIST_RESEARCHFIELD, "Research.field", i);
+    });
+    saveForEach<CPersonnel>(k, LIST_PERSONNEL, [&](const CPersonnel& p, int i) {
+        k.text(p.firstname, sizeof(p.firstname), "Personnel.firstname", i);
+        k.text(p.lastname, sizeof(p.lastname), "Personnel.lastname", i);
+        k.planet(p.planet, "Personnel.planet", i);
+        k.listId(p.fleet, LIST_FLEET, "Personnel.fleet", i);
+        k.listId(p.squadron, LIST_MILITARY, "Personnel.squadron", i);
+        k.owner(p.embassy, "Personnel.embassy", i);
+    });
+    saveForEach<CAudience>(k, LIST_AUDIENCE, [&](const CAudience& a, int i) {
+        k.listId(a.officialid, LIST_PERSONNEL, "Audience.officialid", i);
+        k.owner(a.owner, "Audience.owner", i);
+    });
+}
+
+// Report kinds whose targets the report page uses as indexes.
+static void saveCheckReports(CSaveCheck& k) {
+    for (int i = 1; i <= k.L.reports->numReport; i++) {
+        const CReportPage::CReport& r = k.L.reports->rep[i];
+        if (r.folder < 0 || r.folder > 255) k.fail("report folder", i);
+        if (reportIsPlanetKind(r.type) || r.type == REPORT_BATTLE) k.planet(r.target, "report planet", i);
+        if (r.type == REPORT_PERSONNELDEAD || r.type == REPORT_PERSONNELADDED)
+            k.listId(r.target2, LIST_PERSONNEL, "report official", i);
+        if (r.type == REPORT_RESEARCH) {
+            k.listId(r.target, LIST_RESEARCHFIELD, "report research field", i);
+            k.listId(r.target2, LIST_RESEARCH, "report technology", i);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reader, pass 3: the copy. Only a file that passed both checks gets here.
+
+template <class T>
+static void saveCopyList(std::vector<T>& list, const CSaveLayout& L, int which) {
+    const CSaveList& l = L.list[which];
+    list.clear();
+    list.resize((size_t)l.count); // every record's constructor runs first
+    if (l.count > 0) memcpy((void*)list.data(), L.data + l.offset, (size_t)l.count * sizeof(T));
+}
+
+static int saveApply(const CSaveLayout& L) {
+    const int version = L.header.saveversion;
+    SaveFileHeader = L.header;
+    int musictype = Game.musictype;
+
+    if (SAVEGAME_CLEARHOOK) SAVEGAME_CLEARHOOK();
+
+    memcpy((void*)&Game, L.data + L.offGame, sizeof(CGame));
+    memcpy((void*)&Gamerules, L.data + L.offRules, sizeof(CGamerules));
+    ERA_MAX = L.eraMax;
+    if (ERA_MAX > ERA_HARD_MAX) {
+        Log.fe("[gameLoad] Era max is too high %d/%d - CRASH PROTECTION - DIRTY FIX APPLIED!\n", ERA_MAX,
+               ERA_HARD_MAX);
+        ERA_MAX = ERA_HARD_MAX;
+    }
+    for (int o = 0; o < OWNER_HARD_NUM; o++) Owner[o].clear();
+    OWNER_MAX = L.ownerMax;
+    OWNER_NUM = OWNER_MAX + 1;
+    memcpy((void*)Owner, L.data + L.offOwners, (size_t)OWNER_NUM * sizeof(COwner));
+    memcpy((void*)Diplomacy, L.data + L.offDiplomacy, sizeof(Diplomacy));
+    PLANET_MAX = L.planetMax;
+    PLANET_NUM = PLANET_MAX + 1;
+    memcpy((void*)Planet, L.data + L.offPlanets, (size_t)PLANET_NUM * sizeof(CPlanet));
+    memcpy((void*)PlanetOwner, L.data + L.offPlanetOwners,
+           (size_t)PLANET_NUM * (size_t)OWNER_NUM * sizeof(CPlanetOwner));
+
+    saveCopyList(Fleet, L, LIST_FLEET);
+    saveCopyList(Military, L, LIST_MILITARY);
+    saveCopyList(MilitaryStack, L, LIST_STACK);
+    saveCopyList(Ship, L, LIST_SHIP);
+    saveCopyList(ShipDesign, L, LIST_SHIPDESIGN);
+    saveCopyList(FleetShipDesign, L, LIST_FLEETSHIPDESIGN);
+    saveCopyList(Battle, L, LIST_BATTLE);
+    saveCopyList(BattleSide, L, LIST_BATTLESIDE);
+    saveCopyList(BattleResult, L, LIST_BATTLERESULT);
+    saveCopyList(ResearchField, L, LIST_RESEARCHFIELD);
+    saveCopyList(Research, L, LIST_RESEARCH);
+    saveCopyList(Personnel, L, LIST_PERSONNEL);
+    saveCopyList(Audience, L, LIST_AUDIENCE);
+    saveCopyList(Storyline, L, LIST_STORYLINE);
+
+    // The section was parsed and checked with the rest of the file.
+    reportCommit(*L.reports);
+
+    // Older files: the score multiplier came in with version 101, the
+    // offensive accumulators of the computer players with 103.
+    if (version <= 100 && Game.scoremultiplier == 0.0f) Game.scoremultiplier = 1.0f;
+    if (version <= 102)
+        for (int o = 2; o <= OWNER_MAX; o++)
+            if (Owner[o].major || Owner[o].minor) {
+                Owner[o].airegularoffensive = 3.0f;
+                Owner[o].aiemergencyoffensive = 12.0f;
+            }
+
+    Game.lastmusictype = musictype;
+    if (SAVEGAME_UPDATEHOOK) SAVEGAME_UPDATEHOOK();
+    return SAVEGAME_OK;
+}
+
+static int saveRefuse(const char* name, const char* why, int code) {
+    Debug("[gameLoad] %s Failed - %s\n", name, why);
+    sound(SOUND_ERROR);
+    return code;
+}
+
+int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name) {
+    if (!name) name = "";
+    if (!data || size < sizeof(CSaveFileHeader)) return saveRefuse(name, "file too short", SAVEGAME_MALFORMED);
+
+    CSaveLayout L;
+    L.data = data;
+    L.size = size;
+    memcpy((void*)&L.header, data, sizeof(CSaveFileHeader));
+    if (!L.header.validate()) return saveRefuse(name, "ValidationFailed", SAVEGAME_BADSIGNATURE);
+    if (L.header.saveversion < SaveGlobal.minimumsaveversion)
+        return saveRefuse(name, "minimumsaveversion", SAVEGAME_TOOOLD);
+    if (L.header.saveversion > SaveGlobal.maximumsaveversion)
+        return saveRefuse(name, "maximumsaveversion", SAVEGAME_TOONEW);
+
+    if (const char* why = saveParseLayout(L)) return saveRefuse(name, why, SAVEGAME_MALFORMED);
+
+    CSaveCheck k(L);
+    saveCheckGame(k);
+    saveCheckOwners(k);
+    saveCheckPlanets(k);
+    saveCheckLists(k);
+    saveCheckReports(k);
+    if (k.failure) {
+        char why[160];
+        snprintf(why, sizeof(why), "%s out of range (entry %d)", k.failure, k.failIndex);
+        return saveRefuse(name, why, SAVEGAME_MALFORMED);
+    }
+    return saveApply(L);
+}
+
+// Reads a whole file; 0 when it is missing, unreadable, empty or too large.
+static int saveReadFile(const char* filename, std::vector<unsigned char>& out) {
+    out.clear();
+    struct stat st;
+    if (!filename || stat(filename, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (st.st_size <= 0 || (unsigned long long)st.st_size > SAVE_MAX_FILESIZE) return 0;
+    fOpenRead(filename);
+    if (fFailed()) return 0;
+    size_t n = (size_t)fGetLen();
+    if (n == 0 || n > SAVE_MAX_FILESIZE) {
+        fClose();
+        return 0;
+    }
+    out.resize(n);
+    fRead(out.data(), (int)n);
+    fClose();
+    if (fFailed()) {
+        out.clear();
+        return 0;
+    }
+    return 1;
+}
+
+int gameLoad(const char* filename) {
+    Debug("[gameLoad] %s\n", filename ? filename : "");
+    std::vector<unsigned char> bytes;
+    if (!saveReadFile(filename, bytes))
+        return saveRefuse(filename ? filename : "", "cannot read the file", SAVEGAME_MALFORMED);
+    return gameLoadFromMemory(bytes.data(), bytes.size(), filename);
+}
+
+// gameLoadHeader: no header could be read.
+static const int HEADER_NOTHINGREAD = -9;
+
+int gameLoadHeader(const char* filename) {
+    SaveFileHeader.clear();
+    SaveFileHeader.saveversion = 0;
+    struct stat st;
+    if (!filename || stat(filename, &st) != 0 || !S_ISREG(st.st_mode)) return HEADER_NOTHINGREAD;
+    fOpenRead(filename);
+    if (fFailed()) return HEADER_NOTHINGREAD;
+    CSaveFileHeader h;
+    fRead(&h, (int)sizeof(h));
+    int complete = !fFailed();
+    fClose();
+    // A short file leaves the cleared header (version 0), never a mix.
+    if (!complete) return HEADER_NOTHINGREAD;
+    SaveFileHeader = h;
+    if (SaveFileHeader.saveversion == 0) return HEADER_NOTHINGREAD;
+    if (!SaveFileHeader.validate()) return SAVEGAME_BADSIGNATURE;
+    if (SaveFileHeader.saveversion < SaveGlobal.minimumsaveversion) return SAVEGAME_TOOOLD;
+    if (SaveFileHeader.saveversion > SaveGlobal.maximumsaveversion) return SAVEGAME_TOONEW;
+    return 1;
+}

@@ -1,0 +1,114 @@
+// Saved games: the file header, the writer and the validating reader.
+//
+// A saved game is the header followed by raw images of the model's records in
+// a fixed order (Game, Gamerules, ERA_MAX, OWNER_MAX, owners, Diplomacy,
+// PLANET_MAX, planets, planet-owners, fourteen counted lists, the turn
+// reports). The reader takes the whole file into memory and checks every
+// size, count, id and text before the running game changes; a file it
+// refuses leaves the game exactly as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+// Results of gameSave / gameLoad / gameLoadHeader.
+const int SAVEGAME_OK = 0;
+const int SAVEGAME_BADSIGNATURE = -1;
+const int SAVEGAME_TOOOLD = -2;
+const int SAVEGAME_TOONEW = -3;
+// Missing, empty, truncated or out-of-range file: nothing was changed.
+const int SAVEGAME_MALFORMED = -4;
+// The file could not be written (folder, open, write, flush, close or rename
+// failed); any previous file of that name is untouched.
+const int SAVEGAME_WRITEFAILED = -5;
+// gameSave: the report section failed; the rest is written all the same.
+const int SAVEGAME_REPORTFAILED = -9;
+
+class CSaveGlobal {
+public:
+    int minimumsaveversion;
+    int maximumsaveversion;
+    int currentsaveversion;
+
+    CSaveGlobal() { clear(); }
+    void clear();
+};
+
+class CSaveFileHeader {
+public:
+    char signature[6];
+    char pad6[2];
+    int32_t major;
+    int32_t minor;
+    int32_t path; // the patch number
+    int32_t saveversion;
+    char expansion[16];
+    int8_t logstatus;
+    char pad41[3];
+    int32_t reserved[32];
+    int32_t year;
+    int32_t month;
+    int32_t day;
+    int32_t hour;
+    int32_t minute;
+    int32_t second;
+    int32_t gamemode;
+    int32_t difficulty;
+    int32_t turn;
+    int32_t numplanet;
+    int32_t prestige;
+
+    CSaveFileHeader() { clear(); }
+    // Fills the header for writing from the running game and the clock.
+    void clear();
+    void setVersion(int major, int minor, int patch);
+    // 1 when the signature is right.
+    int validate() const;
+    void updateDateAndTime();
+};
+
+static_assert(sizeof(CSaveFileHeader) == 216);
+static_assert(std::is_trivially_copyable<CSaveFileHeader>::value);
+static_assert(offsetof(CSaveFileHeader, major) == 8);
+static_assert(offsetof(CSaveFileHeader, saveversion) == 20);
+static_assert(offsetof(CSaveFileHeader, expansion) == 24);
+static_assert(offsetof(CSaveFileHeader, logstatus) == 40);
+static_assert(offsetof(CSaveFileHeader, reserved) == 44);
+static_assert(offsetof(CSaveFileHeader, year) == 172);
+static_assert(offsetof(CSaveFileHeader, second) == 192);
+static_assert(offsetof(CSaveFileHeader, gamemode) == 196);
+static_assert(offsetof(CSaveFileHeader, numplanet) == 208);
+static_assert(offsetof(CSaveFileHeader, prestige) == 212);
+
+extern CSaveGlobal SaveGlobal;
+// Header of the last file written or read (the save browser shows it).
+extern CSaveFileHeader SaveFileHeader;
+
+// The version this program writes into every header, whatever version the
+// loaded game was created with.
+const int SAVEGAME_PROGRAM_MAJOR = 1;
+const int SAVEGAME_PROGRAM_MINOR = 4;
+const int SAVEGAME_PROGRAM_PATCH = 0;
+
+// The new-game hooks a load runs around its copy (newgameClearOnGameLoad,
+// newgameUpdateOnGameLoad). Tests that compare the raw records swap them out.
+extern void (*SAVEGAME_CLEARHOOK)();
+extern void (*SAVEGAME_UPDATEHOOK)();
+
+// Writes the running game to `filename` through a temporary file in the same
+// folder (created when missing) that replaces the target only when every
+// write succeeded. 0, -9 (report section failed, file written) or -5.
+int gameSave(const char* filename);
+
+// Loads `filename`: 0, or -1 (signature), -2 (too old), -3 (too new), -4
+// (anything else wrong, including the report section); on failure sound 20
+// plays and nothing of the running game changed.
+int gameLoad(const char* filename);
+
+// The same for a file already in memory (the fuzz target and the tests use it).
+int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name);
+
+// Reads only the header into SaveFileHeader: 1 readable and accepted, -9
+// nothing read (missing, empty or short file; version 0), -1, -2, -3.
+int gameLoadHeader(const char* filename);

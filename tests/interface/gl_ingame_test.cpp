@@ -1,0 +1,175 @@
+// The new-game road with a window, as a player takes it: main menu, New Game,
+// the selection and customisation pages, Quick Start into the in-game frame,
+// the report page with the new Emperor's report, and the quick menu. Run at
+// two screen sizes; with VELKARAN_SHOTS set, each stop is saved there as a BMP.
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "frontend/frontend.h"
+#include "interface/interface.h"
+#include "interface/page.h"
+#include "interface/report.h"
+#include "model/globals.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+SDL_Event mouseEvent(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+    }
+    return e;
+}
+
+SDL_Event keyEvent(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    return e;
+}
+
+class GlIngameTest : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    TempWorkDir dir{true};
+    std::vector<CGUISystem::OButton> declared;
+
+    void SetUp() override {
+        sys_DebugResetForTests();
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 0;
+        REQUEST_QUITAPP = 0;
+        MM_MODE = L_MODE = H_MODE = QM_MODE = CB_MODE = B_MODE = 0;
+        Config = CConfig();
+        inputReset();
+    }
+    void TearDown() override {
+        // The next test finds the modes as a fresh program has them.
+        MAIN_MODE = 1;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        REQUEST_QUITAPP = 0;
+        reportsClearAll();
+        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        inputReset();
+    }
+
+    int step(const std::vector<SDL_Event>& events = {}) {
+        mainDispatchScreen();
+        declared = GUISystem.obj;
+        GUI.clearAll();
+        engineNewFrame();
+        int quit = REQUEST_QUITAPP ? 1 : 0;
+        if (mainDrainEventList(events, 0)) quit = 1;
+        return quit;
+    }
+    const CGUISystem::OButton* button(int id) const {
+        for (const auto& o : declared)
+            if (o.oid == id && o.type != 0) return &o;
+        return nullptr;
+    }
+    // Clicks a button declared by the last frame and draws the frame after the click.
+    void click(int id) {
+        const CGUISystem::OButton* b = button(id);
+        ASSERT_NE(b, nullptr) << "button " << id << " not declared";
+        const int x = b->x + b->w / 2, y = b->y + b->h / 2;
+        step({mouseEvent(SDL_MOUSEMOTION, x, y), mouseEvent(SDL_MOUSEBUTTONDOWN, 0, 0),
+              mouseEvent(SDL_MOUSEBUTTONUP, 0, 0)});
+        step({mouseEvent(SDL_MOUSEMOTION, 2, Config.screenheight / 2)}); // the click acts
+        step();                                                          // the page it opened
+    }
+    void shot(const char* name) {
+        const char* out = getenv("VELKARAN_SHOTS");
+        if (!out) return;
+        // The frame just drawn is in the back buffer until the next swap: draw one more.
+        mainDispatchScreen();
+        const std::string file = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
+                                 std::to_string(Config.screenheight) + ".bmp";
+        EXPECT_EQ(gTakeScreenshot(file.c_str()), 1);
+        declared = GUISystem.obj;
+        GUI.clearAll();
+        engineNewFrame();
+    }
+};
+
+TEST_P(GlIngameTest, MainMenuToQuickStartShowsTheNewEmperorReport) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    step();
+    step();
+    ASSERT_EQ(MAIN_MODE, 3);
+    click(202); // New Game
+    ASSERT_EQ(MM_MODE, 2);
+    ASSERT_NE(button(999), nullptr); // Quick Start
+    shot("newgame-select");
+
+    click(997); // Create Empire
+    ASSERT_EQ(MM_MODE, 20);
+    ASSERT_NE(button(999), nullptr); // Clone a new Emperor
+    shot("newgame-customize");
+    click(997); // Advanced customization
+    EXPECT_EQ(LS_MODE, 2);
+    shot("newgame-advanced");
+    click(997); // Back to the perks
+    click(998); // Back to the selection
+    ASSERT_EQ(MM_MODE, 2);
+
+    click(999); // Quick Start builds the game inside the frame
+    ASSERT_EQ(MAIN_MODE, 4);
+    EXPECT_GT(Owner[PLAYEROWNERID].type, 0);
+    EXPECT_GT(Owner[PLAYEROWNERID].numplanet, 0);
+    int hail = 0;
+    for (int i = 1; i <= ReportPage.numReport; i++)
+        if (ReportPage.rep[i].title == "Hail the new Emperor!") hail = i;
+    ASSERT_GT(hail, 0);
+    EXPECT_EQ(Game.prestige >= 80.0f, true); // the unspent pool at difficulty 4
+
+    step();
+    ASSERT_NE(button(3), nullptr); // Reports
+    click(3);
+    ASSERT_EQ(L_MODE, 4);
+    ReportPage.selectedFolder = -1;
+    ReportPage.selectedReportNumber = hail;
+    step();
+    shot("report");
+
+    step({keyEvent(SDLK_ESCAPE)});
+    step();
+    ASSERT_EQ(QM_MODE, 1);
+    ASSERT_NE(button(7), nullptr);
+    shot("quickmenu");
+    click(7); // Main Menu asks first
+    EXPECT_EQ(CB_MODE, 1);
+    shot("confirm");
+    click(1); // Yes: the quick menu acts on it in the next frame
+    step();
+    EXPECT_EQ(MAIN_MODE, 3);
+
+    REQUEST_QUITAPP = 1;
+    step();
+    mainShutdown();
+    Config = CConfig();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlIngameTest, ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+} // namespace

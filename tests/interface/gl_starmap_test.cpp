@@ -1,0 +1,226 @@
+// The star map and the top menu in a real window after a new game: the
+// galaxy is drawn under the bar and the minimap, the planet under the mouse
+// is found, the sky picture is reused without changing the game's random
+// sequence. With VELKARAN_SHOTS set to a folder, each view is also written
+// there as a BMP (zoom out, medium and close, at two screen sizes).
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "economy/planettype.h"
+#include "engine/nameddata.h"
+#include "frontend/frontend.h"
+#include "interface/page.h"
+#include "interface/starmap.h"
+#include "interface/tooltip.h"
+#include "interface/topmenu.h"
+#include "military/military.h"
+#include "model/globals.h"
+#include "newgame/newgame.h"
+#include "tests/support/testenv.h"
+
+#include <SDL2/SDL_opengl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class GlStarMapTest : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    TempWorkDir dir{true};
+
+    void SetUp() override {
+        sys_DebugResetForTests();
+        Config = CConfig();
+        inputReset();
+        const int w = GetParam().first, h = GetParam().second;
+        TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" +
+                                                 std::to_string(h) + "\nvsync=0\n");
+        char arg0[] = "velkaran";
+        char* argv[] = {arg0};
+        mainStartup(1, argv);
+        ASSERT_EQ(easydrawHasContext(), 1);
+        Settings.setup_galaxysize = 6; // the full 700 planets
+        newGame();
+        MAIN_MODE = 4;
+        MAINMODE_JUSTCHANGED = 0;
+        L_MODE = H_MODE = QM_MODE = CB_MODE = 0;
+        MOUSE_FOCUS = 0; // no edge scrolling while the test holds the view
+        starmapBackgroundInvalidate();
+        // What the turn's reconnaissance update would give: the player sees
+        // its own planets and their neighbours.
+        for (int p = 1; p < PLANET_NUM; p++) {
+            if (Planet[p].owner != PLAYEROWNERID) continue;
+            Planet[p].recon = 1;
+            for (int k = 0; k < CONNECT_NUM; k++)
+                if (Planet[p].connect[k] > 0 && Planet[p].connect[k] < PLANET_NUM) Planet[Planet[p].connect[k]].recon = 1;
+        }
+    }
+    void TearDown() override {
+        mainShutdown();
+        if (getenv("VELKARAN_SHOTS")) {
+            std::string log = TempWorkDir::readFile("logs.txt");
+            size_t pos = 0;
+            while ((pos = log.find("[error]", pos)) != std::string::npos) {
+                printf("LOG %s\n", log.substr(pos, log.find('\n', pos) - pos).c_str());
+                pos++;
+            }
+        }
+    }
+
+    // One frame drawn into the back buffer; the caller reads it, then ends it.
+    void draw() { mainDispatchScreen(); }
+    void endFrame() {
+        GUI.clearAll();
+        easydrawSwapBuffers();
+        easydrawClearScreenAndDepthBuffer();
+        engineUpdateTimer();
+    }
+    void frame() {
+        draw();
+        endFrame();
+    }
+    static void pixel(int x, int y, unsigned char rgb[3]) {
+        easydrawFlush();
+        glReadBuffer(GL_BACK);
+        glReadPixels(x, Config.realscreenheight - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    }
+    // The brightest pixel (sum of channels) of an n x n box.
+    static int brightest(int x, int y, int n) {
+        int best = 0;
+        unsigned char c[3];
+        for (int j = 0; j < n; j++)
+            for (int i = 0; i < n; i++) {
+                pixel(x + i, y + j, c);
+                if (c[0] + c[1] + c[2] > best) best = c[0] + c[1] + c[2];
+            }
+        return best;
+    }
+    void shot(const char* name) {
+        const char* folder = getenv("VELKARAN_SHOTS");
+        if (!folder || !*folder) return;
+        std::string path = std::string(folder) + "/" + name + "_" + std::to_string(Config.screenwidth) + ".bmp";
+        gTakeScreenshot(path.c_str());
+    }
+};
+
+TEST_P(GlStarMapTest, GalaxyUnderTheTopMenuAtThreeZooms) {
+    const int W = Config.screenwidth, H = Config.screenheight;
+    struct View {
+        const char* name;
+        float zoom;
+    } views[] = {{"zoomout", 0.17f}, {"medium", 0.6f}, {"close", 1.6f}};
+    for (const View& v : views) {
+        MAPZOOM = v.zoom;
+        mapCenterOnPlanet(Game.capitalplanetid);
+        MAPZOOM = v.zoom;
+        HIGHLIGHTED_PLANET = 0;
+        // The mouse over the capital: its card and labels show from the second frame.
+        MOUSEX = mapToScreenX((float)Planet[Game.capitalplanetid].x);
+        MOUSEY = mapToScreenY((float)Planet[Game.capitalplanetid].y);
+        frame();
+        frame();
+        draw();
+        EXPECT_EQ(MAPMOUSEOVERPLANET, Game.capitalplanetid) << v.name;
+        unsigned char c[3];
+        // The capital's disc and picture are drawn at the centre.
+        EXPECT_GT(brightest(W / 2 - 3, H / 2 - 3, 7), 150) << v.name;
+        // The top bar covers the map.
+        colorSelect("GUI-bg");
+        pixel(600, 58, c);
+        EXPECT_NEAR(c[0], colorGetR(), 2) << v.name;
+        EXPECT_NEAR(c[2], colorGetB(), 2) << v.name;
+        shot(v.name);
+        endFrame();
+    }
+}
+
+TEST_P(GlStarMapTest, SkyIsReusedAndTheGeneratorMovesAsIfRedrawn) {
+    MAPZOOM = 0.6f;
+    MAPCENTERX = MAPCENTERY = 3000.0f;
+    frame(); // the sky is drawn and kept
+    setRandomSeed(77);
+    draw(); // reused
+    unsigned char reused[3];
+    pixel(40, Config.screenheight - 40, reused);
+    const int after = random(0, 32767);
+    endFrame();
+    starmapBackgroundInvalidate();
+    setRandomSeed(77);
+    draw(); // drawn anew
+    unsigned char fresh[3];
+    pixel(40, Config.screenheight - 40, fresh);
+    EXPECT_EQ(random(0, 32767), after);
+    endFrame();
+    EXPECT_EQ(reused[0], fresh[0]);
+    EXPECT_EQ(reused[1], fresh[1]);
+    EXPECT_EQ(reused[2], fresh[2]);
+}
+
+TEST_P(GlStarMapTest, PlanetPictureWithItsBadges) {
+    const int p = Game.capitalplanetid;
+    Planet[p].resource = 1;
+    Planet[p].specialization = PLANETSPEC_FACTORY;
+    Planet[p].commrange = 1;
+    draw();
+    const int sx = 300, sy = 120;
+    gFillRect(sx - 30, sy - 10, 300, 260, 20, 26, 36, 255);
+    planetDrawPlanet(0, p, sx, sy);
+    unsigned char c[3];
+    pixel(sx + 115, sy + 115, c); // the sphere's middle
+    EXPECT_GT(c[0] + c[1] + c[2], 60);
+    EXPECT_NE(GUISystem.find(1), nullptr); // the "Center" button outside report mode
+    shot("planet");
+    endFrame();
+}
+
+TEST_P(GlStarMapTest, ReadOutTooltipFollowsTheMouse) {
+    // The credits read-out sits under the Finances tab, left end of the line.
+    MOUSEX = 166 + 10;
+    MOUSEY = 44 + 5;
+    draw();
+    EXPECT_EQ(Tooltip.s.rfind("Credits - imperial currency", 0), 0u) << Tooltip.s;
+    shot("tooltip");
+    endFrame();
+    MOUSEX = 5 + 10; // the prestige read-out
+    frame();
+    EXPECT_EQ(Tooltip.s.rfind("Prestige ", 0), 0u) << Tooltip.s;
+}
+
+TEST_P(GlStarMapTest, DamagedIdsNeverIndexTheTables) {
+    const int cap = Game.capitalplanetid;
+    mapCenterOnPlanet(cap);
+    MAPZOOM = 1.0f;
+    // Squadrons of owners beyond the stack table, at a planet in view.
+    for (int owner : {60, -3, 49}) {
+        CMilitary m;
+        m.status = 1;
+        m.type = MILTYPE_SQUADRON;
+        m.owner = owner;
+        m.planet = m.planetsrc = cap;
+        m.ships = 5;
+        Military.push_back(m);
+    }
+    Planet[cap].recon = 1;
+    mapInvalidateCache();
+    Planet[cap].spaceowner = 77;
+    Planet[cap].resource = 100000;
+    MAP_MODE = 4; // resources drawn
+    Game.currentera = 999;
+    frame();
+    // An owner beyond the table stops the map like a negative one, the zoom kept.
+    Planet[cap].owner = OWNER_MAX + 5;
+    frame();
+    EXPECT_FLOAT_EQ(MAPZOOM, 1.0f);
+    EXPECT_NE(TempWorkDir::readFile("logs.txt").find("map:Owner " + std::to_string(OWNER_MAX + 5)), std::string::npos);
+    MAP_MODE = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GlStarMapTest, ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+} // namespace

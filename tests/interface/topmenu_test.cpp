@@ -1,0 +1,153 @@
+// Top menu rules without a window: End Turn routing, letter keys while
+// typing, the side strip, upkeep tiers, corruption and food figures, the era
+// read-out and the screenshot name and keys.
+#include "interface/topmenu.h"
+#include "model/globals.h"
+#include "tests/support/testenv.h"
+
+#include <SDL2/SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(TopMenuTest, EndTurnRouting) {
+    struct Case {
+        int battle, audience, block, lmode, autobattle, autopress;
+        int action;
+        const char* label;
+    } cases[] = {
+        {0, 0, 1, 0, 1, 0, ENDTURNACTION_END, "End Turn"},
+        {1, 0, 1, 0, 1, 0, ENDTURNACTION_BATTLELIST, "Battle"},          // first press opens the list
+        {1, 0, 1, 20, 1, 0, ENDTURNACTION_AUTOBATTLE, "Battle"},         // second press fights them all
+        {1, 0, 1, 20, 0, 0, ENDTURNACTION_BATTLELIST, "Battle"},         // unless the setting is off
+        {1, 0, 1, 20, 0, 1, ENDTURNACTION_AUTOBATTLE, "Battle"},         // auto-press fights them too
+        {1, 1, 1, 0, 1, 0, ENDTURNACTION_BATTLELIST, "Battle"},          // battles come before audiences
+        {0, 1, 1, 0, 1, 0, ENDTURNACTION_AUDIENCE, "Audience"},
+        {0, 1, 0, 0, 1, 0, ENDTURNACTION_END, "End Turn"},               // a non-blocking audience
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(topmenuEndTurnAction(c.battle, c.audience, c.block, c.lmode, c.autobattle, c.autopress), c.action)
+            << c.battle << c.audience << c.block << c.lmode;
+        EXPECT_STREQ(topmenuEndTurnLabel(c.battle, c.audience, c.block), c.label);
+    }
+}
+
+TEST(TopMenuTest, LetterKeysAndSideStrip) {
+    EXPECT_EQ(topmenuLetterKey('z', 0), 'z');
+    EXPECT_EQ(topmenuLetterKey('z', 1), 0);
+    EXPECT_EQ(topmenuLetterKey(SDLK_RETURN, 1), 0);
+    EXPECT_EQ(topmenuLetterKey(SDLK_HOME, 1), 0);
+    struct Case {
+        int w, page, shown;
+    } cases[] = {{1024, 780, 0}, {1037, 700, 0}, {1037, 699, 1}, {1038, 780, 1}, {1024, 0, 1}};
+    for (const Case& c : cases) EXPECT_EQ(topmenuSideStripShown(c.w, c.page), c.shown) << c.w << " " << c.page;
+}
+
+TEST(TopMenuTest, UpkeepTiersCorruptionAndFood) {
+    struct Upkeep {
+        int tonnage, points;
+        int tons[4], credits[4];
+    } upkeep[] = {
+        {500, 1000, {500, 0, 0, 0}, {0, 0, 0, 0}},
+        {2500, 1000, {1000, 1000, 500, 0}, {0, 100, 100, 0}},
+        {4300, 1000, {1000, 1000, 1000, 1300}, {0, 100, 200, 650}},
+        {35, 10, {10, 10, 10, 5}, {0, 1, 2, 2}},
+        {100, 0, {0, 0, 0, 100}, {0, 0, 0, 50}},  // no points: everything is High
+        {-5, 100, {0, 0, 0, 0}, {0, 0, 0, 0}},    // never negative
+    };
+    for (const Upkeep& u : upkeep) {
+        int tons[4], credits[4];
+        topmenuUpkeepTiers(u.tonnage, u.points, tons, credits);
+        for (int t = 0; t < 4; t++) {
+            EXPECT_EQ(tons[t], u.tons[t]) << u.tonnage << " tier " << t;
+            EXPECT_EQ(credits[t], u.credits[t]) << u.tonnage << " tier " << t;
+        }
+    }
+    EXPECT_STREQ(topmenuUpkeepTierName(0), "None");
+    EXPECT_STREQ(topmenuUpkeepTierName(3), "High");
+    EXPECT_STREQ(topmenuUpkeepTierName(4), "MAX");
+
+    struct Corruption {
+        float c;
+        int loss;
+    } corruption[] = {{0.0f, 0}, {3.5f, -3}, {4.0f, -4}, {6.0f, -16}, {11.0f, -46}, {12.0f, -50}, {30.0f, -50}};
+    for (const Corruption& c : corruption) EXPECT_EQ(topmenuCorruptionLoss(c.c), c.loss) << c.c;
+
+    struct Food {
+        int coverage, mod;
+    } food[] = {{100, 0}, {99, 0}, {98, -1}, {50, -25}, {103, 0}, {104, 1}, {140, 10}};
+    for (const Food& f : food) EXPECT_EQ(topmenuFoodHappiness(f.coverage), f.mod) << f.coverage;
+}
+
+TEST(TopMenuTest, EraReadOnlyInRange) {
+    Game = CGame();
+    Game.turn = 15;
+    Game.currentera = 2;
+    Game.era[2].startturn = 10;
+    Game.era[2].endturn = 30;
+    int left = 0;
+    float percent = 0;
+    ASSERT_EQ(topmenuEraTurnsLeft(left, percent), 1);
+    EXPECT_EQ(left, 16);
+    EXPECT_FLOAT_EQ(percent, 25.0f);
+    Game.era[2].endturn = 10; // an era that ends where it starts shows an empty bar
+    ASSERT_EQ(topmenuEraTurnsLeft(left, percent), 1);
+    EXPECT_FLOAT_EQ(percent, 0.0f);
+    for (int bad : {-1, 34, 100000}) {
+        Game.currentera = bad; // from a damaged save
+        EXPECT_EQ(topmenuEraTurnsLeft(left, percent), 0) << bad;
+    }
+    Game = CGame();
+}
+
+TEST(TopMenuTest, ReadOutTooltips) {
+    Game = CGame();
+    Gamerules = CGamerules();
+    Owner[PLAYEROWNERID] = COwner();
+    Game.difficulty = 2;
+    Game.maintenancepoints = 1000;
+    Game.totalshiptonnage = 2500;
+    Game.shipupkeep = 200;
+    Owner[PLAYEROWNERID].numplanet = 30;
+    const std::string upkeep = topmenuUpkeepTooltip();
+    EXPECT_NE(upkeep.find(" * Base 460 points\n"), std::string::npos);
+    EXPECT_NE(upkeep.find(" * Planets 30 x5 points\n"), std::string::npos);
+    EXPECT_NE(upkeep.find(" * Mid   500 x0.2 (100 credits)\n"), std::string::npos);
+    EXPECT_NE(upkeep.find("\n Upkeep 200 credits"), std::string::npos);
+    EXPECT_EQ(upkeep.find("inconsistent"), std::string::npos);
+    Game.shipupkeep = 7;
+    EXPECT_NE(topmenuUpkeepTooltip().find("\n DEV: [error] inconsistent Upkeep 7 credits"), std::string::npos);
+
+    Game.corruption = 6.0f;
+    EXPECT_NE(topmenuCreditsTooltip().find("Income lost due to corruption -16%"), std::string::npos);
+    Owner[PLAYEROWNERID].foodcoverage = 80;
+    EXPECT_NE(topmenuFoodTooltip().find("Current happiness modifier -10"), std::string::npos);
+    Game.prestige = 95.0f;
+    Game.prestigebonus = 10.0f;
+    Game.freearmy2 = 3;
+    Game.totalarmy2 = 5;
+    const std::string army = topmenuArmyTooltip();
+    EXPECT_NE(army.find(" +180 recruits from difficulty level\n +60 recruits from planets"), std::string::npos);
+    EXPECT_NE(army.find(" +10 recruits from prestige"), std::string::npos);
+    EXPECT_NE(army.find("Total recruits 250\n"), std::string::npos);
+    EXPECT_NE(army.find("On mission 2 battalions"), std::string::npos);
+    Owner[PLAYEROWNERID].numplanet = 260;
+    Owner[PLAYEROWNERID].pop = 9000;
+    EXPECT_NE(topmenuResearchTooltip().find("Planets +100  (+0.5 per planet) max +100\nPopulation +2 "),
+              std::string::npos);
+    Game.rebellionreadiness = 42.7f;
+    EXPECT_NE(topmenuRebelsTooltip().find("rebellion.\n\nRebel readiness 42%\n"), std::string::npos);
+    Game = CGame();
+    Owner[PLAYEROWNERID] = COwner();
+}
+
+TEST(TopMenuTest, ScreenshotNameAndKeys) {
+    EXPECT_EQ(interfaceScreenshotFileName(), "data/velkaran_v" + GAMEVERSION + ".bmp");
+    EXPECT_TRUE(interfaceScreenshotKey(SDLK_PRINTSCREEN));
+    EXPECT_TRUE(interfaceScreenshotKey(SDLK_F6));
+    EXPECT_FALSE(interfaceScreenshotKey('p'));
+}
+
+} // namespace

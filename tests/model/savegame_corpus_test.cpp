@@ -1,0 +1,42 @@
+// Replays the saved-game fuzz corpus (inputs that found new paths in the
+// reader, and any that once failed): each is refused with the game
+// untouched, or loaded, and never faults.
+#include "fuzz/fuzz_gameload_input.h"
+#include "newgame/newgame.h"
+#include "tests/model/savegame_fixture.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SaveGameCorpus, FuzzInputsAreRefusedOrLoadedCleanly) {
+    TempWorkDir dir;
+    fuzzgameload::disableLoadHooks();
+    std::vector<unsigned char> base = fuzzgameload::makeBase(dir.path());
+    ASSERT_FALSE(base.empty());
+    int inputs = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(VELKARAN_SOURCE_DIR) +
+                                                             "/tests/model/gameload_corpus")) {
+        if (!e.is_regular_file()) continue;
+        std::string in = TempWorkDir::readFile(e.path().string());
+        std::vector<unsigned char> file =
+            fuzzgameload::decode((const uint8_t*)in.data(), in.size(), base);
+        std::vector<unsigned char> before = savefixture::modelBytes();
+        int r = gameLoadFromMemory(file.data(), file.size(), "corpus");
+        EXPECT_TRUE(r == 0 || (r >= -4 && r <= -1)) << e.path() << " gave " << r;
+        if (r != 0) {
+            EXPECT_TRUE(before == savefixture::modelBytes()) << e.path();
+        }
+        inputs++;
+    }
+    EXPECT_GT(inputs, 0);
+    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
+    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+}
+
+} // namespace

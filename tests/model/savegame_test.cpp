@@ -1,0 +1,419 @@
+// Saved games: byte layout, round trip, header reads, the refusal of
+// damaged files with the running game untouched, migrations, and saves
+// that fail without destroying the previous file.
+#include "engine/filerw.h"
+#include "model/savegame.h"
+#include "model/savename.h"
+#include "newgame/newgame.h"
+#include "tests/model/savegame_fixture.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes readBytes(const std::string& f) {
+    std::string s = TempWorkDir::readFile(f);
+    return Bytes(s.begin(), s.end());
+}
+void writeBytes(const std::string& f, const Bytes& b) { TempWorkDir::writeFile(f, std::string(b.begin(), b.end())); }
+
+int32_t getInt(const Bytes& b, size_t at) {
+    int32_t v;
+    memcpy(&v, b.data() + at, 4);
+    return v;
+}
+void setInt(Bytes& b, size_t at, int32_t v) { memcpy(b.data() + at, &v, 4); }
+
+// The bytes a save writes differently each time: its date and the log status.
+void maskVolatile(Bytes& b) {
+    b[offsetof(CSaveFileHeader, logstatus)] = 0;
+    memset(b.data() + offsetof(CSaveFileHeader, year), 0, 6 * 4);
+}
+
+// Where each section of a file starts, walked from the sizes in the file.
+struct Layout {
+    size_t game, rules, eramax, ownermax, owners, diplomacy, planetmax, planets, planetowners;
+    size_t list[14]; // offset of each list's count
+    size_t reports;
+};
+const size_t LIST_SIZES[14] = {808, 556, 80, 28, 2216, 628, 236, 496, 228, 584, 76, 252, 592, 468};
+
+Layout walk(const Bytes& b) {
+    Layout L;
+    L.game = 216;
+    L.rules = L.game + 12080;
+    L.eramax = L.rules + 1104;
+    L.ownermax = L.eramax + 4;
+    L.owners = L.ownermax + 4;
+    size_t O = (size_t)getInt(b, L.ownermax) + 1;
+    L.diplomacy = L.owners + O * 4884;
+    L.planetmax = L.diplomacy + 31 * 31 * 1064;
+    L.planets = L.planetmax + 4;
+    size_t P = (size_t)getInt(b, L.planetmax) + 1;
+    L.planetowners = L.planets + P * 672;
+    size_t at = L.planetowners + P * O * 216;
+    for (int i = 0; i < 14; i++) {
+        L.list[i] = at;
+        at += 4 + (size_t)getInt(b, at) * LIST_SIZES[i];
+    }
+    L.reports = at;
+    return L;
+}
+
+class SaveGame : public ::testing::Test {
+protected:
+    TempWorkDir dir;
+    void SetUp() override {
+        // Raw records only: the rebuild after a load has tests of its own.
+        SAVEGAME_CLEARHOOK = nullptr;
+        SAVEGAME_UPDATEHOOK = nullptr;
+    }
+    void TearDown() override {
+        SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
+        SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    }
+    // A valid file of the fixture game (planets 0..planetMax).
+    Bytes fixtureFile(int planetMax = 40) {
+        savefixture::fill(planetMax);
+        EXPECT_EQ(gameSave("data/save/fixture.sav"), 0);
+        return readBytes("data/save/fixture.sav");
+    }
+};
+
+TEST_F(SaveGame, LayoutAndSizeFollowTheFormat) {
+    // The header's version is the program's own.
+    initGameVersion();
+    EXPECT_EQ(SAVEGAME_PROGRAM_MAJOR, Game.version_major);
+    EXPECT_EQ(SAVEGAME_PROGRAM_MINOR, Game.version_minor);
+    EXPECT_EQ(SAVEGAME_PROGRAM_PATCH, Game.version_patch);
+    savefixture::fill(299);
+    for (auto* clearList : {+[] { Fleet.clear(); }, +[] { Military.clear(); }, +[] { MilitaryStack.clear(); },
+                            +[] { Ship.clear(); }, +[] { ShipDesign.clear(); }, +[] { FleetShipDesign.clear(); },
+                            +[] { Battle.clear(); }, +[] { BattleSide.clear(); }, +[] { BattleResult.clear(); },
+                            +[] { ResearchField.clear(); }, +[] { Research.clear(); }, +[] { Personnel.clear(); },
+                            +[] { Audience.clear(); }, +[] { Storyline.clear(); }})
+        clearList();
+    for (int d = 0; d < 7; d++)
+        for (int k = 0; k < 4; k++) Game.courtmatrix[d][k] = Game.courtmatrixold[d][k] = 0;
+    reportsClearAll();
+    Game.version_major = 0; // a game created by another version
+    Game.prestige = -7.9f;
+    Game.turn = 77;
+    ASSERT_EQ(gameSave("data/save/empty.sav"), 0);
+    Bytes b = readBytes("data/save/empty.sav");
+    // 299 planets and empty lists: the 3.24 MB of the format.
+    EXPECT_EQ(b.size(), 3397780u);
+    EXPECT_EQ(memcmp(b.data(), "VKRSAV\0\0", 8), 0);
+    EXPECT_EQ(getInt(b, 8), SAVEGAME_PROGRAM_MAJOR);
+    EXPECT_EQ(getInt(b, 12), SAVEGAME_PROGRAM_MINOR);
+    EXPECT_EQ(getInt(b, 20), 103);
+    EXPECT_EQ(getInt(b, 204), 77);
+    EXPECT_EQ(getInt(b, 212), -7);
+    Layout L = walk(b);
+    EXPECT_EQ(getInt(b, L.eramax), 24);
+    EXPECT_EQ(getInt(b, L.ownermax), 30);
+    EXPECT_EQ(getInt(b, L.planetmax), 299);
+    EXPECT_EQ(memcmp(b.data() + L.planets + 3 * 672 + 88, "Planet 3", 9), 0);
+    EXPECT_EQ(L.reports + 4, b.size());
+    // Padding is written as zeros whatever memory held.
+    EXPECT_EQ(b[L.game + offsetof(CGame, audiencethisturn) + 1], 0);
+    EXPECT_EQ(b[L.planets + 155], 0);
+}
+
+TEST_F(SaveGame, RoundTripIsByteIdentical) {
+    fixtureFile(60);
+    ASSERT_EQ(gameLoad("data/save/fixture.sav"), 0); // padding now zero in memory
+    Bytes before = savefixture::modelBytes();
+    ASSERT_EQ(gameSave("data/save/a.sav"), 0);
+    ASSERT_EQ(gameLoad("data/save/a.sav"), 0);
+    EXPECT_TRUE(before == savefixture::modelBytes());
+    ASSERT_EQ(gameSave("data/save/b.sav"), 0);
+    Bytes a = readBytes("data/save/a.sav"), b = readBytes("data/save/b.sav");
+    maskVolatile(a);
+    maskVolatile(b);
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(ReportPage.numReport, 4);
+    EXPECT_EQ(ReportPage.rep[3].target2, 5);
+    EXPECT_EQ(ReportPage.rep[4].title, "New era");
+    EXPECT_FALSE(fExists("data/save/a.sav.tmp"));
+}
+
+TEST_F(SaveGame, HeaderReadsNeverReusePreviousHeaders) {
+    Bytes good = fixtureFile();
+    struct Case {
+        const char* name;
+        int version;      // patched save version, 0 = keep
+        const char* sig;  // patched signature, null = keep
+        size_t truncate;  // keep only this many bytes, 0 = whole
+        int expect;
+    } cases[] = {
+        {"ok103", 0, nullptr, 0, 1},
+        {"ok100", 100, nullptr, 0, 1},
+        {"v99", 99, nullptr, 0, -2},
+        {"v104", 104, nullptr, 0, -3},
+        {"sig", 0, "VKRSAW", 0, -1},
+        {"short", 0, nullptr, 215, -9},
+        {"headeronly", 0, nullptr, 216, 1},
+    };
+    for (const Case& c : cases) {
+        Bytes b = good;
+        if (c.version) setInt(b, 20, c.version);
+        if (c.sig) memcpy(b.data(), c.sig, 6);
+        if (c.truncate) b.resize(c.truncate);
+        writeBytes("data/save/h.sav", b);
+        ASSERT_EQ(gameLoadHeader("data/save/fixture.sav"), 1); // a valid header is now held
+        EXPECT_EQ(gameLoadHeader("data/save/h.sav"), c.expect) << c.name;
+    }
+    writeBytes("data/save/empty.sav", Bytes());
+    for (const char* f : {"data/save/empty.sav", "data/save/missing.sav", "data/save"}) {
+        ASSERT_EQ(gameLoadHeader("data/save/fixture.sav"), 1);
+        EXPECT_EQ(gameLoadHeader(f), -9) << f;
+        EXPECT_EQ(SaveFileHeader.saveversion, 0) << f;
+        EXPECT_EQ(SaveFileHeader.validate(), 1) << f; // filled for writing, as the browser expects
+    }
+}
+
+// The key table: each damaged file is refused and the running game keeps
+// every byte. The running game is a different game than the file's.
+TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
+    Bytes good = fixtureFile(40);
+    Layout L = walk(good);
+    savefixture::fill(25, 999); // the running game
+    Bytes running = savefixture::modelBytes();
+
+    struct Case {
+        std::string name;
+        Bytes file;
+        int expect;
+    };
+    std::vector<Case> cases;
+    auto patched = [&](const std::string& name, size_t at, int32_t v, int expect = SAVEGAME_MALFORMED) {
+        Bytes b = good;
+        setInt(b, at, v);
+        cases.push_back({name, b, expect});
+    };
+    cases.push_back({"0 bytes", Bytes(), SAVEGAME_MALFORMED});
+    std::vector<size_t> cuts = {1, 215, 216, L.rules, L.eramax, L.ownermax, L.owners, L.owners + 2000, L.diplomacy,
+                                L.planetmax, L.planets, L.planets + 100, L.planetowners, L.reports,
+                                L.reports + 2, good.size() - 1};
+    for (size_t l : L.list) {
+        cuts.push_back(l);
+        cuts.push_back(l + 4 + 7);
+    }
+    for (size_t cut : cuts) cases.push_back({"cut at " + std::to_string(cut), Bytes(good.begin(), good.begin() + cut),
+                                             SAVEGAME_MALFORMED});
+    {
+        Bytes b = good;
+        b.push_back(0);
+        cases.push_back({"trailing byte", b, SAVEGAME_MALFORMED});
+        b = good;
+        memcpy(b.data(), "VKRSAW", 6);
+        cases.push_back({"bad signature", b, SAVEGAME_BADSIGNATURE});
+    }
+    patched("version 99", 20, 99, SAVEGAME_TOOOLD);
+    patched("version 104", 20, 104, SAVEGAME_TOONEW);
+    patched("ERA_MAX -1", L.eramax, -1);
+    for (int v : {31, 29, -1}) patched("OWNER_MAX " + std::to_string(v), L.ownermax, v);
+    for (int v : {701, -1, 41}) patched("PLANET_MAX " + std::to_string(v), L.planetmax, v);
+    for (int i = 0; i < 14; i++) {
+        patched("list " + std::to_string(i) + " count -1", L.list[i], -1);
+        patched("list " + std::to_string(i) + " count huge", L.list[i], 0x7fffffff);
+        patched("list " + std::to_string(i) + " count +1", L.list[i], getInt(good, L.list[i]) + 1);
+    }
+    patched("report count -1", L.reports, -1);
+    patched("report count 600", L.reports, 600);
+    patched("report title length -5", L.reports + 4 + 24, -5);
+    // Ids that later code indexes with.
+    const size_t planet7 = L.planets + 7 * 672, owner4 = L.owners + 4 * 4884;
+    patched("connect above PLANET_MAX", planet7 + 16 + 4, 41);
+    patched("connect negative", planet7 + 16, -3);
+    patched("connectnum 9", planet7 + 12, 9);
+    patched("planet owner 31", planet7 + 120, 31);
+    patched("governor past Personnel", planet7 + 244, getInt(good, L.list[11]));
+    patched("resource 256", planet7 + 196, 256);
+    patched("owner homeworld", owner4 + 1148, 41);
+    patched("owner ship design", owner4 + 2368, getInt(good, L.list[4]));
+    patched("current era above ERA_MAX", L.game + 2256, 25);
+    patched("difficulty 10", L.game + 2272, 10);
+    patched("court seat", L.game + 7572 + 4 * 5, 9999);
+    patched("capital planet", L.game + 7216, -1);
+    patched("military fleet", L.list[1] + 4 + 2 * 556 + 64, 10);
+    patched("military stack", L.list[1] + 4 + 2 * 556 + 32, -2);
+    patched("stack design", L.list[2] + 4 + 5 * 80 + 28, 1000);
+    patched("ship squadron", L.list[3] + 4 + 2 * 28 + 12, 40);
+    patched("fleet-design fleet", L.list[5] + 4 + 4, 10);
+    patched("battle side battle", L.list[7] + 4, 3);
+    patched("research field", L.list[10] + 4 + 40, 6);
+    patched("audience official", L.list[12] + 4 + 172, 50);
+    {
+        // Report 2 names official 3; make it one past the list.
+        size_t rec1 = L.reports + 4, len1 = (size_t)getInt(good, rec1 + 24);
+        size_t len2 = (size_t)getInt(good, rec1 + 28 + len1 + 1);
+        size_t rec2 = rec1 + 24 + 4 + len1 + 1 + 4 + len2 + 1;
+        ASSERT_EQ(getInt(good, rec2 + 16), 3);
+        patched("report official", rec2 + 16, getInt(good, L.list[11]));
+        patched("report folder", rec2, 256);
+    }
+    {
+        Bytes b = good;
+        b[L.game + 7197] = (unsigned char)56;
+        cases.push_back({"edict 56", b, SAVEGAME_MALFORMED});
+        b = good;
+        memset(b.data() + L.planets + 3 * 672 + 88, 'A', 32);
+        cases.push_back({"unterminated planet name", b, SAVEGAME_MALFORMED});
+        b = good;
+        memset(b.data() + L.list[11] + 4 + 252 + 21, 'B', 21);
+        cases.push_back({"unterminated official name", b, SAVEGAME_MALFORMED});
+        for (const char* bad : {"../../etc/passwd", "/etc/passwd", "data/images/\x01.png"}) {
+            b = good;
+            memcpy(b.data() + owner4 + 12, bad, strlen(bad) + 1);
+            cases.push_back({std::string("crest ") + bad, b, SAVEGAME_MALFORMED});
+        }
+        b = good;
+        memcpy(b.data() + L.list[4] + 4 + 1056, "../x.png", 9);
+        cases.push_back({"ship picture path", b, SAVEGAME_MALFORMED});
+    }
+
+    for (const Case& c : cases) {
+        writeBytes("data/save/bad.sav", c.file);
+        EXPECT_EQ(gameLoad("data/save/bad.sav"), c.expect) << c.name;
+        EXPECT_TRUE(running == savefixture::modelBytes()) << c.name;
+    }
+    EXPECT_EQ(gameLoad("data/save/nothing-here.sav"), SAVEGAME_MALFORMED);
+    EXPECT_EQ(gameLoad("data/save"), SAVEGAME_MALFORMED);
+    EXPECT_TRUE(running == savefixture::modelBytes());
+    // The untouched file itself still loads.
+    writeBytes("data/save/bad.sav", good);
+    EXPECT_EQ(gameLoad("data/save/bad.sav"), 0);
+}
+
+TEST_F(SaveGame, OlderVersionsAreMigrated) {
+    savefixture::fill(20);
+    Game.scoremultiplier = 0.0f;
+    for (int o = 0; o <= 30; o++) {
+        Owner[o].major = (o % 3 == 0);
+        Owner[o].minor = (o % 3 == 1);
+        Owner[o].airegularoffensive = 1.5f;
+        Owner[o].aiemergencyoffensive = 2.5f;
+    }
+    ASSERT_EQ(gameSave("data/save/m.sav"), 0);
+    Bytes good = readBytes("data/save/m.sav");
+    struct Case {
+        int version;
+        float scoremultiplier;
+        bool offensives;
+    } cases[] = {{100, 1.0f, true}, {101, 0.0f, true}, {102, 0.0f, true}, {103, 0.0f, false}};
+    for (const Case& c : cases) {
+        Bytes b = good;
+        setInt(b, 20, c.version);
+        writeBytes("data/save/v.sav", b);
+        ASSERT_EQ(gameLoad("data/save/v.sav"), 0) << c.version;
+        EXPECT_EQ(Game.scoremultiplier, c.scoremultiplier) << c.version;
+        for (int o = 0; o <= 30; o++) {
+            bool migrated = c.offensives && o >= 2 && (Owner[o].major || Owner[o].minor);
+            EXPECT_EQ(Owner[o].airegularoffensive, migrated ? 3.0f : 1.5f) << c.version << " owner " << o;
+            EXPECT_EQ(Owner[o].aiemergencyoffensive, migrated ? 12.0f : 2.5f) << c.version << " owner " << o;
+        }
+    }
+}
+
+TEST_F(SaveGame, LoadKeepsUnstoredEntriesAndClampsEras) {
+    Bytes b = fixtureFile(499);
+    Layout L = walk(b);
+    setInt(b, L.eramax, 40);
+    writeBytes("data/save/e.sav", b);
+    savefixture::fill(700, 4242);
+    CPlanet high = Planet[600];
+    Game.musictype = 6;
+    ASSERT_EQ(gameLoad("data/save/e.sav"), 0);
+    EXPECT_EQ(PLANET_NUM, 500);
+    EXPECT_EQ(ERA_MAX, 32);
+    EXPECT_EQ(memcmp(&Planet[600], &high, sizeof high), 0);
+    EXPECT_EQ(Game.lastmusictype, 6);
+    EXPECT_EQ(SaveFileHeader.saveversion, 103);
+    // A re-save states this program's version, not the loaded game's.
+    Game.version_major = 0;
+    Game.version_minor = 9;
+    ASSERT_EQ(gameSave("data/save/e2.sav"), 0);
+    Bytes again = readBytes("data/save/e2.sav");
+    EXPECT_EQ(getInt(again, 8), SAVEGAME_PROGRAM_MAJOR);
+    EXPECT_EQ(getInt(again, 12), SAVEGAME_PROGRAM_MINOR);
+    EXPECT_EQ(getInt(again, 16), SAVEGAME_PROGRAM_PATCH);
+}
+
+TEST_F(SaveGame, FailedSavesKeepThePreviousFile) {
+    Bytes previous = fixtureFile(40);
+    savefixture::fill(300, 77); // a bigger game that will not fit
+
+    // A full disk: the file size limit makes writes fail part-way.
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1 << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int r = gameSave("data/save/fixture.sav");
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(r, SAVEGAME_WRITEFAILED);
+    EXPECT_TRUE(readBytes("data/save/fixture.sav") == previous);
+    EXPECT_FALSE(fExists("data/save/fixture.sav.tmp"));
+
+    // A folder that cannot be made: "blocked" is a file.
+    TempWorkDir::writeFile("blocked", "x");
+    EXPECT_EQ(gameSave("blocked/save/x.sav"), SAVEGAME_WRITEFAILED);
+    // The target is a folder: the rename fails, nothing is replaced.
+    ASSERT_EQ(mkdir("data/save/folder.sav", 0755), 0);
+    EXPECT_EQ(gameSave("data/save/folder.sav"), SAVEGAME_WRITEFAILED);
+    EXPECT_FALSE(fExists("data/save/folder.sav.tmp"));
+    // A missing folder is created.
+    EXPECT_EQ(gameSave("fresh/save/x.sav"), 0);
+}
+
+TEST(SaveName, OnlyPlainNamesInsideTheSaveFolder) {
+    struct Case {
+        const char* name;
+        const char* ext;
+        const char* path; // null: refused
+    } cases[] = {
+        {"empire", ".sav", "data/save/empire.sav"},
+        {"autosave.sav", "", "data/save/autosave.sav"},
+        {"My game 2", ".sav", "data/save/My game 2.sav"},
+        {"", ".sav", nullptr},
+        {nullptr, ".sav", nullptr},
+        {"../config", ".sav", nullptr},
+        {"a/b", ".sav", nullptr},
+        {"a\\b", ".sav", nullptr},
+        {"..", "", nullptr},
+        {".", "", nullptr},
+        {".hidden", ".sav", nullptr},
+        {"x..y", ".sav", nullptr},
+        {"tab\there", ".sav", nullptr},
+        {"line\n", ".sav", nullptr},
+    };
+    for (const Case& c : cases) {
+        char out[300];
+        int ok = savenameMakePath(c.name, c.ext, out, sizeof out);
+        EXPECT_EQ(ok, c.path ? 1 : 0) << (c.name ? c.name : "(null)");
+        EXPECT_STREQ(out, c.path ? c.path : "") << (c.name ? c.name : "(null)");
+    }
+    std::string longName(SAVENAME_MAX + 1, 'a');
+    EXPECT_EQ(savenameIsValid(longName.c_str()), 0);
+    longName.pop_back();
+    EXPECT_EQ(savenameIsValid(longName.c_str()), 1);
+    char tiny[12];
+    EXPECT_EQ(savenameMakePath("empire", ".sav", tiny, sizeof tiny), 0);
+    EXPECT_STREQ(tiny, "");
+}
+
+} // namespace
