@@ -104,7 +104,9 @@ float lastlinewidth = -1.0f;
 void laneWidth(float w) {
     if (w == lastlinewidth) return;
     lastlinewidth = w;
-    if (easydrawHasContext()) glLineWidth(w);
+    if (!easydrawHasContext()) return;
+    easydrawFlush(); // a line width cannot change inside an open quad batch
+    glLineWidth(w);
 }
 
 const float kCommColor[6][3] = {{0, 0, 0}, {147, 234, 249}, {110, 255, 81}, {255, 223, 43}, {228, 106, 33}, {255, 29, 25}};
@@ -672,6 +674,7 @@ void starmapBackgroundInvalidate() { g_sky.valid = 0; }
 void drawStarmapBackground() {
     const int reseed = random(0, 32767);
     const int canCache = easydrawHasContext() && Config.realscreenwidth > 0 && Config.realscreenheight > 0;
+    if (canCache) easydrawFlush(); // texture queries are refused inside an open quad batch
     if (canCache && g_sky.valid && g_sky.texture && glIsTexture(g_sky.texture) && g_sky.zoom == MAPZOOM &&
         g_sky.cx == MAPCENTERX && g_sky.cy == MAPCENTERY && g_sky.w == Config.realscreenwidth &&
         g_sky.h == Config.realscreenheight && g_sky.scale == Config.screenscale) {
