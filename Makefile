@@ -15,14 +15,19 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
 all: release
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs the Debian packages of $(1) that are missing (as root, or through sudo).
+define install_missing
+@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 # Run-time data the build places: the font face from the Debian package, the empty save folders.
 data:
@@ -57,12 +62,13 @@ FUZZB        := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_CORPUS  := tests/model/gameload_corpus
 fuzz: deps data
+	$(call install_missing,clang libclang-rt-14-dev)
 	CXX=clang++ cmake -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARAN_TESTS=OFF -DVELKARAN_FUZZ=ON >/dev/null
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_gameload
 	mkdir -p $(FUZZB)/corpus $(FUZZ_CORPUS)
-	./$(FUZZB)/fuzz_gameload $(CURDIR)/$(FUZZB)/corpus $(CURDIR)/$(FUZZ_CORPUS) -max_total_time=$(FUZZ_SECONDS) \
-	  -artifact_prefix=$(CURDIR)/$(FUZZ_CORPUS)/crash- -print_final_stats=1
-	./$(FUZZB)/fuzz_gameload -merge=1 $(CURDIR)/$(FUZZ_CORPUS) $(CURDIR)/$(FUZZB)/corpus
+	$(CURDIR)/$(FUZZB)/fuzz_gameload $(CURDIR)/$(FUZZB)/corpus $(CURDIR)/$(FUZZ_CORPUS) -max_total_time=$(FUZZ_SECONDS) \
+	  -artifact_prefix=$(CURDIR)/$(FUZZ_CORPUS)/ -print_final_stats=1
+	$(CURDIR)/$(FUZZB)/fuzz_gameload -merge=1 $(CURDIR)/$(FUZZ_CORPUS) $(CURDIR)/$(FUZZB)/corpus
 
 clean:
 	rm -rf build

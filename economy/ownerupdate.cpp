@@ -3,6 +3,8 @@
 // space control, statistics and vacant posts of this step come later.)
 #include "economy/ownerupdate.h"
 
+#include <cstdint>
+
 #include "engine/log.h"
 #include "interface/report.h"
 #include "military/military.h"
@@ -19,7 +21,11 @@ void updateCache() {
         if (m.status <= 0) continue;
         if (m.planet < 0 || m.planet >= PLANET_NUM || m.owner < 0 || m.owner >= OWNER_NUM) continue;
         PlanetOwnerCache[m.planet][m.owner].squadrons += 1;
-        PlanetOwnerCache[m.planet][m.owner].spacepower += m.tonnage;
+        // Summed wide and clamped: tonnage read from a damaged save can be anything.
+        long long power = (long long)PlanetOwnerCache[m.planet][m.owner].spacepower + m.tonnage;
+        if (power > INT32_MAX) power = INT32_MAX;
+        if (power < INT32_MIN) power = INT32_MIN;
+        PlanetOwnerCache[m.planet][m.owner].spacepower = (int)power;
         if (m.ships > 0 && m.tonnage == 0) Log.w("updateCache() ships without tonnage???\n");
     }
 }

@@ -692,7 +692,7 @@ void easydrawClearScreenAndDepthBuffer() {
 void easydrawQuit() {
     releaseWindow();
     IMG_Quit();
-    traceSdlError("easydrawQuit() '%s'\n");
+    traceSdlError("%s");
 }
 
 void easydrawBeginDirectOpenGLMode() {
@@ -903,12 +903,13 @@ int gTakeScreenshot(const char* filename) {
             dst[x * 4 + 0] = src[x * 4 + 2];
             dst[x * 4 + 1] = src[x * 4 + 1];
             dst[x * 4 + 2] = src[x * 4 + 0];
-            dst[x * 4 + 3] = 255; // a frame is opaque whatever the visual's alpha bits hold
+            dst[x * 4 + 3] = src[x * 4 + 3];
         }
     }
     int ok = 0;
-    // Blue, green, red, alpha in memory; with its alpha channel SDL writes a 32-bit file.
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    // Blue, green, red, alpha in memory under the default 32-bit masks, which
+    // have no alpha: SDL writes the frame as a plain 24-bit file.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888);
     SDL_RWops* rw = SDL_RWFromFile(filename, "wb");
     if (surf && rw) {
         ok = SDL_SaveBMP_RW(surf, rw, 1) == 0 ? 1 : 0;

@@ -4,9 +4,13 @@
 
 #include "engine/log.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -97,33 +101,112 @@ bool buildPath(const char* filename, char* path) {
 }
 } // namespace
 
+namespace {
+// The parsed form of one INI file, kept only while the file on disk is
+// unchanged: every read still consults the file (its identity, size and
+// modification time), so an edit shows at once, but a data file read key by
+// key (a thousand keys of owner.ini at a new game) is parsed only once.
+struct CIniEntry {
+    std::string section, key, value; // section and key lower-cased
+};
+struct CIniParsed {
+    std::string path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    struct timespec mtime = {0, 0};
+    std::vector<CIniEntry> entries;
+};
+const size_t INI_CACHE_FILES = 16;
+std::vector<CIniParsed> g_parsed; // most recently used last
+
+std::string lowerCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+    return s;
+}
+
+void parseInto(const std::string& text, std::vector<CIniEntry>& entries) {
+    std::string current;
+    bool inSection = false;
+    for (const std::string& line : splitLines(text)) {
+        std::string t = trim(line);
+        if (t.empty() || isComment(t)) continue;
+        std::string name;
+        if (sectionName(t, name)) {
+            current = lowerCase(name);
+            inSection = true;
+            continue;
+        }
+        std::string k, v;
+        if (inSection && keyValue(t, k, v)) entries.push_back({current, lowerCase(k), v});
+    }
+}
+
+void forgetParsed(const char* path) {
+    for (size_t n = 0; n < g_parsed.size(); n++)
+        if (g_parsed[n].path == path) {
+            g_parsed.erase(g_parsed.begin() + (long)n);
+            return;
+        }
+}
+
+// The parsed file, or nullptr when it cannot be read.
+const CIniParsed* parsedFile(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) {
+        forgetParsed(path);
+        return nullptr;
+    }
+    // File times are coarse (a few milliseconds): a file written moments ago
+    // could be rewritten with the same size and time, so it is parsed afresh.
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const bool settled = now.tv_sec - st.st_mtim.tv_sec >= 2;
+    for (size_t n = 0; n < g_parsed.size(); n++) {
+        CIniParsed& p = g_parsed[n];
+        if (p.path != path) continue;
+        if (settled && p.dev == st.st_dev && p.ino == st.st_ino && p.size == st.st_size &&
+            p.mtime.tv_sec == st.st_mtim.tv_sec && p.mtime.tv_nsec == st.st_mtim.tv_nsec) {
+            if (n + 1 != g_parsed.size()) std::rotate(g_parsed.begin() + (long)n, g_parsed.begin() + (long)n + 1, g_parsed.end());
+            return &g_parsed.back();
+        }
+        g_parsed.erase(g_parsed.begin() + (long)n);
+        break;
+    }
+    std::string text;
+    if (!readWholeFile(path, text)) return nullptr;
+    if (g_parsed.size() >= INI_CACHE_FILES) g_parsed.erase(g_parsed.begin());
+    CIniParsed p;
+    p.path = path;
+    p.dev = st.st_dev;
+    p.ino = st.st_ino;
+    p.size = st.st_size;
+    p.mtime = st.st_mtim;
+    parseInto(text, p.entries);
+    g_parsed.push_back(std::move(p));
+    return &g_parsed.back();
+}
+} // namespace
+
 int iniReadValue(const char* path, const char* section, const char* key, const char* def, char* out, int outsize) {
     if (!out || outsize <= 0) return 0;
-    std::string value = def ? def : "";
-    bool found = false;
-    std::string text;
-    if (section && key && readWholeFile(path, text)) {
-        bool inSection = false;
-        for (const std::string& line : splitLines(text)) {
-            std::string t = trim(line);
-            if (t.empty() || isComment(t)) continue;
-            std::string name;
-            if (sectionName(t, name)) {
-                inSection = equalsNoCase(name, section);
-                continue;
-            }
-            std::string k, v;
-            if (inSection && keyValue(t, k, v) && equalsNoCase(k, key)) {
-                value = v;
-                found = true;
-                break;
-            }
+    const char* value = def ? def : "";
+    size_t length = strlen(value);
+    if (section && key && path) {
+        if (const CIniParsed* p = parsedFile(path)) {
+            std::string sec = lowerCase(section), k = lowerCase(key);
+            for (const CIniEntry& e : p->entries)
+                if (e.section == sec && e.key == k) {
+                    value = e.value.c_str();
+                    length = e.value.size();
+                    break;
+                }
         }
     }
-    (void)found;
-    int n = (int)value.size();
+    int n = (int)length;
     if (n > outsize - 1) n = outsize - 1;
-    memcpy(out, value.data(), (size_t)n);
+    memcpy(out, value, (size_t)n);
     out[n] = 0;
     return n;
 }
@@ -179,6 +262,7 @@ int iniWriteValue(const char* path, const char* section, const char* key, const 
     if (!f) return -1;
     bool ok = fwrite(out.data(), 1, out.size(), f) == out.size();
     ok = (fclose(f) == 0) && ok;
+    forgetParsed(path);
     if (!ok || rename(tmp.c_str(), path) != 0) {
         remove(tmp.c_str());
         return -1;

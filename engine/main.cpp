@@ -2,6 +2,7 @@
 // event drain into the input globals, the frame dispatch on MAIN_MODE and
 // the developer reload keys; then shutdown.
 #include "engine/main.h"
+#include "model/savename.h"
 
 #include "engine/audio.h"
 #include "engine/cursor.h"
@@ -16,6 +17,7 @@
 #include "interface/interface.h"
 #include "model/content.h"
 #include "model/globals.h"
+#include "model/savegame.h"
 
 #include <SDL2/SDL.h>
 
@@ -33,7 +35,6 @@ namespace {
 const char* CONFIG_FILE = "config.ini";
 const char* DEVCONFIG_FILE = "devconfig.ini";
 const char* DEVVARIABLE_FILE = "data/dev_variable.ini";
-const int SAVE_NAME_MAX = 200;
 const int PACING_FRAME_MS = 16; // ~60 frames a second when the swap does not wait
 
 // 8-bit settings keep their meaning whatever a hand-edited file holds:
@@ -61,15 +62,9 @@ void mainReadDevVariables() {
 }
 
 std::string mainSavePathFromConfig(const char* name) {
-    if (!name || !*name) return "";
-    size_t n = strlen(name);
-    if (n > SAVE_NAME_MAX) return "";
-    if (strstr(name, "..")) return "";
-    for (size_t i = 0; i < n; i++) {
-        unsigned char c = (unsigned char)name[i];
-        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return "";
-    }
-    return std::string("data/save/") + name;
+    char path[512];
+    if (!savenameMakePath(name, "", path, sizeof path)) return "";
+    return path;
 }
 
 int mainStartModeFromConfig(int skiptomode) { return (skiptomode >= 1 && skiptomode <= 6) ? skiptomode : 0; }
@@ -316,8 +311,8 @@ void mainStartup(int argc, char** argv) {
         if (path.empty()) {
             Log.w("[main] [config] load names no file inside data/save/; ignored.\n");
         } else {
-            // Saved games cannot be read by this build yet; start-up goes on.
-            Log.w("[main] Loading \"%s\" at start-up is not available yet.\n", path.c_str());
+            // A failed load reports itself; start-up goes on in the mode chosen above.
+            gameLoad(path.c_str());
         }
     }
 }

@@ -18,11 +18,16 @@ void startGameMode();
 void mainmenuDrawButton(int id, int sx, int sy, const char* text);
 void mainmenuShowNews(int mode);
 void mainmenuPrepareInit();
+// A [background] name of backgroundset.ini into out (256 bytes); empty when
+// missing or when it would leave data/images/background/.
+void mainmenuReadBackgroundName(const char* key, char* out);
 
 // Settings and developer services.
 void mainReloadSettings();
 void mainmenuSwitchRescaleUI();
 void devReloadMisc();
+// The owners' crests and colours from data/owner.ini; nothing else of them changes.
+void devReloadOwner();
 int devReloadGFX();
 
 // The tick the logo measures its 4 seconds with; tests install their own clock

@@ -6,6 +6,7 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/main.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
@@ -31,11 +32,6 @@ unsigned int logoStartTick = 0, logoCurrentTick = 0;
 int menuInitDone = 0, menuBackgroundsRead = 0, gameoverBackgroundRead = 0, victoryBackgroundRead = 0;
 char menuBackground[256] = {0}, titleBackground[256] = {0};
 char gameoverBackground[256] = {0}, victoryBackground[256] = {0};
-
-void readBackgroundName(const char* key, char* out) {
-    strncpy(out, iniGetString(BACKGROUND_SET, "background", key, ""), 255);
-    out[255] = 0;
-}
 
 void drawBackground(const char* name) {
     if (!name[0]) return; // no picture named: the screen stays dark
@@ -219,6 +215,20 @@ void enterEndScreen(int musicid) {
 }
 } // namespace
 
+// Names come from a data file and may only name a picture inside the
+// background folder; anything else leaves the screen without a picture.
+void mainmenuReadBackgroundName(const char* key, char* out) {
+    strncpy(out, iniGetString(BACKGROUND_SET, "background", key, ""), 255);
+    out[255] = 0;
+    bool inside = out[0] != '/' && !strstr(out, "..") && !strchr(out, '\\');
+    for (const unsigned char* p = (const unsigned char*)out; *p && inside; p++)
+        if (*p < 32) inside = false;
+    if (!inside) {
+        Log.e("[mainmenu] background '%s' is not a picture under %s; none drawn.\n", out, BACKGROUND_DIR);
+        out[0] = 0;
+    }
+}
+
 void frontendSetTickSource(unsigned int (*ticks)()) { g_ticks = ticks; }
 unsigned int frontendTicks() { return g_ticks ? g_ticks() : SDL_GetTicks(); }
 
@@ -238,10 +248,11 @@ void runLogo() {
     gSetColor(255, 255, 255, 255);
     gBlit("data/images/background/logo-Orbemund.png", 5, sh - 261);
 
-    tSetAlpha(255);
+    // The hint keeps the title's translucent outline style.
     tSetFontSize(25);
     tSetSmartColor(200, 200, 200, 1.0f);
     printCentered("PRESS SPACE/ESC TO SKIP", sh - 50);
+    tSetAlpha(255);
     tSetFontSize(16);
     tSetShadowMode(0);
     tSetColor(255, 255, 255);
@@ -288,8 +299,8 @@ void runMainMenu() {
     }
     if (!menuBackgroundsRead) {
         menuBackgroundsRead = 1;
-        readBackgroundName("menu", menuBackground);
-        readBackgroundName("title", titleBackground);
+        mainmenuReadBackgroundName("menu", menuBackground);
+        mainmenuReadBackgroundName("title", titleBackground);
     }
     drawBackground(menuBackground);
 
@@ -351,7 +362,7 @@ void runGameOver() {
     enterEndScreen(MUSIC_GAMEOVER);
     if (!gameoverBackgroundRead) {
         gameoverBackgroundRead = 1;
-        readBackgroundName("gameover", gameoverBackground);
+        mainmenuReadBackgroundName("gameover", gameoverBackground);
     }
     drawBackground(gameoverBackground);
     drawEndStatistics("GAME OVER",
@@ -379,7 +390,7 @@ void runOutro() {
     enterEndScreen(MUSIC_GAMEWON);
     if (!victoryBackgroundRead) {
         victoryBackgroundRead = 1;
-        readBackgroundName("victory", victoryBackground);
+        mainmenuReadBackgroundName("victory", victoryBackground);
     }
     drawBackground(victoryBackground);
     drawEndStatistics("CONGRATULATIONS", "You have won the game.");

@@ -9,6 +9,9 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
+#include "model/owner.h"
+
+#include <cstdio>
 
 int MAINMODE_JUSTCHANGED = 0;
 int DEVMODE_AUTORELOAD = 0;
@@ -42,12 +45,28 @@ void mainmenuSwitchRescaleUI() {
     tUnloadAll();
 }
 
+void devReloadOwner() {
+    const char* f = "data/owner.ini";
+    // OWNER_MAX is a run-time value; the table has a fixed size.
+    const int last = OWNER_MAX < OWNER_HARD_MAX ? OWNER_MAX : OWNER_HARD_MAX;
+    for (int id = 0; id <= last; id++) {
+        char section[16];
+        snprintf(section, sizeof(section), "%d", id);
+        COwner& o = Owner[id];
+        o.setCrestfilename(iniGetString(f, section, "crest", ""));
+        o.crestfixedcolors = (int8_t)iniGetInt(f, section, "crestfixedcolors", nullptr);
+        o.r = iniGetInt(f, section, "r", nullptr);
+        o.g = iniGetInt(f, section, "g", nullptr);
+        o.b = iniGetInt(f, section, "b", nullptr);
+    }
+}
+
 void devReloadMisc() {
     mainReadDevVariables();
     colorUnloadAll();
     variableUnloadAll();
+    devReloadOwner();
     textloaderUnloadAll();
-    // The owners' crests and colours are re-read here once the owner data file exists.
 }
 
 int devReloadGFX() {

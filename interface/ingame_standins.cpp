@@ -4,6 +4,7 @@
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
+#include "engine/numeric.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/ingamepages.h"
@@ -64,6 +65,7 @@ STANDIN const char* scenarioGetEventImage(int id) {
 }
 
 STANDIN void endturnUpdateScore() {
-    Game.score = (int)((float)(int)(Game.prestige + Game.prestigebonus) * Game.scoremultiplier);
+    // In extended precision: a float product would round 1000 x 0.715 up to 715.
+    Game.score = truncMul(truncToInt((long double)Game.prestige + Game.prestigebonus), Game.scoremultiplier);
     if (Game.gameover) Game.score /= 2;
 }

@@ -298,6 +298,8 @@ void gotoPage(int lmode) {
     LS_MODE = 0;
     LSS_MODE = 0;
 }
+
+int drawReportBody(const CReportPage::CReport& r, int sx);
 } // namespace
 
 void CReportPage::showPage() {
@@ -311,10 +313,7 @@ void CReportPage::showPage() {
     tSetFontSize(14);
     snprintf(label, sizeof label, "All (%d)", numReport);
     GUI.addButton(1, sx - 5, tGetY(), 158, GUI_AUTO, label);
-    if (GUI.checkEvent(1)) {
-        selectedFolder = -1;
-        selectedReportNumber = 1;
-    }
+    if (GUI.checkEvent(1)) selectedFolder = -1; // the position is kept (and wrapped below)
     int column = 1;
     const int rowh = FontEngine.fontheight + 7 + 2;
     int rowy = tGetY();
@@ -350,9 +349,9 @@ void CReportPage::showPage() {
     const int liney = hy + 3 + 15;
     tSetPosition(hx + (pagew - tStrlen(label)) / 2, liney);
     tPrint("%s", label);
-    GUI.addButton(1, sx + 5, liney - 16 + 12, 36, 36, " < ");
+    GUI.addButton(1, sx + 5, liney - 16, 36, 36, " < ");
     const int back = GUI.checkEvent(1);
-    GUI.addButton(2, pagew - 24, liney - 16 + 12, 36, 36, " > ");
+    GUI.addButton(2, pagew - 24, liney - 16, 36, 36, " > ");
     const int forward = GUI.checkEvent(2);
 
     int pos = selectedReportNumber;
@@ -377,8 +376,16 @@ void CReportPage::showPage() {
     tSetFontSize(16);
     tSetPosition(sx, hy + 48 + 8);
     const int idx = indexInFolder(selectedFolder, selectedReportNumber);
-    if (idx < 1) return;
-    const CReport& r = rep[idx];
+    if (idx >= 1 && !drawReportBody(rep[idx], sx)) return;
+    tSetColor(255, 255, 255);
+    showHelp("report", 746, 10);
+}
+
+namespace {
+// One report under the header; 0 when the page must end here (a planet id
+// out of range), 1 otherwise.
+int drawReportBody(const CReportPage::CReport& r, int sx) {
+    char label[300];
     if (r.image) drawEventPicture(r.image);
 
     tSetFontSize(18);
@@ -391,7 +398,7 @@ void CReportPage::showPage() {
         if (r.target < 0 || r.target > PLANET_MAX) {
             Log.e("[error] Report planet ID out of range %d.\n", r.target);
             tSetColor(255, 255, 255);
-            return;
+            return 0;
         }
         Planet[r.target].pathfindingmark = 1;
         tSetFontSize(12);
@@ -461,7 +468,9 @@ void CReportPage::showPage() {
     }
     tSetFontSize(16);
     tNewline();
+    return 1;
 }
+} // namespace
 
 void reportsShowAllPage() { ReportPage.showPage(); }
 
@@ -471,8 +480,6 @@ void runReport() {
     tNewline();
     tNewline();
     reportsShowAllPage();
-    tSetColor(255, 255, 255);
-    showHelp("report", 746, 10);
     endPage();
 }
 

@@ -366,7 +366,7 @@ void drawReadouts(int tab, int x, int y) {
         readout(face, v, topmenuHappinessTooltip);
         tPrint(" ");
         beginTooltip();
-        if (OWNER_MAX >= REBELOWNERID) interfaceDrawOwnerCrest(REBELOWNERID, 14);
+        if (OWNER_MAX >= REBELOWNERID) interfaceDrawOwnerCrest(REBELOWNERID, 17);
         tSetPosition(tGetX() + 2, tGetY());
         tPrint("%d%%", (int)Game.rebellionreadiness);
         endLazyTooltip(topmenuRebelsTooltip);
@@ -493,8 +493,9 @@ void drawPlanetCard(int W) {
     if (pl.nativepop) rows++;
     const int w = w1 > w2 ? w1 : w2, h = 39 + 12 * rows;
     const int x = W - w, y = 240;
+    // No no-focus zone here: the card shows only while the map has the mouse,
+    // and a zone under the mouse would hide it every other frame.
     fillNamed("GUI-bg", x, y, w, h);
-    mapNoFocusZone(x, y, W, y + h);
     tSetShadowMode(1);
     tSetFontSize(12);
     if (owner && !Owner[owner].crestfixedcolors)
@@ -764,10 +765,6 @@ void drawInterface2() {
             tPrint(" DEVar ");
         }
     }
-    // PrintScreen is handled at the frame's end; the second key is ours.
-    if (SIMPLEKEY == SDLK_F6) {
-        gTakeScreenshot(interfaceScreenshotFileName().c_str());
-        Debug("Screenshot taken\n");
-    }
+    // Both screenshot keys (PrintScreen and F6) are served by interfaceReset.
     interfaceReset();
 }

@@ -241,10 +241,15 @@ int militaryCreate(int fleet, int planet, int owner)
 
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner)
 {
-    if (!ownerIsValid(owner) || fleet < 0 || fleet >= (int)Fleet.size() || Military.empty()) {
-        Log.e("militaryCreate - invalid parameters (fleet:%d owner:%d), or newgameMilitary() was not called. "
-              "ABORTED.\n",
-              fleet, owner);
+    // Without the dummy the new record would become #0, the id that means
+    // "no military": report it and create nothing.
+    if (Military.empty()) {
+        Log.e("militaryCreate - it's #0. Are you sure newgameMilitary() was called first? Or maybe it was "
+              "cleared?\n");
+        return 0;
+    }
+    if (!ownerIsValid(owner) || fleet < 0 || fleet >= (int)Fleet.size()) {
+        Log.e("militaryCreate - invalid parameters (fleet:%d owner:%d). ABORTED.\n", fleet, owner);
         return 0;
     }
     CMilitary n;

@@ -50,6 +50,15 @@ void CSaveGlobal::clear() {
     currentsaveversion = 103;
 }
 
+// The header shows prestige as a whole number. A loaded file can hold any
+// float there, and converting one outside the int range is undefined.
+static int32_t saveTruncPrestige(float p) {
+    if (p != p) return 0;
+    if (p >= 2147483648.0f) return INT32_MAX;
+    if (p <= -2147483648.0f) return INT32_MIN;
+    return (int32_t)p; // truncates toward zero
+}
+
 void CSaveFileHeader::clear() {
     memset((void*)this, 0, sizeof(*this));
     memcpy(signature, SAVE_SIGNATURE, sizeof(signature));
@@ -59,7 +68,7 @@ void CSaveFileHeader::clear() {
     difficulty = Game.difficulty;
     turn = Game.turn;
     numplanet = Owner[PLAYEROWNERID].numplanet;
-    prestige = (int32_t)Game.prestige; // truncates toward zero
+    prestige = saveTruncPrestige(Game.prestige);
     updateDateAndTime();
 }
 

@@ -26,6 +26,7 @@
 #include "interface/starmap.h"
 #include "interface/report.h"
 #include "military/fleet.h"
+#include "military/fleetsector.h"
 #include "military/military.h"
 #include "military/ship.h"
 #include "model/globals.h"
@@ -463,6 +464,7 @@ void newgameUpdateOnGameLoad() {
     reloadOwnerCache();
     mapInvalidateCache();
     updateCache();
+    fleetUpdateAutonomousPlanetSector();
     researchUpdateAll();
     courtRecalculateFactionsAndDepartments();
     empireVictoryNewGameOrReload();

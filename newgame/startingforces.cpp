@@ -4,29 +4,19 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "military/fleetsector.h"
 #include "military/military.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
 
-int newgameScaledShips(int count, int percent) { return (int)((long long)count * percent / 100); }
+// A negative percentage in a hand-edited game mode gives no ships, never a negative count.
+int newgameScaledShips(int count, int percent) {
+    long long n = (long long)count * percent / 100;
+    return n > 0 ? (int)n : 0;
+}
 
 // Fleets 3..6 guard north, east, south and west; each takes at most 21 border squadrons.
 static const int BORDERSQUADRONS_MAX = 21;
-
-// Border sectors of the planets (interim until the fleets' own update lands).
-static void newgameUpdatePlanetSectors() {
-    static const int MID[5][2] = {{0, 0}, {1000, 0}, {2000, 1000}, {1000, 2000}, {0, 1000}};
-    for (int p = 1; p < PLANET_NUM; p++) {
-        int best = 1;
-        long long bestd = -1;
-        for (int d = 1; d <= 4; d++) {
-            long long dx = Planet[p].x - MID[d][0], dy = Planet[p].y - MID[d][1];
-            long long dd = dx * dx + dy * dy;
-            if (bestd < 0 || dd < bestd) bestd = dd, best = d;
-        }
-        PlanetCache[p].dir = (char)(p == Game.capitalplanetid ? 0 : best);
-    }
-}
 
 static void startingforcesShips() {
     const int pct = Settings.setup_playerstartingships;
@@ -82,7 +72,7 @@ void newgameSetupMilitary2() {
 
     for (int f = 3; f <= 6; f++)
         if (f < (int)Fleet.size()) Fleet[f].aidirection[f - 2] = 1;
-    newgameUpdatePlanetSectors();
+    fleetUpdateAutonomousPlanetSector();
 
     int perfleet[FLEET_MAX + 1] = {0};
     for (int p = 1; p < PLANET_NUM; p++) {

@@ -138,7 +138,7 @@ TEST_F(GlRender, FillsKeyedBmpAndAlphaPngReadBackCorrectly) {
     SDL_Surface* shot = SDL_LoadBMP("shot.bmp");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 1024);
-    EXPECT_EQ(shot->format->BitsPerPixel, 32);
+    EXPECT_EQ(shot->format->BitsPerPixel, 24); // a plain picture, no alpha channel
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
     ASSERT_NE(rgba, nullptr);
     auto shotPx = [&](int x, int y) {

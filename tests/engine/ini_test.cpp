@@ -2,6 +2,11 @@
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
 
 #include <string>
 
@@ -93,4 +98,35 @@ TEST(Ini, ByteSettingsAreClamped) {
     EXPECT_EQ(iniClampByte(-5, 0, 100), 0);
     EXPECT_EQ(iniClampByte(55, 0, 100), 55);
     EXPECT_EQ(iniClampByte(300, 0, 2), 2);
+}
+
+TEST(Ini, EveryReadSeesTheFileAsItIsNow) {
+    TempWorkDir dir;
+    auto age = [](const char* name, int seconds) {
+        struct timespec times[2];
+        clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= seconds;
+        times[1] = times[0];
+        utimensat(AT_FDCWD, name, times, 0);
+    };
+    TempWorkDir::writeFile("old.ini", "[s]\nv=aaaa\n");
+    age("old.ini", 60);
+    EXPECT_STREQ(iniGetString("old.ini", "s", "v", ""), "aaaa");
+    EXPECT_STREQ(iniGetString("old.ini", "s", "v", ""), "aaaa");
+    // Edited with the same size: the new modification time shows the change.
+    TempWorkDir::writeFile("old.ini", "[s]\nv=bbbb\n");
+    age("old.ini", 30);
+    EXPECT_STREQ(iniGetString("old.ini", "s", "v", ""), "bbbb");
+    // Rewritten moments ago with the same size: still read afresh.
+    TempWorkDir::writeFile("old.ini", "[s]\nv=cccc\n");
+    EXPECT_STREQ(iniGetString("old.ini", "s", "v", ""), "cccc");
+    TempWorkDir::writeFile("old.ini", "[s]\nv=dddd\n");
+    EXPECT_STREQ(iniGetString("old.ini", "s", "v", ""), "dddd");
+    // Our own writes, and a removed file.
+    age("old.ini", 60);
+    iniGetString("old.ini", "s", "v", "");
+    iniSaveString("old.ini", "s", "v", "eeee");
+    EXPECT_STREQ(iniGetString("old.ini", "s", "v", ""), "eeee");
+    remove("old.ini");
+    EXPECT_STREQ(iniGetString("old.ini", "s", "v", "gone"), "gone");
 }

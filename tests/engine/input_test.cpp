@@ -199,7 +199,7 @@ TEST(StartupSettings, StartModeAndLoadNameAreChecked) {
                  {"/etc/passwd", ""},
                  {"a\\b.sav", ""},
                  {"bad\nname", ""},
-                 {"c:game.sav", ""}};
+                 {".hidden", ""}};
     for (const auto& n : names) EXPECT_EQ(mainSavePathFromConfig(n.name), n.path) << n.name;
     EXPECT_EQ(mainSavePathFromConfig(std::string(300, 'a').c_str()), "");
 }

@@ -63,6 +63,13 @@ TEST_F(RenderTest, LogicalSizeAndClipBoxFollowTheScale) {
     EXPECT_EQ(box[1], 1080 - 50 - 100);
 }
 
+TEST_F(RenderTest, QuitTracesAPendingSdlErrorAsItIs) {
+    SDL_SetError("left over by an earlier call");
+    easydrawQuit();
+    EXPECT_EQ(TempWorkDir::readFile("logs.txt"), "left over by an earlier call");
+    EXPECT_STREQ(SDL_GetError(), "");
+}
+
 TEST_F(RenderTest, ColoursModesAndQueries) {
     gSetColor(300, -5, 128);
     EXPECT_EQ(gGetVariable(GRAPHICS_CURRENTCOLOR_R, 0), 255);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 unsigned int g_now = 0;
@@ -29,7 +31,11 @@ class FrontendTest : public ::testing::Test {
 protected:
     TempWorkDir dir;
 
+    // The developer reload re-reads every owner's crest and colours.
+    COwner savedOwners[OWNER_HARD_NUM];
+
     void SetUp() override {
+        for (int i = 0; i < OWNER_HARD_NUM; i++) savedOwners[i] = Owner[i];
         sys_DebugResetForTests();
         ASSERT_TRUE(textfixture::makeFontFolder());
         TempWorkDir::writeFile("data/variable.ini", "[menu-beginmenubox:y]\nv=" + std::to_string(MENU_Y0) + "\n");
@@ -53,6 +59,7 @@ protected:
         initGameVersion();
     }
     void TearDown() override {
+        for (int i = 0; i < OWNER_HARD_NUM; i++) Owner[i] = savedOwners[i];
         GUI.clearAll();
         GUISystem.clear();
         frontendSetTickSource(nullptr);
@@ -118,6 +125,20 @@ TEST_F(FrontendTest, LogoLeavesAfterMoreThanFourSecondsOrOnSpaceOrEscape) {
         }
         EXPECT_EQ(MAIN_MODE, c.mode);
     }
+}
+
+TEST_F(FrontendTest, LogoSkipHintKeepsTheTitlesTranslucentText) {
+    MAINMODE_JUSTCHANGED = 1;
+    renderfake::state().quads.clear();
+    frame();
+    int hintGlyphs = 0;
+    for (const renderfake::Quad& q : renderfake::state().quads) {
+        if (!q.textured || q.c[3].y < 768 - 60 || q.c[0].y > 768) continue; // the hint's line only
+        hintGlyphs++;
+        EXPECT_EQ(q.c[0].a, 200);
+    }
+    EXPECT_GT(hintGlyphs, 0);
+    EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_A, 0), 255); // opaque again for the next screen
 }
 
 TEST_F(FrontendTest, SpaceOnTheFirstLogoFrameShowsTheMenuTwoFramesLater) {
@@ -283,6 +304,41 @@ TEST_F(FrontendTest, DeveloperReloadKeys) {
     EXPECT_EQ(DEVMODE_AUTORELOAD, 0);
     SIMPLEKEY = 0;
     mainReadDevVariables();
+}
+
+TEST_F(FrontendTest, DeveloperReloadRereadsOwnerCrestsAndColoursOnly) {
+    TempWorkDir::writeFile("data/owner.ini",
+                           "[1]\nname=Edited\ncrest=crest/new.png\ncrestfixedcolors=1\nr=10\ng=20\nb=30\n");
+    Owner[1].setName("Kept");
+    Owner[1].setCrestfilename("crest/old.png");
+    Owner[2].r = 99;
+    SIMPLEKEY = SDLK_F12;
+    devMainMenu_AllowRerloadVariables();
+    SIMPLEKEY = 0;
+    EXPECT_STREQ(Owner[1].crestfilename, "crest/new.png");
+    EXPECT_EQ(Owner[1].crestfixedcolors, 1);
+    EXPECT_EQ(Owner[1].r, 10);
+    EXPECT_EQ(Owner[1].g, 20);
+    EXPECT_EQ(Owner[1].b, 30);
+    EXPECT_STREQ(Owner[1].name, "Kept"); // only crests and colours are re-read
+    EXPECT_EQ(Owner[2].r, 0);            // a missing section reads as 0
+}
+
+TEST_F(FrontendTest, BackgroundNamesStayInTheBackgroundFolder) {
+    struct {
+        const char* value;
+        const char* name;
+    } cases[] = {{"menu.png", "menu.png"},          {"sub/menu.png", "sub/menu.png"}, {"../../config.ini", ""},
+                 {"/etc/passwd", ""},               {"a\\b.png", ""},                 {"", ""}};
+    std::filesystem::create_directories("data/images/background");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempWorkDir::writeFile("data/images/background/backgroundset.ini",
+                               std::string("[background]\nmenu=") + c.value + "\n");
+        char out[256] = "stale";
+        mainmenuReadBackgroundName("menu", out);
+        EXPECT_STREQ(out, c.name);
+    }
 }
 
 TEST_F(FrontendTest, RescaleSwitchRecomputesTheLogicalScreen) {

@@ -20,6 +20,9 @@
 
 #include <vector>
 
+// The end of turn's score update (its header does not declare it yet).
+void endturnUpdateScore();
+
 namespace {
 
 class NewGameSetupTest : public ::testing::Test {
@@ -174,9 +177,30 @@ TEST_F(NewGameSetupTest, StartingBonusesAfterTheGalaxyIsBuilt) {
     EXPECT_EQ(Game.setup.perk[SETUPPERK_LOYALTY], 0);
     EXPECT_EQ(m2, m0);
     EXPECT_FLOAT_EQ(p2 - p0, 80.0f);
-    EXPECT_EQ(Game.score, (int)((float)(int)(Game.prestige + Game.prestigebonus) * Game.scoremultiplier));
+    EXPECT_EQ(Game.score, (int)((long double)(int)((long double)Game.prestige + Game.prestigebonus) *
+                                (long double)Game.scoremultiplier));
     MAIN_MODE = 1;
     MM_MODE = 0;
+}
+
+TEST_F(NewGameSetupTest, ScoreIsTruncatedInExtendedPrecision) {
+    struct Case {
+        float prestige, bonus, multiplier;
+        int gameover, score;
+    } cases[] = {
+        {1000.0f, 0.0f, 0.715f, 0, 714}, // a float product would give 715
+        {999.5f, 0.75f, 1.0f, 0, 1000},  // the sum's integer part first
+        {1000.0f, 0.0f, 0.715f, 1, 357}, // a lost game halves it
+    };
+    for (const Case& c : cases) {
+        Game.prestige = c.prestige;
+        Game.prestigebonus = c.bonus;
+        Game.scoremultiplier = c.multiplier;
+        Game.gameover = c.gameover;
+        endturnUpdateScore();
+        EXPECT_EQ(Game.score, c.score) << c.prestige << " " << c.multiplier << " " << c.gameover;
+    }
+    Game.gameover = 0;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(Startup, FailedWindowEndsCleanlyAfterOneFrame) {
     TempWorkDir dir;
     sys_DebugResetForTests();
@@ -31,4 +33,29 @@ TEST(Startup, FailedWindowEndsCleanlyAfterOneFrame) {
     EXPECT_EQ(fixture::countInFile("logs.txt", "QUIT"), 1);
     Config = CConfig();
     REQUEST_QUITAPP = 0;
+}
+
+TEST(Startup, ConfigLoadHandsAPlainNameToTheLoader) {
+    struct {
+        const char* value;
+        int loaderCalls; // "[gameLoad] data/save/<name>" lines
+        int refused;     // "[config] load names no file inside data/save/" lines
+    } cases[] = {{"nosuchgame.sav", 1, 0}, {"../outside.sav", 0, 1}, {"", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempWorkDir dir;
+        sys_DebugResetForTests();
+        TempWorkDir::writeFile("config.ini", std::string("[config]\nload=") + c.value + "\n");
+        Config = CConfig();
+        MAIN_MODE = 1;
+        REQUEST_QUITAPP = 0;
+        char arg0[] = "velkaran";
+        char* argv[] = {arg0};
+        EXPECT_EQ(SDL_main(1, argv), 0);
+        EXPECT_EQ(fixture::countInFile("logs.txt", "[gameLoad] data/save/nosuchgame.sav\n"), c.loaderCalls);
+        EXPECT_EQ(fixture::countInFile("logs.txt", "[config] load names no file inside data/save/"), c.refused);
+        EXPECT_EQ(MAIN_MODE, 1); // a failed load leaves the start mode as it was
+        Config = CConfig();
+        REQUEST_QUITAPP = 0;
+    }
 }

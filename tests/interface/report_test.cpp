@@ -273,6 +273,63 @@ TEST_F(ReportPageTest, PagingByKeysWrapsAndBadPlanetsStopThePage) {
     }
 }
 
+TEST_F(ReportPageTest, HeaderAllButtonAndMiniHelp) {
+    for (int i = 0; i < 3; i++) addReport(REPORT_EVENT, "event", "x");
+    ReportPage.selectedFolder = REPORTFOLDER_EVENT;
+    ReportPage.selectedReportNumber = 2;
+    renderfake::state() = renderfake::State();
+    pageFrame(0);
+    easydrawFlush();
+    // The paging buttons sit inside the 48-high header box (its fill is 4 narrower and lower).
+    const int pagew = 488 - 15;
+    int boxy = -1;
+    for (const renderfake::Rect& r : renderfake::rects())
+        if (r.w == pagew - 4 && r.h == 44) boxy = r.y - 2;
+    ASSERT_GE(boxy, 0);
+    const CGUISystem::OButton *back = GUISystem.find(1), *fwd = GUISystem.find(2);
+    ASSERT_TRUE(back && fwd);
+    ASSERT_EQ(back->text, " < ");
+    for (const CGUISystem::OButton* b : {back, fwd}) {
+        EXPECT_EQ(b->y, boxy + 2) << b->text; // 16 above the counter's line
+        EXPECT_LE(b->y + b->h, boxy + 48) << b->text;
+    }
+
+    // "All" (at the cursor, 5 left and 5 up) changes the folder only: the position stays.
+    MOUSEX = MOUSECLICKEDSTARTX = 15 - 5 + 5;
+    MOUSEY = MOUSECLICKEDSTARTY = 100 - 5 + 5;
+    MOUSECLICKED = 1;
+    pageFrame(0);
+    MOUSECLICKED = 0;
+    EXPECT_EQ(ReportPage.selectedFolder, -1);
+    EXPECT_EQ(ReportPage.selectedReportNumber, 2);
+
+    // The mini help closes a page that has reports, and only such a page.
+    struct Case {
+        int reports, target, help;
+    } cases[] = {{1, 0, 1}, {0, 0, 0}, {1, PLANET_MAX + 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reports * 1000 + c.target);
+        reportsClearAll();
+        if (c.reports) addReportPlanet(REPORT_PLANETLOST, c.target, "lost", "x");
+        INTERFACE_MINIHELP_HEIGHT = 0;
+        GUI.clearAll();
+        runReport();
+        EXPECT_EQ(INTERFACE_MINIHELP_HEIGHT > 0, c.help == 1);
+    }
+    L_MODE = 0;
+
+    // Officials, research fields, technologies and battle planets named by a
+    // damaged save are never used as indexes (the sanitizers watch this).
+    for (int kind : {REPORT_PERSONNELDEAD, REPORT_PERSONNELADDED, REPORT_RESEARCH, REPORT_BATTLE})
+        for (int id : {-1, 1 << 20}) {
+            SCOPED_TRACE(kind * 10 + (id < 0));
+            reportsClearAll();
+            addReportPlanetEx(kind, id, id, "damaged", "x");
+            pageFrame(0);
+            EXPECT_EQ(ReportPage.selectedReportNumber, 1);
+        }
+}
+
 TEST_F(ReportPageTest, TopMenuButtonsOpenAndHide) {
     addReport(REPORT_MISC, "m", "x");
     addReport(REPORT_EVENT, "e", "x");

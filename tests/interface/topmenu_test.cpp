@@ -1,9 +1,28 @@
 // Top menu rules without a window: End Turn routing, letter keys while
 // typing, the side strip, upkeep tiers, corruption and food figures, the era
-// read-out and the screenshot name and keys.
+// read-out and the screenshot name and keys; and, drawn with a recording
+// renderer, what the bar leaves behind: screenshot trace lines and the map's
+// no-focus zones.
 #include "interface/topmenu.h"
+
+#include "engine/easydraw.h"
+#include "engine/ini.h"
+#include "engine/gui/gui.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/nameddata.h"
+#include "engine/text.h"
+#include "interface/page.h"
+#include "interface/report.h"
+#include "interface/starmap.h"
+#include "interface/tooltip.h"
 #include "model/globals.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -148,6 +167,85 @@ TEST(TopMenuTest, ScreenshotNameAndKeys) {
     EXPECT_TRUE(interfaceScreenshotKey(SDLK_PRINTSCREEN));
     EXPECT_TRUE(interfaceScreenshotKey(SDLK_F6));
     EXPECT_FALSE(interfaceScreenshotKey('p'));
+}
+
+class TopMenuDrawTest : public ::testing::Test {
+protected:
+    TempWorkDir dir;
+    int savedPlanetNum = PLANET_NUM;
+    void SetUp() override {
+        sys_DebugResetForTests();
+        ASSERT_TRUE(textfixture::makeFontFolder());
+        colorUnloadAll();
+        ttResetForTests();
+        renderfake::install();
+        tInit();
+        inputReset();
+        GUISystem.clear();
+        reportsClearAll();
+        Config.screenwidth = 1024;
+        Config.screenheight = 768;
+        InterfaceMapNoFocusZone.clear();
+    }
+    void TearDown() override {
+        PLANET_NUM = savedPlanetNum;
+        MAPMOUSEOVERPLANET = 0;
+        MAPINFOCUS = 0;
+        Planet[1] = CPlanet();
+        InterfaceMapNoFocusZone.clear();
+        GUI.clearAll();
+        GUISystem.clear();
+        ttQuit();
+        renderfake::uninstall();
+        colorUnloadAll();
+        inputReset();
+    }
+    static int logCount(const std::string& line) {
+        std::ifstream f("logs.txt");
+        std::stringstream ss;
+        ss << f.rdbuf();
+        const std::string all = ss.str();
+        int n = 0;
+        for (size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1)) n++;
+        return n;
+    }
+};
+
+TEST_F(TopMenuDrawTest, EachScreenshotKeyTakesOneShot) {
+    for (int key : {SDLK_PRINTSCREEN, SDLK_F6}) {
+        SCOPED_TRACE(key);
+        const int before = logCount("Screenshot taken");
+        SIMPLEKEY = key;
+        drawInterface2();
+        SIMPLEKEY = 0;
+        EXPECT_EQ(logCount("Screenshot taken"), before + 1);
+    }
+}
+
+TEST_F(TopMenuDrawTest, HoveredPlanetCardLeavesTheMapItsFocus) {
+    PLANET_NUM = 3;
+    Planet[1] = CPlanet();
+    Planet[1].status = 1;
+    Planet[1].exploration = 1;
+    snprintf(Planet[1].name, sizeof(Planet[1].name), "%s", "Aurelia");
+    MAPMOUSEOVERPLANET = 1;
+    MAPINFOCUS = 1;
+    GUI.clearAll();
+    drawTopMenu();
+    // The card stands at the right edge from y 240; the mouse resting on it
+    // must not take the focus from the map (the card would vanish next frame).
+    const int W = Config.screenwidth;
+    for (const auto& z : InterfaceMapNoFocusZone.zone) {
+        if (z.status == 1) {
+            EXPECT_FALSE(W - 5 >= z.sx && W - 5 <= z.ex && 250 >= z.sy && 250 <= z.ey)
+                << z.sx << "," << z.sy << "-" << z.ex << "," << z.ey;
+        }
+    }
+    // The panels that do own a zone still register one: the top bar, for instance.
+    int bar = 0;
+    for (const auto& z : InterfaceMapNoFocusZone.zone)
+        if (z.status == 1 && z.sx == 0 && z.sy == 0 && z.ex == 809 && z.ey == 60) bar = 1;
+    EXPECT_EQ(bar, 1);
 }
 
 } // namespace

@@ -241,6 +241,17 @@ TEST_F(MilitaryTest, AddingForcesToTheDummyWritesNothing)
     EXPECT_EQ(Ship.size(), ships);
 }
 
+TEST_F(MilitaryTest, CreateWithoutTheDummyCreatesNothing)
+{
+    Military.clear();
+    EXPECT_EQ(militaryCreate(1, 1, PLAYEROWNERID), 0);
+    EXPECT_TRUE(Military.empty());
+    EXPECT_NE(TempWorkDir::readFile("logs.txt")
+                  .find("militaryCreate - it's #0. Are you sure newgameMilitary() was called first? Or maybe it "
+                        "was cleared?\n"),
+              std::string::npos);
+}
+
 TEST_F(MilitaryTest, PlayerSquadronKeepsShipRecordsOthersOnlyCounts)
 {
     int player = militaryCreate(2, 1, PLAYEROWNERID);

@@ -5,7 +5,11 @@
 #include "tests/engine/text_fixtures.h"
 #include "tests/military/military_fixture.h"
 
+#include "court/personnel_records.h"
+#include "engine/input.h"
+#include "engine/nameddata.h"
 #include "engine/text.h"
+#include "interface/tooltip.h"
 
 #include <filesystem>
 #include <string>
@@ -134,4 +138,33 @@ TEST_F(MilitaryDrawTest, DefencesMoveMarkersAndFreeRecords)
     m.status = -1;
     militaryDraw(0, 0, 30, &m, 0);
     EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(MilitaryDrawTest, OfficerBoxTooltipNamesTheOffice)
+{
+    std::error_code ec;
+    std::filesystem::create_symlink(std::string(VELKARAN_SOURCE_DIR) + "/data/tooltip.ini", "data/tooltip.ini", ec);
+    ASSERT_FALSE(ec);
+    textloaderUnloadAll();
+    struct Case {
+        int office;
+        const char* first; // first line of the tooltip text
+    } cases[] = {
+        {OFFICE_ADMIRAL, "Admiral\n"},
+        {OFFICE_VICEADMIRAL, "Vice Admiral\n"},
+        {OFFICE_POLITICALOFFICER, "Political Officer\n"},
+        {OFFICE_COMMODORE, "Commodore\n"},
+        {OFFICE_GOVERNOR, "Officer\n"},
+    };
+    for (const Case& c : cases) {
+        internal_invalidateAllTooltips();
+        MOUSEX = 40 + 50;
+        MOUSEY = 60 + 122 + 20; // inside the box's tooltip strip
+        miliaryDrawOfficerPortrait(c.office, 1, 0, 0, 40, 60);
+        EXPECT_EQ(Tooltip.status, 1) << c.office;
+        EXPECT_EQ(Tooltip.s.rfind(c.first, 0), 0u) << c.office << ": " << Tooltip.s;
+    }
+    internal_invalidateAllTooltips();
+    textloaderUnloadAll();
+    MOUSEX = MOUSEY = 0;
 }

@@ -20,23 +20,27 @@ TEST(SaveGameCorpus, FuzzInputsAreRefusedOrLoadedCleanly) {
     std::vector<unsigned char> base = fuzzgameload::makeBase(dir.path());
     ASSERT_FALSE(base.empty());
     int inputs = 0;
+    std::vector<unsigned char> before, after;
+    savefixture::modelBytes(before);
     for (const auto& e : std::filesystem::directory_iterator(std::string(VELKARAN_SOURCE_DIR) +
                                                              "/tests/model/gameload_corpus")) {
         if (!e.is_regular_file()) continue;
         std::string in = TempWorkDir::readFile(e.path().string());
         std::vector<unsigned char> file =
             fuzzgameload::decode((const uint8_t*)in.data(), in.size(), base);
-        std::vector<unsigned char> before = savefixture::modelBytes();
         int r = gameLoadFromMemory(file.data(), file.size(), "corpus");
         EXPECT_TRUE(r == 0 || (r >= -4 && r <= -1)) << e.path() << " gave " << r;
+        savefixture::modelBytes(after);
         if (r != 0) {
-            EXPECT_TRUE(before == savefixture::modelBytes()) << e.path();
+            EXPECT_TRUE(before == after) << e.path();
         }
+        before.swap(after);
         inputs++;
     }
     EXPECT_GT(inputs, 0);
     SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
     SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    savefixture::reset();
 }
 
 } // namespace

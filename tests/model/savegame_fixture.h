@@ -13,6 +13,7 @@
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/reset.h"
 #include "model/savegame.h"
 
 #include <cstdint>
@@ -232,10 +233,37 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     addReportImage(REPORT_NEWERA, 300, "New era", "Era %d has started.", 4);
 }
 
+// Back to the start-up model, so later tests in the same process see no noise.
+inline void reset() {
+    Game = CGame();
+    Gamerules = CGamerules();
+    modelResetForNewGame();
+    Game = CGame();
+    PLANET_MAX = 500;
+    PLANET_NUM = 501;
+    ERA_MAX = 32;
+    Fleet.clear();
+    Military.clear();
+    MilitaryStack.clear();
+    Ship.clear();
+    ShipDesign.clear();
+    FleetShipDesign.clear();
+    Battle.clear();
+    BattleSide.clear();
+    BattleResult.clear();
+    ResearchField.clear();
+    Research.clear();
+    Personnel.clear();
+    Audience.clear();
+    Storyline.clear();
+    reportsClearAll();
+}
+
 // Every byte of the saved model (records, limits, lists, reports and the
 // header the save browser shows): equal vectors mean an unchanged game.
-inline std::vector<unsigned char> modelBytes() {
-    std::vector<unsigned char> out;
+// The second form reuses `out`'s memory (for loops over many files).
+inline void modelBytes(std::vector<unsigned char>& out) {
+    out.clear();
     auto put = [&](const void* p, size_t n) {
         out.insert(out.end(), (const unsigned char*)p, (const unsigned char*)p + n);
     };
@@ -277,6 +305,11 @@ inline std::vector<unsigned char> modelBytes() {
         put(r.title.data(), r.title.size());
         put(r.text.data(), r.text.size());
     }
+}
+
+inline std::vector<unsigned char> modelBytes() {
+    std::vector<unsigned char> out;
+    modelBytes(out);
     return out;
 }
 

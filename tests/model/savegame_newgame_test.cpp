@@ -37,6 +37,7 @@ TEST(SaveGameNewGame, FullGalaxyLoadsBackToTheSameModel) {
             shown++;
             while (i + 1 < saved.size() && saved[i + 1] != loaded[i + 1]) i++;
         }
+    savefixture::reset();
 }
 
 } // namespace

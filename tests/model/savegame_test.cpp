@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -81,6 +83,7 @@ protected:
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+        savefixture::reset();
     }
     // A valid file of the fixture game (planets 0..planetMax).
     Bytes fixtureFile(int planetMax = 40) {
@@ -125,6 +128,16 @@ TEST_F(SaveGame, LayoutAndSizeFollowTheFormat) {
     EXPECT_EQ(getInt(b, L.planetmax), 299);
     EXPECT_EQ(memcmp(b.data() + L.planets + 3 * 672 + 88, "Planet 3", 9), 0);
     EXPECT_EQ(L.reports + 4, b.size());
+    // Prestige outside the int range (any float a loaded file held) is clamped.
+    struct {
+        float prestige;
+        int32_t shown;
+    } prestiges[] = {{9.03e11f, INT32_MAX}, {-9.03e11f, INT32_MIN}, {NAN, 0}, {-0.9f, 0}, {2147483520.0f, 2147483520}};
+    for (auto c : prestiges) {
+        Game.prestige = c.prestige;
+        SaveFileHeader.clear();
+        EXPECT_EQ(SaveFileHeader.prestige, c.shown) << c.prestige;
+    }
     // Padding is written as zeros whatever memory held.
     EXPECT_EQ(b[L.game + offsetof(CGame, audiencethisturn) + 1], 0);
     EXPECT_EQ(b[L.planets + 155], 0);

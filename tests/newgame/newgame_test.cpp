@@ -85,6 +85,7 @@ TEST(NewgameRules, PlacementScores) {
     for (auto c : cases) EXPECT_EQ(newgamePlacementScore(c.who, c.d, c.m), c.score) << c.who << " at " << c.d;
     EXPECT_EQ(newgameScaledShips(25, 50), 12);
     EXPECT_EQ(newgameScaledShips(40, 100), 40);
+    EXPECT_EQ(newgameScaledShips(40, -50), 0);
 }
 
 // A data folder of links to the game's data (its tmp folder excepted, so
@@ -162,6 +163,27 @@ void expectPlayableGalaxy() {
         EXPECT_EQ(Planet[h].owner, o) << "owner " << o;
         EXPECT_EQ(PlanetOwner[h][o].importance, 10) << "owner " << o;
     }
+    // The player's starting squadrons: capital fleets 9 and 1, two of fleet 2
+    // at the first colony, at most 21 border squadrons per fleet 3..6.
+    int perfleet[FLEET_MAX + 1] = {0};
+    for (const CMilitary& m : Military) {
+        if (m.status != 1 || m.type != MILTYPE_SQUADRON || m.owner != PLAYEROWNERID) continue;
+        ASSERT_GE(m.fleet, 1);
+        ASSERT_LE(m.fleet, FLEET_MAX);
+        perfleet[m.fleet]++;
+        if (m.fleet == 1 || m.fleet == 9) {
+            EXPECT_EQ(m.planet, 1);
+        }
+        if (m.fleet >= 3 && m.fleet <= 6) {
+            EXPECT_EQ(PlanetOwner[m.planet][PLAYEROWNERID].borderdistance, 1);
+            EXPECT_EQ(PlanetCache[m.planet].dir, m.fleet - 2);
+        }
+        EXPECT_GT(m.ships, 0);
+    }
+    EXPECT_EQ(perfleet[9], 1);
+    EXPECT_EQ(perfleet[1], 3);
+    EXPECT_EQ(perfleet[2], 2);
+    for (int f = 3; f <= 6; f++) EXPECT_LE(perfleet[f], 21);
     // The player's planets hang together through the player's own lanes.
     for (int p = 1; p < PLANET_NUM; p++) Planet[p].pathfinding = 0;
     std::vector<int> stack = {1};
