@@ -14,6 +14,7 @@ __attribute__((weak)) void updateAdministrationStatus() {}
 
 __attribute__((weak)) void newgameEndTurn() {
     updateCache();
+    updateRecon();
     militaryUpdateSummary();
 }
 
@@ -22,5 +23,6 @@ __attribute__((weak)) void endTurn() {
     reportsClearAll();
     Game.turn++;
     updateCache();
+    updateRecon();
     militaryUpdateSummary();
 }

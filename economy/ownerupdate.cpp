@@ -1,6 +1,7 @@
-// Owner-level turn updates used by a new game and a load: the squadron cache
-// and the exploration of one planet. (The range, corruption, reconnaissance,
-// space control, statistics and vacant posts of this step come later.)
+// Owner-level turn updates used by a new game, a load and the end of turn:
+// the squadron cache, the exploration of one planet and reconnaissance.
+// (The range, corruption, space control, statistics and vacant posts of this
+// step come later.)
 #include "economy/ownerupdate.h"
 
 #include <cstdint>
@@ -74,4 +75,27 @@ void endturnExploration() {
     else
         addReportPlanet(REPORT_EXPLORATION, best, "Exploration", "Explored '%s'  (controlled by '%s')", pl.name,
                         Owner[pl.owner].name);
+}
+
+void updateRecon() {
+    for (int p = 1; p < PLANET_NUM; p++) Planet[p].recon = 0;
+    for (int p = 1; p < PLANET_NUM; p++) {
+        const CPlanet& pl = Planet[p];
+        if (pl.status <= 0) continue;
+        const int owner = pl.owner;
+        if (owner > 0 && owner < OWNER_NUM && Owner[owner].espionageeffect[ESPIONAGEEFFECT_RECON]) {
+            Planet[p].recon = 1;
+        } else if (owner == PLAYEROWNERID || owner == REBELOWNERID) {
+            Planet[p].recon = 1;
+            for (int s = 0; s < CONNECT_NUM; s++) {
+                const int n = pl.connect[s];
+                if (n > 0 && n < PLANET_NUM && pl.connectstrength[s] > 0 && Planet[n].exploration > 0)
+                    Planet[n].recon = 1;
+            }
+        }
+    }
+    for (size_t i = 1; i < Military.size(); i++) {
+        const CMilitary& m = Military[i];
+        if (m.status > 0 && m.owner == PLAYEROWNERID && m.planet > 0 && m.planet < PLANET_NUM) Planet[m.planet].recon = 1;
+    }
 }

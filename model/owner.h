@@ -20,6 +20,9 @@ enum enum_ownertype {
     OWNERTYPE_MINORRACE = 12,
 };
 
+// Espionage effects held against an owner (index of COwner::espionageeffect).
+const int ESPIONAGEEFFECT_RECON = 1;
+
 class COwner {
 public:
     int32_t r;
@@ -77,7 +80,7 @@ public:
     int32_t numaudienceinviteambassadorthisera;
     int32_t espionagepriority;
     int32_t lastespionage;
-    int8_t espionageeffect[16];
+    int8_t espionageeffect[16]; // indexed by ESPIONAGEEFFECT_*
     int32_t consulate;
     float tradevalue;
     int32_t defencedesign;
