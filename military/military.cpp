@@ -2,6 +2,7 @@
 // the owner-list links, the stack chains and the primitives every other part
 // of the game uses to create, fill, hand over and disband militaries.
 #include "military/military.h"
+#include "model/textcopy.h"
 
 #include <cstring>
 
@@ -20,14 +21,6 @@ std::vector<CShip> Ship;
 int SELECTED_FLEET = 0;
 
 namespace {
-
-void boundedCopy(char* dst, size_t cap, const char* src)
-{
-    if (!src) src = "";
-    size_t n = strnlen(src, cap - 1);
-    memcpy(dst, src, n);
-    dst[n] = 0;
-}
 
 int ownerIsValid(int oid) { return oid > 0 && oid < OWNER_NUM; }
 int stackIsValid(int sid) { return sid > 0 && sid < (int)MilitaryStack.size(); }
@@ -64,7 +57,7 @@ void CMilitary::clear()
     unitsize = 1;
 }
 
-void CMilitary::setName(const char* s) { boundedCopy(name, sizeof(name), s); }
+void CMilitary::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
 
 void CMilitaryStack::clear() { memset(this, 0, sizeof(*this)); }
 
@@ -76,7 +69,7 @@ void CFleet::clear()
     modernizationslots = 2;
 }
 
-void CFleet::setName(const char* s) { boundedCopy(name, sizeof(name), s); }
+void CFleet::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
 
 void CShip::clear() { memset(this, 0, sizeof(*this)); }
 

@@ -2,6 +2,7 @@
 // catalogue of every owner's designs with hull levels by faction and era, and
 // the generated descriptions.
 #include "military/shipdesign.h"
+#include "model/textcopy.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -18,14 +19,6 @@ int SHIPDEFINE_HULLSTRUCTURETYPE = SHIPHULL_CERAMIC;
 float SHIPDEFINE_HULLTECHLEVEL = 1.0f;
 
 namespace {
-
-void boundedCopy(char* dst, size_t cap, const char* src)
-{
-    if (!src) src = "";
-    size_t n = strnlen(src, cap - 1);
-    memcpy(dst, src, n);
-    dst[n] = 0;
-}
 
 struct SSizeClass {
     const char* name;
@@ -346,10 +339,10 @@ void CShipDesign::clear()
     gasusemultiplier = 100;
 }
 
-void CShipDesign::setName(const char* s) { boundedCopy(name, sizeof(name), s); }
-void CShipDesign::setDesc(const char* s) { boundedCopy(desc, sizeof(desc), s); }
-void CShipDesign::setDescBonus(const char* s) { boundedCopy(descbonus, sizeof(descbonus), s); }
-void CShipDesign::setImage(const char* s) { boundedCopy(image, sizeof(image), s); }
+void CShipDesign::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
+void CShipDesign::setDesc(const char* s) { modelCopyText(desc, sizeof(desc), s); }
+void CShipDesign::setDescBonus(const char* s) { modelCopyText(descbonus, sizeof(descbonus), s); }
+void CShipDesign::setImage(const char* s) { modelCopyText(image, sizeof(image), s); }
 
 void setShipDesignHullType(int hullstructuretype) { SHIPDEFINE_HULLSTRUCTURETYPE = hullstructuretype; }
 void setShipDesignHullLevel(float level) { SHIPDEFINE_HULLTECHLEVEL = level; }

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
@@ -27,12 +28,7 @@ protected:
         TempWorkDir::writeFile("data/gui_style.ini", "[button]\nr=100\ng=100\nb=100\n[buttontext]\nr=1\ng=2\nb=3\n");
         TempWorkDir::writeFile("data/color.ini", "[GUI-inactivebutton]\nr=10\ng=20\nb=30\n"
                                                  "[GUIlayout-bg]\nr=100\ng=100\nb=100\n");
-        colorUnloadAll();
-        ttResetForTests();
-        renderfake::install();
-        tInit();
-        inputReset();
-        GUISystem.clear();
+        uifixture::startFakeFrame();
         GUI.init();
         tSetPosition(0, 0);
     }

@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
@@ -40,12 +41,7 @@ protected:
         ASSERT_TRUE(textfixture::makeFontFolder());
         TempWorkDir::writeFile("data/variable.ini", "[menu-beginmenubox:y]\nv=" + std::to_string(MENU_Y0) + "\n");
         variableUnloadAll();
-        colorUnloadAll();
-        ttResetForTests();
-        renderfake::install();
-        tInit();
-        inputReset();
-        GUISystem.clear();
+        uifixture::startFakeFrame();
         frontendSetTickSource(fakeTicks);
         g_now = 10000;
         Config.screenwidth = 1024;

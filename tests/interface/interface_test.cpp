@@ -13,6 +13,7 @@
 #include "interface/interface.h"
 #include "interface/page.h"
 #include "model/globals.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
@@ -54,12 +55,7 @@ protected:
     void SetUp() override {
         sys_DebugResetForTests();
         ASSERT_TRUE(textfixture::makeFontFolder());
-        colorUnloadAll();
-        ttResetForTests();
-        renderfake::install();
-        tInit();
-        inputReset();
-        GUISystem.clear();
+        uifixture::startFakeFrame();
         Config.screenwidth = 1024;
         Config.screenheight = 768;
         MAIN_MODE = 4;

@@ -12,6 +12,7 @@
 #include "interface/page.h"
 #include "interface/tooltip.h"
 #include "model/globals.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
@@ -33,11 +34,7 @@ protected:
         ASSERT_TRUE(textfixture::makeFontFolder());
         colorUnloadAll();
         textloaderUnloadAll();
-        ttResetForTests();
-        renderfake::install();
-        tInit();
-        inputReset();
-        GUISystem.clear();
+        uifixture::startFakeFrame();
         interfaceScrollerResetForTests();
         Config.screenwidth = 1024;
         Config.screenheight = 768;

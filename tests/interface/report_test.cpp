@@ -13,6 +13,7 @@
 #include "interface/report.h"
 #include "interface/tooltip.h"
 #include "model/globals.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
@@ -220,12 +221,7 @@ protected:
     void SetUp() override {
         ReportTest::SetUp();
         ASSERT_TRUE(textfixture::makeFontFolder());
-        colorUnloadAll();
-        ttResetForTests();
-        renderfake::install();
-        tInit();
-        inputReset();
-        GUISystem.clear();
+        uifixture::startFakeFrame();
         Config.screenwidth = 1024;
         Config.screenheight = 768;
         INTERFACE_PAGE_IN_FOCUS = REPORTRIGHTZONEINFOCUS = 0;

@@ -17,6 +17,7 @@
 #include "interface/starmap.h"
 #include "interface/tooltip.h"
 #include "model/globals.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
@@ -176,12 +177,7 @@ protected:
     void SetUp() override {
         sys_DebugResetForTests();
         ASSERT_TRUE(textfixture::makeFontFolder());
-        colorUnloadAll();
-        ttResetForTests();
-        renderfake::install();
-        tInit();
-        inputReset();
-        GUISystem.clear();
+        uifixture::startFakeFrame();
         reportsClearAll();
         Config.screenwidth = 1024;
         Config.screenheight = 768;
