@@ -8,12 +8,6 @@
 #include "model/globals.h"
 #include "model/pathfinding.h"
 
-static inline int aiLiveNeighbour(const CPlanet& p, int s) {
-    int n = p.connect[s];
-    if (n <= 0 || n >= PLANET_NUM || p.connectstrength[s] <= 0) return 0;
-    return n;
-}
-
 CAiScores aiComputeScores(const CAiScoreInput& in) {
     CAiScores r;
     r.desire = in.historicaldesire;
@@ -34,7 +28,7 @@ static bool aiIsBorderPlanet(int n, int o) {
     const CPlanet& p = Planet[n];
     bool mine = p.owner == o;
     for (int s = 0; s < CONNECT_NUM; s++) {
-        int m = aiLiveNeighbour(p, s);
+        int m = planetLaneTarget(p, s);
         if (m != 0 && (Planet[m].owner == o) != mine) return true;
     }
     return false;
@@ -94,7 +88,7 @@ void aiRecalculateInfluenceMaps() {
         }
         int holders[CONNECT_NUM], nlive = 0;
         for (int s = 0; s < CONNECT_NUM; s++) {
-            int m = aiLiveNeighbour(p, s);
+            int m = planetLaneTarget(p, s);
             if (m != 0) holders[nlive++] = Planet[m].owner;
         }
         for (int o = 1; o <= OWNER_MAX; o++) {

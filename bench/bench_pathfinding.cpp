@@ -3,19 +3,11 @@
 // per planet, a few cut), the shape the star-map generator produces.
 #include "model/globals.h"
 #include "model/pathfinding.h"
+#include "tests/model/lane_fixture.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void benchLink(int a, int b, int strength) {
-    for (int s = 0; s < CONNECT_NUM; s++)
-        if (Planet[a].connect[s] == 0) {
-            Planet[a].connect[s] = b;
-            Planet[a].connectstrength[s] = strength;
-            break;
-        }
-}
 
 void benchBuildGalaxy() {
     const int cols = 28, rows = 25; // 700 planets
@@ -38,18 +30,9 @@ void benchBuildGalaxy() {
         for (int c = 0; c < cols; c++) {
             int id = r * cols + c + 1;
             int strength = (next() % 20 == 0) ? 0 : 1;
-            if (c + 1 < cols) {
-                benchLink(id, id + 1, strength);
-                benchLink(id + 1, id, strength);
-            }
-            if (r + 1 < rows) {
-                benchLink(id, id + cols, 1);
-                benchLink(id + cols, id, 1);
-            }
-            if (c + 1 < cols && r + 1 < rows && next() % 3 == 0) {
-                benchLink(id, id + cols + 1, 1);
-                benchLink(id + cols + 1, id, 1);
-            }
+            if (c + 1 < cols) lanefixture::lane(id, id + 1, strength);
+            if (r + 1 < rows) lanefixture::lane(id, id + cols, 1);
+            if (c + 1 < cols && r + 1 < rows && next() % 3 == 0) lanefixture::lane(id, id + cols + 1, 1);
         }
 }
 

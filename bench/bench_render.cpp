@@ -4,25 +4,20 @@
 // renderer to finish.
 #include "engine/easydraw.h"
 #include "engine/ini.h"
+#include "tests/support/testenv.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
-
 namespace {
-// A 32x32 RGBA sprite with a soft alpha edge, written to a temp folder.
-std::string makeSprite() {
-    char tmpl[] = "/tmp/velkaran-bench-XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    std::string path = std::string(d ? d : "/tmp") + "/sprite.png";
+const char* const SPRITE = "sprite.png";
+
+// A 32x32 RGBA sprite with a soft alpha edge, written to the current folder.
+void makeSprite() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return path;
+    if (!s) return;
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) {
             unsigned char* p = (unsigned char*)s->pixels + y * s->pitch + x * 4;
@@ -32,24 +27,45 @@ std::string makeSprite() {
             p[2] = 220;
             p[3] = (unsigned char)(r2 < 196 ? 255 : (r2 < 256 ? 128 : 0));
         }
-    IMG_SavePNG(s, path.c_str());
+    IMG_SavePNG(s, SPRITE);
     SDL_FreeSurface(s);
-    return path;
 }
 
-void BM_RenderFrame1000Sprites(benchmark::State& state) {
+// The window and the sprite file; false, with the benchmark skipped, when
+// there is no OpenGL window.
+bool openSpriteWindow(benchmark::State& state) {
     Config.vsync = 0;
     Config.screenscale = 1.0f;
     if (!easydrawInit(1920, 1080, 0, 0)) {
         state.SkipWithError("no OpenGL window (run under Xvfb)");
-        return;
+        return false;
     }
-    std::string sprite = makeSprite();
+    makeSprite();
     easydrawNewFrame();
-    int id = gGetImageIdFromFilename(sprite.c_str());
+    return true;
+}
+
+void closeSpriteWindow() {
+    easydrawUnloadAll();
+    easydrawQuit();
+}
+
+// The end of every game frame, waiting for the renderer to finish.
+void endFrame() {
+    easydrawFlush();
+    glFinish();
+    easydrawNewFrame();
+    easydrawSwapBuffers();
+    easydrawClearScreenAndDepthBuffer();
+}
+
+void BM_RenderFrame1000Sprites(benchmark::State& state) {
+    TempWorkDir where;
+    if (!openSpriteWindow(state)) return;
+    int id = gGetImageIdFromFilename(SPRITE);
     if (!id) {
         state.SkipWithError("sprite did not load");
-        easydrawQuit();
+        closeSpriteWindow();
         return;
     }
     int pos[1000][2];
@@ -63,43 +79,23 @@ void BM_RenderFrame1000Sprites(benchmark::State& state) {
     for (auto _ : state) {
         easydrawSetup2DMode();
         for (int i = 0; i < 1000; i++) gBlit(id, pos[i][0], pos[i][1]);
-        easydrawFlush();
-        glFinish();
-        easydrawNewFrame();
-        easydrawSwapBuffers();
-        easydrawClearScreenAndDepthBuffer();
+        endFrame();
     }
     state.counters["sprites"] = 1000;
-    easydrawUnloadAll();
-    easydrawQuit();
-    unlink(sprite.c_str());
-    rmdir(sprite.substr(0, sprite.rfind('/')).c_str());
+    closeSpriteWindow();
 }
 BENCHMARK(BM_RenderFrame1000Sprites)->Unit(benchmark::kMillisecond);
 
 // The same frame addressing the sprite by file name, as most screens do.
 void BM_RenderFrame1000SpritesByName(benchmark::State& state) {
-    Config.vsync = 0;
-    Config.screenscale = 1.0f;
-    if (!easydrawInit(1920, 1080, 0, 0)) {
-        state.SkipWithError("no OpenGL window (run under Xvfb)");
-        return;
-    }
-    std::string sprite = makeSprite();
-    easydrawNewFrame();
+    TempWorkDir where;
+    if (!openSpriteWindow(state)) return;
     for (auto _ : state) {
         easydrawSetup2DMode();
-        for (int i = 0; i < 1000; i++) gBlit(sprite.c_str(), (i * 37) % 1880, (i * 53) % 1040);
-        easydrawFlush();
-        glFinish();
-        easydrawNewFrame();
-        easydrawSwapBuffers();
-        easydrawClearScreenAndDepthBuffer();
+        for (int i = 0; i < 1000; i++) gBlit(SPRITE, (i * 37) % 1880, (i * 53) % 1040);
+        endFrame();
     }
-    easydrawUnloadAll();
-    easydrawQuit();
-    unlink(sprite.c_str());
-    rmdir(sprite.substr(0, sprite.rfind('/')).c_str());
+    closeSpriteWindow();
 }
 BENCHMARK(BM_RenderFrame1000SpritesByName)->Unit(benchmark::kMillisecond);
 } // namespace

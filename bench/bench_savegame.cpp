@@ -1,40 +1,16 @@
 // Saving and loading a 700-planet game: milliseconds per save and per load,
 // and the size of the file (counter "bytes").
+#include "bench/bench_quiet.h"
 #include "engine/engine.h"
 #include "model/globals.h"
 #include "model/savegame.h"
 #include "newgame/newgame.h"
+#include "tests/support/testenv.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
 
 namespace {
-
-// A working folder with a link to the game's data; saves go to save/ beside
-// it, never into the repository.
-class CSaveBenchDir {
-public:
-    CSaveBenchDir() {
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) previous = cwd;
-        char tmpl[] = "/tmp/velkaran-bench-XXXXXX";
-        if (mkdtemp(tmpl)) dir = tmpl;
-        std::error_code ec;
-        std::filesystem::create_directory_symlink(std::string(VELKARAN_SOURCE_DIR) + "/data", dir + "/data", ec);
-        if (chdir(dir.c_str()) != 0) perror("chdir");
-    }
-    ~CSaveBenchDir() {
-        if (!previous.empty() && chdir(previous.c_str()) != 0) perror("chdir");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir, previous;
-};
 
 const char* const BENCH_SAVE = "save/bench.sav";
 
@@ -44,6 +20,7 @@ void newGame700() {
     Settings.setup_galaxysize = 6; // trimmed to the 700-planet capacity
     for (int i = 0; i < 5; i++) Gamerules.setup[i] = 0;
     setRandomSeed(31);
+    CQuietStdout quiet;
     newGame();
 }
 
@@ -53,7 +30,7 @@ double fileSize(const char* f) {
 }
 
 void BM_SaveGame700(benchmark::State& state) {
-    CSaveBenchDir where;
+    TempWorkDir where(true); // saves go to save/ beside data/, never into the repository
     newGame700();
     for (auto _ : state)
         if (gameSave(BENCH_SAVE) != 0) state.SkipWithError("gameSave failed");
@@ -63,7 +40,7 @@ void BM_SaveGame700(benchmark::State& state) {
 BENCHMARK(BM_SaveGame700)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame700(benchmark::State& state) {
-    CSaveBenchDir where;
+    TempWorkDir where(true); // saves go to save/ beside data/, never into the repository
     newGame700();
     if (gameSave(BENCH_SAVE) != 0) state.SkipWithError("gameSave failed");
     for (auto _ : state)

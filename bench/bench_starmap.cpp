@@ -4,6 +4,7 @@
 // top menu and the minimap. The time per frame is split into the main
 // thread's own CPU time while the frame is built (our code and the driver's
 // command intake) and the rest (waiting for the renderer to finish, swap).
+#include "bench/bench_quiet.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -14,16 +15,13 @@
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
+#include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -37,30 +35,13 @@ double wallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// A working folder holding a link to the game's data, as the game runs.
-std::string enterWorkDir() {
-    char tmpl[] = "/tmp/velkaran-bench-starmap-XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    if (!d) return "";
-    std::string dir = d;
-    std::string data = std::string(VELKARAN_SOURCE_DIR) + "/data";
-    if (symlink(data.c_str(), (dir + "/data").c_str()) != 0 || chdir(dir.c_str()) != 0) return "";
-    FILE* f = fopen("config.ini", "w");
-    if (f) {
-        fputs("[screen]\nwidth=1920\nheight=1080\nvsync=0\nfullscreen=0\n", f);
-        fclose(f);
-    }
-    return dir;
-}
-
 void BM_StarMapFrame700Planets(benchmark::State& state) {
-    char previous[4096];
-    if (!getcwd(previous, sizeof(previous))) previous[0] = 0;
-    std::string dir = enterWorkDir();
-    if (dir.empty()) {
+    TempWorkDir where(true); // the game's data, as the game runs
+    if (where.path().empty()) {
         state.SkipWithError("no working folder");
         return;
     }
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1920\nheight=1080\nvsync=0\nfullscreen=0\n");
     char arg0[] = "velkaran";
     char* argv[] = {arg0};
     mainStartup(1, argv);
@@ -70,7 +51,10 @@ void BM_StarMapFrame700Planets(benchmark::State& state) {
         return;
     }
     Settings.setup_galaxysize = 6; // trimmed to the 700 planets the tables hold
-    newGame();
+    {
+        CQuietStdout quiet;
+        newGame();
+    }
     MAIN_MODE = 4;
     MAINMODE_JUSTCHANGED = 0;
     L_MODE = 0;
@@ -108,11 +92,6 @@ void BM_StarMapFrame700Planets(benchmark::State& state) {
     }
     state.counters["planets"] = PLANET_NUM - 1;
     mainShutdown();
-    if (previous[0] && chdir(previous) != 0) state.SkipWithError("could not return to the start folder");
-    unlink((dir + "/config.ini").c_str());
-    unlink((dir + "/logs.txt").c_str());
-    unlink((dir + "/data").c_str());
-    rmdir(dir.c_str());
 }
 BENCHMARK(BM_StarMapFrame700Planets)->Arg(17)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 

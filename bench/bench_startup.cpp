@@ -5,43 +5,18 @@
 #include "engine/log.h"
 #include "engine/main.h"
 #include "frontend/frontend.h"
+#include "tests/support/testenv.h"
 
 #include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace {
 
-// A working folder holding a link to the game's data and a 1024x768 config
-// that starts at the main menu (the logo waits four seconds by design).
-class CBenchDir {
-public:
-    CBenchDir() {
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) previous = cwd;
-        char tmpl[] = "/tmp/velkaran-bench-XXXXXX";
-        if (mkdtemp(tmpl)) dir = tmpl;
-        std::error_code ec;
-        std::filesystem::create_directory_symlink(std::string(VELKARAN_SOURCE_DIR) + "/data", dir + "/data", ec);
-        if (chdir(dir.c_str()) != 0) perror("chdir");
-        std::ofstream("config.ini") << "[screen]\nwidth=1024\nheight=768\n[config]\nskiptomode=3\n";
-    }
-    ~CBenchDir() {
-        if (!previous.empty() && chdir(previous.c_str()) != 0) perror("chdir");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir, previous;
-};
-
 void BM_StartupToFirstMenuFrame(benchmark::State& state) {
-    CBenchDir where;
+    // A 1024x768 config that starts at the main menu (the logo waits four
+    // seconds by design).
+    TempWorkDir where(true);
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1024\nheight=768\n[config]\nskiptomode=3\n");
     char arg0[] = "velkaran";
     char* argv[] = {arg0};
     double first = -1;

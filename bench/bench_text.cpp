@@ -4,47 +4,18 @@
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/text.h"
+#include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
-// The game's data folder seen from a scratch working folder, so the log
-// lands outside the repository.
-class CScratchFolder {
-public:
-    bool ok = false;
-    CScratchFolder() {
-        char tmpl[] = "/tmp/velkaran-bench-text-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        if (!d) return;
-        dir = d;
-        previous = std::filesystem::current_path().string();
-        ok = symlink(VELKARAN_SOURCE_DIR "/data", (dir + "/data").c_str()) == 0 && chdir(dir.c_str()) == 0;
-    }
-    ~CScratchFolder() {
-        if (dir.empty()) return;
-        if (!previous.empty() && chdir(previous.c_str()) != 0) perror("chdir");
-        std::error_code ec;
-        std::filesystem::remove(dir + "/data", ec); // the link, not the game's data
-        std::filesystem::remove_all(dir, ec);
-    }
-
-private:
-    std::string dir, previous;
-};
-
 void BM_TextFrame300OutlinedLabels(benchmark::State& state) {
-    CScratchFolder scratch;
-    if (!scratch.ok) {
+    TempWorkDir scratch(true); // the log lands outside the repository
+    if (scratch.path().empty()) {
         state.SkipWithError("no scratch folder");
         return;
     }

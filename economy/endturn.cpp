@@ -7,6 +7,7 @@
 
 #include "economy/ownerupdate.h"
 #include "interface/report.h"
+#include "interface/starmap.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
 
@@ -22,6 +23,7 @@ __attribute__((weak)) void endTurn() {
     if (B_MODE) return;
     reportsClearAll();
     Game.turn++;
+    mapInvalidateCache(); // squadron lists on the map are rebuilt for the new turn
     updateCache();
     updateRecon();
     militaryUpdateSummary();

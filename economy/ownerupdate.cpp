@@ -37,8 +37,8 @@ void endturnExploration() {
         pl.pathfindingmark = 0;
         if (pl.status <= 0 || pl.exploration > 0) continue;
         for (int s = 0; s < CONNECT_NUM; s++) {
-            int n = pl.connect[s];
-            if (n > 0 && n < PLANET_NUM && pl.connectstrength[s] > 0 && Planet[n].exploration > 0) {
+            int n = planetLaneTarget(pl, s);
+            if (n != 0 && Planet[n].exploration > 0) {
                 pl.pathfindingmark = 1;
                 break;
             }
@@ -53,8 +53,8 @@ void endturnExploration() {
         int d = getDistance(pl.x, pl.y, Planet[centre].x, Planet[centre].y);
         int score = 1 - d;
         for (int s = 0; s < CONNECT_NUM; s++) {
-            int n = pl.connect[s];
-            if (n > 0 && n < PLANET_NUM && pl.connectstrength[s] > 0 && Planet[n].owner == PLAYEROWNERID) {
+            int n = planetLaneTarget(pl, s);
+            if (n != 0 && Planet[n].owner == PLAYEROWNERID) {
                 score = 501 - d;
                 break;
             }
@@ -88,8 +88,8 @@ void updateRecon() {
         } else if (owner == PLAYEROWNERID || owner == REBELOWNERID) {
             Planet[p].recon = 1;
             for (int s = 0; s < CONNECT_NUM; s++) {
-                const int n = pl.connect[s];
-                if (n > 0 && n < PLANET_NUM && pl.connectstrength[s] > 0 && Planet[n].exploration > 0)
+                const int n = planetLaneTarget(pl, s);
+                if (n != 0 && Planet[n].exploration > 0)
                     Planet[n].recon = 1;
             }
         }

@@ -12,6 +12,7 @@
 #include "interface/starmap.h"
 #include "interface/tooltip.h"
 #include "model/globals.h"
+#include "model/pathfinding.h"
 
 #include <cstdio>
 #include <string>
@@ -29,7 +30,6 @@ const char* const kSpecHints[6] = {"-",
                                    "Offices provide services which generate income."};
 
 int isImperial(int oid) { return oid == PLAYEROWNERID || oid == REBELOWNERID; }
-int validOwner(int oid) { return oid > 0 && oid <= OWNER_MAX && oid < OWNER_HARD_NUM; }
 } // namespace
 
 const char* planetGetPlanetTypeName(int type) {
@@ -52,9 +52,8 @@ int planetIsFrontier(int id) {
     const CPlanet& p = Planet[id];
     if (!isImperial(p.owner)) return 0;
     for (int k = 0; k < CONNECT_NUM; k++) {
-        int n = p.connect[k];
-        if (n <= 0 || n >= PLANET_NUM || p.connectstrength[k] <= 0) continue;
-        if (!isImperial(Planet[n].owner)) return 1;
+        int n = planetLaneTarget(p, k);
+        if (n != 0 && !isImperial(Planet[n].owner)) return 1;
     }
     return 0;
 }
@@ -74,12 +73,12 @@ void planetDrawPlanet(int isreportmode, int id, int sx, int sy) {
     snprintf(buf, sizeof(buf), "data/images/planet/planet%d.png", (int)p.type);
     gBlit(buf, sx, sy, 230, 230);
 
-    if (validOwner(p.owner)) {
+    if (starmapValidOwner(p.owner)) {
         interfaceDrawOwnerCrest(p.owner, 64);
         snprintf(buf, sizeof(buf), "Planet owned by %s", Owner[p.owner].name);
         addTooltip(sx, sy + 16, 64, 64, buf);
     }
-    if (p.spaceowner != 0 && validOwner(p.spaceowner)) {
+    if (p.spaceowner != 0 && starmapValidOwner(p.spaceowner)) {
         const int cx = tGetX(), cy = tGetY();
         interfaceDrawOwnerCrest(p.spaceowner, 32);
         if (p.spaceowner == p.owner)
@@ -139,7 +138,8 @@ void planetDrawPlanet(int isreportmode, int id, int sx, int sy) {
             int n = e.value > 20 ? 20 : e.value;
             int x = colx + colw / 2 - e.iconw * n / 2;
             const int iy = tGetY();
-            for (int i = 0; i < n; i++) gBlit(e.icon, x + i * e.iconw, iy, e.iconw, e.iconw);
+            const int icon = gGetImageIdFromFilename(e.icon); // one lookup for the whole row
+            for (int i = 0; i < n; i++) gBlit(icon, x + i * e.iconw, iy, e.iconw, e.iconw);
             addTooltip(colx, top, colw, iy + e.iconw - top, e.tip);
         } else {
             tNewline();

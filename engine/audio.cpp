@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/filerw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
 
@@ -39,20 +40,6 @@ void releaseMusic() {
         MusicBackground = nullptr;
         g_loadedMusic--;
     }
-}
-
-// Track names come from a data file: they may only name files inside data/music/.
-bool musicNameStaysInside(const char* name) {
-    if (name[0] == '/' || strchr(name, '\\')) return false;
-    const char* p = name;
-    while (*p) {
-        const char* end = strchr(p, '/');
-        size_t len = end ? size_t(end - p) : strlen(p);
-        if (len == 2 && p[0] == '.' && p[1] == '.') return false;
-        if (!end) break;
-        p = end + 1;
-    }
-    return true;
 }
 
 struct MusicKey {
@@ -205,7 +192,8 @@ void audioPlayMusic(const char* filename) {
     if (!AudioSystem.status) return;
     releaseMusic();
     if (!filename || !filename[0] || !g_deviceOpen) return;
-    if (!musicNameStaysInside(filename)) {
+    // Track names come from a data file: they may only name files inside data/music/.
+    if (!fNameStaysInside(filename)) {
         Debug("[error][audio] audioPlayMusic::file name outside data/music - '%s'\n", filename);
         return;
     }

@@ -60,13 +60,9 @@ void cursorSelect(int id) {
 namespace {
 // A colour scaled by a factor, each component truncated and kept in 0..255.
 void scaled(const CColor& c, float f, int& r, int& g, int& b) {
-    auto one = [f](int v) {
-        int s = truncMul(v, f);
-        return s < 0 ? 0 : (s > 255 ? 255 : s);
-    };
-    r = one(c.r);
-    g = one(c.g);
-    b = one(c.b);
+    r = clampToByte(truncMul(c.r, f));
+    g = clampToByte(truncMul(c.g, f));
+    b = clampToByte(truncMul(c.b, f));
 }
 
 void fill(int x, int y, int w, int h, const CColor& c) { gFillRect(x, y, w, h, c.r, c.g, c.b, 255); }

@@ -157,8 +157,6 @@ inline void flushBatch() {
     if (EasyDrawBackend.flush) EasyDrawBackend.flush();
 }
 
-int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
-
 void traceSdlError(const char* format) {
     const char* err = SDL_GetError();
     if (err && err[0]) Debug(format, err);
@@ -277,6 +275,30 @@ struct CModeFilter {
         return 1;
     }
 };
+
+// Runs n modes through the filter: id < 0 counts them, else finds the id-th
+// (1, outputs set; -2 past the end, outputs 0). get(i, w, h, rr, bpp) reads
+// mode i; when it cannot, the walk stops with -1.
+template <class GetMode>
+int filterModes(int n, GetMode get, int id, int minw, int minh, int minrr, int& w, int& h, int& rr) {
+    CModeFilter f;
+    int counted = 0;
+    for (int i = 0; i < n; i++) {
+        int mw, mh, mrr, bpp;
+        if (!get(i, mw, mh, mrr, bpp)) return -1;
+        if (!f.feed(mw, mh, mrr, bpp, minw, minh, minrr)) continue;
+        if (id >= 0 && counted == id) {
+            w = mw;
+            h = mh;
+            rr = mrr;
+            return 1;
+        }
+        counted++;
+    }
+    if (id < 0) return counted;
+    w = h = rr = 0;
+    return -2;
+}
 } // namespace
 
 CEasyDrawBackend EasyDrawBackend = GL_BACKEND;
@@ -378,17 +400,17 @@ void CEasyDrawSystem::newFrame() {
 }
 
 void CEasyDrawSystem::setColor(int ar, int ag, int ab, int aa) {
-    r = clampByte(ar);
-    g = clampByte(ag);
-    b = clampByte(ab);
-    a = clampByte(aa);
+    r = clampToByte(ar);
+    g = clampToByte(ag);
+    b = clampToByte(ab);
+    a = clampToByte(aa);
 }
 
 void CEasyDrawSystem::setColor2(int ar, int ag, int ab, int aa) {
-    r2 = clampByte(ar);
-    g2 = clampByte(ag);
-    b2 = clampByte(ab);
-    a2 = clampByte(aa);
+    r2 = clampToByte(ar);
+    g2 = clampToByte(ag);
+    b2 = clampToByte(ab);
+    a2 = clampToByte(aa);
 }
 
 void CEasyDrawSystem::setMode(int m, int v) {
@@ -450,9 +472,8 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     if (!win) return 0;
     Config.realscreenwidth = w;
     Config.realscreenheight = h;
+    // Textures of any earlier context were forgotten by releaseWindow above.
     if (!attachContext(win, fullscreen, "easydrawInit()")) return 0;
-    // Textures from any earlier context are gone with it.
-    easydraw_internal_forgetTextures();
 
     easydrawUpdateWindow();
     easydrawClearScreenAndDepthBuffer();
@@ -588,22 +609,15 @@ int easydrawChangeResolution(int w, int h) {
 
 int easydraw_internal_filterVideoModes(const int* modes, int nmodes, int id, int minw, int minh, int minrefreshrate,
                                        int& w, int& h, int& refreshrate) {
-    CModeFilter f;
-    int counted = 0;
-    for (int i = 0; i < nmodes; i++) {
+    auto get = [modes](int i, int& mw, int& mh, int& mrr, int& bpp) {
         const int* m = modes + i * 4;
-        if (!f.feed(m[0], m[1], m[2], m[3], minw, minh, minrefreshrate)) continue;
-        if (id >= 0 && counted == id) {
-            w = m[0];
-            h = m[1];
-            refreshrate = m[2];
-            return 1;
-        }
-        counted++;
-    }
-    if (id < 0) return counted;
-    w = h = refreshrate = 0;
-    return -2;
+        mw = m[0];
+        mh = m[1];
+        mrr = m[2];
+        bpp = m[3];
+        return true;
+    };
+    return filterModes(nmodes, get, id, minw, minh, minrefreshrate, w, h, refreshrate);
 }
 
 namespace {
@@ -613,26 +627,19 @@ int walkDisplayModes(int id, int minw, int minh, int minrr, int& w, int& h, int&
         Log.e(errorline, SDL_GetError());
         return -1;
     }
-    CModeFilter f;
-    int counted = 0;
-    for (int i = 0; i < n; i++) {
+    auto get = [errorline](int i, int& mw, int& mh, int& mrr, int& bpp) {
         SDL_DisplayMode m;
         if (SDL_GetDisplayMode(0, i, &m) != 0) {
             Log.e(errorline, SDL_GetError());
-            return -1;
+            return false;
         }
-        if (!f.feed(m.w, m.h, m.refresh_rate, (int)SDL_BITSPERPIXEL(m.format), minw, minh, minrr)) continue;
-        if (id >= 0 && counted == id) {
-            w = m.w;
-            h = m.h;
-            rr = m.refresh_rate;
-            return 1;
-        }
-        counted++;
-    }
-    if (id < 0) return counted;
-    w = h = rr = 0;
-    return -2;
+        mw = m.w;
+        mh = m.h;
+        mrr = m.refresh_rate;
+        bpp = (int)SDL_BITSPERPIXEL(m.format);
+        return true;
+    };
+    return filterModes(n, get, id, minw, minh, minrr, w, h, rr);
 }
 } // namespace
 
@@ -762,11 +769,7 @@ void gSetSecondaryColor(const char* s) {
 }
 
 void gSetMode(int mode, int v) {
-    if (mode < 1 || mode > 99) {
-        Log.w("EasyDraw::CDrawSystem(internal)::setMode(%d,%d) Invalid mode\n", mode, v);
-        return;
-    }
-    EasyDrawSystem.setMode(mode, v);
+    EasyDrawSystem.setMode(mode, v); // refuses (and logs) modes outside 1..99
     // The other modes only shape the quads still to come; the clip is OpenGL state.
     if (mode == GRAPHICSMODE_CLIPPING) flushBatch();
     if (mode == GRAPHICSMODE_CLIPPING && hasContext()) {

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 CFileRW FILE_DEFAULT;
 std::vector<std::string> CFILERW_DIRCACHE;
 
@@ -96,6 +98,13 @@ int fGetDirList(const char* dirname) {
     while (struct dirent* e = readdir(d)) CFILERW_DIRCACHE.push_back(e->d_name);
     closedir(d);
     return 0;
+}
+
+int fNameStaysInside(const char* name) {
+    if (!name || !name[0] || name[0] == '/' || strchr(name, '\\') || strstr(name, "..")) return 0;
+    for (const unsigned char* p = (const unsigned char*)name; *p; p++)
+        if (*p < 32 || *p == 127) return 0;
+    return 1;
 }
 
 int fExists(const char* f) {

@@ -38,6 +38,11 @@ void fClose();
 // 1 when any operation since the last open failed (open, short read, write, close).
 int fFailed();
 
+// 1 when a name read from a data file, appended to a folder, still names a
+// file inside that folder: not empty, relative, no backslash, no "..", no
+// control characters.
+int fNameStaysInside(const char* name);
+
 int fGetDirList(const char* dirname);
 int fExists(const char* f);
 int fDelete(const char* f);

@@ -12,12 +12,64 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 CEasyDrawObject Draw[IMAGE_SLOTS];
 
 namespace {
 const int FIRST_ID = 1;
 const int LAST_ID = IMAGE_SLOTS - 1;
+
+// Slots 1..highestimageidused by the hash of their file name. Screens blit
+// by file name every frame; the index keeps that lookup from comparing the
+// name with every registered slot, and still returns the lowest id that
+// holds the name, as a scan from id 1 would.
+std::unordered_multimap<size_t, int> g_nameIndex;
+int g_indexedUpTo = 0;
+
+size_t nameHash(const char* name) { return std::hash<std::string_view>()(std::string_view(name)); }
+
+void indexSlot(int id) { g_nameIndex.emplace(nameHash(Draw[id].filename.c_str()), id); }
+
+void unindexSlot(int id) {
+    if (id > g_indexedUpTo) return;
+    auto range = g_nameIndex.equal_range(nameHash(Draw[id].filename.c_str()));
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == id) {
+            g_nameIndex.erase(it);
+            return;
+        }
+}
+
+// Brings the index up to highestimageidused (it only grows in a run).
+void syncNameIndex() {
+    int highest = EasyDrawSystem.highestimageidused;
+    if (highest < g_indexedUpTo) {
+        g_nameIndex.clear();
+        g_indexedUpTo = 0;
+    }
+    for (int id = g_indexedUpTo + 1; id <= highest; id++) indexSlot(id);
+    g_indexedUpTo = highest;
+}
+
+// Gives slot id a new file name, keeping the index in step.
+void renameSlot(int id, const char* name) {
+    unindexSlot(id);
+    Draw[id].filename = name;
+    if (id <= g_indexedUpTo) indexSlot(id);
+}
+
+int lookupName(const char* filename) {
+    syncNameIndex();
+    int found = 0;
+    auto range = g_nameIndex.equal_range(nameHash(filename));
+    for (auto it = range.first; it != range.second; ++it) {
+        int id = it->second;
+        if ((found == 0 || id < found) && strcmp(Draw[id].filename.c_str(), filename) == 0) found = id;
+    }
+    return found;
+}
 
 bool endsWithBmp(const std::string& s) { return s.size() >= 3 && s.compare(s.size() - 3, 3, "bmp") == 0; }
 
@@ -119,6 +171,17 @@ bool ensureLoaded(int id) {
     return o.status == IMAGESTATUS_LOADED;
 }
 
+// Id 0 draws nothing; an id past the table is traced; a defined slot is
+// loaded on its first use. 1 when the slot can be drawn.
+bool readyToBlit(int id, int x, int y) {
+    if (id <= 0) return false;
+    if (id > LAST_ID) {
+        Debug("[error] easydrawBlit - invalid id #%d (%d,%d)\n", id, x, y);
+        return false;
+    }
+    return ensureLoaded(id);
+}
+
 void emitTexturedQuad(const CEasyDrawObject& o, int x, int y, int w, int h, float u0, float u1, float vb, float vt) {
     EasyDrawSystem.enableTexture2D();
     EasyDrawSystem.bindTexture2D((int)o.texture);
@@ -177,8 +240,7 @@ int gGetImageIdFromFilename(const char* filename) {
         Log.fe("easydrawGetIdFromFilename: broken ID system! Check the graphics engine code. TERMINATED.\n");
         return 0;
     }
-    for (int id = FIRST_ID; id <= s.highestimageidused; id++)
-        if (strcmp(Draw[id].filename.c_str(), filename) == 0) return id;
+    if (int known = lookupName(filename)) return known;
     int id = FIRST_ID;
     while (id <= LAST_ID && Draw[id].status != IMAGESTATUS_FREE) id++;
     if (id > LAST_ID) {
@@ -200,7 +262,7 @@ int easydraw_internal_LoadIMG(int id, const char* s, int w, int h, int r, int g,
     }
     CEasyDrawObject& o = Draw[id];
     if (o.status == IMAGESTATUS_LOADED) o.unload(); // re-registration must not leak the old texture
-    o.filename = s ? s : "";
+    renameSlot(id, s ? s : "");
     o.w = w;
     o.h = h;
     o.istransparent = 1;
@@ -309,24 +371,14 @@ int easydrawLoadTransparentBMP(int id, const char* s, int w, int h, int r, int g
 int easydrawLoadIMG(int id, const char* s) { return easydraw_internal_LoadIMG(id, s, -1, -1, 0, 0, 0, 0); }
 
 int gBlit(int id, int x, int y, int w, int h) {
-    if (id <= 0) return 0;
-    if (id > LAST_ID) {
-        Debug("[error] easydrawBlit - invalid id #%d (%d,%d)\n", id, x, y);
-        return 0;
-    }
-    if (!ensureLoaded(id)) return 0;
+    if (!readyToBlit(id, x, y)) return 0;
     bool flip = EasyDrawSystem.mode[GRAPHICSMODE_FLIPHORIZONTAL] != 0;
     emitTexturedQuad(Draw[id], x, y, w, h, flip ? 1.0f : 0.0f, flip ? 0.0f : 1.0f, 0.0f, 1.0f);
     return 1;
 }
 
 int gBlit(int id, int x, int y) {
-    if (id <= 0) return 0;
-    if (id > LAST_ID) {
-        Debug("[error] easydrawBlit - invalid id #%d (%d,%d)\n", id, x, y);
-        return 0;
-    }
-    if (!ensureLoaded(id)) return 0;
+    if (!readyToBlit(id, x, y)) return 0;
     return gBlit(id, x, y, Draw[id].w, Draw[id].h);
 }
 
@@ -336,12 +388,7 @@ int gBlit(const char* filename, int x, int y, int w, int h) {
 }
 
 int gBlitPart(int id, int x, int y, int w, int h, int sx, int sy, int ex, int ey) {
-    if (id <= 0) return 0;
-    if (id > LAST_ID) {
-        Debug("[error] easydrawBlit - invalid id #%d (%d,%d)\n", id, x, y);
-        return 0;
-    }
-    if (!ensureLoaded(id)) return 0;
+    if (!readyToBlit(id, x, y)) return 0;
     if (EasyDrawSystem.mode[GRAPHICSMODE_FLIPHORIZONTAL])
         Log.e("easydraw::BlitPart FLIP not implemented. Rendered incorrectly (no flip).\n");
     const CEasyDrawObject& o = Draw[id];
@@ -409,6 +456,8 @@ void easydraw_internal_resetRegistryForTests() {
         if (Draw[id].status == IMAGESTATUS_LOADED) easydrawDeleteTexture(Draw[id].texture);
         Draw[id].clear();
     }
+    g_nameIndex.clear();
+    g_indexedUpTo = 0;
     EasyDrawSystem.highestimageidused = 0;
     EasyDrawSystem.invalidateGLSettings();
 }
@@ -426,7 +475,7 @@ int gReserveIdRange(int fromid, int toid) {
     for (int id = fromid; id <= toid; id++) {
         CEasyDrawObject& o = Draw[id];
         if (o.status == IMAGESTATUS_FREE) {
-            o.filename.clear();
+            renameSlot(id, "");
             o.status = IMAGESTATUS_DEFINED;
         } else {
             taken++;

@@ -1,5 +1,6 @@
 // Our own private-profile layer: [section] headers and key=value lines,
-// read fresh on every call, written back in place keeping the file's order.
+// checked against the file on every call, written back in place keeping the
+// file's order.
 #include "engine/ini.h"
 
 #include "engine/log.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 CIniSystem IniSystem;
@@ -116,6 +118,8 @@ struct CIniParsed {
     off_t size = 0;
     struct timespec mtime = {0, 0};
     std::vector<CIniEntry> entries;
+    // indexKey(section, key) -> the first entry of that section and key.
+    std::unordered_map<std::string, size_t> index;
 };
 const size_t INI_CACHE_FILES = 16;
 std::vector<CIniParsed> g_parsed; // most recently used last
@@ -125,6 +129,9 @@ std::string lowerCase(std::string s) {
         if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
     return s;
 }
+
+// Section and key (both lower-cased) as one map key; neither holds a '\n'.
+std::string indexKey(const std::string& section, const std::string& key) { return section + '\n' + key; }
 
 void parseInto(const std::string& text, std::vector<CIniEntry>& entries) {
     std::string current;
@@ -141,6 +148,11 @@ void parseInto(const std::string& text, std::vector<CIniEntry>& entries) {
         std::string k, v;
         if (inSection && keyValue(t, k, v)) entries.push_back({current, lowerCase(k), v});
     }
+}
+
+void buildIndex(CIniParsed& p) {
+    for (size_t n = 0; n < p.entries.size(); n++)
+        p.index.emplace(indexKey(p.entries[n].section, p.entries[n].key), n); // the first one stays
 }
 
 void forgetParsed(const char* path) {
@@ -184,6 +196,7 @@ const CIniParsed* parsedFile(const char* path) {
     p.size = st.st_size;
     p.mtime = st.st_mtim;
     parseInto(text, p.entries);
+    buildIndex(p);
     g_parsed.push_back(std::move(p));
     return &g_parsed.back();
 }
@@ -195,13 +208,12 @@ int iniReadValue(const char* path, const char* section, const char* key, const c
     size_t length = strlen(value);
     if (section && key && path) {
         if (const CIniParsed* p = parsedFile(path)) {
-            std::string sec = lowerCase(section), k = lowerCase(key);
-            for (const CIniEntry& e : p->entries)
-                if (e.section == sec && e.key == k) {
-                    value = e.value.c_str();
-                    length = e.value.size();
-                    break;
-                }
+            auto found = p->index.find(indexKey(lowerCase(section), lowerCase(key)));
+            if (found != p->index.end()) {
+                const CIniEntry& e = p->entries[found->second];
+                value = e.value.c_str();
+                length = e.value.size();
+            }
         }
     }
     int n = (int)length;

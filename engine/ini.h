@@ -1,5 +1,6 @@
 // INI access by file, section and key, with the default given at each call,
-// and the engine's configuration record. Nothing is cached at this level.
+// and the engine's configuration record. Every read sees the file as it is
+// on disk now (a parsed copy is reused only while the file is unchanged).
 #pragma once
 
 #include <cstdint>

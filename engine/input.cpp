@@ -16,29 +16,22 @@ int SIMPLEKEYMOD = 0;
 
 CENGINEKEY EngineKeyboard;
 
-void CENGINEKEY::setKey(int key) {
-    for (auto& k : keystatus)
+namespace {
+void setKeyStatus(std::vector<CENGINEKEY::CKeyStatus>& table, int key, int status) {
+    for (auto& k : table)
         if (k.key == key) {
-            k.status = 1;
+            k.status = status;
             return;
         }
-    CKeyStatus k;
+    CENGINEKEY::CKeyStatus k;
     k.key = key;
-    k.status = 1;
-    keystatus.push_back(k);
+    k.status = status;
+    table.push_back(k);
 }
+} // namespace
 
-void CENGINEKEY::unsetKey(int key) {
-    for (auto& k : keystatus)
-        if (k.key == key) {
-            k.status = 0;
-            return;
-        }
-    CKeyStatus k;
-    k.key = key;
-    k.status = 0;
-    keystatus.push_back(k);
-}
+void CENGINEKEY::setKey(int key) { setKeyStatus(keystatus, key, 1); }
+void CENGINEKEY::unsetKey(int key) { setKeyStatus(keystatus, key, 0); }
 
 int CENGINEKEY::checkKey(int key) {
     for (const auto& k : keystatus)

@@ -75,7 +75,6 @@ void mainBeginDrain(int modstate) {
     MOUSEWHEEL = 0;
     MOUSECLICKED = 0;
     SIMPLEKEY = 0;
-    SIMPLEKEYMOD = 0;
     LASTMOUSEX = MOUSEX;
     LASTMOUSEY = MOUSEY;
     SIMPLEKEYMOD = modstate;

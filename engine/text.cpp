@@ -8,6 +8,7 @@
 #include "engine/text.h"
 
 #include "engine/easydraw.h"
+#include "engine/filerw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
@@ -51,16 +52,6 @@ void boundedCopy(char* dst, const char* src, int size) {
     dst[i] = 0;
 }
 
-// A face name comes from fonts.ini or from code and must name a file
-// inside data/fonts/: no absolute path, no climbing out, no backslashes.
-bool faceNameAllowed(const char* name) {
-    if (!name || !name[0] || name[0] == '/' || strchr(name, '\\')) return false;
-    if (strstr(name, "..")) return false;
-    for (const unsigned char* p = (const unsigned char*)name; *p; p++)
-        if (*p < 32) return false;
-    return true;
-}
-
 void traceTtfError() {
     const char* err = SDL_GetError();
     if (err && err[0]) Debug("%s\n", err);
@@ -68,7 +59,8 @@ void traceTtfError() {
 }
 
 TTF_Font* openFace(const char* name, int h) {
-    if (!faceNameAllowed(name)) {
+    // A face name comes from fonts.ini or from code: it may only name a file inside data/fonts/.
+    if (!fNameStaysInside(name)) {
         Log.e("[font] face name '%s' is not a file under data/fonts/.\n", name ? name : "");
         return nullptr;
     }
@@ -569,14 +561,10 @@ void tSetAntiAliasingMode(int aa) {
 
 // ---------------------------------------------------------------- colours
 
-namespace {
-Uint8 clampByte(int v) { return (Uint8)(v < 0 ? 0 : (v > 255 ? 255 : v)); }
-} // namespace
-
 void tSetColor(int r, int g, int b) {
-    FontEngine.fColor.r = clampByte(r);
-    FontEngine.fColor.g = clampByte(g);
-    FontEngine.fColor.b = clampByte(b);
+    FontEngine.fColor.r = (Uint8)clampToByte(r);
+    FontEngine.fColor.g = (Uint8)clampToByte(g);
+    FontEngine.fColor.b = (Uint8)clampToByte(b);
 }
 
 void tSetColor(const char* s) {
@@ -671,10 +659,10 @@ void tPrint(std::string const* s) {
     if (s) FontEngine.printText(s->c_str());
 }
 
-void tPrint(std::string s) { FontEngine.printText(s.c_str()); }
+void tPrint(const std::string& s) { FontEngine.printText(s.c_str()); }
 
 int tStrlen(const char* s) { return FontEngine.stringLen(s); }
-int tStrlen(std::string s) { return FontEngine.stringLen(s.c_str()); }
+int tStrlen(const std::string& s) { return FontEngine.stringLen(s.c_str()); }
 
 void tDrawImage(int img, int si) {
     if (si != 0) {

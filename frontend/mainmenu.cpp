@@ -3,6 +3,7 @@
 // and the switches between them.
 #include "engine/audio.h"
 #include "engine/easydraw.h"
+#include "engine/filerw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
@@ -12,12 +13,14 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/interface.h"
+#include "interface/page.h"
 #include "interface/tooltip.h"
 #include "model/globals.h"
+#include "model/textcopy.h"
 
 #include <SDL2/SDL.h>
 
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -35,9 +38,10 @@ char gameoverBackground[256] = {0}, victoryBackground[256] = {0};
 
 void drawBackground(const char* name) {
     if (!name[0]) return; // no picture named: the screen stays dark
-    std::string path = std::string(BACKGROUND_DIR) + name;
+    char path[300];
+    snprintf(path, sizeof(path), "%s%s", BACKGROUND_DIR, name);
     gSetColor(255, 255, 255, 255);
-    gBlit(path.c_str(), 0, 0, Config.screenwidth, Config.screenheight);
+    gBlit(path, 0, 0, Config.screenwidth, Config.screenheight);
 }
 
 // The big title, centred at y; returns its left edge.
@@ -65,33 +69,6 @@ void blitTinted(const char* file, const char* colorname, int x, int y, int w, in
     gSetColor(255, 255, 255, 255);
 }
 
-// Text wrapped at spaces and newlines to a width, from the text cursor.
-void printWrapped(const char* text, int width) {
-    const int sx = tGetX();
-    std::string line, word;
-    auto flushLine = [&]() {
-        tPrint("%s", line.c_str());
-        tSetPosition(sx, tGetY() + FontEngine.fontheight);
-        line.clear();
-    };
-    for (const char* p = text;; p++) {
-        if (*p == ' ' || *p == '\n' || *p == 0) {
-            std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && tStrlen(candidate.c_str()) > width) {
-                flushLine();
-                candidate = word;
-            }
-            line = candidate;
-            word.clear();
-            if (*p == '\n') flushLine();
-            if (*p == 0) break;
-        } else {
-            word += *p;
-        }
-    }
-    if (!line.empty()) flushLine();
-}
-
 void drawBetaBox(int y) {
     const int w = 900, h = 3 * 16 + 20;
     const int x = (Config.screenwidth - w) / 2;
@@ -104,7 +81,8 @@ void drawBetaBox(int y) {
     tPrint("v%s", GAMEVERSION.c_str());
     tNewline();
     tNewline();
-    printWrapped("This is a BETA version. Limited playability, several features unfinished or not fully working.", 880);
+    interfacePrintAutoNewline(
+        "This is a BETA version. Limited playability, several features unfinished or not fully working.", 880, 0);
 }
 
 void drawFooter() {
@@ -218,12 +196,9 @@ void enterEndScreen(int musicid) {
 // Names come from a data file and may only name a picture inside the
 // background folder; anything else leaves the screen without a picture.
 void mainmenuReadBackgroundName(const char* key, char* out) {
-    strncpy(out, iniGetString(BACKGROUND_SET, "background", key, ""), 255);
-    out[255] = 0;
-    bool inside = out[0] != '/' && !strstr(out, "..") && !strchr(out, '\\');
-    for (const unsigned char* p = (const unsigned char*)out; *p && inside; p++)
-        if (*p < 32) inside = false;
-    if (!inside) {
+    modelCopyText(out, 256, iniGetString(BACKGROUND_SET, "background", key, ""));
+    // A missing key is no fault: it names no picture.
+    if (out[0] && !fNameStaysInside(out)) {
         Log.e("[mainmenu] background '%s' is not a picture under %s; none drawn.\n", out, BACKGROUND_DIR);
         out[0] = 0;
     }

@@ -180,10 +180,11 @@ void mainmenuStartNewGame(int quickstart, int bonusprestige) {
 
 void runNewGameSelect() {
     readChoicesOnce();
-    int offered = 0;
-    for (int n = 1; n <= 9; n++) offered += modeOffered(n);
+    // Each mode's section is read once a frame: the count sizes the page, the list draws it.
+    int offered[10] = {0}, numoffered = 0;
+    for (int n = 1; n <= 9; n++) numoffered += offered[n] = modeOffered(n);
     const int x = Config.screenwidth / 2 - 425;
-    const int y = pageTop(20 + offered * 65 + 60);
+    const int y = pageTop(20 + numoffered * 65 + 60);
 
     tSetShadowMode(1);
     tSetShadowColor(0, 0, 0);
@@ -195,7 +196,7 @@ void runNewGameSelect() {
     int by = listy;
     char label[200];
     for (int n = 1; n <= 9; n++) {
-        if (!modeOffered(n)) continue;
+        if (!offered[n]) continue;
         snprintf(label, sizeof label, "#%d %s", n, modeKey(n, "name", "").c_str());
         selectedColor(Game.gamemode == n);
         tSetFontSize(16);

@@ -3,15 +3,24 @@
 #include "fuzz/fuzz_gameload_input.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 static std::vector<unsigned char> BASE;
+static char SCRATCH[] = "/tmp/velkaran-fuzz-XXXXXX";
+
+// A run that ends normally takes its scratch folder with it; a crash keeps
+// it for a look.
+static void removeScratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(SCRATCH, ec);
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Work in a scratch folder: the load writes logs.txt and reads data/.
-    char tmpl[] = "/tmp/velkaran-fuzz-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
+    const char* dir = mkdtemp(SCRATCH);
     if (!dir || chdir(dir) != 0) abort();
+    atexit(removeScratch);
     // Every refused file writes a trace line; keep millions of them off the disk.
     if (symlink("/dev/null", "logs.txt") != 0) abort();
     fuzzgameload::disableLoadHooks();

@@ -153,22 +153,22 @@ void runGame() {
     }
     if (interfaceFrameProcessesMap(L_MODE, B_MODE)) processMap();
 
-    if (QM_MODE != 0) {
-        if (CB_MODE == 0) GUI.setFreezeMode(0);
+    // The modal layer gets the mouse back; hints of the frozen screen are dropped.
+    auto unmask = [&]() {
         if (masked) {
             MOUSEBUTTON = heldButton;
             MOUSECLICKED = heldClicked;
         }
         internal_invalidateAllTooltips();
+    };
+    if (QM_MODE != 0) {
+        if (CB_MODE == 0) GUI.setFreezeMode(0);
+        unmask();
         runQuickMenu();
     }
     if (CB_MODE > 0) {
         GUI.setFreezeMode(0);
-        if (masked) {
-            MOUSEBUTTON = heldButton;
-            MOUSECLICKED = heldClicked;
-        }
-        internal_invalidateAllTooltips();
+        unmask();
         runConfirmationBox();
     }
     drawInterface2();

@@ -39,11 +39,6 @@ CScrollerMemory g_scroller[16];
 
 char g_inputText[INPUTTEXT_BUFFERSIZE] = {0};
 int g_inputMaxLength = 999;
-
-void namedFill(const char* name, int x, int y, int w, int h, float m = 1.0f) {
-    colorSelect(name);
-    gFillRect(x, y, w, h, (int)(colorGetR() * m), (int)(colorGetG() * m), (int)(colorGetB() * m), 255);
-}
 } // namespace
 
 // --- Page frames ------------------------------------------------------------
@@ -74,7 +69,7 @@ void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode,
     const CPageRect r = pageFrameRect(pageposition, widemode, centerposition, Config.screenwidth, Config.screenheight);
     const int x = r.x, y = r.y, w = r.w;
     INTERFACE_PAGE_WIDTH = w - 30;
-    const int ex = x + w - 1, ey = y + 699;
+    const int ex = x + w - 1, ey = y + r.h - 1;
     GUI.setLayoutColor("GUIlayout-bg");
     GUI.drawLayoutBackground(x, y, ex, ey);
     GUI.drawLayoutExtrude(x + innersx, y + innersy, ex - 5, ey - 5);
@@ -159,7 +154,7 @@ int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maxi
     CScrollerMemory& mem = g_scroller[g_scrollerInstance];
 
     const int top = sy - 5, bottom = ey - 10;
-    namedFill("GUI-scroller", sx + 6, top, 7, bottom - top);
+    interfaceFillNamed("GUI-scroller", sx + 6, top, 7, bottom - top);
     gRect(sx + 5, top, 7, bottom - top, 0, 0, 0, 255);
 
     const int h = ey - sy - 33, y0 = sy + 9, diff = maximum - minimum;
@@ -351,8 +346,8 @@ void showHelpString(const char* s, int pageheight, int startx) {
     interfacePrintAutoNewline(s, W, 1);
     const int th = tGetY() - y0;
     INTERFACE_MINIHELP_HEIGHT = th;
-    namedFill("minihelp-bg", startx, pageheight - th - 5, W + 8, th + 8, 0.6f);
-    namedFill("minihelp-bg", startx + 1, pageheight - th - 4, W + 6, th + 6);
+    interfaceFillNamed("minihelp-bg", startx, pageheight - th - 5, W + 8, th + 8, 0.6f);
+    interfaceFillNamed("minihelp-bg", startx + 1, pageheight - th - 4, W + 6, th + 6);
     tSetColor("minihelp-text");
     tSetPosition(startx + 4, pageheight - th - 1);
     interfacePrintAutoNewline(s, W, 0);
@@ -364,6 +359,11 @@ void showHelp(const char* section, int pageheight, int startx) {
 }
 
 // --- Pictures, areas, crest ---------------------------------------------------
+
+void interfaceFillNamed(const char* name, int x, int y, int w, int h, float m) {
+    colorSelect(name);
+    gFillRect(x, y, w, h, (int)(colorGetR() * m), (int)(colorGetG() * m), (int)(colorGetB() * m), 255);
+}
 
 void interfacePicture(const char* name, int x, int y, int w, int h) {
     char path[255];
@@ -377,7 +377,7 @@ void interfacePicture(const char* name, int x, int y, int w, int h) {
 void interfaceImportantTextArea(int x, int y, int w, int h) {
     gRect(x, y + 1, w, h - 2, 0, 0, 0, 255);
     gRect(x + 1, y, w - 2, h, 0, 0, 0, 255);
-    namedFill("interface-importanttextarea-bg", x + 2, y + 2, w - 4, h - 4);
+    interfaceFillNamed("interface-importanttextarea-bg", x + 2, y + 2, w - 4, h - 4);
     tSetPosition(x + 4, y + 3);
     gSetColor(255, 255, 255, 255);
     tSetColor(255, 255, 255);
@@ -386,7 +386,7 @@ void interfaceImportantTextArea(int x, int y, int w, int h) {
 void interfaceTextArea(int x, int y, int w, int h) {
     gRect(x, y + 1, w, h - 2, 0, 0, 0, 255);
     gRect(x + 1, y, w - 2, h, 0, 0, 0, 255);
-    namedFill("interface-textarea-bg", x + 1, y + 1, w - 2, h - 2);
+    interfaceFillNamed("interface-textarea-bg", x + 1, y + 1, w - 2, h - 2);
     tSetPosition(x + 3, y + 2);
     gSetColor(255, 255, 255, 255);
     tSetColor(255, 255, 255);

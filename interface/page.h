@@ -68,6 +68,9 @@ void showHelpString(const char* s, int pageheight, int startx);
 void showHelp(const char* section, int pageheight, int startx);
 
 // --- Pictures, text areas, crest, notes ---
+// A rectangle in a named colour (colour file), each component scaled by m;
+// the drawing colour stays as it was.
+void interfaceFillNamed(const char* name, int x, int y, int w, int h, float m = 1.0f);
 void interfacePicture(const char* name, int x, int y, int w, int h);
 void interfaceImportantTextArea(int x, int y, int w, int h);
 void interfaceTextArea(int x, int y, int w, int h);

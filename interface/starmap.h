@@ -87,6 +87,12 @@ int starmapFindHoverPlanet();
 int starmapOrderIconOffsets(int colonize, int explore, int terraform, int offsets[3]);
 // An owner id that may index Owner; spaceowner/owner outside it read as none.
 int starmapValidOwner(int id);
+// The owner the developer map modes show: the focused owner while owner
+// focus is on and names a valid owner, else the player.
+int starmapFocusOwner();
+// 1 when the player sees what is at planet p: its recon, or the developer's
+// infinite recon.
+int starmapHasRecon(int p);
 
 // --- Squadrons on the map -------------------------------------------------
 void mapInvalidateCache();

@@ -9,7 +9,8 @@
 
 #include <cstdio>
 
-const char* flotillaGetMapETAString(int from, int to) {
+// Weak, like the other stand-ins: the fleets' own definition replaces it.
+__attribute__((weak)) const char* flotillaGetMapETAString(int from, int to) {
     static char text[64];
     text[0] = 0;
     if (from < 0 || from >= PLANET_NUM || to < 1 || to >= PLANET_NUM) {

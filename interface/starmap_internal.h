@@ -1,8 +1,13 @@
-// Shared between the star map's own files only: the zoom of the main map
-// while the minimap is drawn, the minimap's closing work and the image ids
-// the drawing resolves once per file name.
+// Shared between the star map's own files only: the world-to-screen
+// transform, the zoom of the main map while the minimap is drawn, the
+// minimap's closing work and the image ids the drawing resolves once per
+// file name.
 #pragma once
 
+// A world point (map units x 3, already truncated where the caller needs
+// it) on the main map's screen; mapToScreenX/Y apply it to map units.
+int internal_worldToScreenX(long double wx);
+int internal_worldToScreenY(long double wy);
 // MAPZOOM as it was when the current starmapDisplay call began.
 float internal_starmapSavedZoom();
 // Minimap drag and view rectangle (end of a minimap drawing).
@@ -10,8 +15,6 @@ void internal_minimapEpilogue();
 // Image id of a file name, resolved on first use and then remembered in
 // cache (a failed load is remembered as -1 and gives 0).
 int internal_starmapImage(int& cache, const char* filename);
-// The committed hover planet of the drawing under way (0 none).
-int internal_starmapHoverPlanet();
 
 // Move hint text for a squadron move from planet `from` to planet `to`; sets
 // the text colour. Returns a static text overwritten by the next call.

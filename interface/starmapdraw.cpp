@@ -86,14 +86,6 @@ void ownerColor(int oid, int& r, int& g, int& b) {
     b = Owner[oid].b;
 }
 
-int hasRecon(int p) { return Planet[p].recon != 0 || Settings.devinfiniterecon; }
-
-// The focus owner of the tester overlays.
-int focusOwner() {
-    if (OWNERFOCUS_MODE && OWNERFOCUS_ID && starmapValidOwner(OWNERFOCUS_ID)) return OWNERFOCUS_ID;
-    return PLAYEROWNERID;
-}
-
 void printCentered(const char* text, int cx, int y) {
     tSetPosition(cx - tStrlen(text) / 2, y);
     tPrint("%s", text);
@@ -114,7 +106,6 @@ const float kCommColor[6][3] = {{0, 0, 0}, {147, 234, 249}, {110, 255, 81}, {255
 } // namespace
 
 float internal_starmapSavedZoom() { return g_savedZoom; }
-int internal_starmapHoverPlanet() { return g_hoverCommitted; }
 
 int internal_starmapImage(int& cache, const char* filename) {
     if (cache == 0) {
@@ -125,6 +116,13 @@ int internal_starmapImage(int& cache, const char* filename) {
 }
 
 int starmapValidOwner(int id) { return id > 0 && id <= OWNER_MAX && id < OWNER_HARD_NUM; }
+
+int starmapFocusOwner() {
+    if (OWNERFOCUS_MODE && OWNERFOCUS_ID && starmapValidOwner(OWNERFOCUS_ID)) return OWNERFOCUS_ID;
+    return PLAYEROWNERID;
+}
+
+int starmapHasRecon(int p) { return Planet[p].recon != 0 || Settings.devinfiniterecon; }
 
 CLaneLook starmapLaneLook(int p, int k, int mapmode, int minimap) {
     CLaneLook l;
@@ -289,7 +287,7 @@ void drawPlanetBody(int p, int minimapmode, int ctrl, int ox, int oy) {
         b = (int)kCommColor[pl.commrange][2];
     }
     int alpha = 205;
-    if (main && pl.recon == 0 && !Settings.devinfiniterecon) alpha = 102;
+    if (main && !starmapHasRecon(p)) alpha = 102;
     if (MAP_MODE == 3) alpha = 255;
     gSetColor(r, g, b, alpha);
     if (zoom >= 1.0f)
@@ -336,7 +334,7 @@ void drawPlanetBody(int p, int minimapmode, int ctrl, int ox, int oy) {
     }
     const int owner = starmapValidOwner(pl.owner) ? pl.owner : 0;
     if (owner && pl.exploration != 0 && !ctrl && MAP_MODE != 4 && MAP_MODE != 5) {
-        long double f = hasRecon(p) ? 1.0L : 0.5L;
+        long double f = starmapHasRecon(p) ? 1.0L : 0.5L;
         if (Owner[owner].crestfixedcolors)
             gSetColor(255, 255, 255, 255);
         else
@@ -395,7 +393,7 @@ void drawPlanetBody(int p, int minimapmode, int ctrl, int ox, int oy) {
     }
     tSetFontSize(16);
     if (MAP_MODE >= 101 && MAP_MODE <= 103) {
-        const int f = focusOwner();
+        const int f = starmapFocusOwner();
         int v = 0;
         if (MAP_MODE == 101) {
             v = pl.pathfinding;
@@ -437,7 +435,7 @@ void drawPlanetBody(int p, int minimapmode, int ctrl, int ox, int oy) {
 // Phase 3 for planet p.
 void drawNoReconMark(int p, int ctrl) {
     const CPlanet& pl = Planet[p];
-    if (pl.recon != 0 || Settings.devinfiniterecon || ctrl) return;
+    if (starmapHasRecon(p) || ctrl) return;
     const long double zoom = MAPZOOM;
     long double big = zoom * 30, alt = zoom * 10 + 10;
     long double f = (int)(big > alt ? big : alt) * 0.9L;
@@ -528,7 +526,6 @@ void starmapDisplay(int minimapmode) {
     g_savedZoom = MAPZOOM;
     if (!main) MAPZOOM = MINIMAPZOOM;
     if (main) MAPMOUSEOVERFLOTILLA = 0;
-    int best = 0, bestd = -1;
     g_hoverCommitted = 0;
 
     tSetShadowMode(1);
@@ -545,6 +542,7 @@ void starmapDisplay(int minimapmode) {
                       (int)((long double)MAPZOOM * 16));
         }
         clipWindow(clipsx, clipsy, clipex, clipey);
+        g_hoverCommitted = starmapFindHoverPlanet();
         drawStarmapBackground();
     }
 
@@ -563,17 +561,6 @@ void starmapDisplay(int minimapmode) {
             int ox = main ? mapToScreenX((float)pl.x) : minimapToScreenX(pl.x);
             int oy = main ? mapToScreenY((float)pl.y) : minimapToScreenY(pl.y);
             if (main && phase >= 2 && (pl.x < clipsx || pl.x > clipex || pl.y < clipsy || pl.y > clipey)) continue;
-            if (main && MAPINFOCUS == 1 && g_hoverCommitted == 0) {
-                if (phase == 1) {
-                    int d = getDistance(ox, oy, MOUSEX, MOUSEY);
-                    if (starmapHoverBetter(d, bestd, MAPZOOM)) {
-                        best = p;
-                        bestd = d;
-                    }
-                } else if (phase == 2 && p == best) {
-                    g_hoverCommitted = p;
-                }
-            }
             switch (phase) {
             case 1: drawPlanetLanes(p, !main, ox, oy); break;
             case 2: drawPlanetBody(p, minimapmode, ctrl, ox, oy); break;

@@ -30,7 +30,7 @@ int processMapClick() {
     const int drag = mapClickWasDrag(MOUSEX, MOUSEY, MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY, Settings.mapdragsensitivity);
     const int p = MAPMOUSEOVERPLANET;
     const int valid = p >= 1 && p < PLANET_NUM;
-    const int recon = valid && (Planet[p].recon != 0 || Settings.devinfiniterecon);
+    const int recon = valid && starmapHasRecon(p);
     if (MAPINFOCUS != 1 || MOUSECLICKED != 1 || drag) return 0;
     if (p != 0 && (MAPMOUSEOVERFLOTILLA == 0 || !recon)) {
         if (L_MODE != 1) LS_MODE = 0;

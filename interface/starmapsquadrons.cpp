@@ -15,8 +15,6 @@
 SMapUnit TmpMapUnit[MAPUNIT_NUM];
 
 namespace {
-int hasRecon(int p) { return Planet[p].recon != 0 || Settings.devinfiniterecon; }
-
 int shownCount(const CMilitary& m) { return Settings.showmaptonnage ? m.tonnage : m.ships; }
 
 int activeSquadron(const CMilitary& m) { return m.status > 0 && m.type == MILTYPE_SQUADRON; }
@@ -24,16 +22,6 @@ int activeSquadron(const CMilitary& m) { return m.status > 0 && m.type == MILTYP
 // Foreign squadrons in transit stay hidden unless the developer shows them.
 int visibleInTransit(const CMilitary& m) {
     return m.owner == PLAYEROWNERID || !m.intransit || Settings.devshowenemyintransit;
-}
-
-int worldToScreenX(long double wx) {
-    int d = (int)(wx - (long double)MAPCENTERX);
-    return (int)((long double)MAPZOOM * d) + Config.screenwidth / 2;
-}
-
-int worldToScreenY(long double wy) {
-    int d = (int)(wy - (long double)MAPCENTERY);
-    return (int)((long double)MAPZOOM * d) + Config.screenheight / 2;
 }
 
 // Top-left corner of a square of side f centred on a screen point.
@@ -98,7 +86,7 @@ int mapSquadronGroup(int p, int idx) {
     if (idx < 0 || idx >= (int)Military.size() || p < 1 || p >= PLANET_NUM) return MAPGROUP_NONE;
     const CMilitary& m = Military[idx];
     if ((m.planet != p && m.planetdst != p) || !activeSquadron(m) || !visibleInTransit(m)) return MAPGROUP_NONE;
-    if (!hasRecon(p) && m.owner != PLAYEROWNERID) return MAPGROUP_NONE;
+    if (!starmapHasRecon(p) && m.owner != PLAYEROWNERID) return MAPGROUP_NONE;
     int group = MAPGROUP_NONE;
     if (m.owner == PLAYEROWNERID && m.planetdst == 0) group = MAPGROUP_PLAYER;
     if (m.planetdst != 0) group = MAPGROUP_MOVEMARKER;
@@ -162,7 +150,7 @@ void starmapDrawSquadrons(int p) {
             militaryDraw(corner(cx, side), corner(cy, side), (int)side, &m, mode);
     }
 
-    if (g.countE > 0 && hasRecon(p)) {
+    if (g.countE > 0 && starmapHasRecon(p)) {
         const long double side = prevHover ? f * 1.2L : f;
         const int fan = p == MAPMOUSEOVERPLANET;
         long double wx = 3.0L * (X + 5), wy = 3.0L * (Y - 5);
@@ -171,7 +159,7 @@ void starmapDrawSquadrons(int p) {
             for (int o = lo; o <= hi; o++) {
                 if (!TmpMapUnit[o].status || !TmpMapUnit[o].basef) continue;
                 if ((pass == 0) == (o == g.frontowner)) continue;
-                const int cx = worldToScreenX(wx), cy = worldToScreenY(wy);
+                const int cx = internal_worldToScreenX(wx), cy = internal_worldToScreenY(wy);
                 militaryDrawMultiple(corner(cx, side), corner(cy, side), (int)side, TmpMapUnit[o].basef,
                                      TmpMapUnit[o].sum, 0, 0);
                 wx += fan ? 30 : 8;

@@ -29,17 +29,18 @@ __attribute__((weak)) int SELECTED_OWNER = 0;
 
 // Every conversion below truncates toward zero, in the order the drawing
 // layers and the hit tests share, so that both agree to the pixel.
-int mapToScreenX(float mapx) {
-    long double w = (long double)(int)(3.0L * mapx);
-    int d = (int)(w - (long double)MAPCENTERX);
+int internal_worldToScreenX(long double wx) {
+    int d = (int)(wx - (long double)MAPCENTERX);
     return (int)((long double)MAPZOOM * d) + Config.screenwidth / 2;
 }
 
-int mapToScreenY(float mapy) {
-    long double w = (long double)(int)(3.0L * mapy);
-    int d = (int)(w - (long double)MAPCENTERY);
+int internal_worldToScreenY(long double wy) {
+    int d = (int)(wy - (long double)MAPCENTERY);
     return (int)((long double)MAPZOOM * d) + Config.screenheight / 2;
 }
+
+int mapToScreenX(float mapx) { return internal_worldToScreenX((long double)(int)(3.0L * mapx)); }
+int mapToScreenY(float mapy) { return internal_worldToScreenY((long double)(int)(3.0L * mapy)); }
 
 int screenToMapX(int sx) {
     int d = (int)((long double)(sx - Config.screenwidth / 2) / (long double)MAPZOOM);

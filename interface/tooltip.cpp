@@ -21,8 +21,12 @@ int g_zoneFrame = 0;
 
 void mapNoFocusZoneFrameEnded() { g_zoneFrame++; }
 
+int tooltipContainsMouse(int sx, int sy, int w, int h) {
+    return MOUSEX >= sx && MOUSEX < sx + w && MOUSEY >= sy && MOUSEY < sy + h;
+}
+
 void CTooltip::add(int sx, int sy, int w, int h, const char* text) {
-    if (MOUSEX < sx || MOUSEX > sx + w - 1 || MOUSEY < sy || MOUSEY > sy + h - 1) return;
+    if (!tooltipContainsMouse(sx, sy, w, h)) return;
     x = sx;
     y = sy + h - 1;
     s = text ? text : "";

@@ -19,6 +19,9 @@ public:
     void draw();
 };
 
+// 1 when the mouse is inside the w x h rectangle at (sx, sy): the hit test of
+// every tooltip registration.
+int tooltipContainsMouse(int sx, int sy, int w, int h);
 // Where a tooltip box of w x h lands for an anchor, on a screen of sw x sh.
 // Pure placement rule, shared by draw and the tests.
 void tooltipPlaceBox(int anchorx, int anchory, int w, int h, int sw, int sh, int& outx, int& outy);

@@ -307,19 +307,13 @@ std::string topmenuArmyTooltip() {
 
 namespace {
 
-void fillNamed(const char* name, int x, int y, int w, int h) {
-    colorSelect(name);
-    gFillRect(x, y, w, h, colorGetR(), colorGetG(), colorGetB(), 255);
-}
-
 typedef std::string (*TooltipText)();
 
 // The text of a tooltip area, built only when the mouse is inside it: the
 // read-outs are drawn every frame, their long texts are seldom shown.
 void endLazyTooltip(TooltipText tip) {
     const int x = Tooltip.tmpx, y = Tooltip.tmpy;
-    const int w = tGetX() - x, h = tGetY() + tGetFontSize() - y;
-    if (MOUSEX >= x && MOUSEX < x + w && MOUSEY >= y && MOUSEY < y + h) endTooltip(tip());
+    if (tooltipContainsMouse(x, y, tGetX() - x, tGetY() + tGetFontSize() - y)) endTooltip(tip());
 }
 
 // One read-out: icon and value under one tooltip.
@@ -398,8 +392,7 @@ void drawReadouts(int tab, int x, int y) {
         tDrawImage("data/images/respts.png", 14);
         tSetPosition(tGetX() + 2, tGetY());
         tPrint("+%d ", Game.resptsplus);
-        if (MOUSEX >= ix && MOUSEX < ix + 35 && MOUSEY >= iy && MOUSEY < iy + 14)
-            addTooltip(ix, iy, 35, 14, topmenuResearchTooltip());
+        if (tooltipContainsMouse(ix, iy, 35, 14)) addTooltip(ix, iy, 35, 14, topmenuResearchTooltip());
         break;
     }
     case 4: {
@@ -431,13 +424,8 @@ void tabAction(const CTab& t) {
     H_MODE = 0;
 }
 
-const char* viewedOwnerName() {
-    int o = (OWNERFOCUS_MODE && OWNERFOCUS_ID > 0 && OWNERFOCUS_ID <= OWNER_MAX) ? OWNERFOCUS_ID : PLAYEROWNERID;
-    return Owner[o].name;
-}
-
 void drawMapModes(int W, int letter) {
-    fillNamed("GUI-bg", W - 210, 210, 210, 30);
+    interfaceFillNamed("GUI-bg", W - 210, 210, 210, 30);
     mapNoFocusZone(W - 210, 210, W, 240);
     if (MOUSEX >= W - 210 && MOUSEX <= W && MOUSEY >= 210 && MOUSEY <= 240) MAPNOSCROLL = 1;
     if (MAP_MODE == 0) MAP_MODE = 1;
@@ -448,11 +436,13 @@ void drawMapModes(int W, int letter) {
         int mode, key;
         const char* tip;
     };
-    char dev[3][200];
-    snprintf(dev[0], sizeof(dev[0]), "[dev] Border distance for %s\nIt's a development option, ignore it",
-             viewedOwnerName());
-    snprintf(dev[1], sizeof(dev[1]), "[dev] Desire score for %s\nIt's a development option, ignore it",
-             viewedOwnerName());
+    // The developer modes' hints name an owner; they are built only when those buttons show.
+    char dev[2][200] = {"", ""};
+    if (Settings.testermode) {
+        const char* owner = Owner[starmapFocusOwner()].name;
+        snprintf(dev[0], sizeof(dev[0]), "[dev] Border distance for %s\nIt's a development option, ignore it", owner);
+        snprintf(dev[1], sizeof(dev[1]), "[dev] Desire score for %s\nIt's a development option, ignore it", owner);
+    }
     const CMode modes[7] = {
         {"P", 1, 'z', "Political\nHotkey: 'z'"},
         {"R", 4, 'x', "Rare resources, Ruins, Transdimensional rifts, Anomalies\nHotkey: 'x'"},
@@ -495,7 +485,7 @@ void drawPlanetCard(int W) {
     const int x = W - w, y = 240;
     // No no-focus zone here: the card shows only while the map has the mouse,
     // and a zone under the mouse would hide it every other frame.
-    fillNamed("GUI-bg", x, y, w, h);
+    interfaceFillNamed("GUI-bg", x, y, w, h);
     tSetShadowMode(1);
     tSetFontSize(12);
     if (owner && !Owner[owner].crestfixedcolors)
@@ -532,7 +522,7 @@ void drawPlanetCard(int W) {
     }
     // Squadrons at or bound for the planet, right to left under the card.
     const int my = y + h + 2;
-    if (pl.recon == 0 && !Settings.devinfiniterecon) {
+    if (!starmapHasRecon(p)) {
         tSetPosition(W - tStrlen("No recon") - 4, my);
         tPrint("No recon");
     } else {
@@ -556,7 +546,7 @@ void drawSideStrip(int W, int letter) {
     if (!topmenuSideStripShown(W, INTERFACE_PAGE_WIDTH)) return;
     const int y0 = W <= 1037 ? 60 : 0;
     const int h = 120 + (EDIT_MODE ? 24 : 0);
-    fillNamed("GUI-bg", W - 230, y0, 20, h);
+    interfaceFillNamed("GUI-bg", W - 230, y0, 20, h);
     mapNoFocusZone(W - 230, y0, W - 210, y0 + h);
     tSetFontSize(13);
     const int x = W - 227;
@@ -641,7 +631,7 @@ void drawTopMenu() {
     tSetShadowColor(0, 0, 0);
     GUI.setButtonColor("GUI-frontbutton");
 
-    fillNamed("GUI-bg", 0, 0, 809, 60);
+    interfaceFillNamed("GUI-bg", 0, 0, 809, 60);
     mapNoFocusZone(0, 0, 809, 60);
     tSetShadowMode(0);
 
@@ -659,7 +649,7 @@ void drawTopMenu() {
     for (const CTab& t : kTabs)
         if (GUI.checkEvent(t.id) || SIMPLEKEY == t.key) tabAction(t);
 
-    fillNamed("GUI-bg", W - 210, 0, 210, 210);
+    interfaceFillNamed("GUI-bg", W - 210, 0, 210, 210);
     mapNoFocusZone(W - 210, 0, W, 210);
     gFillRect(W - 205, 5, 200, 200, 0, 0, 0, 255);
     drawMiniMap();
@@ -669,9 +659,9 @@ void drawTopMenu() {
     drawSideStrip(W, letter);
     reportsShowIcons(W - 100, 240, W - 1, H - 95);
 
-    fillNamed("GUI-bg", W - 150, H - 55, 150, 55);
+    interfaceFillNamed("GUI-bg", W - 150, H - 55, 150, 55);
     mapNoFocusZone(W - 150, H - 55, W, H);
-    fillNamed("GUI-bg", W - 105, H - 90, 105, 90);
+    interfaceFillNamed("GUI-bg", W - 105, H - 90, 105, 90);
     mapNoFocusZone(W - 105, H - 90, W, H);
     tSetFontSize(12);
     tSetColor(255, 255, 255);

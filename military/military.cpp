@@ -38,6 +38,22 @@ void releaseOfficer(CMilitary& m)
     }
 }
 
+// A ship record leaves play; compaction reuses the slot at the end of the turn.
+void freeShip(CShip& sh)
+{
+    sh.status = 0;
+    sh.squadron = 0;
+    sh.fleet = 0;
+}
+
+// A ship whose squadron is gone travels back to its fleet's reserve.
+void returnShipToReserve(CShip& sh, int reserve, int traveltime)
+{
+    sh.squadron = reserve;
+    sh.order = SHIPORDER_MOVETOSHIPYARD;
+    sh.eta = Game.turn + traveltime;
+}
+
 // The reserve of a fleet: the last military of that fleet with status -1.
 int findFleetReserve(int fleet)
 {
@@ -331,15 +347,10 @@ void militaryTakeover(int id, int newowner)
         int reserve = findFleetReserve(oldfleet);
         for (CShip& sh : Ship) {
             if (sh.status <= 0 || sh.squadron != id) continue;
-            if (sh.order == SHIPORDER_MOVETOSQUADRON && reserve > 0) {
-                sh.squadron = reserve;
-                sh.order = SHIPORDER_MOVETOSHIPYARD;
-                sh.eta = Game.turn + m.shipyardtraveltime;
-            } else {
-                sh.status = 0;
-                sh.squadron = 0;
-                sh.fleet = 0;
-            }
+            if (sh.order == SHIPORDER_MOVETOSQUADRON && reserve > 0)
+                returnShipToReserve(sh, reserve, m.shipyardtraveltime);
+            else
+                freeShip(sh);
         }
         m.shipsplus = 0;
         int steps = 0;
@@ -374,22 +385,14 @@ void militaryDisband(int id)
                 // No reserve to return to: pointing the ship at a freed slot
                 // would hand it to whatever reuses the slot.
                 Log.e("militaryDisband - no reserve for fleet %d, ship record freed.\n", m.fleet);
-                sh.status = 0;
-                sh.squadron = 0;
-                sh.fleet = 0;
+                freeShip(sh);
                 continue;
             }
-            sh.squadron = reserve;
-            sh.order = SHIPORDER_MOVETOSHIPYARD;
-            sh.eta = Game.turn + m.shipyardtraveltime;
+            returnShipToReserve(sh, reserve, m.shipyardtraveltime);
         }
     } else if (m.hasphysicalships) {
         for (CShip& sh : Ship) {
-            if (sh.status > 0 && sh.squadron == id) {
-                sh.status = 0;
-                sh.squadron = 0;
-                sh.fleet = 0;
-            }
+            if (sh.status > 0 && sh.squadron == id) freeShip(sh);
         }
     }
 

@@ -37,6 +37,20 @@ void markerText(const char* text, int x, int y, int s, int fontsize, int r, int 
     tSetColor(255, 255, 255);
 }
 
+// Markers are drawn for every military in view each frame and the registry
+// finds a name by scanning every slot, so each picture keeps its id. The
+// slot's file name is checked on use: a registry that was reset (tests do)
+// hands out a fresh id instead of a stale one.
+int markerImage(int& cache, const char* filename)
+{
+    if (cache <= 0 || cache >= IMAGE_SLOTS || Draw[cache].filename != filename)
+        cache = gGetImageIdFromFilename(filename);
+    return cache;
+}
+
+int IMG_DEFENCEBASE = 0, IMG_FLOTILLABASE = 0, IMG_FLOTILLAFLAG = 0, IMG_MOVEMARKER = 0;
+int IMG_CREST32[OWNER_HARD_NUM] = {0};
+
 } // namespace
 
 void militaryGetOwnerMarkerColor(int oid, int& r, int& g, int& b)
@@ -70,17 +84,21 @@ void militaryDrawMultiple(int x, int y, int s, CMilitary* m, int num, int fleet,
     militaryGetOwnerMarkerColor(m->owner, r, g, b);
     gSetColor(r, g, b, alpha);
     bool defence = m->type != MILTYPE_SQUADRON;
-    gBlit(defence ? "data/images/defence-base.bmp" : "data/images/flotilla-base.bmp", x, y, s, s);
+    if (defence)
+        gBlit(markerImage(IMG_DEFENCEBASE, "data/images/defence-base.bmp"), x, y, s, s);
+    else
+        gBlit(markerImage(IMG_FLOTILLABASE, "data/images/flotilla-base.bmp"), x, y, s, s);
     if (defence && m->owner > 0 && m->owner < OWNER_HARD_NUM && Owner[m->owner].crestfilename32[0]) {
         int cs = truncToInt(0.7L * s);
-        gBlit(Owner[m->owner].crestfilename32, truncToInt(x + s / 2 - 0.7L * s / 2), y, cs, cs);
+        gBlit(markerImage(IMG_CREST32[m->owner], Owner[m->owner].crestfilename32),
+              truncToInt(x + s / 2 - 0.7L * s / 2), y, cs, cs);
     }
     if (fleet != 0) {
         if (fleetIsValidId(m->fleet))
             gSetColor(Fleet[m->fleet].r, Fleet[m->fleet].g, Fleet[m->fleet].b, alpha);
         else
             gSetColor(255, 255, 255, alpha);
-        gBlit("data/images/flotilla-flag.bmp", x, y, s, s);
+        gBlit(markerImage(IMG_FLOTILLAFLAG, "data/images/flotilla-flag.bmp"), x, y, s, s);
     }
 
     char text[32];
@@ -107,7 +125,7 @@ void militaryDrawMoveMarker(int x, int y, int s, int oid, int time, int intransi
     int r, g, b;
     militaryGetOwnerMarkerColor(oid, r, g, b);
     gSetColor(r, g, b, alpha);
-    gBlit("data/images/flotilla-movemarker.bmp", x, y, s, s);
+    gBlit(markerImage(IMG_MOVEMARKER, "data/images/flotilla-movemarker.bmp"), x, y, s, s);
     int ty = y + truncToInt(0.3L * s);
     if (mode == 1) {
         char text[32];

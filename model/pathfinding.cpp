@@ -62,14 +62,6 @@ int findRandomEmptyPlanet() {
 static int FRONTIER_A[PLANET_HARD_NUM];
 static int FRONTIER_B[PLANET_HARD_NUM];
 
-// A lane slot leads somewhere usable: a planet id in use and a strength
-// above 0. Ids outside the table (a damaged save) are never followed.
-static inline int pathfindingLaneTarget(const CPlanet& p, int slot) {
-    int n = p.connect[slot];
-    if (n <= 0 || n >= PLANET_NUM || p.connectstrength[slot] <= 0) return 0;
-    return n;
-}
-
 // Expands levels from the planets in `cur` (all at level `level`), up to
 // `lastlevel` (the last level that is expanded). With a target, stops right
 // after the lanes of the planet that reached it and returns its level; else
@@ -89,7 +81,7 @@ static int pathfindingExpand(int* cur, int ncur, int level, int lastlevel, int t
         for (int i = 0; i < ncur && !found; i++) {
             const CPlanet& p = Planet[cur[i]];
             for (int s = 0; s < CONNECT_NUM; s++) {
-                int n = pathfindingLaneTarget(p, s);
+                int n = planetLaneTarget(p, s);
                 if (n == 0 || Planet[n].pathfinding != 0) continue;
                 Planet[n].pathfinding = level + 1;
                 next[nnext++] = n;
@@ -160,7 +152,7 @@ void pathfindingCalculateRoute(int x1, int y1, int x2, int y2) {
     int p = target;
     for (int k = found - 1; k >= 1; k--) {
         for (int s = 0; s < CONNECT_NUM; s++) {
-            int n = pathfindingLaneTarget(Planet[p], s);
+            int n = planetLaneTarget(Planet[p], s);
             if (n != 0 && Planet[n].pathfinding == k) {
                 Planet[n].pathfindingmark = 1;
                 p = n;

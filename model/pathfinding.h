@@ -1,8 +1,19 @@
-// Straight-line distance, nearest-planet searches and the lane searches that
-// write hop levels (Planet.pathfinding) and routes (Planet.pathfindingmark)
-// straight into the planet table, where they stay (and are saved) until the
-// next search.
+// Straight-line distance, nearest-planet searches, the usable-lane test every
+// lane walk shares, and the lane searches that write hop levels
+// (Planet.pathfinding) and routes (Planet.pathfindingmark) straight into the
+// planet table, where they stay (and are saved) until the next search.
 #pragma once
+
+#include "model/globals.h"
+
+// The planet at the end of lane slot `slot` of p when the lane is usable (a
+// planet id in use and a strength above 0), else 0. Ids outside the table (a
+// damaged save) are never followed.
+inline int planetLaneTarget(const CPlanet& p, int slot) {
+    int n = p.connect[slot];
+    if (n <= 0 || n >= PLANET_NUM || p.connectstrength[slot] <= 0) return 0;
+    return n;
+}
 
 // Truncated Euclidean distance in map units.
 int getDistance(int x1, int y1, int x2, int y2);

@@ -12,34 +12,21 @@
 
 #include <cstring>
 
+// A fresh record, padding included, so that nothing of a finished or loaded
+// game (nor the file's bytes between its fields) reaches the next save; only
+// the new-game choices are carried over.
 static void modelResetGame() {
-    Game.audiencethisturn = 0;
-    Game.requestclearaudience = 0;
-    Game.gameover = 0;
-    for (int i = 0; i < 13; i++) Game._RESERVEDbudget[i] = 0;
-    Game.budgetresearchpointsmodifier = 0;
-    Game.budgetshipaccuracymodifier = 0;
-    Game.budgetshipmaneuveringmodifier = 0;
-    Game.budgetimperialguardmodifier = 0;
-    Game.budgetinfrastructuremodifier = 0;
-    Game.budgetgoodpalaceeventchance = 0;
-    Game.budgetgooddiplomaticeventchance = 0;
-    Game.budgetcivilizedrelationsmodifier = 0;
-    Game.budgetmaxdefence = 0;
-    Game.budgetmaxinfantry = 0;
-    Game.budgetdefencereinforcespeed = 0;
-    Game.budgetclaimgenerationspeed = 0;
-    Game.budgetpalaceprestigegain = 0;
-    for (int i = 0; i < 15; i++) Game._RESERVEDbudgetmodifier[i] = 0;
-    Game.courtfactionunbalance = 0;
-    Game.stabilitypenaltyfromcourtfactionunbalance = 0;
-    Game.rebellionturn = 0;
-    for (int i = 0; i < 12; i++) Game.summary.explored[i] = 0;
-    for (int i = 0; i < 256; i++) Game.summary.reserved[i] = 0;
-    Game.factionpower[0] = 0;
-    Game.factionrank[0] = 0;
-    Game.department[0].clear();
-    Game.clearPartial();
+    CGame fresh;
+    fresh.version_major = Game.version_major;
+    fresh.version_minor = Game.version_minor;
+    fresh.version_patch = Game.version_patch;
+    fresh.seed = Game.seed;
+    fresh.setup = Game.setup;
+    fresh.difficulty = Game.difficulty;
+    fresh.gamemode = Game.gamemode;
+    fresh.relativedifficulty = Game.relativedifficulty;
+    fresh.scoremultiplier = Game.scoremultiplier;
+    memcpy((void*)&Game, (const void*)&fresh, sizeof(CGame));
 }
 
 static void modelResetGamerules() {

@@ -14,11 +14,11 @@
 #include "military/military.h"
 #include "military/ship.h"
 #include "military/shipdesign.h"
+#include "model/folders.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
 #include "interface/report.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -207,20 +207,6 @@ static void saveBuildFile(CSaveBuffer& b) {
     b.putList(Storyline, PAD_STORYLINE);
 }
 
-// mkdir -p of the folder holding `path`.
-static int saveMakeParentDirs(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos || slash == 0) return 1;
-    std::string dir = path.substr(0, slash);
-    for (size_t i = 1; i <= dir.size(); i++) {
-        if (i < dir.size() && dir[i] != '/') continue;
-        std::string part = dir.substr(0, i);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return 0;
-    }
-    struct stat st;
-    return (stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 1 : 0;
-}
-
 int gameSave(const char* filename) {
     Debug("[gameSave] %s\n", filename ? filename : "");
     if (!filename || !filename[0]) return SAVEGAME_WRITEFAILED;
@@ -233,7 +219,7 @@ int gameSave(const char* filename) {
               PLANET_MAX);
         return SAVEGAME_WRITEFAILED;
     }
-    if (!saveMakeParentDirs(target)) {
+    if (!folderMakeParents(target.c_str())) {
         Log.e("[gameSave] %s Failed - cannot create the folder\n", filename);
         return SAVEGAME_WRITEFAILED;
     }
@@ -598,7 +584,7 @@ static int saveApply(const CSaveLayout& L) {
                ERA_HARD_MAX);
         ERA_MAX = ERA_HARD_MAX;
     }
-    for (int o = 0; o < OWNER_HARD_NUM; o++) Owner[o].clear();
+    // The layout pass accepts only files with every owner: all of them are replaced.
     OWNER_MAX = L.ownerMax;
     OWNER_NUM = OWNER_MAX + 1;
     memcpy((void*)Owner, L.data + L.offOwners, (size_t)OWNER_NUM * sizeof(COwner));

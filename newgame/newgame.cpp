@@ -38,7 +38,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 static const char* const CONFIGINI = "config.ini";
 static const char* const BALANCEINI = "data/balance.ini";
@@ -303,25 +302,7 @@ static void newgamePlanetStartValues() {
     }
 }
 
-// A loaded game's record carries the file's bytes between its fields too;
-// start from a clean record that keeps only the set-up choices, so the next
-// save of a new game never depends on what was loaded before.
-static void newgameCleanGameRecord() {
-    CGame fresh;
-    fresh.version_major = Game.version_major;
-    fresh.version_minor = Game.version_minor;
-    fresh.version_patch = Game.version_patch;
-    fresh.seed = Game.seed;
-    fresh.setup = Game.setup;
-    fresh.difficulty = Game.difficulty;
-    fresh.gamemode = Game.gamemode;
-    fresh.relativedifficulty = Game.relativedifficulty;
-    fresh.scoremultiplier = Game.scoremultiplier;
-    memcpy((void*)&Game, (const void*)&fresh, sizeof(CGame));
-}
-
 void newGame() {
-    newgameCleanGameRecord();
     modelResetForNewGame();
 
     B_MODE = 0;

@@ -88,6 +88,27 @@ static std::vector<int> placementShuffledCandidates(int first, int count) {
     return list;
 }
 
+// The major (or minor) races among `count` shuffled candidates from `first`:
+// each gets the best of the draws as homeworld and the free planets around
+// it (majors 6 lanes with distance ranks, minors 3 lanes).
+static void placementRaces(int who, int first, int count, int m) {
+    const bool major = who == PLACEMENT_MAJOR;
+    for (int o : placementShuffledCandidates(first, count)) {
+        Debug(major ? "Major race: #%d\n" : "Minor race #%d\n", o);
+        if (o > OWNER_MAX || !(major ? Owner[o].major : Owner[o].minor)) continue;
+        Owner[o].status = 1;
+        Owner[o].isactive = 1;
+        int best = placementBestOfDraws(who, m);
+        if (best == 0) {
+            Debug("[fatal error] newGame: set invalid planet (0) owner #%d.\n", o);
+            continue;
+        }
+        Owner[o].homeworld = best;
+        placementSetHomeworld(best, o);
+        placementReserveAround(best, o, major ? 6 : 3, major);
+    }
+}
+
 void newgamePlaceRaces(const CNewgamePlacement& cfg) {
     const int m = Settings.setup_playerstartingplanets > 99 ? 500 : 0;
 
@@ -126,37 +147,8 @@ void newgamePlaceRaces(const CNewgamePlacement& cfg) {
         }
     }
 
-    int majors = std::max(0, std::min(cfg.majorraces, 5));
-    for (int o : placementShuffledCandidates(16, majors)) {
-        Debug("Major race: #%d\n", o);
-        if (o > OWNER_MAX || !Owner[o].major) continue;
-        Owner[o].status = 1;
-        Owner[o].isactive = 1;
-        int best = placementBestOfDraws(PLACEMENT_MAJOR, m);
-        if (best == 0) {
-            Debug("[fatal error] newGame: set invalid planet (0) owner #%d.\n", o);
-            continue;
-        }
-        Owner[o].homeworld = best;
-        placementSetHomeworld(best, o);
-        placementReserveAround(best, o, 6, true);
-    }
-
-    int minors = std::max(0, std::min(cfg.minorraces, 8));
-    for (int o : placementShuffledCandidates(21, minors)) {
-        Debug("Minor race #%d\n", o);
-        if (o > OWNER_MAX || !Owner[o].minor) continue;
-        Owner[o].status = 1;
-        Owner[o].isactive = 1;
-        int best = placementBestOfDraws(PLACEMENT_MINOR, m);
-        if (best == 0) {
-            Debug("[fatal error] newGame: set invalid planet (0) owner #%d.\n", o);
-            continue;
-        }
-        Owner[o].homeworld = best;
-        placementSetHomeworld(best, o);
-        placementReserveAround(best, o, 3, false);
-    }
+    placementRaces(PLACEMENT_MAJOR, 16, std::max(0, std::min(cfg.majorraces, 5)), m);
+    placementRaces(PLACEMENT_MINOR, 21, std::max(0, std::min(cfg.minorraces, 8)), m);
 
     if (cfg.enablespecialraces) {
         Owner[HIVEOWNERID].status = 1;
@@ -208,8 +200,8 @@ void newgamePregameEndTurn() {
         const int o = pl.owner;
         if (pl.status < 0 || !pregameOwnerValid(o)) continue;
         for (int s = 0; s < CONNECT_NUM; s++) {
-            int n = pl.connect[s];
-            if (n <= 0 || n >= PLANET_NUM || pl.connectstrength[s] <= 0) continue;
+            int n = planetLaneTarget(pl, s);
+            if (n == 0) continue;
             CPlanet& nb = Planet[n];
             if (o == PLAYEROWNERID) {
                 if (turn <= 50 && Owner[1].numplanet < Settings.setup_playerstartingplanets && nb.owner == 0) {

@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
+#include "engine/numeric.h"
 #include "engine/text.h"
 #include "interface/tooltip.h"
 
@@ -25,7 +26,7 @@ void CGUISystem::clear() {
     freezemode = 0;
 }
 
-int CGUISystem::safeColor(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+int CGUISystem::safeColor(int v) { return clampToByte(v); }
 
 CGUISystem::OButton* CGUISystem::find(int oid) {
     for (auto& o : obj)
@@ -36,12 +37,8 @@ CGUISystem::OButton* CGUISystem::find(int oid) {
 void CGUISystem::addButton(int type, int oid, int state, int x, int y, int w, int h, const char* name,
                            unsigned char r, unsigned char g, unsigned char b, int img1, int img2, int img3) {
     if (!name) name = "";
-    int index = -1;
-    for (size_t i = 0; i < obj.size(); i++)
-        if (obj[i].oid == oid) {
-            index = (int)i;
-            break;
-        }
+    const OButton* known = find(oid);
+    int index = known ? (int)(known - obj.data()) : -1;
     if (index < 0) {
         OButton fresh;
         fresh.oid = oid;
@@ -57,8 +54,8 @@ void CGUISystem::addButton(int type, int oid, int state, int x, int y, int w, in
     if (x == GUI_AUTO) x = prevobj_ex + 4;
     if (y == GUI_AUTO) y = prevobj_sy;
     if (w == GUI_AUTO) {
-        w = tStrlen(name) + 10;
-        if (tStrlen(name) < 1) w = 0;
+        int textw = tStrlen(name);
+        w = textw < 1 ? 0 : textw + 10;
     }
     if (h == GUI_AUTO) h = FontEngine.fontheight + 7;
     if (type == 180) {

@@ -4,10 +4,8 @@
 #include "newgame/algorithms/delaunay.h"
 
 #include "engine/log.h"
+#include "model/folders.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,22 +18,6 @@ namespace {
 const char* DT_NODEFILE = "data/tmp/DT.in.txt";
 const char* DT_TRIFILE = "data/tmp/DT.out.txt";
 const int DT_LINEMAX = 255;
-
-// Creates every missing folder on the way to a file, so a fresh install
-// without data/tmp still gets its mirror files.
-void ensureParentFolder(const char* file) {
-    std::string path(file);
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0) return;
-    std::string dir = path.substr(0, slash);
-    for (size_t pos = 1; pos <= dir.size(); pos++) {
-        if (pos == dir.size() || dir[pos] == '/') {
-            std::string part = dir.substr(0, pos);
-            if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
-                Debug("algorithmDT: cannot create folder %s\n", part.c_str());
-        }
-    }
-}
 
 bool parseLine(const char* line, Cp_dbl3& out) {
     double v[3] = {0, 0, 0};
@@ -122,7 +104,8 @@ std::vector<Cp_dbl3> algorithmDTParseNodes(const char* text, int length) {
 
 bool algorithmDTWriteNodeFile(const char* szNodeFile, const std::vector<Cp_dbl2>& nodes) {
     if (!szNodeFile) return false;
-    ensureParentFolder(szNodeFile);
+    // A fresh install without data/tmp still gets its mirror files.
+    if (!folderMakeParents(szNodeFile)) Debug("algorithmDT: cannot create the folder of %s\n", szNodeFile);
     FILE* f = fopen(szNodeFile, "w");
     if (!f) {
         Debug("algorithmDT: cannot write %s\n", szNodeFile);
@@ -143,7 +126,7 @@ bool algorithmDTWriteNodeFile(const char* szNodeFile, const std::vector<Cp_dbl2>
 bool bSaveTriFile_TRI(const char* szTriFile, const std::vector<Cp_dtri>& TriList) {
     FILE* f = nullptr;
     if (szTriFile) {
-        ensureParentFolder(szTriFile);
+        if (!folderMakeParents(szTriFile)) Debug("algorithmDT: cannot create the folder of %s\n", szTriFile);
         f = fopen(szTriFile, "w");
     }
     for (int i = 0; i < (int)TriList.size(); i++) {

@@ -4,6 +4,7 @@
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/reset.h"
+#include "tests/model/lane_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,7 @@ protected:
         Military[0].status = -99;
     }
     void TearDown() override { Military.clear(); }
-    static void lane(int a, int b) {
-        int sa = 0, sb = 0;
-        while (Planet[a].connect[sa]) sa++;
-        while (Planet[b].connect[sb]) sb++;
-        Planet[a].connect[sa] = b, Planet[a].connectstrength[sa] = 1;
-        Planet[b].connect[sb] = a, Planet[b].connectstrength[sb] = 1;
-    }
+    static void lane(int a, int b) { EXPECT_TRUE(lanefixture::lane(a, b)) << "no free slot for " << a << "-" << b; }
     static void squadron(int owner, int planet, int ships, int type = MILTYPE_SQUADRON) {
         CMilitary m;
         m.status = 1, m.owner = owner, m.planet = planet, m.ships = ships, m.type = type;

@@ -44,12 +44,12 @@ std::string logText() { return TempWorkDir::readFile("logs.txt"); }
 
 class AudioTest : public ::testing::Test {
 protected:
-    explicit AudioTest(bool withData = false) : dir(withData) {}
+    explicit AudioTest(bool withData = false) : dir(withData), withData(withData) {}
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         sys_DebugResetForTests();
         Config = CConfig();
-        if (!linkData()) {
+        if (!withData) {
             mkdir("data", 0755);
             mkdir("data/sound", 0755);
             mkdir("data/music", 0755);
@@ -60,15 +60,14 @@ protected:
         audioInit();
     }
     void TearDown() override { audioQuit(); }
-    bool linkData() const { return linked; }
 
     TempWorkDir dir;
-    bool linked = false;
+    const bool withData; // the game's data/, else three tones of our own
 };
 
 class AudioDataTest : public AudioTest {
 protected:
-    AudioDataTest() : AudioTest(true) { linked = true; }
+    AudioDataTest() : AudioTest(true) {}
 };
 
 TEST_F(AudioTest, VolumesFollowConfigInIntegers) {

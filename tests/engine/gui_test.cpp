@@ -33,11 +33,7 @@ protected:
         tSetPosition(0, 0);
     }
     void TearDown() override {
-        GUI.clearAll();
-        GUISystem.clear();
-        ttQuit();
-        renderfake::uninstall();
-        colorUnloadAll();
+        uifixture::endFakeFrame();
     }
     static void mouse(int x, int y, int startx, int starty, int button, int clicked) {
         MOUSEX = x;

@@ -4,6 +4,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/main.h"
+#include "tests/engine/event_fixtures.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -13,36 +14,7 @@
 
 namespace {
 
-SDL_Event key(Uint32 type, SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = code;
-    return e;
-}
-SDL_Event button(Uint32 type, Uint8 b) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = b;
-    return e;
-}
-SDL_Event motion(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-SDL_Event wheel(int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = y;
-    return e;
-}
-SDL_Event quitEvent() {
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    return e;
-}
+using namespace eventfixture;
 
 class InputTest : public ::testing::Test {
 protected:

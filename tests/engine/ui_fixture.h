@@ -1,5 +1,6 @@
 // Test helper for screens without a window: the recording renderer, text
-// from the fixture font folder, and fresh colour, input and button state.
+// from the fixture font folder, and fresh colour, input and button state,
+// set up before a test and released after it.
 #pragma once
 
 #include "engine/gui/gui.h"
@@ -18,6 +19,16 @@ inline void startFakeFrame() {
     tInit();
     inputReset();
     GUISystem.clear();
+}
+
+// The counterpart for TearDown: nothing of the frame reaches the next test.
+inline void endFakeFrame() {
+    GUI.clearAll();
+    GUISystem.clear();
+    ttQuit();
+    renderfake::uninstall();
+    colorUnloadAll();
+    inputReset();
 }
 
 } // namespace uifixture

@@ -9,6 +9,7 @@
 #include "engine/main.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
+#include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"
 
@@ -20,18 +21,6 @@ namespace {
 
 unsigned int g_now = 0;
 unsigned int fakeTicks() { return g_now; }
-
-SDL_Event mouseEvent(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-    }
-    return e;
-}
 
 class GlStartupTest : public ::testing::Test {
 protected:
@@ -95,9 +84,7 @@ TEST_F(GlStartupTest, LogoThenMenuThenExit) {
     EXPECT_FALSE(wasDeclared(210));
 
     const int exitX = 1024 / 2, exitY = 270 + 7 * 45 + 20; // data/variable.ini puts the column at 270
-    EXPECT_EQ(step({mouseEvent(SDL_MOUSEMOTION, exitX, exitY), mouseEvent(SDL_MOUSEBUTTONDOWN, 0, 0),
-                    mouseEvent(SDL_MOUSEBUTTONUP, 0, 0)}),
-              0);
+    EXPECT_EQ(step(eventfixture::clickAt(exitX, exitY)), 0);
     EXPECT_EQ(step(), 1);
     EXPECT_EQ(REQUEST_QUITAPP, 1);
     Config.vsync = 0; // a swap that never waits: the loop paces itself

@@ -56,14 +56,9 @@ protected:
     }
     void TearDown() override {
         for (int i = 0; i < OWNER_HARD_NUM; i++) Owner[i] = savedOwners[i];
-        GUI.clearAll();
-        GUISystem.clear();
+        uifixture::endFakeFrame();
         frontendSetTickSource(nullptr);
-        ttQuit();
-        renderfake::uninstall();
         variableUnloadAll();
-        colorUnloadAll();
-        inputReset();
         MAIN_MODE = 1;
         MM_MODE = CB_MODE = REQUEST_QUITAPP = 0;
         Settings.testermode = 0;

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/main.h"
 #include "engine/nameddata.h"
+#include "engine/numeric.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/newgamesetup.h"
@@ -177,8 +178,7 @@ TEST_F(NewGameSetupTest, StartingBonusesAfterTheGalaxyIsBuilt) {
     EXPECT_EQ(Game.setup.perk[SETUPPERK_LOYALTY], 0);
     EXPECT_EQ(m2, m0);
     EXPECT_FLOAT_EQ(p2 - p0, 80.0f);
-    EXPECT_EQ(Game.score, (int)((long double)(int)((long double)Game.prestige + Game.prestigebonus) *
-                                (long double)Game.scoremultiplier));
+    EXPECT_EQ(Game.score, truncMul(truncToInt((long double)Game.prestige + Game.prestigebonus), Game.scoremultiplier));
     MAIN_MODE = 1;
     MM_MODE = 0;
 }

@@ -14,6 +14,7 @@
 #include "interface/page.h"
 #include "interface/report.h"
 #include "model/globals.h"
+#include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"
 
@@ -24,25 +25,6 @@
 #include <vector>
 
 namespace {
-
-SDL_Event mouseEvent(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-    }
-    return e;
-}
-
-SDL_Event keyEvent(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    return e;
-}
 
 class GlIngameTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
@@ -87,9 +69,8 @@ protected:
         const CGUISystem::OButton* b = button(id);
         ASSERT_NE(b, nullptr) << "button " << id << " not declared";
         const int x = b->x + b->w / 2, y = b->y + b->h / 2;
-        step({mouseEvent(SDL_MOUSEMOTION, x, y), mouseEvent(SDL_MOUSEBUTTONDOWN, 0, 0),
-              mouseEvent(SDL_MOUSEBUTTONUP, 0, 0)});
-        step({mouseEvent(SDL_MOUSEMOTION, 2, Config.screenheight / 2)}); // the click acts
+        step(eventfixture::clickAt(x, y));
+        step({eventfixture::motion(2, Config.screenheight / 2)}); // the click acts
         step();                                                          // the page it opened
     }
     void shot(const char* name) {
@@ -152,7 +133,7 @@ TEST_P(GlIngameTest, MainMenuToQuickStartShowsTheNewEmperorReport) {
     step();
     shot("report");
 
-    step({keyEvent(SDLK_ESCAPE)});
+    step({eventfixture::key(SDL_KEYDOWN, SDLK_ESCAPE)});
     step();
     ASSERT_EQ(QM_MODE, 1);
     ASSERT_NE(button(7), nullptr);

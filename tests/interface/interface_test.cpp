@@ -65,12 +65,7 @@ protected:
         Settings.quickexit = 0;
     }
     void TearDown() override {
-        GUI.clearAll();
-        GUISystem.clear();
-        ttQuit();
-        renderfake::uninstall();
-        colorUnloadAll();
-        inputReset();
+        uifixture::endFakeFrame();
         MAIN_MODE = 1;
         L_MODE = H_MODE = B_MODE = QM_MODE = CB_MODE = CBTYPE = REQUEST_QUITAPP = 0;
         Settings.quickexit = 0;

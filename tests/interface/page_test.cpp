@@ -43,14 +43,9 @@ protected:
         MOUSEX = MOUSEY = MOUSECLICKEDSTARTX = MOUSECLICKEDSTARTY = -100;
     }
     void TearDown() override {
-        GUI.clearAll();
-        GUISystem.clear();
+        uifixture::endFakeFrame();
         interfaceScrollerResetForTests();
-        ttQuit();
-        renderfake::uninstall();
-        colorUnloadAll();
         textloaderUnloadAll();
-        inputReset();
         L_MODE = H_MODE = MM_MODE = 0;
         INTERFACE_PAGE_IN_FOCUS = INTERFACE_PAGE_WIDTH = 0;
     }

@@ -228,12 +228,7 @@ protected:
     }
     void TearDown() override {
         INTERFACE_PAGE_IN_FOCUS = REPORTRIGHTZONEINFOCUS = 0;
-        GUI.clearAll();
-        GUISystem.clear();
-        ttQuit();
-        renderfake::uninstall();
-        colorUnloadAll();
-        inputReset();
+        uifixture::endFakeFrame();
         ReportTest::TearDown();
     }
     static void pageFrame(int key) {

@@ -9,6 +9,7 @@
 #include "interface/starmap.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "tests/model/lane_fixture.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -69,20 +70,7 @@ protected:
             Planet[i].recon = 1;
         }
     }
-    static void lane(int a, int b, int strength = 1) {
-        for (int s = 0; s < CONNECT_NUM; s++)
-            if (!Planet[a].connect[s]) {
-                Planet[a].connect[s] = b;
-                Planet[a].connectstrength[s] = strength;
-                break;
-            }
-        for (int s = 0; s < CONNECT_NUM; s++)
-            if (!Planet[b].connect[s]) {
-                Planet[b].connect[s] = a;
-                Planet[b].connectstrength[s] = strength;
-                break;
-            }
-    }
+    static void lane(int a, int b, int strength = 1) { lanefixture::lane(a, b, strength); }
     static int squadron(int owner, int planet, int ships, int dst = 0, int intransit = 0, int fleet = 0) {
         CMilitary m;
         m.status = 1;

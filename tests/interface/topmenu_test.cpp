@@ -22,9 +22,6 @@
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -189,22 +186,9 @@ protected:
         MAPINFOCUS = 0;
         Planet[1] = CPlanet();
         InterfaceMapNoFocusZone.clear();
-        GUI.clearAll();
-        GUISystem.clear();
-        ttQuit();
-        renderfake::uninstall();
-        colorUnloadAll();
-        inputReset();
+        uifixture::endFakeFrame();
     }
-    static int logCount(const std::string& line) {
-        std::ifstream f("logs.txt");
-        std::stringstream ss;
-        ss << f.rdbuf();
-        const std::string all = ss.str();
-        int n = 0;
-        for (size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1)) n++;
-        return n;
-    }
+    static int logCount(const char* line) { return fixture::countInFile("logs.txt", line); }
 };
 
 TEST_F(TopMenuDrawTest, EachScreenshotKeyTakesOneShot) {

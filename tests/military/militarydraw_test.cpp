@@ -140,6 +140,33 @@ TEST_F(MilitaryDrawTest, DefencesMoveMarkersAndFreeRecords)
     EXPECT_TRUE(drawn().empty());
 }
 
+// The marker pictures keep their registry ids between frames; a registry
+// that was reset and handed the old slot to another picture must not make a
+// marker draw that picture.
+TEST_F(MilitaryDrawTest, MarkerPicturesSurviveARegistryReset)
+{
+    CMilitary m;
+    m.status = 1;
+    m.type = MILTYPE_DEFENCE;
+    m.owner = PLAYEROWNERID;
+    m.ships = 1;
+    Owner[PLAYEROWNERID].setCrestfilename("data/images/flotilla-flag.bmp");
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        if (round == 1) {
+            easydraw_internal_resetRegistryForTests();
+            gGetImageIdFromFilename("data/images/flotilla-movemarker.bmp"); // takes the first free slot
+        }
+        renderfake::state().quads.clear();
+        militaryDraw(0, 0, 30, &m, 0);
+        const std::vector<renderfake::Quad>& q = renderfake::state().quads;
+        ASSERT_GE(q.size(), 2u);
+        EXPECT_EQ(q[0].boundTexture, Draw[gGetImageIdFromFilename("data/images/defence-base.bmp")].texture);
+        EXPECT_EQ(q[1].boundTexture, Draw[gGetImageIdFromFilename("data/images/flotilla-flag.bmp")].texture);
+    }
+    Owner[PLAYEROWNERID].setCrestfilename("");
+}
+
 TEST_F(MilitaryDrawTest, OfficerBoxTooltipNamesTheOffice)
 {
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
+#include "tests/model/lane_fixture.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -36,18 +37,8 @@ protected:
             Planet[i].status = 1;
         }
     }
-    static void laneOneWay(int a, int b, int strength) {
-        for (int s = 0; s < CONNECT_NUM; s++)
-            if (Planet[a].connect[s] == 0) {
-                Planet[a].connect[s] = b;
-                Planet[a].connectstrength[s] = strength;
-                return;
-            }
-        FAIL() << "no free slot on " << a;
-    }
     static void lane(int a, int b, int strength = 1) {
-        laneOneWay(a, b, strength);
-        laneOneWay(b, a, strength);
+        EXPECT_TRUE(lanefixture::lane(a, b, strength)) << "no free slot for " << a << "-" << b;
     }
     static std::vector<int> levels(int n) {
         std::vector<int> v;

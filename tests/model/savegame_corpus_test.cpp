@@ -14,9 +14,19 @@
 
 namespace {
 
-TEST(SaveGameCorpus, FuzzInputsAreRefusedOrLoadedCleanly) {
+class SaveGameCorpus : public ::testing::Test {
+protected:
     TempWorkDir dir;
-    fuzzgameload::disableLoadHooks();
+    void SetUp() override { fuzzgameload::disableLoadHooks(); }
+    void TearDown() override {
+        // Restored whatever the test's outcome: later tests load with the rebuild.
+        SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
+        SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+        savefixture::reset();
+    }
+};
+
+TEST_F(SaveGameCorpus, FuzzInputsAreRefusedOrLoadedCleanly) {
     std::vector<unsigned char> base = fuzzgameload::makeBase(dir.path());
     ASSERT_FALSE(base.empty());
     int inputs = 0;
@@ -38,9 +48,6 @@ TEST(SaveGameCorpus, FuzzInputsAreRefusedOrLoadedCleanly) {
         inputs++;
     }
     EXPECT_GT(inputs, 0);
-    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
-    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
-    savefixture::reset();
 }
 
 } // namespace

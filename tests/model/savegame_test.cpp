@@ -36,7 +36,8 @@ int32_t getInt(const Bytes& b, size_t at) {
 }
 void setInt(Bytes& b, size_t at, int32_t v) { memcpy(b.data() + at, &v, 4); }
 
-// The bytes a save writes differently each time: its date and the log status.
+// The bytes a save writes differently each time: its date and the log status
+// (at the start of a file, and of the model's bytes).
 void maskVolatile(Bytes& b) {
     b[offsetof(CSaveFileHeader, logstatus)] = 0;
     memset(b.data() + offsetof(CSaveFileHeader, year), 0, 6 * 4);
@@ -146,10 +147,16 @@ TEST_F(SaveGame, LayoutAndSizeFollowTheFormat) {
 TEST_F(SaveGame, RoundTripIsByteIdentical) {
     fixtureFile(60);
     ASSERT_EQ(gameLoad("data/save/fixture.sav"), 0); // padding now zero in memory
-    Bytes before = savefixture::modelBytes();
+    // The header bytes of the model hold the date of the file loaded last.
+    auto modelWithoutDate = [] {
+        Bytes m = savefixture::modelBytes();
+        maskVolatile(m);
+        return m;
+    };
+    Bytes before = modelWithoutDate();
     ASSERT_EQ(gameSave("data/save/a.sav"), 0);
     ASSERT_EQ(gameLoad("data/save/a.sav"), 0);
-    EXPECT_TRUE(before == savefixture::modelBytes());
+    EXPECT_TRUE(before == modelWithoutDate());
     ASSERT_EQ(gameSave("data/save/b.sav"), 0);
     Bytes a = readBytes("data/save/a.sav"), b = readBytes("data/save/b.sav");
     maskVolatile(a);

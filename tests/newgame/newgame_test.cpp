@@ -88,16 +88,11 @@ TEST(NewgameRules, PlacementScores) {
     EXPECT_EQ(newgameScaledShips(40, -50), 0);
 }
 
-// A data folder of links to the game's data (its tmp folder excepted, so
-// nothing is written into the repository), with some files of our own.
+// A data folder of links to the game's data, with some files of our own.
 void dataWith(const std::map<std::string, std::string>& files) {
-    fs::create_directory("data");
-    for (const auto& e : fs::directory_iterator(std::string(VELKARAN_SOURCE_DIR) + "/data")) {
-        std::string name = e.path().filename().string();
-        if (files.count(name) || name == "tmp") continue;
-        std::error_code ec;
-        fs::create_symlink(e.path(), fs::path("data") / name, ec);
-    }
+    std::set<std::string> own;
+    for (const auto& f : files) own.insert(f.first);
+    TempWorkDir::linkRepositoryData(own);
     for (const auto& f : files) TempWorkDir::writeFile("data/" + f.first, f.second);
 }
 

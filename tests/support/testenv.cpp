@@ -12,16 +12,22 @@ TempWorkDir::TempWorkDir(bool linkData) {
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd)) previous_ = cwd;
     char tmpl[] = "/tmp/velkaran-test-XXXXXX";
-    char* d = mkdtemp(tmpl);
-    dir_ = d ? d : "/tmp";
-    if (linkData) {
-        std::error_code ec;
-        std::filesystem::create_directory_symlink(std::string(VELKARAN_SOURCE_DIR) + "/data", dir_ + "/data", ec);
+    // Without a folder of its own the test stays where it is: the destructor
+    // must never remove a folder the test did not make.
+    if (!mkdtemp(tmpl)) {
+        perror("mkdtemp");
+        return;
     }
-    if (chdir(dir_.c_str()) != 0) perror("chdir");
+    dir_ = tmpl;
+    if (chdir(dir_.c_str()) != 0) {
+        perror("chdir");
+        return;
+    }
+    if (linkData) linkRepositoryData();
 }
 
 TempWorkDir::~TempWorkDir() {
+    if (dir_.empty()) return;
     if (!previous_.empty() && chdir(previous_.c_str()) != 0) perror("chdir");
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -37,4 +43,15 @@ std::string TempWorkDir::readFile(const std::string& name) {
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
+}
+
+void TempWorkDir::linkRepositoryData(const std::set<std::string>& except) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directory("data", ec);
+    for (const auto& e : fs::directory_iterator(std::string(VELKARAN_SOURCE_DIR) + "/data", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name == "tmp" || except.count(name)) continue;
+        fs::create_symlink(e.path(), fs::path("data") / name, ec);
+    }
 }
