@@ -91,6 +91,22 @@ int fGetLen() { return FILE_DEFAULT.len; }
 void fClose() { FILE_DEFAULT.Close(); }
 int fFailed() { return FILE_DEFAULT.failed; }
 
+int fReplaceFile(const char* path, const void* data, size_t size) {
+    if (!path || (!data && size > 0)) return -1;
+    std::string temp = std::string(path) + ".tmp";
+    FILE* f = fopen(temp.c_str(), "wb");
+    if (!f) return -1;
+    bool ok = size == 0 || fwrite(data, 1, size, f) == size;
+    ok = fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = fclose(f) == 0 && ok;
+    if (!ok || rename(temp.c_str(), path) != 0) {
+        unlink(temp.c_str());
+        return -1;
+    }
+    return 0;
+}
+
 int fGetDirList(const char* dirname) {
     CFILERW_DIRCACHE.clear();
     DIR* d = dirname ? opendir(dirname) : nullptr;

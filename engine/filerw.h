@@ -43,6 +43,11 @@ int fFailed();
 // control characters.
 int fNameStaysInside(const char* name);
 
+// Replaces `path` with `size` bytes through a temporary file beside it,
+// flushed to disk before the rename: a failed or interrupted write never
+// destroys the previous file. Returns 0, or -1 (nothing replaced). Silent.
+int fReplaceFile(const char* path, const void* data, size_t size);
+
 int fGetDirList(const char* dirname);
 int fExists(const char* f);
 int fDelete(const char* f);

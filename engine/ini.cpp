@@ -3,6 +3,7 @@
 // file's order.
 #include "engine/ini.h"
 
+#include "engine/filerw.h"
 #include "engine/log.h"
 
 #include <sys/stat.h>
@@ -268,18 +269,8 @@ int iniWriteValue(const char* path, const char* section, const char* key, const 
         out += l;
         out += crlf ? "\r\n" : "\n";
     }
-    // Write beside the target and rename, so a failed write never loses the file.
-    std::string tmp = std::string(path) + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (!f) return -1;
-    bool ok = fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = (fclose(f) == 0) && ok;
     forgetParsed(path);
-    if (!ok || rename(tmp.c_str(), path) != 0) {
-        remove(tmp.c_str());
-        return -1;
-    }
-    return 0;
+    return fReplaceFile(path, out.data(), out.size());
 }
 
 int8_t iniClampByte(int value, int lo, int hi) {

@@ -211,7 +211,6 @@ int gameSave(const char* filename) {
     Debug("[gameSave] %s\n", filename ? filename : "");
     if (!filename || !filename[0]) return SAVEGAME_WRITEFAILED;
     std::string target = filename;
-    std::string temp = target + ".tmp";
 
     // The limits size every block below; never write past the tables.
     if (OWNER_MAX < 0 || OWNER_MAX > OWNER_HARD_MAX || PLANET_MAX < 0 || PLANET_MAX > PLANET_HARD_MAX) {
@@ -234,18 +233,7 @@ int gameSave(const char* filename) {
     // A failed report section is still written whole (long texts are cut).
     if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;
 
-    fOpenWrite(temp.c_str());
-    int ok = !fFailed();
-    if (ok) {
-        fWrite(b.bytes.data(), (int)b.bytes.size());
-        FILE* fp = FILE_DEFAULT.fp;
-        if (fp && (fflush(fp) != 0 || fsync(fileno(fp)) != 0)) FILE_DEFAULT.failed = 1;
-        fClose();
-        ok = !fFailed();
-    }
-    if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = 0;
-    if (!ok) {
-        unlink(temp.c_str());
+    if (fReplaceFile(target.c_str(), b.bytes.data(), b.bytes.size()) != 0) {
         Log.e("[gameSave] %s Failed - the file could not be written\n", filename);
         return SAVEGAME_WRITEFAILED;
     }
