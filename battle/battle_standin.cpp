@@ -1,6 +1,12 @@
-// Stand-in: only the selection variable; battle detection, combat and the
-// battle screen come with the battles module.
-// Definitions are weak: the real module replaces them when it is linked in.
+// Stand-ins for battle detection, combat and invasion: no battle is ever
+// detected, so nothing waits for the player.
 #include "battle/battle.h"
+#include "engine/standin.h"
 
-__attribute__((weak)) int SELECTED_BATTLE = 0;
+STANDIN void battleEndTurn() {}
+STANDIN void battleAutoRessolveNonPlayerAndOnesideonly() {}
+STANDIN int executeSpaceBattle(int battleid, int phase) {
+    (void)battleid, (void)phase;
+    return 0;
+}
+STANDIN void battleTakeoverPlanet(int id, int o) { (void)id, (void)o; }

@@ -1,4 +1,4 @@
-// Official boxes: office bar, portrait placeholder and statistics area.
+// Official boxes: office bar and statistics area.
 #include "court/personnel_portrait.h"
 
 #include <cstring>
@@ -18,21 +18,6 @@ const char* personnelGetOfficeTitle(int office)
         "DESIGNER",  "ALIEN",       "REBEL",        "ADVISOR",     "CHAMBERLAIN",  "SPACE MARSHAL",
     };
     return (office >= 0 && office <= 23) ? TITLE[office] : "";
-}
-
-void personnelDrawPortrait(int officialid, int x, int y)
-{
-    // A portrait draw consumes one value of the game's sequence and reseeds
-    // with it; the placeholder keeps that so the sequence does not depend on
-    // which portrait code is in place.
-    int newseed = random(0, 32767);
-    setRandomSeed(newseed);
-    if (officialid <= 0 || officialid >= (int)Personnel.size()) return;
-    int alpha = gGetVariable(GRAPHICS_CURRENTCOLOR_A, 0);
-    gFillRect(x, y, 96, 96, 18, 32, 58, alpha);
-    gFillRect(x + 33, y + 18, 30, 34, 120, 140, 170, alpha);
-    gFillRect(x + 18, y + 58, 60, 38, 30, 60, 110, alpha);
-    gSetColor(255, 255, 255, alpha);
 }
 
 void personnelDrawOfficeBar(int office, int x, int y)

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/log.h"
-#include "interface/report.h"
+#include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"

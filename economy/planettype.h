@@ -1,5 +1,5 @@
-// Planet types and specialisations: their names and hints, the frontier
-// rule, and the large picture of one planet with its badges.
+// Planet types and specialisations: their names and hints, and the frontier
+// rule.
 #pragma once
 
 const char* planetGetPlanetTypeName(int type);
@@ -10,6 +10,3 @@ const char* planetGetSpecHintString(int id);
 int planetIsFrontier(int id);
 // Loyalty bonus (percent) of an imperial communication range band.
 int planetCommRangeLoyaltyBonus(int commrange);
-// The picture of planet id with its top-left corner at (sx, sy);
-// isreportmode 1 leaves out the "Center" button.
-void planetDrawPlanet(int isreportmode, int id, int sx, int sy);

@@ -8,3 +8,7 @@ enum enum_empireperk {
 
 // Rebuilds the achievement table and the coronation state after a new game or a load.
 void empireVictoryNewGameOrReload();
+// Victory points of the turn.
+void empireVictoryEndTurn();
+// 1 when the game is won in this turn.
+int empireCheckVictoryConditions();

@@ -10,7 +10,6 @@
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
-#include "model/globals.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -25,6 +24,7 @@ CEasyDrawSystem EasyDrawSystem;
 SDL_Window* sdlWindow = nullptr;
 
 namespace {
+char g_windowTitle[256] = "";
 SDL_GLContext g_context = nullptr;
 int g_windowFullscreen = 0; // the mode the live window was made with
 const char* WINDOW_ICON = "data/images/system/icon.png";
@@ -545,9 +545,7 @@ void easydrawUpdateWindow() {
     gluPerspective(60.0, (double)Config.realscreenwidth / (double)rh, 1.0, 1024.0);
     glMatrixMode(GL_MODELVIEW);
 
-    char title[256];
-    snprintf(title, sizeof title, "%s %s", GAMENAME, GAMEVERSION.c_str());
-    SDL_SetWindowTitle(sdlWindow, title);
+    SDL_SetWindowTitle(sdlWindow, g_windowTitle);
     SDL_Surface* icon = IMG_Load(WINDOW_ICON);
     if (icon) {
         SDL_SetWindowIcon(sdlWindow, icon);
@@ -556,6 +554,8 @@ void easydrawUpdateWindow() {
     SDL_SetWindowGrab(sdlWindow, (Config.confinemousetowindow && Config.fullscreen) ? SDL_TRUE : SDL_FALSE);
     traceSdlError("easydrawUpdateWindow() '%s'");
 }
+
+void easydrawSetWindowTitle(const char* title) { snprintf(g_windowTitle, sizeof g_windowTitle, "%s", title ? title : ""); }
 
 int easydrawChangeResolution(int w, int h) {
     flushBatch();

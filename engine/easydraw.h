@@ -113,6 +113,9 @@ void easydrawDeleteTexture(unsigned int tex);
 
 // --- Window and frame -----------------------------------------------------
 int easydrawInit(int w, int h, int fullscreen, int enableaudio);
+// The window's title, kept for every window the renderer makes (set it
+// before easydrawInit).
+void easydrawSetWindowTitle(const char* title);
 void easydrawUpdateWindow();
 int easydrawChangeResolution(int w, int h);
 int easydrawCountCompatibleVideoModes(int minw, int minh, int minrefreshrate);

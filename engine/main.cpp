@@ -257,6 +257,7 @@ void mainStartup(int argc, char** argv) {
         height = 768;
     }
 
+    easydrawSetWindowTitle((std::string(GAMENAME) + " " + GAMEVERSION).c_str());
     if (!easydrawInit(width, height, fullscreen, 1)) {
         Log.e("[main] easydrawInit failed. Quit App requested.\n");
         REQUEST_QUITAPP = 1;

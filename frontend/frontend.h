@@ -23,7 +23,6 @@ void mainmenuPrepareInit();
 void mainmenuReadBackgroundName(const char* key, char* out);
 
 // Settings and developer services.
-void mainReloadSettings();
 void mainmenuSwitchRescaleUI();
 void devReloadMisc();
 // The owners' crests and colours from data/owner.ini; nothing else of them changes.
@@ -35,13 +34,20 @@ int devReloadGFX();
 void frontendSetTickSource(unsigned int (*ticks)());
 unsigned int frontendTicks();
 
-// Pages of the main menu and the help (frontend/pages.cpp).
+// Pages of the main menu, the quick menu and the help.
 void runNewGameSelect();
 int runNewGameCustomize(int quickstart);
 void mainmenuInitPerks();
 void runLoad();
+void runSave(); // the Save window of the quick menu (QM_MODE 3)
 void runOptions();
 void runCredits();
 void runHelp(int centerpage);
 void runHighScore();
 void helpDocs(int fullscreen, int v);
+// The developer panel (L_MODE 97).
+void runDev();
+
+// The page a front-end stand-in shows (title, "not built yet", Back);
+// returns 1 when Back was pressed.
+int frontendPlaceholderPage(const char* title);

@@ -14,7 +14,7 @@
 #include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "model/textcopy.h"
 

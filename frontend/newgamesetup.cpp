@@ -13,7 +13,7 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
 

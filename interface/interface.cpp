@@ -13,11 +13,13 @@
 #include "engine/main.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "battle/battle_pages.h"
 #include "interface/ingamepages.h"
 #include "interface/page.h"
 #include "interface/report.h"
 #include "interface/starmap.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
+#include "interface/mapnofocus.h"
 #include "interface/topmenu.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
@@ -28,40 +30,20 @@
 
 int INTERFACE_PING = 0;
 
-int interfacePageOfMode(int lmode) {
-    switch (lmode) {
-    case 1: return INGAMEPAGE_PLANET;
-    case 3: return INGAMEPAGE_FLOTILLASELECTOR;
-    case 4:
-    case 5: return INGAMEPAGE_REPORT;
-    case 6: return INGAMEPAGE_PLANETLIST;
-    case 8:
-    case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: return INGAMEPAGE_THRONEROOM;
-    case 10: return INGAMEPAGE_FLEET;
-    case 20: return INGAMEPAGE_BATTLELIST;
-    case 21: return INGAMEPAGE_FINANCES;
-    case 30: return INGAMEPAGE_INDUSTRY;
-    case 40: return INGAMEPAGE_RESEARCH;
-    case 97: return INGAMEPAGE_DEV;
-    case 99: return INGAMEPAGE_LEAVE;
-    default: return INGAMEPAGE_NONE;
-    }
-}
-
 CFramePlan interfaceFramePlan(int lmode, int bmode, int hmode) {
     CFramePlan p;
     if (bmode) {
         p.battle = 1;
         return p;
     }
-    p.map = lmode <= 97;
-    p.topmenu = lmode <= 97;
+    p.map = lmode <= LMODE_DEV;
+    p.topmenu = lmode <= LMODE_DEV;
     if (hmode) p.help = 1;
     else p.page = interfacePageOfMode(lmode);
     return p;
 }
 
-int interfaceFrameProcessesMap(int lmode, int bmode) { return lmode <= 97 && !bmode; }
+int interfaceFrameProcessesMap(int lmode, int bmode) { return lmode <= LMODE_DEV && !bmode; }
 
 int interfaceMusicOfType(int musictype) {
     switch (musictype) {
@@ -73,27 +55,6 @@ int interfaceMusicOfType(int musictype) {
 }
 
 namespace {
-void drawPage(int page) {
-    switch (page) {
-    case INGAMEPAGE_PLANET: runPlanet(); break;
-    case INGAMEPAGE_FLOTILLASELECTOR: runFlotillaSelector(); break;
-    case INGAMEPAGE_REPORT: runReport(); break;
-    case INGAMEPAGE_PLANETLIST: runPlanetList(); break;
-    case INGAMEPAGE_THRONEROOM: runThroneroom(); break;
-    case INGAMEPAGE_FLEET: runFleet(); break;
-    case INGAMEPAGE_BATTLELIST: runBattleList(); break;
-    case INGAMEPAGE_FINANCES: runFinances(); break;
-    case INGAMEPAGE_INDUSTRY: runIndustry(); break;
-    case INGAMEPAGE_RESEARCH: runResearch(); break;
-    case INGAMEPAGE_DEV: runDev(); break;
-    case INGAMEPAGE_LEAVE:
-        MAIN_MODE = 3;
-        MAINMODE_JUSTCHANGED = 1;
-        break;
-    default: break;
-    }
-}
-
 void chooseMusic() {
     if (MAIN_MODE == 4) {
         if (Game.riftinvasioninprogress) Game.musictype = 2;
@@ -149,7 +110,7 @@ void runGame() {
         MAPNOSCROLL = 0;
         if (plan.topmenu) drawInterface1();
         if (plan.help) runHelp(0);
-        else drawPage(plan.page);
+        else if (plan.page) plan.page->run();
     }
     if (interfaceFrameProcessesMap(L_MODE, B_MODE)) processMap();
 
@@ -289,6 +250,7 @@ void runQuickMenu() {
 }
 
 void interfaceReset() {
+    Tooltip.showbounds = Settings.devshowtooltipboundbox;
     internal_interfaceDrawTooltip();
     if (interfaceScreenshotKey(SIMPLEKEY)) {
         gTakeScreenshot(interfaceScreenshotFileName().c_str());

@@ -4,6 +4,8 @@
 // the model (model/globals.h).
 #pragma once
 
+#include "interface/ingamepages.h"
+
 // Confirmation box codes (CBTYPE).
 enum enum_cbtype {
     CBTYPE_QUIT = 1,
@@ -27,34 +29,15 @@ void runQuickMenu();
 // End of every frame: pending tooltip, screenshot key, text and input resets.
 void interfaceReset();
 
-// Pages of L_MODE that runGame draws.
-enum enum_ingamepage {
-    INGAMEPAGE_NONE = 0,
-    INGAMEPAGE_PLANET,
-    INGAMEPAGE_FLOTILLASELECTOR,
-    INGAMEPAGE_REPORT,
-    INGAMEPAGE_PLANETLIST,
-    INGAMEPAGE_THRONEROOM,
-    INGAMEPAGE_FLEET,
-    INGAMEPAGE_BATTLELIST,
-    INGAMEPAGE_FINANCES,
-    INGAMEPAGE_INDUSTRY,
-    INGAMEPAGE_RESEARCH,
-    INGAMEPAGE_DEV,
-    INGAMEPAGE_LEAVE, // L_MODE 99: back to the main menu
-};
-
 // What one in-game frame draws for the modes at its start.
 struct CFramePlan {
     int battle = 0;   // the battle screen alone
     int map = 0;      // star map
     int topmenu = 0;  // top menu
     int help = 0;     // help page instead of any page
-    int page = INGAMEPAGE_NONE;
+    const CInGamePage* page = nullptr; // the page of L_MODE
 };
 CFramePlan interfaceFramePlan(int lmode, int bmode, int hmode);
-// The page of an L_MODE value.
-int interfacePageOfMode(int lmode);
 // Whether the map gets its clicks, judged on L_MODE after the page ran.
 int interfaceFrameProcessesMap(int lmode, int bmode);
 // Music id for a music type (0 world, 1 rebellion, 2 invasion), 0 for none.

@@ -10,7 +10,8 @@
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
+#include "interface/mapnofocus.h"
 #include "model/globals.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -102,6 +103,17 @@ void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode,
 void beginPage(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, settingsmode, 5, 30, 1, 0); }
 void beginPageCenter(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, settingsmode, 5, 30, 1, 1); }
 void endPage() {}
+
+void pageNotBuilt(const char* title) {
+    beginPage(0, 0);
+    tSetFontSize(24);
+    tPrint("%s", title);
+    tSetFontSize(16);
+    tNewline();
+    tNewline();
+    tPrint("This page is not built yet.");
+    endPage();
+}
 void endSubpage() {}
 
 void beginSubpage(int sx, int sy, int ex, int ey) {

@@ -19,6 +19,9 @@ void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode,
 void beginPage(int helpmode, int settingsmode);
 void beginPageCenter(int helpmode, int settingsmode);
 void endPage();
+// The page a stand-in shows: the standard page with its title and a line
+// saying the page is not built yet.
+void pageNotBuilt(const char* title);
 void beginSubpage(int sx, int sy, int ex, int ey);
 void endSubpage();
 

@@ -13,7 +13,6 @@ extern float MAPCENTERX; // world units (map units x 3) at the screen centre
 extern float MAPCENTERY;
 extern int INTERFACE_MAPDRAGMODE;     // 1 while the map is dragged
 extern int INTERFACE_MINIMAPDRAGMODE; // 1 while the left button is held in minimap mode
-extern int SELECTED_OWNER;            // owner shown by the intelligence page
 
 const float MAPZOOM_MIN = 0.1f;
 const float MAPZOOM_MAX = 3.0f;
@@ -95,7 +94,6 @@ int starmapFocusOwner();
 int starmapHasRecon(int p);
 
 // --- Squadrons on the map -------------------------------------------------
-void mapInvalidateCache();
 // Rebuilds planet p's list of squadrons when it is stale.
 void mapBuildMilitaryList(int p);
 

@@ -16,6 +16,3 @@ void internal_minimapEpilogue();
 // cache (a failed load is remembered as -1 and gives 0).
 int internal_starmapImage(int& cache, const char* filename);
 
-// Move hint text for a squadron move from planet `from` to planet `to`; sets
-// the text colour. Returns a static text overwritten by the next call.
-const char* flotillaGetMapETAString(int from, int to);

@@ -12,6 +12,8 @@
 #include "military/militarydraw.h"
 #include "model/globals.h"
 
+#include <climits>
+
 SMapUnit TmpMapUnit[MAPUNIT_NUM];
 
 namespace {
@@ -28,12 +30,14 @@ int visibleInTransit(const CMilitary& m) {
 int corner(int c, long double f) { return (int)(c - f / 2); }
 } // namespace
 
-void mapInvalidateCache() {
-    for (int p = 1; p < PLANET_NUM && p < PLANET_HARD_NUM; p++) PlanetCache[p].statusmapmilitarycache = 0;
-}
-
 void mapBuildMilitaryList(int p) {
     if (p < 1 || p >= PLANET_HARD_NUM) return;
+    // A new turn moves squadrons everywhere without telling the map.
+    static int listsTurn = INT_MIN;
+    if (Game.turn != listsTurn) {
+        listsTurn = Game.turn;
+        mapInvalidateCache();
+    }
     CPlanetCache& c = PlanetCache[p];
     if (c.statusmapmilitarycache) return;
     c.mapMilitaryIndex.clear();

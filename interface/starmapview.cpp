@@ -25,7 +25,6 @@ int INTERFACE_MAPDRAGMODE = 0;
 int INTERFACE_MINIMAPDRAGMODE = 0;
 // The owner the intelligence page shows (its planets stand out on the minimap).
 // Weak: the intelligence page may define it with its other selections.
-__attribute__((weak)) int SELECTED_OWNER = 0;
 
 // Every conversion below truncates toward zero, in the order the drawing
 // layers and the hit tests share, so that both agree to the pixel.

@@ -10,7 +10,7 @@
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 #include "military/military.h"
 #include "model/globals.h"
 

@@ -6,7 +6,6 @@
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "frontend/frontend.h"
 #include "model/globals.h"
 #include "model/textcopy.h"
 

@@ -42,6 +42,7 @@ int OWNERFOCUS_MODE = 0, OWNERFOCUS_ID = 0;
 int INTERFACEPLANETORFLOTILLA_JUSTCHANGED = 0;
 int MAPINFOCUS = 0, MAPNOSCROLL = 0, MAPNOZOOM = 0;
 int SELECTED_PLANET = 0, HIGHLIGHTED_PLANET = 0, SELECTED_SQUADRON = 0;
+int SELECTED_OWNER = 0, SELECTED_RESEARCHFIELD = 0, SELECTED_BATTLE = 0, SELECTED_AUDIENCE = 0;
 
 std::string gameVersionText(int major, int minor, int patch) {
     char buf[64];
@@ -60,3 +61,7 @@ void initGameVersion() {
 }
 
 void initGameLoadImages() {}
+
+void mapInvalidateCache() {
+    for (int p = 1; p < PLANET_NUM && p < PLANET_HARD_NUM; p++) PlanetCache[p].statusmapmilitarycache = 0;
+}

@@ -51,6 +51,9 @@ extern COwnerCache OwnerCache[OWNER_HARD_NUM];
 extern CDiplomacy Diplomacy[OWNER_HARD_NUM][OWNER_HARD_NUM]; // [a][b]: attitude of a towards b
 extern CPlanet Planet[PLANET_HARD_NUM];
 extern CPlanetCache PlanetCache[PLANET_HARD_NUM];
+// Marks every planet's list of squadrons shown on the star map stale; whoever
+// creates, removes, moves or re-orders squadrons calls it.
+void mapInvalidateCache();
 extern CPlanetOwner PlanetOwner[PLANET_HARD_NUM][OWNER_HARD_NUM];
 extern CPlanetOwnerCache PlanetOwnerCache[PLANET_HARD_NUM][OWNER_HARD_NUM];
 extern CProduct Product[PRODUCT_HARD_MAX + 1];
@@ -74,6 +77,10 @@ extern int OWNERFOCUS_MODE, OWNERFOCUS_ID;
 extern int INTERFACEPLANETORFLOTILLA_JUSTCHANGED;
 extern int MAPINFOCUS, MAPNOSCROLL, MAPNOZOOM;
 extern int SELECTED_PLANET, HIGHLIGHTED_PLANET, SELECTED_SQUADRON;
+extern int SELECTED_OWNER;         // owner shown by the intelligence page
+extern int SELECTED_RESEARCHFIELD; // science field shown by the Research page, 0 the list
+extern int SELECTED_BATTLE;        // the battle shown on the battle screen
+extern int SELECTED_AUDIENCE;      // the audience being shown, 0 none
 
 // Sets the version numbers of Game and builds GAMEVERSION from them.
 void initGameVersion();

@@ -1,6 +1,9 @@
 // Defaults of the game rules.
 #include "model/rules.h"
 
+#include "engine/ini.h"
+#include "model/globals.h"
+
 #include <cstring>
 
 CGamerules::CGamerules() {
@@ -76,4 +79,25 @@ void CGamerules::clear() {
     for (int i = 0; i < 32; i++) setup[i] = 0;
     for (int i = 0; i < 200; i++) reserved[i] = 0;
     costofnextprojectincrease = 25;
+}
+
+// The [gameplay] switches of config.ini.
+void mainReloadSettings() {
+    const char* f = "config.ini";
+    Settings.devignorebattle = iniGetInt(f, "gameplay", "devignorebattle", "0");
+    Settings.devshowdevreports = iniGetInt(f, "gameplay", "devshowdevreports", "0");
+    Settings.devinfiniterecon = iniGetInt(f, "gameplay", "devinfiniterecon", "0");
+    Settings.devexploreall = iniGetInt(f, "gameplay", "devexploreall", "0");
+    Settings.showfps = iniGetInt(f, "gameplay", "showfps", "0");
+    Settings.endturntriggersautobattle = iniGetInt(f, "gameplay", "endturntriggersautobattle", "0");
+    Settings.audiencedonotclose = iniGetInt(f, "gameplay", "audiencedonotclose", "0");
+    Settings.showmaptonnage = iniGetInt(f, "gameplay", "showmaptonnage", "0");
+    Settings.bigsquadroninfo = iniGetInt(f, "gameplay", "bigsquadroninfo", "0");
+    Settings.testermode = iniGetInt(f, "gameplay", "testermode", "0");
+    Settings.disableresearchemptyqueuewarning = iniGetInt(f, "gameplay", "disableresearchemptyqueuewarning", "0");
+    Settings.enableaudiencetip = iniGetInt(f, "gameplay", "enableaudiencetip", "0");
+    Settings.enabletutorial = iniGetInt(f, "gameplay", "enabletutorial", "0");
+    Settings.enableexperimentalfeatures = iniGetInt(f, "gameplay", "enableexperimentalfeatures", "0");
+    Settings.quickexit = iniGetInt(f, "gameplay", "quickexit", "0");
+    Settings.autosavefrequency = iniGetInt(f, "gameplay", "autosave", "5");
 }

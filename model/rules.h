@@ -189,3 +189,6 @@ public:
     int setup_playerstartingplanets = 50;
     int setup_playerstartingships = 0;
 };
+
+// Reads the player's [gameplay] switches of config.ini into Settings.
+void mainReloadSettings();

@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report.h"
+#include "interface/report_records.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 

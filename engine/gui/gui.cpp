@@ -11,7 +11,7 @@
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 
 CGUISystem GUISystem;
 CGUIInterface GUI;

@@ -10,7 +10,7 @@
 #include "engine/text.h"
 #include "interface/interface.h"
 #include "interface/page.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"

@@ -3,7 +3,8 @@
 // blocking, and a slot list that stays small on screens without a map).
 #include "engine/input.h"
 #include "engine/log.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
+#include "interface/mapnofocus.h"
 #include "model/globals.h"
 #include "tests/support/testenv.h"
 

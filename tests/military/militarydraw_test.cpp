@@ -9,7 +9,7 @@
 #include "engine/input.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,5 @@
-// Pages of the main menu and the help that are not built yet: each shows
-// its title, says so, and offers a way back, so every menu entry is safe.
+// The page a front-end stand-in shows: its title, a line saying the page is
+// not built yet, and a way back, so every menu entry is safe.
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
@@ -10,9 +10,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
-namespace {
-// Returns 1 when the page's Back button was pressed.
-int placeholderPage(const char* title) {
+int frontendPlaceholderPage(const char* title) {
     const int sw = Config.screenwidth, sh = Config.screenheight;
     const int w = 560, h = 230;
     const int sx = (sw - w) / 2, sy = (sh - h) / 2;
@@ -30,7 +28,7 @@ int placeholderPage(const char* title) {
     tSetFontSize(16);
     tSetShadowMode(0);
     tSetColor(210, 215, 225);
-    const char* msg = "This page is not available yet.";
+    const char* msg = "This page is not built yet.";
     tSetPosition(sx + (w - tStrlen(msg)) / 2, sy + 100);
     tPrint("%s", msg);
     tSetColor(255, 255, 255);
@@ -43,30 +41,4 @@ int placeholderPage(const char* title) {
     // the same click.
     MOUSECLICKED = 0;
     return 1;
-}
-
-void backToMenu(const char* title) {
-    if (placeholderPage(title)) MM_MODE = 1;
-}
-} // namespace
-
-void runLoad() {
-    LOADSAVE_JUSTCALLED = 0;
-    backToMenu("Load Game");
-}
-
-void runOptions() { backToMenu("Options"); }
-void runCredits() { backToMenu("Credits"); }
-void runHighScore() { backToMenu("Hall of Fame"); }
-
-void runHelp(int centerpage) {
-    if (placeholderPage("How to Play")) {
-        H_MODE = 0;
-        if (centerpage) MM_MODE = 1;
-    }
-}
-
-void helpDocs(int fullscreen, int v) {
-    (void)v;
-    if (placeholderPage("Change Log") && fullscreen) MM_MODE = 1;
 }

@@ -3,16 +3,13 @@
 // with its always-researched "Default". The real module adds the technology
 // table with its effects, costs and research points, the accelerated start's
 // unlocks, and the full recomputation of the empire's modifiers.
-// Definitions are weak: the real module replaces them when it is linked in.
 #include "empire/research.h"
+#include "engine/standin.h"
 
 #include "empire/research_records.h"
 #include "engine/engine.h"
 
-__attribute__((weak)) int SELECTED_RESEARCHFIELD = 0;
-__attribute__((weak)) int SELECTED_OWNER = 0;
-
-__attribute__((weak)) void newgameResearch() {
+STANDIN void newgameResearch() {
     static const char* const NAMES[6] = {"", "Construction", "Energy", "Electronics", "Biochemistry", "Sociology"};
     ResearchField.assign(6, CResearchField());
     for (int f = 1; f <= 5; f++) ResearchField[f].setName(NAMES[f]);
@@ -23,7 +20,7 @@ __attribute__((weak)) void newgameResearch() {
     Research[0].available = 1;
 }
 
-__attribute__((weak)) void researchAcceleratedStart(int levelresearchall) {
+STANDIN void researchAcceleratedStart(int levelresearchall) {
     for (CResearch& r : Research) {
         if (!r.available || r.level > levelresearchall) continue;
         r.active = 1;
@@ -32,4 +29,6 @@ __attribute__((weak)) void researchAcceleratedStart(int levelresearchall) {
     }
 }
 
-__attribute__((weak)) void researchUpdateAll() {}
+STANDIN void researchUpdateAll() {}
+
+STANDIN void researchEndTurn() {}

@@ -1,16 +1,18 @@
-// Stand-in for the fleets' move hint until the squadron orders bring theirs:
-// the map's hover label needs the text. The travel time is the number of
-// lane hops, capped at 9.
-#include "interface/starmap_internal.h"
+// Stand-ins for squadron travel. The map's hint counts lane hops, capped at 9.
+#include "military/squadrontravel.h"
 
+#include "engine/standin.h"
 #include "engine/text.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 
 #include <cstdio>
 
-// Weak, like the other stand-ins: the fleets' own definition replaces it.
-__attribute__((weak)) const char* flotillaGetMapETAString(int from, int to) {
+STANDIN void squadronUpdateShipyardTravelTime(int id) { (void)id; }
+STANDIN void fleetAutonomousEndTurn() {}
+STANDIN void flotillaInterfaceEndTurn() {}
+
+STANDIN const char* flotillaGetMapETAString(int from, int to) {
     static char text[64];
     text[0] = 0;
     if (from < 0 || from >= PLANET_NUM || to < 1 || to >= PLANET_NUM) {

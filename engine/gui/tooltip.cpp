@@ -1,6 +1,5 @@
-// Tooltips (one pending hint per frame, drawn last) and the star map's
-// no-focus zones (panels over the map block its mouse in the next frame).
-#include "interface/tooltip.h"
+// Tooltips: one pending hint per frame, drawn last.
+#include "engine/gui/tooltip.h"
 
 #include "engine/easydraw.h"
 #include "engine/ini.h"
@@ -8,18 +7,8 @@
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
-#include "model/globals.h"
 
 CTooltip Tooltip;
-CInterfaceMapNoFocusZone InterfaceMapNoFocusZone;
-
-namespace {
-// Frames ended so far (interfaceReset counts them); a zone remembers the
-// frame it was added in so that zones nobody evaluated can be retired.
-int g_zoneFrame = 0;
-} // namespace
-
-void mapNoFocusZoneFrameEnded() { g_zoneFrame++; }
 
 int tooltipContainsMouse(int sx, int sy, int w, int h) {
     return MOUSEX >= sx && MOUSEX < sx + w && MOUSEY >= sy && MOUSEY < sy + h;
@@ -31,7 +20,7 @@ void CTooltip::add(int sx, int sy, int w, int h, const char* text) {
     y = sy + h - 1;
     s = text ? text : "";
     status = 1;
-    if (Settings.devshowtooltipboundbox) gRect(sx, sy, w, h, 200, 50, 50, 255);
+    if (showbounds) gRect(sx, sy, w, h, 200, 50, 50, 255);
 }
 
 int tooltipMeasure(const char* s, int (*measure)(const char*), int& lines, int& widest) {
@@ -102,52 +91,3 @@ void endTooltip(const std::string& s) { endTooltip(s.c_str()); }
 
 void internal_invalidateAllTooltips() { Tooltip.status = 0; }
 void internal_interfaceDrawTooltip() { Tooltip.draw(); }
-
-// --- No-focus zones -------------------------------------------------------
-
-void CInterfaceMapNoFocusZone::addzone(int sx, int sy, int ex, int ey, int mode) {
-    // Zones that no map frame evaluated (main menu, battle screen) would pile
-    // up forever: whatever is older than this frame has had its one chance.
-    CMNFZ z;
-    z.sx = sx;
-    z.sy = sy;
-    z.ex = ex;
-    z.ey = ey;
-    z.mode = mode;
-    z.status = 1;
-    z.cycle = cycle;
-    z.frame = g_zoneFrame;
-    CMNFZ* slot = nullptr;
-    for (CMNFZ& o : zone) {
-        if (o.status == 1 && o.frame < g_zoneFrame) o.status = 0;
-        if (!slot && o.status == 0) slot = &o;
-    }
-    if (slot) *slot = z;
-    else zone.push_back(z);
-}
-
-void CInterfaceMapNoFocusZone::startnewcycle() {
-    cycle = cycle ? 0 : 1;
-    for (CMNFZ& o : zone) {
-        if (o.status != 1) continue;
-        if (MOUSEX >= o.sx && MOUSEX <= o.ex && MOUSEY >= o.sy && MOUSEY <= o.ey) {
-            MAPINFOCUS = 0;
-            if (o.mode == 2) MAPNOZOOM = 1;
-        }
-        if (o.cycle != cycle) o.status = 0;
-    }
-}
-
-void CInterfaceMapNoFocusZone::clear() {
-    zone.clear();
-    cycle = 0;
-}
-
-void mapNoFocusZone(int sx, int sy, int ex, int ey) { InterfaceMapNoFocusZone.addzone(sx, sy, ex, ey, 1); }
-void mapNoFocusNoZoomZone(int sx, int sy, int ex, int ey) { InterfaceMapNoFocusZone.addzone(sx, sy, ex, ey, 2); }
-
-void mapNoFocusZoneNewFrame() {
-    MAPINFOCUS = 1;
-    MAPNOZOOM = 0;
-    InterfaceMapNoFocusZone.startnewcycle();
-}

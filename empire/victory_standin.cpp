@@ -1,6 +1,8 @@
 // Stand-in for victory: nothing to rebuild until the achievement table exists.
 // The real module re-evaluates the glorious achievements and the coronation.
-// Definitions are weak: the real module replaces them when it is linked in.
 #include "empire/victory.h"
+#include "engine/standin.h"
 
-__attribute__((weak)) void empireVictoryNewGameOrReload() {}
+STANDIN void empireVictoryNewGameOrReload() {}
+STANDIN void empireVictoryEndTurn() {}
+STANDIN int empireCheckVictoryConditions() { return 0; }

@@ -1,8 +1,6 @@
-// Tooltips and the star map's no-focus zones: two per-frame registries that
-// let immediate-mode screens cooperate. A screen registers a hint for a
-// rectangle while it draws (the last registration holding the mouse wins and
-// is drawn when the frame ends); a panel over the star map registers its
-// rectangle so that the map ignores the mouse there in the next frame.
+// Tooltips: a per-frame registry that lets immediate-mode screens cooperate.
+// A screen registers a hint for a rectangle while it draws; the last
+// registration holding the mouse wins and is drawn when the frame ends.
 #pragma once
 
 #include <string>
@@ -14,6 +12,7 @@ public:
     int status = 0;         // 1 while a tooltip is pending this frame
     int x = 0, y = 0;       // anchor: left edge and bottom edge of the registered rectangle
     std::string s;
+    int showbounds = 0;     // developer aid: outline every registered rectangle
 
     void add(int sx, int sy, int w, int h, const char* text);
     void draw();
@@ -40,31 +39,3 @@ void endTooltip(const std::string& s);
 void internal_invalidateAllTooltips();
 // Draws the pending tooltip (end of every frame, through interfaceReset).
 void internal_interfaceDrawTooltip();
-
-class CInterfaceMapNoFocusZone {
-public:
-    class CMNFZ {
-    public:
-        int sx = 0, sy = 0, ex = 0, ey = 0;
-        int mode = 0;   // 1 no map focus, 2 no map focus and no zoom
-        int status = 0; // 1 in use, 0 free slot
-        int cycle = 0;  // the registry's cycle when added
-        int frame = 0;  // the frame it was added in (see mapNoFocusZoneFrameEnded)
-    };
-    std::vector<CMNFZ> zone;
-    int cycle = 0;
-
-    void addzone(int sx, int sy, int ex, int ey, int mode);
-    void startnewcycle();
-    void clear();
-};
-
-extern CInterfaceMapNoFocusZone InterfaceMapNoFocusZone;
-
-void mapNoFocusZone(int sx, int sy, int ex, int ey);
-void mapNoFocusNoZoomZone(int sx, int sy, int ex, int ey);
-// Start of an in-game map frame: MAPINFOCUS 1, MAPNOZOOM 0, then the zones of
-// the previous frame decide both.
-void mapNoFocusZoneNewFrame();
-// End of every frame (interfaceReset): zones of older frames retire on the next add.
-void mapNoFocusZoneFrameEnded();

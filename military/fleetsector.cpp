@@ -1,15 +1,13 @@
 // Border sectors of the autonomous fleets: each planet belongs to the nearest
 // midpoint of a map edge, and a fleet guards the planets of the sectors it is
-// ordered to. Written for the new game and the load hook ahead of the rest of
-// the autonomous fleets; the definition is weak, so the fleets' own module
-// replaces it when it brings one.
+// ordered to.
 #include "military/fleetsector.h"
 
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 
-__attribute__((weak)) void fleetUpdateAutonomousPlanetSector() {
+void fleetUpdateAutonomousPlanetSector() {
     for (int p = 0; p < PLANET_NUM; p++) {
         const CPlanet& pl = Planet[p];
         int a = getDistance(pl.x, pl.y, 1000, 0);

@@ -1,0 +1,9 @@
+// Stand-ins for the economy's pages.
+#include "economy/economy_pages.h"
+#include "engine/standin.h"
+#include "interface/page.h"
+
+STANDIN void runPlanet() { pageNotBuilt("Planet"); }
+STANDIN void runPlanetList() { pageNotBuilt("Planets"); }
+STANDIN void runFinances() { pageNotBuilt("Finances"); }
+STANDIN void runIndustry() { pageNotBuilt("Industry"); }

@@ -1,0 +1,5 @@
+// The hall of fame of finished games.
+#pragma once
+
+// Records the game that ended in this turn.
+void highscoreAdd();

@@ -1,0 +1,5 @@
+// Shipyards: production to the fleets' quotas and fleet reorganisation.
+#pragma once
+
+void militaryFleetProduceEndTurn();
+void militaryFleetReassignEndTurn();
