@@ -1,6 +1,7 @@
 // Defaults of the saved battle records and their lists.
 #include "battle/battle_records.h"
 
+#include <iterator>
 #include <cstring>
 
 std::vector<CBattle> Battle;
@@ -36,8 +37,8 @@ void CBattleSide::clear() {
     startheavyfighters = 0;
     affectedbygravitongun = 0;
     evadepenalty_fromtractorbeam = 0;
-    for (int i = 0; i < 10; i++) fleet[i] = 0;
-    for (int i = 0; i < 31; i++) bonusvsowner[i] = 0;
+    for (size_t i = 0; i < std::size(fleet); i++) fleet[i] = 0;
+    for (size_t i = 0; i < std::size(bonusvsowner); i++) bonusvsowner[i] = 0;
 }
 
 CBattleResult::CBattleResult() {

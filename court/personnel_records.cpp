@@ -3,6 +3,8 @@
 
 #include "model/textcopy.h"
 
+#include <iterator>
+
 std::vector<CPersonnel> Personnel;
 
 CPersonnel::CPersonnel() {
@@ -28,10 +30,10 @@ void CPersonnel::clear() {
     faction = 0;
     lastaudience = 0;
     summoned = 0;
-    for (int i = 0; i < 3; i++) doctrine[i] = 0;
+    for (size_t i = 0; i < std::size(doctrine); i++) doctrine[i] = 0;
     turntask = 0;
     task = 0;
-    for (int i = 0; i < 30; i++) reserved[i] = 0;
+    for (size_t i = 0; i < std::size(reserved); i++) reserved[i] = 0;
 }
 
 void CPersonnel::setFirstName(const char* s) { modelCopyText(firstname, sizeof(firstname), s); }

@@ -458,7 +458,8 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
 
     float ddpi = 1, hdpi = 1, vdpi = 1;
     if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) {
-        Log.e("Get DisplayDPI failed! Assumed 1.00.\n");
+        // Normal on virtual displays and some drivers: a notice, not an error.
+        Log.i("Get DisplayDPI failed! Assumed 1.00.\n");
         ddpi = hdpi = vdpi = 1.0f;
     } else {
         ddpi /= 96.0f;

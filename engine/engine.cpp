@@ -10,7 +10,7 @@ void engineInit() {
     randomInit();
     cursorInit();
     Debug("CPU frequency: %.2f GHz\n", engineGetCPUSpeed());
-    Debug("Windows version: %s\n", engineGetWindowsVersion());
+    Debug("Operating system: %s\n", engineGetWindowsVersion());
 }
 
 void engineNewFrame() {

@@ -318,7 +318,7 @@ void mainStartup(int argc, char** argv) {
 }
 
 void mainShutdown() {
-    Debug("QUIT");
+    Debug("QUIT\n");
     engineQuit();
     SDL_Quit();
 }

@@ -23,11 +23,14 @@ float engineGetCPUSpeed() {
     return mhz / 1000.0f;
 }
 
+// The system the game runs on, e.g. "Linux 6.1.0 (x86_64)".
 const char* engineGetWindowsVersion() {
-    static char text[64];
-    int major = 0, minor = 0, build = 0;
+    static char text[160];
     struct utsname u;
-    if (uname(&u) == 0) sscanf(u.release, "%d.%d.%d", &major, &minor, &build);
-    snprintf(text, sizeof text, "%d.%d (%d)", major, minor, build);
+    if (uname(&u) != 0) {
+        snprintf(text, sizeof text, "unknown");
+        return text;
+    }
+    snprintf(text, sizeof text, "%.40s %.60s (%.30s)", u.sysname, u.release, u.machine);
     return text;
 }

@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<unsigned char> file = fuzzgameload::decode(data, size, BASE);
     int r = gameLoadFromMemory(file.data(), file.size(), "fuzz");
-    if (r != 0 && r != -1 && r != -2 && r != -3 && r != -4) abort();
+    if (r != 0 && r != -1 && r != -2 && r != -3 && r != -4 && r != -9) abort();
     return 0;
 }

@@ -3,10 +3,12 @@
 
 #include "engine/log.h"
 
+#include <iterator>
+#include <type_traits>
 #include <cstring>
 
 CGameSetup::CGameSetup() {
-    for (int i = 0; i < 100; i++) perk[i] = 0;
+    for (size_t i = 0; i < std::size(perk); i++) perk[i] = 0;
 }
 
 void CSummary::clear() { numexplored = 0; }
@@ -162,10 +164,10 @@ void CGame::clearPartial() {
     cityelectricityneed = 0.03f;
     costofnextproject = 100;
 
-    for (int i = 0; i < 13; i++) budget[i] = 0;
+    for (size_t i = 0; i < std::size(budget); i++) budget[i] = 0;
     for (int i = 1; i <= 7; i++) budget[i] = 1;
     budget[BUDGET_DEFENCE] = 3;
-    for (int i = 0; i < 13; i++) oldbudget[i] = budget[i];
+    for (size_t i = 0; i < std::size(oldbudget); i++) oldbudget[i] = budget[i];
 
     summary.clear();
     for (int i = 0; i <= VICTORYPOINT_MAX; i++) {
@@ -173,9 +175,16 @@ void CGame::clearPartial() {
         victorypoint[i].done = 0;
         victorypoint[i].unlocked = 0;
     }
-    for (int i = 0; i < 34; i++) era[i].clear();
+    for (size_t i = 0; i < std::size(era); i++) era[i].clear();
 
-    for (int i = 0; i < 256; i++) {
+    static_assert(std::extent_v<decltype(eventlast)> == std::extent_v<decltype(tip)> &&
+                  std::extent_v<decltype(empireeffect)> == std::extent_v<decltype(tip)> &&
+                  std::extent_v<decltype(empireperk)> == std::extent_v<decltype(tip)> &&
+                  std::extent_v<decltype(project)> == std::extent_v<decltype(tip)> &&
+                  std::extent_v<decltype(projectorder)> == std::extent_v<decltype(tip)> &&
+                  std::extent_v<decltype(contract)> == std::extent_v<decltype(tip)> &&
+                  std::extent_v<decltype(contractupkeep)> == std::extent_v<decltype(tip)>);
+    for (size_t i = 0; i < std::size(tip); i++) {
         tip[i] = 0;
         eventlast[i] = 0;
         empireeffect[i] = 0;
@@ -185,17 +194,19 @@ void CGame::clearPartial() {
         contract[i] = 0;
         contractupkeep[i] = 0;
     }
-    for (int i = 0; i < 6; i++) {
+    static_assert(std::extent_v<decltype(plannededict)> == std::extent_v<decltype(edict)>);
+    for (size_t i = 0; i < std::size(edict); i++) {
         plannededict[i] = 0;
         edict[i] = 0;
     }
-    for (int i = 0; i < 32; i++) personneltraining[i] = 0;
-    for (int i = 0; i < 17; i++) institution[i] = 0;
-    for (int i = 0; i < 5; i++) industryinvestmentpriority[i] = 0;
-    for (int i = 0; i < 64; i++) productinvestmentpriority[i] = 0;
-    for (int i = 0; i < 21; i++) electricityeffect[i] = 0;
-    for (int d = 0; d < 7; d++)
-        for (int s = 0; s < 4; s++) {
+    for (size_t i = 0; i < std::size(personneltraining); i++) personneltraining[i] = 0;
+    for (size_t i = 0; i < std::size(institution); i++) institution[i] = 0;
+    for (size_t i = 0; i < std::size(industryinvestmentpriority); i++) industryinvestmentpriority[i] = 0;
+    for (size_t i = 0; i < std::size(productinvestmentpriority); i++) productinvestmentpriority[i] = 0;
+    for (size_t i = 0; i < std::size(electricityeffect); i++) electricityeffect[i] = 0;
+    static_assert(sizeof(courtmatrix) == sizeof(courtmatrixold));
+    for (size_t d = 0; d < std::size(courtmatrix); d++)
+        for (size_t s = 0; s < std::size(courtmatrix[0]); s++) {
             courtmatrix[d][s] = 0;
             courtmatrixold[d][s] = 0;
         }
@@ -206,7 +217,7 @@ void CGame::clearPartial() {
     }
     for (int d = 1; d <= 6; d++) department[d].clear();
 
-    for (int i = 0; i < 1021; i++) reserved[i] = 0;
+    for (size_t i = 0; i < std::size(reserved); i++) reserved[i] = 0;
 }
 
 void CGame::addEmpireEffect(int id, int lastturn) {

@@ -3,6 +3,9 @@
 
 #include "model/textcopy.h"
 
+#include <iterator>
+#include <type_traits>
+
 COwner::COwner() {
     memset((void*)this, 0, sizeof(*this));
     clear();
@@ -50,14 +53,18 @@ void COwner::clear() {
     racepopmultiplier = 1.0f;
     racebirthratemultiplier = 1.0f;
 
-    for (int i = 0; i < 64; i++) {
+    static_assert(std::extent_v<decltype(producttrade)> == std::extent_v<decltype(productbase)> &&
+                  std::extent_v<decltype(producttotal)> == std::extent_v<decltype(productbase)> &&
+                  std::extent_v<decltype(productneed)> == std::extent_v<decltype(productbase)> &&
+                  std::extent_v<decltype(product_RESERVED)> == std::extent_v<decltype(productbase)>);
+    for (size_t i = 0; i < std::size(productbase); i++) {
         productbase[i] = 0;
         producttrade[i] = 0;
         producttotal[i] = 0;
         productneed[i] = 0;
         product_RESERVED[i] = 0;
     }
-    for (int i = 0; i < 5; i++) industrybonus[i] = 0;
+    for (size_t i = 0; i < std::size(industrybonus); i++) industrybonus[i] = 0;
 
     happiness = 80;
     basehappiness = 80;
@@ -78,9 +85,9 @@ void COwner::clear() {
     spyattack = 100;
     spydefence = 100;
 
-    for (int i = 0; i < 256; i++) combatperk[i] = 0;
-    for (int i = 0; i < 12; i++) shipcomponent[i] = 0;
-    for (int i = 0; i < 12; i++) damagevshullbonus[i] = 0;
+    for (size_t i = 0; i < std::size(combatperk); i++) combatperk[i] = 0;
+    for (size_t i = 0; i < std::size(shipcomponent); i++) shipcomponent[i] = 0;
+    for (size_t i = 0; i < std::size(damagevshullbonus); i++) damagevshullbonus[i] = 0;
 
     defencedesign = 0;
     shipdesign1 = shipdesign2 = shipdesign3 = shipdesign4 = shipdesign5 = 0;
@@ -113,8 +120,8 @@ void COwner::clear() {
     armybasepower[1] = 1.0f;
     armybasepower[2] = 2.0f;
     for (int i = 3; i < 10; i++) armybasepower[i] = 1.0f;
-    for (int i = 0; i < 10; i++) armypower[i] = armybasepower[i];
-    for (int i = 0; i < 12; i++) armyequipment[i] = 0;
+    for (size_t i = 0; i < std::size(armypower); i++) armypower[i] = armybasepower[i];
+    for (size_t i = 0; i < std::size(armyequipment); i++) armyequipment[i] = 0;
     groundcombatbonus = 0;
     armymorale = 100;
     armybasemorale = 100;
@@ -130,7 +137,8 @@ void COwner::clear() {
     maxarmy2 = 0;
     maxrecruits2 = 0;
 
-    for (int i = 0; i < 5; i++) {
+    static_assert(std::extent_v<decltype(strategicweaponperera)> == std::extent_v<decltype(strategicweapon)>);
+    for (size_t i = 0; i < std::size(strategicweapon); i++) {
         strategicweapon[i] = 0;
         strategicweaponperera[i] = 0;
     }
@@ -148,7 +156,7 @@ void COwner::clear() {
 
     espionagepriority = 1;
     lastespionage = -99;
-    for (int i = 0; i < 16; i++) espionageeffect[i] = 0;
+    for (size_t i = 0; i < std::size(espionageeffect); i++) espionageeffect[i] = 0;
     consulate = 0;
 
     updateTreaty();
@@ -158,7 +166,7 @@ void COwner::clear() {
     aiemergencyoffensive = 3.0f;
     ailastplus_emergencyoffensive = 3.0f;
     aiallowemergencyoffensive = 0;
-    for (int i = 0; i < 95; i++) reserved[i] = 0;
+    for (size_t i = 0; i < std::size(reserved); i++) reserved[i] = 0;
 }
 
 void COwner::updateTreaty() {

@@ -4,6 +4,8 @@
 #include "model/globals.h"
 #include "model/textcopy.h"
 
+#include <iterator>
+
 void CPlanet::CBuild::clear() {
     quantity = 0;
     pillaged = 0;
@@ -67,14 +69,14 @@ void CPlanet::clear() {
     localmoney = 0;
     commrange = 5;
     shipyardtraveltime = 1;
-    for (int i = 0; i < 9; i++) subsidy[i] = 0;
-    for (int i = 0; i < 7; i++) culture[i] = 0;
+    for (size_t i = 0; i < std::size(subsidy); i++) subsidy[i] = 0;
+    for (size_t i = 0; i < std::size(culture); i++) culture[i] = 0;
     radiation = 0;
     heavyradiation = 0;
     biohazard = 0;
     plague = 0;
-    for (int i = 0; i < 50; i++) reserved[i] = 0;
-    for (int i = 0; i < 17; i++) build[i].clear();
+    for (size_t i = 0; i < std::size(reserved); i++) reserved[i] = 0;
+    for (size_t i = 0; i < std::size(build); i++) build[i].clear();
 }
 
 void CPlanet::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
@@ -87,7 +89,7 @@ CPlanetOwner::CPlanetOwner() {
 // The computer players' scores and distances survive; they are rewritten
 // by the influence maps.
 void CPlanetOwner::clear() {
-    for (int i = 0; i < 10; i++) unit[i] = 0;
+    for (size_t i = 0; i < std::size(unit); i++) unit[i] = 0;
     importance = 0;
     pop = 0;
     claim = 0;
@@ -114,7 +116,7 @@ void CDiplomacy::clear() {
     threat = 0;
     relations = 0;
     relationsbonus = 0;
-    for (int i = 0; i < 251; i++) reserved[i] = 0;
+    for (size_t i = 0; i < std::size(reserved); i++) reserved[i] = 0;
     update();
 }
 
@@ -149,5 +151,5 @@ void CPlanetCache::clear() {
     statusmapmilitarycache = 0;
     mapmilitaryalreadyrendered = 0;
     dir = 0;
-    for (int i = 0; i < 10; i++) fleetprotect[i] = 0;
+    for (size_t i = 0; i < std::size(fleetprotect); i++) fleetprotect[i] = 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/ini.h"
 #include "model/globals.h"
 
+#include <iterator>
 #include <cstring>
 
 CGamerules::CGamerules() {
@@ -69,15 +70,15 @@ CGamerules::CGamerules() {
 void CGamerules::clear() {
     enablerebellion = 1;
     enablepirates = 1;
-    for (int i = 0; i < 3; i++) UNUSED[i] = 1;
-    for (int i = 0; i < 10; i++) rebelliontimeline[i] = 0;
+    for (size_t i = 0; i < std::size(UNUSED); i++) UNUSED[i] = 1;
+    for (size_t i = 0; i < std::size(rebelliontimeline); i++) rebelliontimeline[i] = 0;
     farmoutputmultiplier = 1.0f;
     mineoutputmultiplier = 1.0f;
     refineryoutputmultiplier = 1.0f;
     factoryoutputmultiplier = 1.0f;
     officeoutputmultiplier = 1.0f;
-    for (int i = 0; i < 32; i++) setup[i] = 0;
-    for (int i = 0; i < 200; i++) reserved[i] = 0;
+    for (size_t i = 0; i < std::size(setup); i++) setup[i] = 0;
+    for (size_t i = 0; i < std::size(reserved); i++) reserved[i] = 0;
     costofnextprojectincrease = 25;
 }
 

@@ -11,13 +11,11 @@
 #include "engine/audio.h"
 #include "engine/filerw.h"
 #include "engine/log.h"
-#include "military/military.h"
-#include "military/ship.h"
-#include "military/shipdesign.h"
+#include "military/military_records.h"
 #include "model/folders.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
-#include "interface/report.h"
+#include "interface/report_records.h"
 
 #include <cstdio>
 #include <cstring>
@@ -281,6 +279,7 @@ struct CSaveLayout {
     int32_t eraMax = 0, ownerMax = 0, planetMax = 0;
     CSaveList list[LIST_NUM];
     std::unique_ptr<CReportPage> reports{new CReportPage()};
+    int reportsDropped = 0; // the report section was damaged: the game loads without it
 };
 
 class CSaveCursor {
@@ -337,9 +336,13 @@ static const char* saveParseLayout(CSaveLayout& L) {
         L.list[i].offset = c.at;
         c.skip((size_t)n * LIST_RECSIZE[i]);
     }
+    // The turn's reports are the last section; damage there costs the
+    // reports, not the game.
     size_t consumed = 0;
-    if (reportParseSection(L.data + c.at, c.left(), *L.reports, consumed) != 1) return "bad report section";
-    if (consumed != c.left()) return "bytes after the report section";
+    if (reportParseSection(L.data + c.at, c.left(), *L.reports, consumed) != 1 || consumed != c.left()) {
+        L.reports->clear();
+        L.reportsDropped = 1;
+    }
     return nullptr;
 }
 
@@ -532,7 +535,9 @@ static void saveCheckLists(CSaveCheck& k) {
 }
 
 // Report kinds whose targets the report page uses as indexes.
-static void saveCheckReports(CSaveCheck& k) {
+// A report with a bad target drops the whole section, like a damaged one.
+static void saveCheckReports(CSaveLayout& L) {
+    CSaveCheck k(L);
     for (int i = 1; i <= k.L.reports->numReport; i++) {
         const CReportPage::CReport& r = k.L.reports->rep[i];
         if (r.folder < 0 || r.folder > 255) k.fail("report folder", i);
@@ -543,6 +548,11 @@ static void saveCheckReports(CSaveCheck& k) {
             k.listId(r.target, LIST_RESEARCHFIELD, "report research field", i);
             k.listId(r.target2, LIST_RESEARCH, "report technology", i);
         }
+    }
+    if (k.failure) {
+        Debug("[gameLoad] report section dropped - %s out of range (entry %d)\n", k.failure, k.failIndex);
+        L.reports->clear();
+        L.reportsDropped = 1;
     }
 }
 
@@ -613,6 +623,10 @@ static int saveApply(const CSaveLayout& L) {
 
     Game.lastmusictype = musictype;
     if (SAVEGAME_UPDATEHOOK) SAVEGAME_UPDATEHOOK();
+    if (L.reportsDropped) {
+        Log.w("[gameLoad] the turn reports of the saved game were damaged; the game is loaded without them\n");
+        return SAVEGAME_REPORTFAILED;
+    }
     return SAVEGAME_OK;
 }
 
@@ -643,12 +657,12 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckOwners(k);
     saveCheckPlanets(k);
     saveCheckLists(k);
-    saveCheckReports(k);
     if (k.failure) {
         char why[160];
         snprintf(why, sizeof(why), "%s out of range (entry %d)", k.failure, k.failIndex);
         return saveRefuse(name, why, SAVEGAME_MALFORMED);
     }
+    saveCheckReports(L);
     return saveApply(L);
 }
 

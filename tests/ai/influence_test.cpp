@@ -3,29 +3,19 @@
 #include "ai/influence.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/reset.h"
-#include "tests/model/lane_fixture.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class InfluenceMap : public testing::Test {
+class InfluenceMap : public ModelTest {
 protected:
     void SetUp() override {
-        modelResetForNewGame();
-        PLANET_NUM = 8;
-        PLANET_MAX = 7;
-        for (int p = 1; p < PLANET_NUM; p++) {
-            Planet[p].status = 1;
-            Planet[p].x = 100 * p;
-            Planet[p].y = 100;
-        }
-        Military.assign(1, CMilitary());
-        Military[0].status = -99;
+        ModelTest::SetUp();
+        modelfixture::galaxy(7, 100, 100, 100);
     }
-    void TearDown() override { Military.clear(); }
-    static void lane(int a, int b) { EXPECT_TRUE(lanefixture::lane(a, b)) << "no free slot for " << a << "-" << b; }
+    static void lane(int a, int b) { modelfixture::lane(a, b); }
     static void squadron(int owner, int planet, int ships, int type = MILTYPE_SQUADRON) {
         CMilitary m;
         m.status = 1, m.owner = owner, m.planet = planet, m.ships = ships, m.type = type;

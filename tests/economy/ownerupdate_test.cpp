@@ -2,27 +2,18 @@
 #include "economy/ownerupdate.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/reset.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void lane(int a, int b) {
-    int sa = 0, sb = 0;
-    while (Planet[a].connect[sa]) sa++;
-    while (Planet[b].connect[sb]) sb++;
-    Planet[a].connect[sa] = b, Planet[a].connectstrength[sa] = 1;
-    Planet[b].connect[sb] = a, Planet[b].connectstrength[sb] = 1;
-}
+using modelfixture::lane;
+using Recon = ModelTest;
 
-TEST(Recon, OwnPlanetsNeighboursSpiesAndSquadrons) {
-    modelResetForNewGame();
-    PLANET_NUM = 10;
-    PLANET_MAX = 9;
-    for (int p = 1; p < PLANET_NUM; p++) Planet[p].status = 1, Planet[p].recon = 1;
-    Military.assign(1, CMilitary());
-    Military[0].status = -99;
+TEST_F(Recon, OwnPlanetsNeighboursSpiesAndSquadrons) {
+    modelfixture::galaxy(9);
+    for (int p = 1; p < PLANET_NUM; p++) Planet[p].recon = 1;
 
     const int spied = 16, other = 17;
     // 1 (player) - 2 explored, 1 - 3 unexplored, 1 - 4 explored but lane cut.
@@ -50,9 +41,6 @@ TEST(Recon, OwnPlanetsNeighboursSpiesAndSquadrons) {
     const int expected[] = {0, 1, 1, 0, 0, 1, 1, 1, 0, 1};
     for (int p = 1; p < PLANET_NUM; p++) EXPECT_EQ(Planet[p].recon, expected[p]) << "planet " << p;
 
-    Owner[spied].espionageeffect[ESPIONAGEEFFECT_RECON] = 0;
-    Military.clear();
-    modelResetForNewGame();
 }
 
 } // namespace

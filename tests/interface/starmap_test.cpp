@@ -11,6 +11,7 @@
 #include "model/globals.h"
 #include "tests/model/lane_fixture.h"
 #include "tests/support/testenv.h"
+#include "tests/support/model_fixture.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -31,10 +32,7 @@ protected:
         savedNum = PLANET_NUM;
         Config = CConfig();
         Settings = CSettings();
-        Game = CGame();
-        for (int o = 0; o < OWNER_HARD_NUM; o++) Owner[o] = COwner();
-        OWNER_MAX = 30;
-        OWNER_NUM = 31;
+        modelfixture::reset();
         galaxy(0);
         MAPZOOM = 1.0f;
         MAPCENTERX = MAPCENTERY = 3000.0f;

@@ -22,6 +22,7 @@
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/support/testenv.h"
+#include "tests/support/model_fixture.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(TopMenuTest, UpkeepTiersCorruptionAndFood) {
 }
 
 TEST(TopMenuTest, EraReadOnlyInRange) {
-    Game = CGame();
+    modelfixture::reset();
     Game.turn = 15;
     Game.currentera = 2;
     Game.era[2].startturn = 10;
@@ -117,13 +118,11 @@ TEST(TopMenuTest, EraReadOnlyInRange) {
         Game.currentera = bad; // from a damaged save
         EXPECT_EQ(topmenuEraTurnsLeft(left, percent), 0) << bad;
     }
-    Game = CGame();
+    modelfixture::reset();
 }
 
 TEST(TopMenuTest, ReadOutTooltips) {
-    Game = CGame();
-    Gamerules = CGamerules();
-    Owner[PLAYEROWNERID] = COwner();
+    modelfixture::reset();
     Game.difficulty = 2;
     Game.maintenancepoints = 1000;
     Game.totalshiptonnage = 2500;
@@ -157,7 +156,7 @@ TEST(TopMenuTest, ReadOutTooltips) {
               std::string::npos);
     Game.rebellionreadiness = 42.7f;
     EXPECT_NE(topmenuRebelsTooltip().find("rebellion.\n\nRebel readiness 42%\n"), std::string::npos);
-    Game = CGame();
+    modelfixture::reset();
     Owner[PLAYEROWNERID] = COwner();
 }
 

@@ -3,12 +3,13 @@
 #include "military/fleetsector.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/reset.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
-TEST(FleetSector, NearestEdgeMidpointAndGuards) {
-    modelResetForNewGame();
+using FleetSector = ModelTest;
+
+TEST_F(FleetSector, NearestEdgeMidpointAndGuards) {
     struct {
         int x, y, dir;
     } cases[] = {
@@ -39,5 +40,4 @@ TEST(FleetSector, NearestEdgeMidpointAndGuards) {
         EXPECT_EQ(pc.fleetprotect[7], cases[i].dir == 1 ? 1 : 0) << i;
         EXPECT_EQ(pc.fleetprotect[3], 0);
     }
-    Fleet.clear();
 }

@@ -1,6 +1,6 @@
 // Replays the saved-game fuzz corpus (inputs that found new paths in the
 // reader, and any that once failed): each is refused with the game
-// untouched, or loaded, and never faults.
+// untouched, or loaded (perhaps without its damaged reports), and never faults.
 #include "fuzz/fuzz_gameload_input.h"
 #include "newgame/newgame.h"
 #include "tests/model/savegame_fixture.h"
@@ -39,9 +39,9 @@ TEST_F(SaveGameCorpus, FuzzInputsAreRefusedOrLoadedCleanly) {
         std::vector<unsigned char> file =
             fuzzgameload::decode((const uint8_t*)in.data(), in.size(), base);
         int r = gameLoadFromMemory(file.data(), file.size(), "corpus");
-        EXPECT_TRUE(r == 0 || (r >= -4 && r <= -1)) << e.path() << " gave " << r;
+        EXPECT_TRUE(r == 0 || r == SAVEGAME_REPORTFAILED || (r >= -4 && r <= -1)) << e.path() << " gave " << r;
         savefixture::modelBytes(after);
-        if (r != 0) {
+        if (r != 0 && r != SAVEGAME_REPORTFAILED) {
             EXPECT_TRUE(before == after) << e.path();
         }
         before.swap(after);

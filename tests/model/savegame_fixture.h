@@ -3,6 +3,8 @@
 // set to a valid entry and every text terminated, so the loader accepts it.
 #pragma once
 
+#include "tests/support/model_fixture.h"
+
 #include "battle/battle_records.h"
 #include "court/audience_records.h"
 #include "court/personnel_records.h"
@@ -235,28 +237,13 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
 
 // Back to the start-up model, so later tests in the same process see no noise.
 inline void reset() {
-    Game = CGame();
-    Gamerules = CGamerules();
-    modelResetForNewGame();
+    modelfixture::reset();
     Game = CGame();
     PLANET_MAX = 500;
     PLANET_NUM = 501;
     ERA_MAX = 32;
-    Fleet.clear();
     Military.clear();
     MilitaryStack.clear();
-    Ship.clear();
-    ShipDesign.clear();
-    FleetShipDesign.clear();
-    Battle.clear();
-    BattleSide.clear();
-    BattleResult.clear();
-    ResearchField.clear();
-    Research.clear();
-    Personnel.clear();
-    Audience.clear();
-    Storyline.clear();
-    reportsClearAll();
 }
 
 // Every byte of the saved model (records, limits, lists, reports and the

@@ -204,12 +204,21 @@ TEST_F(SaveGame, HeaderReadsNeverReusePreviousHeaders) {
 }
 
 // The key table: each damaged file is refused and the running game keeps
-// every byte. The running game is a different game than the file's.
+// every byte. The running game is a different game than the file's. Damage
+// confined to the report section costs only the reports: the file's game is
+// loaded without them.
 TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     Bytes good = fixtureFile(40);
     Layout L = walk(good);
     savefixture::fill(25, 999); // the running game
     Bytes running = savefixture::modelBytes();
+    writeBytes("data/save/good.sav", good);
+    ASSERT_EQ(gameLoad("data/save/good.sav"), 0);
+    ASSERT_GT(ReportPage.numReport, 0);
+    reportsClearAll();
+    const Bytes goodWithoutReports = savefixture::modelBytes();
+    savefixture::fill(25, 999);
+    ASSERT_TRUE(running == savefixture::modelBytes());
 
     struct Case {
         std::string name;
@@ -230,12 +239,13 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         cuts.push_back(l);
         cuts.push_back(l + 4 + 7);
     }
-    for (size_t cut : cuts) cases.push_back({"cut at " + std::to_string(cut), Bytes(good.begin(), good.begin() + cut),
-                                             SAVEGAME_MALFORMED});
+    for (size_t cut : cuts)
+        cases.push_back({"cut at " + std::to_string(cut), Bytes(good.begin(), good.begin() + cut),
+                         cut >= L.reports ? SAVEGAME_REPORTFAILED : SAVEGAME_MALFORMED});
     {
         Bytes b = good;
         b.push_back(0);
-        cases.push_back({"trailing byte", b, SAVEGAME_MALFORMED});
+        cases.push_back({"trailing byte", b, SAVEGAME_REPORTFAILED});
         b = good;
         memcpy(b.data(), "VKRSAW", 6);
         cases.push_back({"bad signature", b, SAVEGAME_BADSIGNATURE});
@@ -250,9 +260,9 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         patched("list " + std::to_string(i) + " count huge", L.list[i], 0x7fffffff);
         patched("list " + std::to_string(i) + " count +1", L.list[i], getInt(good, L.list[i]) + 1);
     }
-    patched("report count -1", L.reports, -1);
-    patched("report count 600", L.reports, 600);
-    patched("report title length -5", L.reports + 4 + 24, -5);
+    patched("report count -1", L.reports, -1, SAVEGAME_REPORTFAILED);
+    patched("report count 600", L.reports, 600, SAVEGAME_REPORTFAILED);
+    patched("report title length -5", L.reports + 4 + 24, -5, SAVEGAME_REPORTFAILED);
     // Ids that later code indexes with.
     const size_t planet7 = L.planets + 7 * 672, owner4 = L.owners + 4 * 4884;
     patched("connect above PLANET_MAX", planet7 + 16 + 4, 41);
@@ -281,8 +291,8 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         size_t len2 = (size_t)getInt(good, rec1 + 28 + len1 + 1);
         size_t rec2 = rec1 + 24 + 4 + len1 + 1 + 4 + len2 + 1;
         ASSERT_EQ(getInt(good, rec2 + 16), 3);
-        patched("report official", rec2 + 16, getInt(good, L.list[11]));
-        patched("report folder", rec2, 256);
+        patched("report official", rec2 + 16, getInt(good, L.list[11]), SAVEGAME_REPORTFAILED);
+        patched("report folder", rec2, 256, SAVEGAME_REPORTFAILED);
     }
     {
         Bytes b = good;
@@ -307,6 +317,12 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     for (const Case& c : cases) {
         writeBytes("data/save/bad.sav", c.file);
         EXPECT_EQ(gameLoad("data/save/bad.sav"), c.expect) << c.name;
+        if (c.expect == SAVEGAME_REPORTFAILED) {
+            EXPECT_TRUE(goodWithoutReports == savefixture::modelBytes()) << c.name;
+            savefixture::fill(25, 999);
+            ASSERT_TRUE(running == savefixture::modelBytes());
+            continue;
+        }
         EXPECT_TRUE(running == savefixture::modelBytes()) << c.name;
     }
     EXPECT_EQ(gameLoad("data/save/nothing-here.sav"), SAVEGAME_MALFORMED);

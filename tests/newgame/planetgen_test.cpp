@@ -2,7 +2,7 @@
 // tiny map, and the megacity and capital rules over many rolls.
 #include "engine/engine.h"
 #include "model/globals.h"
-#include "model/reset.h"
+#include "tests/support/model_fixture.h"
 #include "newgame/planetgen.h"
 
 #include <gtest/gtest.h>
@@ -48,20 +48,14 @@ TEST(PlanetTypeRules, Table) {
     }
 }
 
-class PlanetGen : public testing::Test {
+class PlanetGen : public ModelTest {
 protected:
     void SetUp() override {
-        modelResetForNewGame();
-        PLANET_NUM = 13;
-        PLANET_MAX = 12;
+        ModelTest::SetUp();
+        modelfixture::galaxy(12);
         Game.capitalplanetid = 1;
-        Planet[1].status = 1, Planet[1].x = 1000, Planet[1].y = 1000;
         // Planets 2..12 on a line at 150, 200, 250 ... from the capital.
-        for (int p = 2; p < PLANET_NUM; p++) {
-            Planet[p].status = 1;
-            Planet[p].x = 1000 + 100 + 50 * p;
-            Planet[p].y = 1000;
-        }
+        for (int p = 2; p < PLANET_NUM; p++) Planet[p].x = 1000 + 100 + 50 * p;
     }
 };
 
@@ -71,8 +65,8 @@ TEST_F(PlanetGen, SpecialWorldsTakeTheLowestEligibleIds) {
     setRandomSeed(3);
     newgameSpecialWorlds();
     // Planet 2 is at 200 (eligible), 12 at 700 (eligible); 3 and 4 are skipped.
-    const char* expect[PLANET_NUM] = {"", "NoName", "Altair", "NoName", "NoName", "Trantor", "Ragnarok", "Regis III",
-                                       "Soror", "Hoth", "Narnia", "Hydros", "NoName"};
+    const char* expect[PLANET_NUM] = {"",          "Planet 1", "Altair", "Planet 3", "Planet 4", "Trantor",  "Ragnarok",
+                                       "Regis III", "Soror",    "Hoth",   "Narnia",   "Hydros",   "Planet 12"};
     for (int p = 1; p < PLANET_NUM; p++) EXPECT_STREQ(Planet[p].name, expect[p]) << p;
     EXPECT_EQ(Planet[2].resource, 30);
     EXPECT_EQ(Planet[6].type, PLANETTYPE_LAVA);
