@@ -2,6 +2,7 @@
 // the software OpenGL renderer (run under Xvfb); the frame includes the
 // buffer swap and clear that end every game frame, and waits for the
 // renderer to finish.
+#include "bench/bench_floor.h"
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "tests/support/testenv.h"
@@ -76,12 +77,16 @@ void BM_RenderFrame1000Sprites(benchmark::State& state) {
         seed = seed * 1103515245u + 12345u;
         p[1] = (int)((seed >> 8) % (1080 - 32));
     }
+    CBenchFrameClock clock;
     for (auto _ : state) {
+        clock.start();
         easydrawSetup2DMode();
         for (int i = 0; i < 1000; i++) gBlit(id, pos[i][0], pos[i][1]);
         endFrame();
+        clock.stop();
     }
     state.counters["sprites"] = 1000;
+    benchReportFloor(state, clock.perFrameMs());
     closeSpriteWindow();
 }
 BENCHMARK(BM_RenderFrame1000Sprites)->Unit(benchmark::kMillisecond);
@@ -90,11 +95,15 @@ BENCHMARK(BM_RenderFrame1000Sprites)->Unit(benchmark::kMillisecond);
 void BM_RenderFrame1000SpritesByName(benchmark::State& state) {
     TempWorkDir where;
     if (!openSpriteWindow(state)) return;
+    CBenchFrameClock clock;
     for (auto _ : state) {
+        clock.start();
         easydrawSetup2DMode();
         for (int i = 0; i < 1000; i++) gBlit(SPRITE, (i * 37) % 1880, (i * 53) % 1040);
         endFrame();
+        clock.stop();
     }
+    benchReportFloor(state, clock.perFrameMs());
     closeSpriteWindow();
 }
 BENCHMARK(BM_RenderFrame1000SpritesByName)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // top menu and the minimap. The time per frame is split into the main
 // thread's own CPU time while the frame is built (our code and the driver's
 // command intake) and the rest (waiting for the renderer to finish, swap).
+#include "bench/bench_floor.h"
 #include "bench/bench_quiet.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
@@ -89,6 +90,7 @@ void BM_StarMapFrame700Planets(benchmark::State& state) {
     if (frames) {
         state.counters["cpu_ms"] = ours / frames;
         state.counters["rest_ms"] = rest / frames;
+        benchReportFloor(state, (ours + rest) / frames);
     }
     state.counters["planets"] = PLANET_NUM - 1;
     mainShutdown();

@@ -23,7 +23,6 @@
 CMainMenuSetupCustomize MainMenuSetupCustomize;
 
 // Recomputes Game.score (end of turn; declared here until its header has it).
-void endturnUpdateScore();
 
 namespace {
 const char* GAMEMODE_FILE = "data/gamemode.ini";

@@ -1,6 +1,7 @@
 // The new-game setup pages: the genetic-point table, the Sociologist's
 // withdrawal, the slider values, the config values kept to 1..9, and the
 // bonuses added after the galaxy is built (Quick Start and the Financier).
+#include "economy/endturn.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -22,7 +23,6 @@
 #include <vector>
 
 // The end of turn's score update (its header does not declare it yet).
-void endturnUpdateScore();
 
 namespace {
 

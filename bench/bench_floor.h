@@ -1,0 +1,31 @@
+// The floor of a frame figure: an empty frame (clear and swap, waiting for
+// the renderer to finish) at the same window size, measured in the same run.
+// Each frame benchmark reports it beside its own figure, so a figure reads as
+// a ratio to what the machine cannot beat.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+// Milliseconds of one empty frame on the window that is open now.
+double benchEmptyFrameMs(int frames = 30);
+
+// Adds floor_ms and x_floor (frame time over floor) to a frame benchmark.
+void benchReportFloor(benchmark::State& state, double frameMs);
+
+// Wall-clock stopwatch for the frames of a benchmark loop.
+class CBenchFrameClock {
+public:
+    void start() { t0 = std::chrono::steady_clock::now(); }
+    void stop() {
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        frames++;
+    }
+    double perFrameMs() const { return frames ? total / frames : 0; }
+
+private:
+    std::chrono::steady_clock::time_point t0;
+    double total = 0;
+    long frames = 0;
+};
