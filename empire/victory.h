@@ -3,6 +3,7 @@
 
 // Index of Game.empireperk.
 enum enum_empireperk {
+    EMPIREPERK_COSTREDUCTIONCAPITALSHIPS = 1,
     EMPIREPERK_CANSEALRIFTS = 9,
 };
 

@@ -14,6 +14,7 @@
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
+#include "military/squadrontravel.h"
 #include "interface/starmap_internal.h"
 #include "military/squadrontravel.h"
 #include "engine/gui/tooltip.h"

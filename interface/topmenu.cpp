@@ -3,6 +3,7 @@
 // Home) and the overlays drawn after the page of every in-game frame.
 #include "interface/topmenu.h"
 
+#include "battle/battle.h"
 #include "economy/endturn.h"
 #include "empire/research.h"
 #include "engine/audio.h"
@@ -34,8 +35,6 @@
 #include <cstdio>
 #include <sstream>
 
-// Battle list: fight all battles at once. Weak: the battle list may bring its own.
-__attribute__((weak)) int BATTLE_FORCEAUTOBATTLE = 0;
 // Developer read-outs of the overlays (any code may track a value in them).
 __attribute__((weak)) float DEV_TRACK_FLOAT_1 = 0;
 __attribute__((weak)) float DEV_TRACK_FLOAT_2 = 0;

@@ -251,10 +251,12 @@ enum enum_shipbonus {
     SHIPBONUS_MAX_unused = 99,
 };
 
-// Combat perks read when a player design is finished (flags in COwner.combatperk).
+// Combat perks (flags in COwner.combatperk), read by the designs and in battle.
 enum enum_combatperk {
     COMBATPERK_COMMANDBRIDGEBONUS = 1,
     COMBATPERK_COMMUNICATIONARRAYBONUS = 2,
+    COMBATPERK_HALVEDPENALTYFORCOMMANDBRIDGEANDCOMMUNICATIONARRAYSHORTAGE = 3,
+    COMBATPERK_SHIELDDAMPENINGEMITTERS = 4,
 };
 
 class CShipDesign {

@@ -1,12 +1,23 @@
-// Squadron travel: move orders with their travel times, the autonomous
-// fleets and the map's travel-time hint.
+// Squadron travel times along the lanes, the move order, each military's
+// shipyard travel time, the map's move hint, and the admirals of the
+// autonomous fleets guarding the empire's border sectors.
 #pragma once
 
-// Refreshes a military's travel time to its fleet's shipyard.
+// Lane jumps from one planet to another, at most 9; 0 for the same planet,
+// -1 when no route exists. Overwrites the planets' path-finding marks.
+int squadronCalculateETA(int from, int to);
+
+// The move hint's text for a move from `from` to `to`, with its colour in
+// rgb[3]. The travel time is computed last and only when the text shows it.
+const char* squadronMapETAText(int from, int to, int rgb[3]);
+// The same text for the star map; also sets the text colour.
+const char* flotillaGetMapETAString(int from, int to);
+
+// Orders squadron `mid` to planet `to`: 1 when given, 0 when refused
+// (unexplored or truce-held destination, no route, a squadron already in
+// warp). An order to the squadron's own planet cancels its move.
+int squadronGiveMoveOrder(int mid, int to);
+
 void squadronUpdateShipyardTravelTime(int id);
 void fleetAutonomousEndTurn();
-// End-of-turn reset of the fleet selections of the interface.
 void flotillaInterfaceEndTurn();
-// The hint under a hovered planet while a squadron is selected at `from`
-// ("ETA n turns", "Unexplored", ...); may set the text colour.
-const char* flotillaGetMapETAString(int from, int to);

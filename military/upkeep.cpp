@@ -1,10 +1,11 @@
-// Figures derived from the forces: owner totals and fleet tonnages, all
-// recomputed from scratch from the military lists on every call.
+// Figures derived from the forces: owner totals, the player's crew, fuel and
+// upkeep, fleet tonnages; all recomputed from scratch on every call.
 #include "military/upkeep.h"
 
 #include "military/military.h"
 #include "military/ship.h"
 #include "military/shipdesign.h"
+#include "engine/numeric.h"
 #include "model/globals.h"
 
 void militaryUpdateSummary()
@@ -42,4 +43,52 @@ void militaryUpdateFleetTonnage()
         if (row.fleet >= 0 && row.fleet < n)
             Fleet[row.fleet].projectedtonnage +=
                 row.reqpersquadron * tonnageOf(row.design) * Fleet[row.fleet].numsquadron;
+}
+
+int militaryUpkeepForTonnage(int tonnage, int tierspan, int* tiers)
+{
+    // Tier 1 is free; the next two cost 0.1 and 0.2 per ton, the rest 0.5.
+    static const double RATE[4] = {0, 0.1, 0.2, 0.5};
+    long long u = tonnage;
+    int cost = 0;
+    int paid = 0;
+    for (int t = 0; t < 4; t++) {
+        long long take = u > 0 ? u : 0;
+        if (t < 3 && take > tierspan) take = tierspan > 0 ? tierspan : 0;
+        int c = truncMul(take, RATE[t]);
+        u -= take;
+        cost += c;
+        if (t > 0 && c != 0) paid++;
+    }
+    if (tiers) *tiers = paid;
+    return cost;
+}
+
+void militaryUpdateCrewAndFuelAndUpkeep()
+{
+    COwner& p = Owner[PLAYEROWNERID];
+    Game.totalcrewneed = 0;
+    Game.totalfuelneed = 0;
+    Game.totalshiptonnage = 0;
+    float cm = p.crewusagemultiplier / 100.0f;
+    float gm = p.gasusagemultiplier / 100.0f;
+    for (const CShip& sh : Ship) {
+        if (sh.status <= 0) continue;
+        // The fleet and design come from saved data: only real fleets and designs count.
+        if (sh.fleet < 1 || sh.fleet > FLEET_MAX || sh.fleet >= (int)Fleet.size()) continue;
+        if (Fleet[sh.fleet].owner != PLAYEROWNERID) continue;
+        if (sh.design <= 0 || sh.design >= (int)ShipDesign.size()) continue;
+        const CShipDesign& d = ShipDesign[sh.design];
+        Game.totalcrewneed += d.crewusemultiplier * (d.sizeclass * 0.1f) / 100 * cm;
+        Game.totalcrewneed += d.fighterquantity * 0.001f;
+        Game.totalfuelneed += d.gasusemultiplier * (d.sizeclass * 0.02f) / 100 * gm;
+        Game.totalshiptonnage += d.tonnage;
+    }
+    Game.totalcrew = (float)((p.pop / 10) * p.crewperpop / 100);
+    if (Game.totalcrewneed < 1) Game.totalcrewneed = 1;
+    int quality = truncToInt(10.0L * Game.totalcrew / Game.totalcrewneed);
+    p.crewquality = quality < 10 ? 10 : (quality > 90 ? 90 : quality);
+    int tiers = 0;
+    Game.shipupkeep = militaryUpkeepForTonnage(Game.totalshiptonnage, Game.maintenancepoints, &tiers);
+    Game.shipupkeeptier = tiers;
 }

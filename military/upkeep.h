@@ -1,11 +1,15 @@
-// Figures derived from the forces: every owner's ship and defence totals and
-// the imperial fleets' actual and requested tonnage; the ships' orders,
-// repair, crew, fuel and upkeep of each turn.
+// Figures derived from the forces and the ship-order step: every owner's ship
+// and defence totals, the player's crew, fuel, tonnage and upkeep, the
+// imperial fleets' actual and requested tonnage, and the completion of due
+// ship orders (arrival, production, repair).
 #pragma once
 
+// Completes the due orders of the player's ships (movement.cpp).
+void militaryShipMovementProductionRepairEndTurn();
 void militaryUpdateSummary();
+void militaryUpdateCrewAndFuelAndUpkeep();
 void militaryUpdateFleetTonnage();
 
-// The player's ships: orders, movement to their fleets, production and repair.
-void militaryShipMovementProductionRepairEndTurn();
-void militaryUpdateCrewAndFuelAndUpkeep();
+// The tiered upkeep of `tonnage` with `tierspan` tons per tier; the number of
+// tiers that cost something goes to *tiers when given.
+int militaryUpkeepForTonnage(int tonnage, int tierspan, int* tiers);

@@ -1,0 +1,5 @@
+// Stand-in until the special factions land: the overmind's death changes nothing yet.
+#include "ai/specialfactions.h"
+#include "engine/standin.h"
+
+STANDIN void aiKillOvermind(int, int) {}

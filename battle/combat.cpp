@@ -1,0 +1,360 @@
+// The space combat engine's working set: the preparation of a battle (sides,
+// combat militaries with officer skill, stacks with hit points, groups,
+// casualty lines, side totals, enemy bonuses, the planet's graviton gun) and
+// the side bonuses recomputed after every phase.
+#include "battle/combat.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "battle/battle.h"
+#include "battle/combatlog.h"
+#include "court/personnel_records.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "military/military.h"
+#include "military/shipdesign.h"
+#include "model/globals.h"
+
+CCombatSystem CombatSystem;
+std::vector<CCombatGroup> CombatGroup;
+std::vector<CCombatMilitary> CombatMilitary;
+std::vector<CCombatStack> CombatStack;
+
+void CCombatSystem::clear()
+{
+    memset(sideslist, 0, sizeof(sideslist));
+    sidesnum = 0;
+    phasedisplayed = 0;
+    cinematicmode = 1;
+    cinematicstage = 0;
+    t = 0;
+    cinematicspeed = 1.0f;
+    battleid = 0;
+}
+
+namespace {
+
+int designIsValid(int d) { return d > 0 && d < (int)ShipDesign.size(); }
+
+int competenceOf(int personnel)
+{
+    return (personnel > 0 && personnel < (int)Personnel.size()) ? Personnel[(size_t)personnel].competence : 0;
+}
+
+float officerSkill(const CMilitary& m)
+{
+    if (m.owner != PLAYEROWNERID) return (float)random(1, 12);
+    if (m.type == MILTYPE_SQUADRON) {
+        // The fleet number comes from saved data: a fleet outside the table has no admirals.
+        float admirals = fleetIsValidId(m.fleet) ? Fleet[(size_t)m.fleet].avghighofficercompetence : 0;
+        return (competenceOf(m.officerid) + admirals) / 2.0f;
+    }
+    if (m.type == MILTYPE_DEFENCE && m.planet > 0 && m.planet < PLANET_NUM && Planet[m.planet].governorid > 0)
+        return (float)competenceOf(Planet[m.planet].governorid);
+    return 1;
+}
+
+// Every field the phases read starts from zero, so a preparation that stops
+// half-way leaves nothing undefined behind.
+void resetDerivedSideFields(CBattleSide& s)
+{
+    s.affectedbyshielddampeningemitters = 0;
+    s.highestsufferedtractorbeam = 0;
+    s.evadepenalty_fromtractorbeam = 0;
+    s.tractorbeampower = 0;
+    s.tractorbeambasepower = 0;
+    s.tacticalbonus = 0;
+    s.tacticalnetcoverage = 0;
+    s.commandbridgecoverage = 0;
+    s.communicationarraycoverage = 0;
+    s.escortcoverage = 0;
+    s.accuracybonus_fromdistance = 0;
+    s.accuracybonus_fromtechs = 0;
+    s.accuracybonus_fromtacticalbonus = 0;
+    s.accuracybonus_fromtacticalnet = 0;
+    s.accuracybonus_fromcommandbridge = 0;
+    s.accuracybonus_fromcommunicationarray = 0;
+    for (int& b : s.bonustac) b = 0;
+}
+
+int findSide(int battleid, int owner)
+{
+    for (int s = 0; s < (int)BattleSide.size(); s++)
+        if (BattleSide[(size_t)s].battle == battleid && BattleSide[(size_t)s].owner == owner) return s;
+    return -1;
+}
+
+void gravitonGun(int battleid)
+{
+    int p = Battle[(size_t)battleid].planet;
+    if (p < 1 || p >= PLANET_NUM) return;
+    int owner = Planet[p].owner;
+    if (Planet[p].spaceowner != owner || owner <= 0 || owner >= OWNER_NUM || !Owner[owner].civilized) return;
+    for (int k = 0; k < CombatSystem.sidesnum; k++) {
+        int sid = CombatSystem.sideslist[k];
+        CBattleSide& side = BattleSide[(size_t)sid];
+        if (side.owner == owner) continue;
+        int pct = 0;
+        if (side.tonnageships >= Gamerules.battletonnagepenaltyA) pct = 5;
+        if (side.tonnageships >= Gamerules.battletonnagepenaltyB) pct = 10;
+        if (side.tonnageships >= Gamerules.battletonnagepenaltyC) pct = 20;
+        side.affectedbygravitongun = (int8_t)pct;
+        if (pct == 0) continue;
+        Debug("[battle] Graviton gun (%d%% damage) %d tonnage of ships\n", pct, side.tonnageships);
+        for (int c = 0; c < (int)CombatStack.size(); c++) {
+            CCombatStack& cs = CombatStack[(size_t)c];
+            if (CombatGroup[(size_t)cs.combatgroupid].battlesideid != sid) continue;
+            int damage = (int)((long double)ShipDesign[(size_t)cs.design].hp * pct / 100.0L * cs.num);
+            int lost = battleDealDamageToCombatStack(&cs, damage);
+            battlelogStackDamage(COMBATLOG_GRAVITON, 0, c, damage, lost);
+        }
+    }
+}
+
+} // namespace
+
+void executeSpaceBattlePrepare(int battleid)
+{
+    CombatSystem.sidesnum = 0;
+    CombatSystem.battleid = battleid;
+    for (int o = 0; o < OWNER_NUM; o++) Owner[o].battlesideid = -1;
+    CombatGroup.clear();
+    CombatMilitary.clear();
+    CombatStack.clear();
+    CombatLog.clear();
+    if (battleid < 0 || battleid >= (int)Battle.size()) return;
+
+    for (int s = 0; s < (int)BattleSide.size(); s++) {
+        CBattleSide& side = BattleSide[(size_t)s];
+        if (side.battle != battleid) continue;
+        if (side.owner < 0 || side.owner >= OWNER_NUM) {
+            Log.fe("Battle (%d) OwnerID in BattleSide is invalid! (owner:%d/%d(%d)) CRASH PROTECTION TERMINATED!\n",
+                   battleid, side.owner, OWNER_MAX, OWNER_NUM);
+            return;
+        }
+        resetDerivedSideFields(side);
+        Owner[side.owner].battlesideid = s;
+        if (side.units != 0) {
+            Log.e("Battle battleside has some units (%d) upon creation! Something is wrong here! AUTO FIXED\n",
+                  side.units);
+            side.units = 0;
+        }
+        // One side per owner keeps the list within its 31 owners.
+        if (CombatSystem.sidesnum < (int)(sizeof(CombatSystem.sideslist) / sizeof(int)))
+            CombatSystem.sideslist[CombatSystem.sidesnum++] = s;
+    }
+
+    const CBattle& battle = Battle[(size_t)battleid];
+    for (int mid = 0; mid < (int)Military.size(); mid++) {
+        const CMilitary& m = Military[(size_t)mid];
+        if (m.status <= 0 || m.planet != battle.planet || m.intransit != 0 || m.inbattle != 1) continue;
+        if (m.ships <= 0) {
+            Log.w("battleExecute - zero ships military (O:%d) in battle on planet #%d '%s' - skipped\n", m.owner,
+                  m.planet, (m.planet > 0 && m.planet < PLANET_NUM) ? Planet[m.planet].name : "");
+            continue;
+        }
+        int sid = (m.owner >= 0 && m.owner < OWNER_NUM) ? Owner[m.owner].battlesideid : -1;
+        if (!battleSideIsValid(sid)) {
+            Log.fe("Battle (%d) SideID(A)=%d is invalid! (owner:%d) [possible cause: impossible for this owner to be "
+                   "part of the battle, if -1 then no side assigned] CRASH PROTECTION TERMINATED!\n",
+                   battleid, sid, m.owner);
+            return;
+        }
+        BattleSide[(size_t)sid].units += m.ships;
+        if (m.fleet >= 0 && m.fleet <= 9)
+            BattleSide[(size_t)sid].fleet[m.fleet]++;
+        else
+            Log.e("battle Fleet ID out of range SKIPPED - CTD protect\n");
+
+        CCombatMilitary cm;
+        cm.owner = m.owner;
+        cm.fleet = m.fleet;
+        cm.squadron = mid;
+        cm.officerskill = officerSkill(m);
+        CombatMilitary.push_back(cm);
+        int cmid = (int)CombatMilitary.size() - 1;
+
+        // The military's stacks in list order, found through its chain.
+        std::vector<int> stacks;
+        int steps = 0;
+        for (int s = m.firststack; s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
+             s = MilitaryStack[(size_t)s].nextstack)
+            stacks.push_back(s);
+        std::sort(stacks.begin(), stacks.end());
+        stacks.erase(std::unique(stacks.begin(), stacks.end()), stacks.end());
+        for (int s : stacks) {
+            const CMilitaryStack& st = MilitaryStack[(size_t)s];
+            if (st.squadron != mid || st.status <= 0 || st.num <= 0) continue;
+            if (!designIsValid(st.design) || ShipDesign[(size_t)st.design].hp <= 0) {
+                Log.fe("battle unitmaxhp impossible (design:%d) - ABORTED\n", st.design);
+                return;
+            }
+            const CShipDesign& d = ShipDesign[(size_t)st.design];
+            CCombatStack cs;
+            cs.combatmilitaryid = cmid;
+            cs.militarystackid = s;
+            cs.squadron = mid;
+            cs.fleet = st.fleet;
+            cs.owner = st.owner;
+            cs.design = st.design;
+            cs.activenum = cs.num = cs.startnum = st.num;
+            cs.unitmaxhp = d.hp;
+            cs.totalhp = (int)((long long)st.num * d.hp > 2000000000LL ? 2000000000LL : (long long)st.num * d.hp);
+
+            int gid = -1;
+            for (int g = 0; g < (int)CombatGroup.size(); g++)
+                if (CombatGroup[(size_t)g].owner == cs.owner && CombatGroup[(size_t)g].design == cs.design) {
+                    gid = g;
+                    break;
+                }
+            if (gid < 0) {
+                CCombatGroup g;
+                g.owner = cs.owner;
+                g.design = cs.design;
+                CombatGroup.push_back(g);
+                gid = (int)CombatGroup.size() - 1;
+            }
+            CombatGroup[(size_t)gid].startnum += st.num;
+            CombatGroup[(size_t)gid].num += st.num;
+            cs.combatgroupid = gid;
+
+            int rid = -1;
+            for (int r = 0; r < (int)BattleResult.size(); r++) {
+                const CBattleResult& br = BattleResult[(size_t)r];
+                if (br.battle == battleid && br.owner == cs.owner && br.design == cs.design) {
+                    rid = r;
+                    break;
+                }
+            }
+            if (rid < 0) {
+                CBattleResult br;
+                br.battle = battleid;
+                br.owner = cs.owner;
+                br.design = cs.design;
+                BattleResult.push_back(br);
+                rid = (int)BattleResult.size() - 1;
+            }
+            BattleResult[(size_t)rid].startnum += st.num;
+            BattleResult[(size_t)rid].num += st.num;
+
+            int side = findSide(battleid, cs.owner);
+            if (side < 0) {
+                Log.fe("battle - something went really wrong - BattleSide not found - ABORTED\n");
+                return;
+            }
+            CBattleSide& bs = BattleSide[(size_t)side];
+            if (d.type == SHIPTYPE_ESCORTSHIP) bs.escortships += st.num;
+            if (d.type == SHIPTYPE_CAPITALSHIP) bs.capitalships += st.num;
+            if (d.type != SHIPTYPE_INSTALLATION) bs.tonnageships += st.num * d.tonnage;
+            CombatGroup[(size_t)gid].battlesideid = side;
+            cs.battleresultid = rid;
+            bs.startheavyfighters += d.heavyfighterquantity * st.num;
+            bs.startfighters += d.fighterquantity * st.num;
+            CombatStack.push_back(cs);
+        }
+    }
+
+    for (int k = 0; k < CombatSystem.sidesnum; k++) {
+        CBattleSide& side = BattleSide[(size_t)CombatSystem.sideslist[k]];
+        if (side.battle != battleid) {
+            Log.e("[battle] Impossible battle id in battleside, CombatSystem.sidesnum must be broken!\n");
+            continue;
+        }
+        side.heavyfighters = side.startheavyfighters;
+        side.fighters = side.startfighters;
+        if (side.owner != PLAYEROWNERID) continue;
+        int enemy = Game.primaryenemy;
+        if (enemy > 0 && enemy < 31) side.bonusvsowner[enemy] += Gamerules.primaryenemybonus;
+        int fleets = 0, onlyfleet = -1;
+        for (int f = 0; f <= 9; f++)
+            if (side.fleet[f]) {
+                fleets++;
+                onlyfleet = f;
+            }
+        if (fleets == 1 && fleetIsValidId(onlyfleet)) {
+            const CFleet& fl = Fleet[(size_t)onlyfleet];
+            for (int j = 0; j < 2; j++) {
+                // The owner id comes from saved data: only the table's owners get a bonus.
+                int vs = fl.vsowner[j];
+                if (vs < 0 || vs >= 31) continue;
+                side.bonusvsowner[vs] = (int)(side.bonusvsowner[vs] + fl.vsvalue[j]);
+            }
+        }
+    }
+
+    gravitonGun(battleid);
+    battleRecalculateBattleSideBonuses(battleid);
+}
+
+void battleRecalculateBattleSideBonuses(int battleid)
+{
+    for (int k = 0; k < CombatSystem.sidesnum; k++) {
+        int sid = CombatSystem.sideslist[k];
+        if (!battleSideIsValid(sid)) continue;
+        CBattleSide& side = BattleSide[(size_t)sid];
+        if (side.battle != battleid) {
+            Log.e("[battle] Impossible battle id in battleside, CombatSystem.sidesnum must be broken!\n");
+            continue;
+        }
+        for (int& b : side.bonustac) b = 0;
+        side.tractorbeambasepower = 0;
+        float bridges = 0, arrays = 0;
+        long long escorts = 0, tacticalnet = 0;
+        for (const CCombatStack& cs : CombatStack) {
+            if (cs.owner != side.owner || !designIsValid(cs.design)) continue;
+            const CShipDesign& d = ShipDesign[(size_t)cs.design];
+            for (int j = 0; j < 30; j++) {
+                int v = d.bonus[j];
+                if (v == 0) continue;
+                long long w = (long long)v * cs.num;
+                switch (j) {
+                case SHIPBONUS_COMMANDBRIDGE: bridges += (float)w; break;
+                case SHIPBONUS_COMMUNICATIONARRAY: arrays += (float)w; break;
+                case SHIPBONUS_TACTICALBONUS1: side.bonustac[1] += (int)w; break;
+                case SHIPBONUS_TACTICALBONUS2: side.bonustac[2] += (int)w; break;
+                case SHIPBONUS_TACTICALBONUS3: side.bonustac[3] += (int)w; break;
+                case SHIPBONUS_TACTICALNET: tacticalnet += w; break;
+                case SHIPBONUS_TRACTORBEAM: side.tractorbeambasepower += (float)w; break;
+                case SHIPBONUS_PROTECT: escorts += w; break;
+                default: break;
+                }
+            }
+        }
+        const COwner& o = Owner[side.owner];
+        side.tractorbeampower = side.tractorbeambasepower * (o.tractorbeambonus + 100) / 100;
+        side.tonnageshipsvstractorbeam = side.tonnageships * (o.maneuveringbonus + 100) / 100;
+
+        float u = (float)side.units;
+        if (u < 1) u = 1;
+        int r = (int)u;
+        int b1 = side.bonustac[1], b2 = side.bonustac[2], b3 = side.bonustac[3];
+        int total = 3 * (b3 < r ? b3 : r);
+        r = r - b3 > 0 ? r - b3 : 0;
+        total += 2 * (b2 < r ? b2 : r);
+        r = r - b2 > 0 ? r - b2 : 0;
+        total += b1 < r ? b1 : r;
+        side.tacticalbonus = total / u;
+
+        side.tacticalnetcoverage = tacticalnet / u * 100;
+        float q = bridges / 10 / u;
+        side.commandbridgecoverage = q * 100;
+        q = arrays / 10 / u;
+        side.communicationarraycoverage = q * 100;
+        side.escortcoverage = side.capitalships > 0 ? (float)(escorts / side.capitalships) : 100.0f;
+
+        side.accuracybonus_fromdistance = (BATTLE_PHASE + 1) * 10;
+        side.accuracybonus_fromtechs = o.accuracybonus;
+        side.accuracybonus_fromtacticalbonus = (int)(side.tacticalbonus * 10);
+        side.accuracybonus_fromtacticalnet = (int)(side.tacticalnetcoverage / 2);
+        float cb = side.commandbridgecoverage - 100;
+        side.accuracybonus_fromcommandbridge = cb <= 0 ? (int)(cb / 5) : 0;
+        float ca = side.communicationarraycoverage - 100;
+        side.accuracybonus_fromcommunicationarray = ca <= 0 ? (int)(ca / 5) : 0;
+        if (side.owner == PLAYEROWNERID &&
+            o.combatperk[COMBATPERK_HALVEDPENALTYFORCOMMANDBRIDGEANDCOMMUNICATIONARRAYSHORTAGE]) {
+            if (side.accuracybonus_fromcommandbridge < 0) side.accuracybonus_fromcommandbridge /= 2;
+            if (side.accuracybonus_fromcommunicationarray < 0) side.accuracybonus_fromcommunicationarray /= 2;
+        }
+    }
+}

@@ -1,0 +1,105 @@
+// The combat working set of the battle being fought (never saved): the sides
+// in play, combat groups per owner and design, combat militaries with their
+// officer skill and this phase's rolls, and combat stacks with hit points.
+// Built by the preparation, worn down by the fire phases, written back when
+// the battle finishes.
+#pragma once
+
+#include <vector>
+
+#include "battle/battle_records.h"
+
+class CCombatSystem {
+public:
+    int sideslist[40];
+    int sidesnum;
+    int phasedisplayed;
+    int cinematicmode;
+    int cinematicstage;
+    float t;
+    float cinematicspeed;
+    int battleid; // the battle the working set belongs to
+
+    CCombatSystem() { clear(); }
+    void clear();
+};
+
+class CCombatGroup {
+public:
+    int owner = 0;
+    int battlesideid = 0;
+    int design = 0;
+    int parentgroup = 0;
+    int num = 0;
+    int startnum = 0;
+};
+
+struct SBonus {
+    int accuracy = 0;
+    int criticalhit = 0;
+};
+
+class CCombatMilitary {
+public:
+    int owner = 0;
+    int fleet = 0;
+    int squadron = 0;
+    int luck = 0;
+    float officerskill = 0;
+    SBonus bonusfromofficer;
+    int accuracy = 0;
+    int criticalhit = 0;
+};
+
+class CCombatStack {
+public:
+    int combatgroupid = 0;
+    int combatmilitaryid = 0;
+    int battleresultid = 0;
+    int militarystackid = 0;
+    int fleet = 0;
+    int squadron = 0;
+    int owner = 0;
+    int design = 0;
+    int activenum = 0;
+    int startnum = 0;
+    int num = 0;
+    int tonnage = 0;
+    int totalhp = 0;
+    int unitmaxhp = 0;
+    int loses = 0;
+    int totalloses = 0;
+    int losesdestroyed = 0; // this stack's own repair rolls when the battle is finished
+    int losesdamaged = 0;
+};
+
+extern CCombatSystem CombatSystem;
+extern std::vector<CCombatGroup> CombatGroup;
+extern std::vector<CCombatMilitary> CombatMilitary;
+extern std::vector<CCombatStack> CombatStack;
+
+// Preparation (phase 0) and the side bonuses, recomputed after every phase.
+void executeSpaceBattlePrepare(int battleid);
+void battleRecalculateBattleSideBonuses(int battleid);
+
+// One fire phase and its three steps.
+void executeSpaceBattleNextPhase(int battleid, int phase);
+void battleSpecialEffectsAndTractorBeam();
+void battleIterateFightersToFindTargetAndDropBombs();
+void battleIterateUnitsToFindTargetAndDealDamage();
+void battleNewSquadronAction(int combatmilitaryid);
+// Applies damage to a stack; returns the ships it lost.
+int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage);
+// Accuracy factor of a luck roll 1..6.
+float battleLuckFactor(int luck);
+
+// Books the losses, writes the counts back, hands the orbit to the winner.
+void executeSpaceBattleFinish(int battleid);
+
+// Ground invasion after a won orbit (invasion.cpp).
+void battleGroundInvasion(int pid, int oid, int battleid);
+void battleGroundInvasionUpdate(int pid);
+float battleGroundPower(int pid, int oid);
+
+// 1 when side id `sid` names a record of BattleSide.
+inline int battleSideIsValid(int sid) { return sid >= 0 && sid < (int)BattleSide.size(); }

@@ -1,0 +1,126 @@
+// Finishing a space battle: losses booked as destroyed or damaged, the
+// player's ship records sent to repair or freed, surviving counts written
+// back, the winner taking the orbit and invading.
+#include "battle/combat.h"
+
+#include "battle/battle.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "military/military.h"
+#include "military/ship.h"
+#include "military/shipdesign.h"
+#include "model/globals.h"
+
+namespace {
+
+// Game.electricityeffect entry that slows ship construction and repair.
+const int ELECTRICITYEFFECT_80_SHIPCONSTRUCTION = 2;
+
+int repairTurns()
+{
+    int damaged = random(1, 3);
+    if (Game.quickershiprepairchance != 0 && damaged > 1 && random(1, 100) <= Game.quickershiprepairchance) damaged--;
+    if (Game.electricityeffect[ELECTRICITYEFFECT_80_SHIPCONSTRUCTION]) damaged--;
+    return damaged;
+}
+
+void bookCasualties(CCombatStack& cs)
+{
+    if (cs.battleresultid < 0 || cs.battleresultid >= (int)BattleResult.size()) {
+        Log.fe("battle out of range battleresultid CRASH PROTECTION! ABORTED\n");
+        return;
+    }
+    CBattleResult& br = BattleResult[(size_t)cs.battleresultid];
+    int lost = cs.startnum - cs.num;
+    br.num -= lost;
+    const CMilitary* m = militaryIsValidId(cs.squadron) ? &Military[(size_t)cs.squadron] : nullptr;
+    bool physical = m != nullptr && m->hasphysicalships;
+    bool repairable = cs.owner >= 0 && cs.owner < OWNER_NUM && Owner[cs.owner].hasrepair && physical && cs.fleet != 0;
+    int chance = ShipDesign[(size_t)cs.design].bonus[SHIPBONUS_INCREASEDREPAIRCHANCE] ? 85 : 70;
+    cs.losesdamaged = 0;
+    cs.losesdestroyed = 0;
+    for (int i = 0; i < lost; i++) {
+        if (repairable && random(1, 100) <= chance)
+            cs.losesdamaged++;
+        else
+            cs.losesdestroyed++;
+    }
+    br.damaged += cs.losesdamaged;
+    br.destroyed += cs.losesdestroyed;
+    if (lost <= 0 || !physical) return;
+
+    // The split follows this stack's own rolls: the casualty line is shared
+    // by every stack of the owner and design, so its totals would misassign
+    // the ships of a second squadron of the same design.
+    int torepair = cs.losesdamaged;
+    int taken = 0;
+    int reserve = fleetIsValidId(cs.fleet) ? Fleet[(size_t)cs.fleet].reservemilitaryid : 0;
+    int travel = m->shipyardtraveltime;
+    for (CShip& sh : Ship) {
+        if (taken >= lost) break;
+        // Ships still on their way were not in the battle.
+        if (sh.status <= 0 || sh.fleet != cs.fleet || sh.squadron != cs.squadron || sh.design != cs.design ||
+            sh.order == SHIPORDER_MOVETOSQUADRON)
+            continue;
+        taken++;
+        if (torepair > 0 && reserve > 0) {
+            torepair--;
+            sh.order = SHIPORDER_MOVETOSHIPYARD;
+            sh.eta = Game.turn + (travel > 1 ? travel / 2 : 1);
+            sh.damaged = (signed char)repairTurns();
+            sh.squadron = reserve;
+        } else {
+            sh.status = 0;
+            sh.fleet = 0;
+            sh.squadron = 0;
+        }
+    }
+}
+
+} // namespace
+
+void executeSpaceBattleFinish(int battleid)
+{
+    if (battleid < 0 || battleid >= (int)Battle.size()) return;
+    CBattle& battle = Battle[(size_t)battleid];
+    int w = battle.winner;
+
+    for (CCombatStack& cs : CombatStack) bookCasualties(cs);
+    for (const CCombatStack& cs : CombatStack)
+        if (cs.militarystackid > 0 && cs.militarystackid < (int)MilitaryStack.size())
+            MilitaryStack[(size_t)cs.militarystackid].num = cs.num;
+
+    for (int mid = 1; mid < (int)Military.size(); mid++) {
+        CMilitary& m = Military[(size_t)mid];
+        if (m.planet != battle.planet || m.status <= 0) continue;
+        m.ships = 0;
+        m.tonnage = 0;
+        int steps = 0;
+        for (int s = m.firststack; s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
+             s = MilitaryStack[(size_t)s].nextstack) {
+            const CMilitaryStack& st = MilitaryStack[(size_t)s];
+            if (st.squadron != mid || st.status <= 0)
+                Log.e("battle executeSpaceBattleFinish() impossible stack params (ID:%d=%d) (status:%d) Owner:%d "
+                      "Fleet:%d Design:%d!\n",
+                      st.squadron, mid, st.status, st.owner, st.fleet, st.design);
+            m.ships += st.num;
+            if (st.design >= 0 && st.design < (int)ShipDesign.size())
+                m.tonnage += ShipDesign[(size_t)st.design].tonnage * st.num;
+        }
+        // A squadron passing through in warp took no part in the battle.
+        if (!m.intransit) m.inbattle = (char)255;
+    }
+
+    if (battle.hasplayer)
+        for (int f = 1; f <= FLEET_MAX && f < (int)Fleet.size(); f++)
+            if (Fleet[(size_t)f].owner == PLAYEROWNERID) updateShipDesignFleet(f);
+
+    int p = battle.planet;
+    if (w != 0 && p > 0 && p < PLANET_NUM) {
+        battle.winner = w;
+        Planet[p].spaceowner = w;
+        if (Planet[p].owner != w) battleGroundInvasion(p, w, battleid);
+    }
+    if (p > 0 && p < PLANET_NUM) battleGroundInvasionUpdate(p);
+    BS_MODE = 9;
+}

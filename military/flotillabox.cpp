@@ -1,0 +1,4 @@
+// The squadron panel's selection.
+#include "military/flotillabox.h"
+
+CFlotillaBoxInterface FlotillaBoxInterface;

@@ -1,0 +1,342 @@
+// Battles from detection to takeover on small hand-made worlds: which planets
+// get battles and sides, what is fought at once, battles whose outcome is
+// fixed, losses and repairs, invasion progress and the change of hands.
+#include "battle/battle.h"
+
+#include "battle/combat.h"
+#include "battle/combatlog.h"
+#include "engine/engine.h"
+#include "tests/battle/forces_fixture.h"
+
+#include <cstring>
+
+class BattleTest : public ForcesTest {};
+
+TEST_F(BattleTest, DetectionTable)
+{
+    struct Case {
+        const char* name;
+        void (*setup)();
+        int battles, sides, nonemptyonly, hasplayer;
+    };
+    static const Case cases[] = {
+        {"player vs pirate",
+         [] {
+             forcesSquadron(PLAYEROWNERID, 3, 1, 2);
+             forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+         },
+         1, 2, 0, 1},
+        {"three owners",
+         [] {
+             forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+             forcesSquadron(7, 3, 22, 2);
+             forcesSquadron(8, 3, 22, 2);
+         },
+         1, 3, 0, 0},
+        {"empty defence",
+         [] {
+             Planet[2].owner = PLAYEROWNERID;
+             forcesDefence(PLAYEROWNERID, 2, 4, 0);
+             forcesSquadron(PIRATEOWNERID, 2, 22, 2);
+         },
+         1, 1, 1, 0},
+        {"transit only",
+         [] {
+             Planet[4].owner = 7;
+             forcesDefence(7, 4, 4, 3);
+             Military[forcesSquadron(8, 4, 22, 2)].intransit = 1;
+             Military[forcesSquadron(9, 4, 22, 2)].intransit = 1;
+         },
+         1, 1, 1, 0},
+        {"one owner", [] { forcesSquadron(PIRATEOWNERID, 3, 22, 2); }, 0, 0, 0, 0},
+        {"ignored",
+         [] {
+             Settings.devignorebattle = 1;
+             forcesSquadron(PLAYEROWNERID, 3, 1, 2);
+             forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+         },
+         0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forcesReset();
+        c.setup();
+        battleEndTurn();
+        ASSERT_EQ((int)Battle.size(), c.battles);
+        if (c.battles == 0) continue;
+        EXPECT_EQ(Battle[0].numside, c.sides);
+        EXPECT_EQ(Battle[0].hasonlyoneside, c.nonemptyonly);
+        EXPECT_EQ(Battle[0].hasplayer, c.hasplayer);
+        EXPECT_EQ(Battle[0].status, 1);
+        EXPECT_EQ(Game.unressolvedbattle, 1);
+    }
+}
+
+TEST_F(BattleTest, OneReportPerBattleAndThePlayersTwoSidedBattleWaits)
+{
+    forcesSquadron(PLAYEROWNERID, 3, 1, 2);
+    forcesSquadron(PLAYEROWNERID, 3, 2, 2);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+    forcesSquadron(PIRATEOWNERID, 5, 22, 2); // a battle without the player
+    forcesSquadron(7, 5, 22, 2);
+    battleEndTurn();
+    ASSERT_EQ(Battle.size(), 2u);
+    EXPECT_EQ(forcesCountReports("Battle initiated"), 1);
+    battleAutoRessolveNonPlayerAndOnesideonly();
+    EXPECT_EQ(Battle[0].status, 1);
+    EXPECT_EQ(Battle[1].status, -1);
+    EXPECT_EQ(Game.unressolvedbattle, 1);
+    battleFightToTheEnd(0);
+    battleAutoRessolveNonPlayerAndOnesideonly();
+    EXPECT_EQ(Game.unressolvedbattle, 0);
+}
+
+TEST_F(BattleTest, OneSidedBattleTakesTheOrbitAndStartsTheInvasion)
+{
+    Planet[2].owner = PLAYEROWNERID;
+    Planet[3].owner = Planet[3].spaceowner = PIRATEOWNERID;
+    forcesDefence(PIRATEOWNERID, 3, 4, 0);
+    int sq = forcesSquadron(PLAYEROWNERID, 3, 1, 3);
+    battleEndTurn();
+    ASSERT_EQ(Battle.size(), 1u);
+    EXPECT_EQ(Battle[0].hasonlyoneside, 1);
+    battleAutoRessolveNonPlayerAndOnesideonly();
+    EXPECT_EQ(Battle[0].status, -1);
+    EXPECT_EQ(Battle[0].winner, PLAYEROWNERID);
+    EXPECT_EQ(Planet[3].spaceowner, PLAYEROWNERID);
+    EXPECT_EQ(Planet[3].owner, PIRATEOWNERID);
+    EXPECT_EQ(Planet[3].invasionowner, PLAYEROWNERID);
+    EXPECT_EQ(Planet[3].invasionprogress, 5); // orbital bombardment only
+    EXPECT_EQ(Military[sq].ships, 3);
+    EXPECT_EQ((int)(unsigned char)Military[sq].inbattle, 255);
+    EXPECT_EQ(BS_MODE, 9);
+}
+
+TEST_F(BattleTest, InstallationsHoldThePlanet)
+{
+    Planet[2].owner = Planet[2].spaceowner = PLAYEROWNERID;
+    int def = forcesDefence(PLAYEROWNERID, 2, 4, 30);
+    int pir = forcesSquadron(PIRATEOWNERID, 2, 22, 1);
+    battleEndTurn();
+    battleFightToTheEnd(0);
+    EXPECT_EQ(Battle[0].winner, PLAYEROWNERID);
+    EXPECT_EQ(Planet[2].owner, PLAYEROWNERID);
+    EXPECT_EQ(Planet[2].spaceowner, PLAYEROWNERID);
+    EXPECT_EQ(Military[pir].ships, 0);
+    EXPECT_EQ(Military[def].ships, 30);
+    for (const CBattleResult& r : BattleResult)
+        if (r.owner == PIRATEOWNERID) {
+            EXPECT_EQ(r.destroyed, 1);
+            EXPECT_EQ(r.damaged, 0);
+        }
+}
+
+// Two player squadrons of one design lose every ship: each squadron's ship
+// records follow its own repair rolls, so the records match the casualty line.
+TEST_F(BattleTest, LossesGoToRepairOrAreDestroyedAndMatchTheCasualtyLine)
+{
+    for (int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        forcesReset();
+        setRandomSeed(seed);
+        Owner[PIRATEOWNERID].hasrepair = 1; // computer players never repair all the same
+        int a = forcesSquadron(PLAYEROWNERID, 4, 1, 6);
+        int b = forcesSquadron(PLAYEROWNERID, 4, 1, 5);
+        Military[a].shipyardtraveltime = 4;
+        forcesSquadron(PIRATEOWNERID, 4, 23, 60);
+        Game.turn = 10;
+        battleEndTurn();
+        battleFightToTheEnd(0);
+        ASSERT_EQ(Battle[0].winner, PIRATEOWNERID);
+        int reserve = Fleet[1].reservemilitaryid;
+        int repairing = 0, live = 0;
+        for (const CShip& sh : Ship) {
+            if (sh.status <= 0) continue;
+            live++;
+            ASSERT_EQ(sh.squadron, reserve);
+            EXPECT_EQ(sh.order, SHIPORDER_MOVETOSHIPYARD);
+            EXPECT_TRUE(sh.eta == 12 || sh.eta == 11); // half of 4, or 1
+            EXPECT_GE(sh.damaged, 1);
+            EXPECT_LE(sh.damaged, 3);
+            repairing++;
+        }
+        const CBattleResult* mine = nullptr;
+        for (const CBattleResult& r : BattleResult) {
+            if (r.owner == PLAYEROWNERID) mine = &r;
+            if (r.owner == PIRATEOWNERID) { EXPECT_EQ(r.damaged, 0); }
+        }
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->startnum, 11);
+        EXPECT_EQ(mine->num, 0);
+        EXPECT_EQ(mine->damaged + mine->destroyed, 11);
+        EXPECT_EQ(mine->damaged, repairing);
+        EXPECT_EQ(live, repairing);
+        EXPECT_EQ(Military[a].ships + Military[b].ships, 0);
+        militaryUpdateAll();
+        EXPECT_EQ(Military[reserve].ships, repairing);
+    }
+}
+
+TEST_F(BattleTest, ElectricityShortageShortensRepairByOneTurn)
+{
+    Game.electricityeffect[2] = 1;
+    forcesSquadron(PLAYEROWNERID, 4, 1, 20);
+    forcesSquadron(PIRATEOWNERID, 4, 23, 80);
+    battleEndTurn();
+    battleFightToTheEnd(0);
+    int zero = 0;
+    for (const CShip& sh : Ship)
+        if (sh.status > 0) {
+            EXPECT_GE(sh.damaged, 0);
+            EXPECT_LE(sh.damaged, 2);
+            if (sh.damaged == 0) zero++;
+        }
+    EXPECT_GT(zero, 0);
+}
+
+TEST_F(BattleTest, BattleWithoutSidesRunsToPhaseNineAndLeavesTheOrbit)
+{
+    Planet[4].owner = Planet[4].spaceowner = 7;
+    forcesDefence(7, 4, 4, 0);
+    Military[forcesSquadron(8, 4, 22, 2)].intransit = 1;
+    battleEndTurn();
+    ASSERT_EQ(Battle.size(), 1u);
+    EXPECT_EQ(Battle[0].numside, 0);
+    for (int p = 0; p <= 8; p++) {
+        executeSpaceBattle(0, p);
+        EXPECT_EQ(Battle[0].status, 1) << p;
+    }
+    executeSpaceBattle(0, 9);
+    EXPECT_EQ(Battle[0].status, -1);
+    EXPECT_EQ(Battle[0].winner, 0);
+    EXPECT_EQ(Planet[4].spaceowner, 7);
+}
+
+TEST_F(BattleTest, SameSeedSameBattle)
+{
+    std::vector<std::vector<int>> runs;
+    for (int run = 0; run < 2; run++) {
+        forcesReset();
+        setRandomSeed(99);
+        forcesSquadron(PLAYEROWNERID, 3, 1, 12);
+        forcesSquadron(PLAYEROWNERID, 3, 6, 2);
+        forcesSquadron(PIRATEOWNERID, 3, 22, 10);
+        forcesSquadron(PIRATEOWNERID, 3, 23, 3);
+        battleEndTurn();
+        SELECTED_BATTLE = 0;
+        std::vector<int> trace;
+        for (int p = 0; p <= 9; p++) {
+            executeSpaceBattle(0, p);
+            for (const CCombatLog& l : CombatLog) {
+                trace.push_back(l.type);
+                trace.push_back(l.i[0]);
+                trace.push_back(l.i[1]);
+            }
+        }
+        for (const CBattleResult& r : BattleResult) {
+            trace.push_back(r.num);
+            trace.push_back(r.destroyed);
+            trace.push_back(r.damaged);
+        }
+        trace.push_back(Battle[0].winner);
+        runs.push_back(trace);
+    }
+    EXPECT_GT(runs[0].size(), 20u);
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(BattleTest, InvasionProgressTable)
+{
+    struct {
+        const char* name;
+        int invader, dropmin, dropmax, dropunit, edict, steps;
+    } cases[] = {
+        {"troops against an undefended planet", 7, 5, 5, 1, 0, 2},
+        {"no troops", 7, 0, 0, 1, 0, 20},
+        {"reversed drop range", 7, 6, 2, 1, 0, 2},
+        {"unknown unit kind drops nothing", 7, 5, 5, 12, 0, 20},
+        {"player with the invasion edict", PLAYEROWNERID, 0, 0, 0, 13, 10},
+        {"player without it", PLAYEROWNERID, 0, 0, 0, 0, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forcesReset();
+        Planet[2].owner = PLAYEROWNERID;
+        Planet[3].owner = 8;
+        Planet[3].spaceowner = c.invader;
+        PlanetOwner[3][PLAYEROWNERID].pop = 2;
+        COwner& o = Owner[c.invader];
+        o.invasiondropmin = c.dropmin;
+        o.invasiondropmax = c.dropmax;
+        o.invasiondropunit = (uint8_t)c.dropunit;
+        o.armypower[1] = 1;
+        Game.edict[0] = (int8_t)c.edict;
+        int steps = 0;
+        while (Planet[3].owner == 8 && steps < 30) {
+            battleGroundInvasion(3, c.invader, -1);
+            steps++;
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(Planet[3].owner, c.invader);
+        EXPECT_EQ(Planet[3].invasionprogress, 0);
+        EXPECT_EQ(Planet[3].lastoccupation, Game.turn);
+        if (c.invader == PLAYEROWNERID) { EXPECT_EQ(PlanetOwner[3][PLAYEROWNERID].pop, 10); }
+    }
+}
+
+TEST_F(BattleTest, PlayerInvadesOnlyNextToItsPlanets)
+{
+    Planet[5].owner = 8;
+    Planet[5].spaceowner = PLAYEROWNERID;
+    battleGroundInvasion(5, PLAYEROWNERID, -1);
+    EXPECT_EQ(Planet[5].invasionprogress, 0);
+    EXPECT_EQ(Planet[5].invasionowner, 0);
+    EXPECT_EQ(forcesCountReports("Invasion of P5 impossible due to the front line distance. The Empire can invade "
+                                 "only worlds neighbor to imperial planets."),
+              1);
+    // Misuse: the invader does not hold the orbit, or owns the planet already.
+    Planet[5].spaceowner = 7;
+    battleGroundInvasion(5, PLAYEROWNERID, -1);
+    Planet[5].owner = 7;
+    battleGroundInvasion(5, 7, -1);
+    EXPECT_EQ(Planet[5].invasionprogress, 0);
+    // Losing the orbit loses the progress.
+    Planet[5].invasionowner = 9;
+    Planet[5].invasionprogress = 40;
+    battleGroundInvasionUpdate(5);
+    EXPECT_EQ(Planet[5].invasionprogress, 0);
+}
+
+TEST_F(BattleTest, TakeoverAngerPopulationAnnihilatorsAndRadiation)
+{
+    Planet[3].owner = 7;
+    PlanetOwner[3][PLAYEROWNERID].pop = 4;
+    Diplomacy[7][PLAYEROWNERID].recentanger = 3;
+    Game.turn = 42;
+    battleTakeoverPlanet(3, PLAYEROWNERID);
+    EXPECT_EQ(Planet[3].owner, PLAYEROWNERID);
+    EXPECT_EQ(Planet[3].spaceowner, PLAYEROWNERID);
+    EXPECT_EQ(Planet[3].lastoccupation, 42);
+    EXPECT_EQ(PlanetOwner[3][PLAYEROWNERID].pop, 10);
+    EXPECT_EQ(Diplomacy[7][PLAYEROWNERID].recentanger, 13);
+    EXPECT_EQ(Diplomacy[PLAYEROWNERID][7].recentanger, -10);
+    PlanetOwner[4][PLAYEROWNERID].pop = 50;
+    battleTakeoverPlanet(4, PLAYEROWNERID);
+    EXPECT_EQ(PlanetOwner[4][PLAYEROWNERID].pop, 50);
+
+    battleTakeoverPlanet(3, ANNIHILATORSOWNERID);
+    EXPECT_EQ(Planet[3].owner, 0);
+    EXPECT_EQ(Planet[3].spaceowner, ANNIHILATORSOWNERID);
+    Planet[5].owner = 7;
+    Planet[5].heavyradiation = 12;
+    battleTakeoverPlanet(5, 8);
+    EXPECT_EQ(Planet[5].owner, 0);
+    EXPECT_EQ(Planet[5].spaceowner, 8);
+
+    // The annihilators' invasion nukes a planet of the player and leaves it ownerless.
+    Planet[6].owner = PLAYEROWNERID;
+    Planet[6].spaceowner = ANNIHILATORSOWNERID;
+    battleGroundInvasion(6, ANNIHILATORSOWNERID, -1);
+    EXPECT_EQ(Planet[6].owner, 0);
+    EXPECT_EQ(forcesCountReports("We lost P6 due to a nuke bomb dropped by Owner15."), 1);
+}

@@ -1,0 +1,216 @@
+// The combat engine's rules in isolation: the damage rule, the squadron roll,
+// tractor beams, side bonuses, the graviton gun and the enemy bonuses.
+#include "battle/combat.h"
+
+#include "battle/combatlog.h"
+#include "engine/engine.h"
+#include "tests/battle/forces_fixture.h"
+
+class CombatTest : public ForcesTest {
+protected:
+    // A battle on planet 3 between the player's squadron and a pirate one,
+    // prepared (phase 0).
+    int preparedBattle()
+    {
+        battleEndTurn();
+        EXPECT_EQ(Battle.size(), 1u);
+        executeSpaceBattle(0, 0);
+        return 0;
+    }
+    CBattleSide& sideOf(int owner) { return BattleSide[(size_t)Owner[owner].battlesideid]; }
+};
+
+TEST(CombatRules, DamageRuleKeepsPartiallyDamagedShips)
+{
+    struct {
+        int num, hp, damage, left, lost, totalhp;
+    } cases[] = {
+        {10, 100, 250, 8, 2, 750}, {10, 100, 0, 10, 0, 1000}, {10, 100, 99, 10, 0, 901},
+        {10, 100, 5000, 0, 10, 0}, {1, 700, 699, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        CombatGroup.assign(1, CCombatGroup());
+        CombatGroup[0].num = c.num;
+        CCombatStack s;
+        s.num = c.num;
+        s.unitmaxhp = c.hp;
+        s.totalhp = c.num * c.hp;
+        EXPECT_EQ(battleDealDamageToCombatStack(&s, c.damage), c.lost) << c.damage;
+        EXPECT_EQ(s.num, c.left);
+        EXPECT_EQ(s.totalhp, c.totalhp);
+        EXPECT_EQ(CombatGroup[0].num, c.left);
+    }
+}
+
+TEST_F(CombatTest, SquadronRollFollowsLuckOfficerAndClamps)
+{
+    BattleSide.assign(1, CBattleSide());
+    Owner[PIRATEOWNERID].battlesideid = 0;
+    struct {
+        int parts;
+        float skill;
+    } cases[] = {{30, 6}, {4, 6}, {80, 6}, {30, 9}, {30, 1}};
+    for (const auto& c : cases) {
+        BattleSide[0].accuracybonus_fromdistance = c.parts;
+        bool seen[7] = {false};
+        for (int seed = 1; seed < 200; seed++) {
+            setRandomSeed(seed);
+            CombatMilitary.assign(1, CCombatMilitary());
+            CombatMilitary[0].owner = PIRATEOWNERID;
+            CombatMilitary[0].officerskill = c.skill;
+            battleNewSquadronAction(0);
+            const CCombatMilitary& cm = CombatMilitary[0];
+            ASSERT_GE(cm.luck, 1);
+            ASSERT_LE(cm.luck, 6);
+            seen[cm.luck] = true;
+            float raw = (c.parts + (int)((c.skill - 6) * 3)) * battleLuckFactor(cm.luck);
+            int want = raw > 100 ? 100 : (raw < 10 ? 10 : (int)raw);
+            EXPECT_EQ(cm.accuracy, want) << "luck " << cm.luck;
+            int crit = (int)((cm.luck > 3 ? cm.luck - 3 : 0) + (c.skill - 6) * 0.5f);
+            EXPECT_EQ(cm.criticalhit, crit < 0 ? 0 : crit);
+            if (c.parts == 30 && c.skill == 6 && cm.luck == 4) { EXPECT_EQ(cm.accuracy, 30); }
+            if (c.parts == 30 && c.skill == 6 && cm.luck == 4) { EXPECT_EQ(cm.criticalhit, 1); }
+            if (c.parts == 30 && c.skill == 6 && cm.luck == 1) { EXPECT_EQ(cm.accuracy, 15); }
+        }
+        for (int l = 1; l <= 6; l++) EXPECT_TRUE(seen[l]) << l;
+    }
+}
+
+TEST_F(CombatTest, TractorBeamPenalty)
+{
+    BattleSide.assign(2, CBattleSide());
+    CombatSystem.sidesnum = 2;
+    CombatSystem.sideslist[0] = 0;
+    CombatSystem.sideslist[1] = 1;
+    BattleSide[0].owner = PLAYEROWNERID;
+    BattleSide[1].owner = PIRATEOWNERID;
+    struct {
+        float power;
+        int tonnage, penalty;
+    } cases[] = {{30, 10, 20}, {15, 10, 15}, {100, 10, 20}, {5, 0, 20}, {0.5f, 10, 0}};
+    for (const auto& c : cases) {
+        BattleSide[0].tractorbeampower = c.power;
+        BattleSide[1].tractorbeampower = 0;
+        BattleSide[1].tonnageshipsvstractorbeam = c.tonnage;
+        battleSpecialEffectsAndTractorBeam();
+        EXPECT_EQ(BattleSide[1].evadepenalty_fromtractorbeam, c.penalty) << c.power;
+        EXPECT_EQ(BattleSide[0].evadepenalty_fromtractorbeam, 0);
+    }
+}
+
+TEST_F(CombatTest, SideBonusesAtPreparation)
+{
+    // Twelve ships: one battleship giving +3 to 5 ships and +1 to 20, eleven frigates.
+    CShipDesign& cap = ShipDesign[3];
+    for (int& b : cap.bonus) b = 0;
+    cap.bonus[SHIPBONUS_TACTICALBONUS3] = 5;
+    cap.bonus[SHIPBONUS_TACTICALBONUS1] = 20;
+    for (int& b : ShipDesign[1].bonus) b = 0;
+    ShipDesign[1].bonus[SHIPBONUS_PROTECT] = 20;
+    int sq = forcesSquadron(PLAYEROWNERID, 3, 3, 1);
+    militaryAddForces(sq, 1, 11, SHIPORDER_ACTIVE);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+    preparedBattle();
+    const CBattleSide& p = sideOf(PLAYEROWNERID);
+    EXPECT_EQ(p.units, 12);
+    EXPECT_FLOAT_EQ(p.tacticalbonus, 22.0f / 12);
+    EXPECT_EQ(p.accuracybonus_fromtacticalbonus, 18);
+    EXPECT_EQ(p.accuracybonus_fromdistance, 20);
+    EXPECT_EQ(p.accuracybonus_fromcommandbridge, -20);
+    EXPECT_EQ(p.accuracybonus_fromcommunicationarray, -20);
+    EXPECT_FLOAT_EQ(p.escortcoverage, 220); // 20 x 11 for one capital ship
+    const CBattleSide& pirate = sideOf(PIRATEOWNERID);
+    EXPECT_FLOAT_EQ(pirate.escortcoverage, 100); // no capital ships
+    EXPECT_EQ(pirate.startfighters, 4);
+
+    Owner[PLAYEROWNERID].combatperk[COMBATPERK_HALVEDPENALTYFORCOMMANDBRIDGEANDCOMMUNICATIONARRAYSHORTAGE] = 1;
+    BATTLE_PHASE = 2;
+    battleRecalculateBattleSideBonuses(0);
+    EXPECT_EQ(p.accuracybonus_fromcommandbridge, -10);
+    EXPECT_EQ(p.accuracybonus_fromdistance, 30);
+    EXPECT_EQ(pirate.accuracybonus_fromcommandbridge, -20); // the perk is the player's only
+}
+
+TEST_F(CombatTest, GravitonGunStrikesOnlyLargeAttackers)
+{
+    struct {
+        int frigates, pct;
+    } cases[] = {{249, 0}, {250, 5}, {299, 5}, {300, 10}, {500, 20}};
+    for (const auto& c : cases) {
+        forcesReset();
+        Planet[3].owner = Planet[3].spaceowner = 7;
+        Owner[7].civilized = 1;
+        int def = forcesDefence(7, 3, 4, 10);
+        int pir = forcesSquadron(PIRATEOWNERID, 3, 22, c.frigates);
+        (void)pir;
+        preparedBattle();
+        const CBattleSide& side = sideOf(PIRATEOWNERID);
+        EXPECT_EQ(side.affectedbygravitongun, c.pct) << c.frigates;
+        int hp = ShipDesign[22].hp;
+        for (const CCombatStack& cs : CombatStack) {
+            if (cs.owner == PIRATEOWNERID) {
+                EXPECT_EQ(cs.totalhp, c.frigates * hp - (int)((long double)hp * c.pct / 100 * c.frigates));
+            }
+            if (cs.squadron == def) { EXPECT_EQ(cs.totalhp, 10 * ShipDesign[4].hp); } // defenders never hit
+        }
+    }
+    // An uncivilised owner, or one without the orbit, has no gun.
+    forcesReset();
+    Planet[3].owner = 7;
+    Planet[3].spaceowner = 0;
+    Owner[7].civilized = 1;
+    forcesDefence(7, 3, 4, 10);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 600);
+    preparedBattle();
+    EXPECT_EQ(sideOf(PIRATEOWNERID).affectedbygravitongun, 0);
+}
+
+TEST_F(CombatTest, FleetSpecialisationOnlyWhenItIsTheOnlyFleetPresent)
+{
+    Fleet[1].vsowner[0] = PIRATEOWNERID;
+    Fleet[1].vsvalue[0] = 15.5f;
+    Fleet[1].vsowner[1] = 99; // out of the owner table (a damaged save): ignored
+    Fleet[1].vsvalue[1] = 50;
+    Game.primaryenemy = PIRATEOWNERID;
+    forcesSquadron(PLAYEROWNERID, 3, 1, 2, 1);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+    preparedBattle();
+    EXPECT_EQ(sideOf(PLAYEROWNERID).bonusvsowner[PIRATEOWNERID], 10 + 15);
+
+    forcesReset();
+    Game.primaryenemy = 0;
+    Fleet[1].vsowner[0] = PIRATEOWNERID;
+    Fleet[1].vsvalue[0] = 15;
+    forcesSquadron(PLAYEROWNERID, 3, 1, 2, 1);
+    forcesSquadron(PLAYEROWNERID, 3, 1, 2, 2);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+    preparedBattle();
+    EXPECT_EQ(sideOf(PLAYEROWNERID).bonusvsowner[PIRATEOWNERID], 0);
+}
+
+TEST_F(CombatTest, CombatLogIsDetailedOnlyForABattleOfThePlayer)
+{
+    forcesSquadron(PLAYEROWNERID, 3, 1, 5);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 5);
+    battleEndTurn();
+    struct {
+        int selected;
+        bool detailed;
+    } cases[] = {{0, true}, {5, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SELECTED_BATTLE = c.selected;
+        EXPECT_EQ(battlelogDetailedEnabled() != 0, c.detailed);
+    }
+    SELECTED_BATTLE = 0;
+    Battle[0].hasplayer = 0;
+    EXPECT_FALSE(battlelogDetailedEnabled());
+    Battle[0].hasplayer = 1;
+    CombatLog.clear();
+    battlelogFighterDamage(PIRATEOWNERID, 4, 0, 0, 0, 0, 20, 0);
+    ASSERT_EQ(CombatLog.size(), 1u);
+    EXPECT_EQ(CombatLog[0].i[4], 0); // no bombs delivered: no damage per bomb
+    SELECTED_BATTLE = 3;
+    battlelogSpecial(0, 11, 0, 0, 0, 0); // always written
+    battlelogStackDamage(1, 0, 0, 10, 1);
+    EXPECT_EQ(CombatLog.size(), 2u);
+}

@@ -1,0 +1,174 @@
+// Shipyard production to quotas, the reserve hand-out and the reorganisation,
+// with the worked values: scores 120 vs 36, hand-out 1/5/4, reorganise sends 6.
+#include "military/shipyard.h"
+
+#include "empire/victory.h"
+#include "military/upkeep.h"
+#include "tests/battle/forces_fixture.h"
+
+namespace {
+
+// Only the rows a test sets have quotas.
+void clearQuotas()
+{
+    for (CFleetShipDesign& row : FleetShipDesign) row.reqpersquadron = 0;
+}
+
+void setQuota(int fleet, int design, int quota)
+{
+    int r = fleetShipDesignFind(fleet, design);
+    if (r < 0) {
+        CFleetShipDesign row;
+        row.fleet = fleet;
+        row.design = design;
+        row.status = 1;
+        FleetShipDesign.push_back(row);
+        r = (int)FleetShipDesign.size() - 1;
+    }
+    FleetShipDesign[(size_t)r].reqpersquadron = quota;
+}
+
+int shipsOf(int squadron, int design, int order)
+{
+    int n = 0;
+    for (const CShip& sh : Ship)
+        if (sh.status > 0 && sh.squadron == squadron && sh.design == design && sh.order == order) n++;
+    return n;
+}
+
+int rowNum(int fleet, int design) { return FleetShipDesign[(size_t)fleetShipDesignFind(fleet, design)].num; }
+
+} // namespace
+
+class ShipyardTest : public ForcesTest {};
+
+TEST_F(ShipyardTest, ProductionFillsTheBestScoreFirstAndStopsAtTheFirstUnaffordableShip)
+{
+    const int A = 1, B = 2; // Falcon costs 10, Lance of Feri 20
+    clearQuotas();
+    forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+    forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+    setQuota(1, A, 20); // score 20*2/1*3 = 120
+    setQuota(1, B, 6);  // score 6*2/1*3 = 36
+    struct {
+        float minerals;
+        int wantA, wantB;
+    } cases[] = {
+        {10000, 40, 12}, // the first row up to its quota of 40, then the second
+        {50, 5, 0},      // minerals for five Falcons only
+        {405, 40, 0},    // 400 for the Falcons; 5 left, a Lance costs 20
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minerals);
+        Ship.clear();
+        militaryUpdateAll();
+        for (CFleetShipDesign& row : FleetShipDesign) row.num = 0;
+        Game.minerals = c.minerals;
+        Game.shipyardcapacity = 100000;
+        militaryFleetProduceEndTurn();
+        int reserve = Fleet[1].reservemilitaryid;
+        EXPECT_EQ(shipsOf(reserve, A, SHIPORDER_INPRODUCTION), c.wantA);
+        EXPECT_EQ(shipsOf(reserve, B, SHIPORDER_INPRODUCTION), c.wantB);
+        EXPECT_FLOAT_EQ(Game.lastturnmineralsuse, 10.0f * c.wantA + 20.0f * c.wantB);
+        EXPECT_EQ(rowNum(1, A), c.wantA);
+        for (const CFleetShipDesign& row : FleetShipDesign) EXPECT_EQ(row.planproduction, 0);
+    }
+}
+
+TEST_F(ShipyardTest, CapacityPriorityAndTheCheaperRowBehindAnUnaffordableOne)
+{
+    clearQuotas();
+    forcesSquadron(PLAYEROWNERID, 1, 0, 0, 1);
+    forcesSquadron(PLAYEROWNERID, 1, 0, 0, 2);
+    setQuota(1, 1, 5);
+    setQuota(2, 1, 5);
+    Fleet[1].priority = 1;
+    Fleet[2].priority = 6;
+    Game.minerals = 1000;
+    Game.shipyardcapacity = 30; // three Falcons
+    militaryFleetProduceEndTurn();
+    EXPECT_EQ(shipsOf(Fleet[2].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), 3);
+    EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), 0);
+
+    // The best row's ship (a Prometheus battleship, 50) does not fit: nothing
+    // is ordered although a Falcon of the other row would.
+    clearQuotas();
+    Ship.clear();
+    militaryUpdateAll();
+    for (CFleetShipDesign& row : FleetShipDesign) row.num = 0;
+    setQuota(2, 3, 5);
+    setQuota(1, 1, 5);
+    Game.minerals = 40;
+    Game.shipyardcapacity = 1000;
+    militaryFleetProduceEndTurn();
+    EXPECT_EQ(Ship.size(), 0u);
+}
+
+TEST_F(ShipyardTest, CostModifiers)
+{
+    CShipDesign& d = ShipDesign[1];
+    d.cost = 20;
+    for (int& b : d.bonus) b = 0;
+    d.bonus[SHIPBONUS_COSTREDUCTIONTRITANIUM] = 20;
+    EXPECT_FLOAT_EQ(shipyardShipCost(1), 20);
+    Owner[PLAYEROWNERID].resource[RESOURCE_TRITANIUM] = 1;
+    EXPECT_FLOAT_EQ(shipyardShipCost(1), 16);
+    Owner[PLAYEROWNERID].resource[RESOURCE_SHIPCONSTRUCTIONBONUS] = 9; // -2% each, at most -10%
+    EXPECT_FLOAT_EQ(shipyardShipCost(1), 14.4f);
+    d.bonus[SHIPBONUS_COSTDOUBLED] = 1;
+    EXPECT_FLOAT_EQ(shipyardShipCost(1), 28.8f);
+    Game.empireperk[EMPIREPERK_COSTREDUCTIONCAPITALSHIPS] = 1;
+    EXPECT_FLOAT_EQ(shipyardShipCost(1), 28.8f); // a frigate: no capital-ship perk
+    float battleship = ShipDesign[3].cost;
+    EXPECT_FLOAT_EQ(shipyardShipCost(3), battleship * 0.9f * 0.95f);
+}
+
+TEST_F(ShipyardTest, HandOutEvensOutTheSquadronsAndMovesOnlyIdleShips)
+{
+    const int D = 1;
+    int s1 = forcesSquadron(PLAYEROWNERID, 1, D, 4);
+    int s2 = forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+    int s3 = forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+    int reserve = Fleet[1].reservemilitaryid;
+    militaryAddForces(reserve, D, 10, SHIPORDER_ACTIVE);
+    militaryAddForces(reserve, 2, 3, SHIPORDER_INPRODUCTION); // promised, not moved
+    Military[s2].shipyardtraveltime = 3;
+    Game.turn = 7;
+    militaryFleetReassignEndTurn();
+    EXPECT_EQ(shipsOf(s1, D, SHIPORDER_MOVETOSQUADRON), 1);
+    EXPECT_EQ(shipsOf(s2, D, SHIPORDER_MOVETOSQUADRON), 5);
+    EXPECT_EQ(shipsOf(s3, D, SHIPORDER_MOVETOSQUADRON), 4);
+    for (const CShip& sh : Ship)
+        if (sh.squadron == s2 && sh.order == SHIPORDER_MOVETOSQUADRON) { EXPECT_EQ(sh.eta, 10); }
+    EXPECT_EQ(shipsOf(reserve, 2, SHIPORDER_INPRODUCTION), 3);
+    EXPECT_EQ(Military[s2].shipsplus, 5); // counts rebuilt
+    EXPECT_EQ(Military[reserve].ships, 3);
+}
+
+TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack)
+{
+    const int D = 1;
+    int s1 = forcesSquadron(PLAYEROWNERID, 1, D, 10);
+    int s2 = forcesSquadron(PLAYEROWNERID, 1, D, 2);
+    int s3 = forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+    internal_militaryAddForces(s3, D, 0, -1, 0); // an empty stack of the design
+    Game.turn = 20;
+    Military[s1].shipyardtraveltime = 2;
+    militaryFleetReorganize(1);
+    EXPECT_EQ(Fleet[1].lastreorganize, 20);
+    int reserve = Fleet[1].reservemilitaryid;
+    EXPECT_EQ(shipsOf(reserve, D, SHIPORDER_MOVETOSHIPYARD), 6);
+    EXPECT_EQ(Military[s1].ships, 4);
+    EXPECT_EQ(Military[s2].ships, 2);
+    EXPECT_EQ(Military[s3].ships, 0);
+    for (const CShip& sh : Ship)
+        if (sh.order == SHIPORDER_MOVETOSHIPYARD) { EXPECT_EQ(sh.eta, 22); }
+
+    // Fleet 9 works like any other; fleets 0 and 10 change nothing.
+    militaryFleetReorganize(9);
+    EXPECT_EQ(Fleet[9].lastreorganize, 20);
+    Game.turn = 30;
+    militaryFleetReorganize(0);
+    militaryFleetReorganize(10);
+    EXPECT_EQ(Fleet[1].lastreorganize, 20);
+}
