@@ -85,7 +85,12 @@ void executeSpaceBattleFinish(int battleid)
     CBattle& battle = Battle[(size_t)battleid];
     int w = battle.winner;
 
-    for (CCombatStack& cs : CombatStack) bookCasualties(cs);
+    bool playerships = false;
+    for (CCombatStack& cs : CombatStack) {
+        bookCasualties(cs);
+        if (cs.startnum != cs.num && militaryIsValidId(cs.squadron) && Military[(size_t)cs.squadron].hasphysicalships)
+            playerships = true;
+    }
     for (const CCombatStack& cs : CombatStack)
         if (cs.militarystackid > 0 && cs.militarystackid < (int)MilitaryStack.size())
             MilitaryStack[(size_t)cs.militarystackid].num = cs.num;
@@ -111,6 +116,9 @@ void executeSpaceBattleFinish(int battleid)
         if (!m.intransit) m.inbattle = (char)255;
     }
 
+    // Ships sent to repair belong to their reserve from now on: its counts
+    // are rebuilt before the fleets' design summaries read them.
+    if (playerships) militaryUpdateAll();
     if (battle.hasplayer)
         for (int f = 1; f <= FLEET_MAX && f < (int)Fleet.size(); f++)
             if (Fleet[(size_t)f].owner == PLAYEROWNERID) updateShipDesignFleet(f);

@@ -276,4 +276,7 @@ void militaryFleetReorganize(int fleetid)
             }
         }
     }
+    // The reserve's counts follow at once, not at the next hand-out: the
+    // fleet's figures and the next production run read them.
+    militaryUpdateAll();
 }

@@ -107,6 +107,7 @@ void fleetAutonomousEndTurn()
     for (int f = 1; f <= FLEET_MAX && f < (int)Fleet.size(); f++) {
         if (!Fleet[f].aicontrol) continue;
         for (int p = 1; p < PLANET_NUM; p++) PlanetCache[p].tmp = 0;
+        bool disbanded = false;
 
         for (int i = 1; i < (int)Military.size(); i++) {
             const CMilitary& m = Military[i];
@@ -116,10 +117,12 @@ void fleetAutonomousEndTurn()
             int p = m.planet;
             bool stays = PlanetCache[p].fleetprotect[f] && PlanetOwner[p][PLAYEROWNERID].borderdistance == 1 &&
                          Planet[p].spaceowner == PLAYEROWNERID;
-            if (stays)
+            if (stays) {
                 PlanetCache[p].tmp = 1;
-            else
+            } else {
                 militaryDisband(i);
+                disbanded = true;
+            }
         }
 
         bool created = false;
@@ -129,6 +132,8 @@ void fleetAutonomousEndTurn()
             if (militaryCreate(f, p, PLAYEROWNERID) > 0) created = true;
         }
         if (created || Fleet[f].lastreorganize < Game.turn - 3) militaryFleetReorganize(f);
+        // The ships of disbanded squadrons count in the reserve at once.
+        if (disbanded) militaryUpdateAll();
     }
 }
 
