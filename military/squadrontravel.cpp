@@ -70,6 +70,8 @@ int squadronGiveMoveOrder(int mid, int to)
     if (!militaryIsValidId(mid)) return 0;
     CMilitary& m = Military[mid];
     if (m.status != 1 || m.type != MILTYPE_SQUADRON || m.intransit || !planetIsValid(m.planet)) return 0;
+    // An autonomous fleet's admiral places its squadrons himself.
+    if (fleetIsValidId(m.fleet) && Fleet[(size_t)m.fleet].aicontrol) return 0;
     if (to == m.planet) {
         m.planetsrc = 0;
         m.planetdst = 0;

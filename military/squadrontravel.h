@@ -15,7 +15,8 @@ const char* flotillaGetMapETAString(int from, int to);
 
 // Orders squadron `mid` to planet `to`: 1 when given, 0 when refused
 // (unexplored or truce-held destination, no route, a squadron already in
-// warp). An order to the squadron's own planet cancels its move.
+// warp or of an autonomous fleet). An order to the squadron's own planet
+// cancels its move.
 int squadronGiveMoveOrder(int mid, int to);
 
 void squadronUpdateShipyardTravelTime(int id);

@@ -5,6 +5,7 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "model/savegame.h"
 #include "engine/engine.h"
 #include "tests/battle/forces_fixture.h"
 
@@ -339,4 +340,32 @@ TEST_F(BattleTest, TakeoverAngerPopulationAnnihilatorsAndRadiation)
     battleGroundInvasion(6, ANNIHILATORSOWNERID, -1);
     EXPECT_EQ(Planet[6].owner, 0);
     EXPECT_EQ(forcesCountReports("We lost P6 due to a nuke bomb dropped by Owner15."), 1);
+}
+
+TEST_F(BattleTest, AnUnresolvedBattleSurvivesSaveAndLoad)
+{
+    forcesSquadron(PLAYEROWNERID, 3, 1, 4);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 4);
+    battleEndTurn();
+    executeSpaceBattle(0, 0); // prepared: casualty lines and side totals exist
+    const std::vector<CBattle> battles = Battle;
+    const std::vector<CBattleSide> sides = BattleSide;
+    const std::vector<CBattleResult> results = BattleResult;
+    ASSERT_EQ(gameSave("data/save/battle.sav"), 0);
+    Battle.clear();
+    BattleSide.clear();
+    BattleResult.clear();
+    ASSERT_EQ(gameLoad("data/save/battle.sav"), 0);
+    ASSERT_EQ(Battle.size(), battles.size());
+    ASSERT_EQ(BattleSide.size(), sides.size());
+    ASSERT_EQ(BattleResult.size(), results.size());
+    EXPECT_EQ(Battle[0].status, 1);
+    EXPECT_EQ(Battle[0].numside, 2);
+    EXPECT_EQ(Game.unressolvedbattle, 1);
+    for (size_t i = 0; i < sides.size(); i++) {
+        EXPECT_EQ(BattleSide[i].units, sides[i].units);
+        EXPECT_EQ(BattleSide[i].startfighters, sides[i].startfighters);
+        EXPECT_FLOAT_EQ(BattleSide[i].escortcoverage, sides[i].escortcoverage);
+    }
+    EXPECT_EQ(0, memcmp(results.data(), BattleResult.data(), sizeof(CBattleResult) * results.size()));
 }

@@ -69,6 +69,11 @@ TEST_F(SquadronTravelTest, MapHintAndTheRefusedOrders)
     EXPECT_EQ(Military[sq].eta, 13);
     ASSERT_EQ(squadronGiveMoveOrder(sq, 1), 1); // back to its own planet: the move is cancelled
     EXPECT_EQ(Military[sq].planetdst, 0);
+    Fleet[1].aicontrol = 1;
+    EXPECT_EQ(squadronGiveMoveOrder(sq, 2), 0);
+    Fleet[1].aicontrol = 0;
+    Military[sq].intransit = 1;
+    EXPECT_EQ(squadronGiveMoveOrder(sq, 2), 0);
 }
 
 TEST_F(SquadronTravelTest, ShipyardTravelTimeIsTheFartherEndOrOneWhenAutonomous)
