@@ -292,7 +292,7 @@ TEST_F(BattleTest, PlayerInvadesOnlyNextToItsPlanets)
     battleGroundInvasion(5, PLAYEROWNERID, -1);
     EXPECT_EQ(Planet[5].invasionprogress, 0);
     EXPECT_EQ(Planet[5].invasionowner, 0);
-    EXPECT_EQ(forcesCountReports("Invasion of P5 impossible due to the front line distance. The Empire can invade "
+    EXPECT_EQ(forcesCountReports("Invasion of Planet 5 impossible due to the front line distance. The Empire can invade "
                                  "only worlds neighbor to imperial planets."),
               1);
     // Misuse: the invader does not hold the orbit, or owns the planet already.
@@ -339,7 +339,7 @@ TEST_F(BattleTest, TakeoverAngerPopulationAnnihilatorsAndRadiation)
     Planet[6].spaceowner = ANNIHILATORSOWNERID;
     battleGroundInvasion(6, ANNIHILATORSOWNERID, -1);
     EXPECT_EQ(Planet[6].owner, 0);
-    EXPECT_EQ(forcesCountReports("We lost P6 due to a nuke bomb dropped by Owner15."), 1);
+    EXPECT_EQ(forcesCountReports("We lost Planet 6 due to a nuke bomb dropped by Owner15."), 1);
 }
 
 TEST_F(BattleTest, AnUnresolvedBattleSurvivesSaveAndLoad)

@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "engine/engine.h"
 #include "interface/report_records.h"
+#include "tests/support/model_fixture.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
@@ -14,29 +15,16 @@
 
 #include <string>
 
-// Planets 1..n at (100 i, 1000), each joined to the next; planet 1 is the
-// player's capital, the others are unowned and explored.
+// Planets 1..n of the shared fixture's row, each joined to the next,
+// explored and one turn from the shipyard; planet 1 is the player's capital.
 inline void forcesLaneLine(int n)
 {
-    PLANET_MAX = n;
-    PLANET_NUM = n + 1;
+    for (int p = 1; p <= PLANET_MAX; p++) Planet[p] = CPlanet();
+    modelfixture::galaxy(n, 100, 100);
     for (int p = 1; p <= n; p++) {
-        CPlanet& pl = Planet[p];
-        pl.status = 1;
-        pl.x = 100 * p;
-        pl.y = 1000;
-        pl.exploration = 1;
-        pl.shipyardtraveltime = 1;
-        snprintf(pl.name, sizeof(pl.name), "P%d", p);
-        int slot = 0;
-        if (p > 1) {
-            pl.connect[slot] = p - 1;
-            pl.connectstrength[slot++] = 1;
-        }
-        if (p < n) {
-            pl.connect[slot] = p + 1;
-            pl.connectstrength[slot++] = 1;
-        }
+        Planet[p].exploration = 1;
+        Planet[p].shipyardtraveltime = 1;
+        if (p < n) modelfixture::lane(p, p + 1);
     }
     Planet[1].owner = Planet[1].spaceowner = PLAYEROWNERID;
     Game.capitalplanetid = 1;
@@ -45,8 +33,6 @@ inline void forcesLaneLine(int n)
 // A clean model for the fleet and battle tests.
 inline void forcesReset(int planets = 6)
 {
-    modelResetForNewGame();
-    reportsClearAll();
     Settings = CSettings();
     militaryResetModel();
     for (int o = 1; o < OWNER_NUM; o++) {
@@ -55,9 +41,6 @@ inline void forcesReset(int planets = 6)
         Owner[o].armymorale = 100;
     }
     Owner[PLAYEROWNERID].hasrepair = 1;
-    Battle.clear();
-    BattleSide.clear();
-    BattleResult.clear();
     SELECTED_BATTLE = 0;
     forcesLaneLine(planets);
 }
@@ -87,9 +70,8 @@ inline int forcesCountReports(const std::string& text)
     return n;
 }
 
-class ForcesTest : public ::testing::Test {
+class ForcesTest : public ModelTest {
 protected:
-    TempWorkDir dir{true};
     void SetUp() override
     {
         setRandomSeed(12345);
