@@ -74,10 +74,10 @@ void BM_BattlesOneTurn700PlanetsAtWar(benchmark::State& state)
     }
     // Every owner sends forces against its neighbours for a few turns.
     for (int t = 0; t < 10; t++) {
-        warRandomOrders(40, 200);
+        warRandomOrders(60, 400);
         warMilitaryTurn();
     }
-    warRandomOrders(40, 300);
+    warRandomOrders(60, 1000);
     Game.turn++;
     warSquadronsMove();
     const SMilitarySnapshot snap;
