@@ -67,6 +67,7 @@ void battleAddSideToBattle(int battleid, int mid, CMilitary* m)
 
 void clearBattle()
 {
+    battleCombatReset();
     Battle.clear();
     BattleSide.clear();
     BattleResult.clear();
@@ -153,10 +154,14 @@ int executeSpaceBattle(int battleid, int phase)
         Log.i("Battle-execute: BattleSide.size()=%d (should be 2+) '%s' hasplayer=%d \n", nsides,
               (p > 0 && p < PLANET_NUM) ? Planet[p].name : "", Battle[(size_t)battleid].hasplayer);
     }
-    if (phase == 0) {
+    // A phase of a battle that is not the one in the working set (after a
+    // load, or called out of order) starts with the preparation.
+    if (phase == 0 || !battleCombatIsPrepared(battleid)) {
+        if (phase != 0) Log.w("executeSpaceBattle(%d, %d) - battle not prepared, prepared now\n", battleid, phase);
         BATTLE_PHASE = 1;
         executeSpaceBattlePrepare(battleid);
-    } else if (phase >= 2) {
+    }
+    if (phase >= 2) {
         executeSpaceBattleNextPhase(battleid, phase);
     }
     if (phase == 9 || Battle[(size_t)battleid].winner != 0) {

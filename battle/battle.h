@@ -17,6 +17,8 @@ void battleCreateNew(int type, int planet);
 void battleAddSideToBattle(int battleid, int mid, CMilitary* m);
 // Empties the three battle lists and clears every planet's battle mark.
 void clearBattle();
+// Forgets the combat working set (a new turn's battles, a loaded game).
+void battleCombatReset();
 
 void battleEndTurn();
 void battleAutoRessolveNonPlayerAndOnesideonly();

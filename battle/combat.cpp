@@ -21,6 +21,17 @@ std::vector<CCombatGroup> CombatGroup;
 std::vector<CCombatMilitary> CombatMilitary;
 std::vector<CCombatStack> CombatStack;
 
+void battleCombatReset()
+{
+    CombatSystem.clear();
+    CombatGroup.clear();
+    CombatMilitary.clear();
+    CombatStack.clear();
+    CombatLog.clear();
+}
+
+int battleCombatIsPrepared(int battleid) { return battleid >= 0 && CombatSystem.battleid == battleid; }
+
 void CCombatSystem::clear()
 {
     memset(sideslist, 0, sizeof(sideslist));
@@ -30,7 +41,7 @@ void CCombatSystem::clear()
     cinematicstage = 0;
     t = 0;
     cinematicspeed = 1.0f;
-    battleid = 0;
+    battleid = -1;
 }
 
 namespace {
@@ -124,6 +135,13 @@ void executeSpaceBattlePrepare(int battleid)
     CombatStack.clear();
     CombatLog.clear();
     if (battleid < 0 || battleid >= (int)Battle.size()) return;
+    // The casualty lines start from zero: a battle whose working set was lost
+    // (a game loaded in the middle of it) is prepared again without counting
+    // its ships twice.
+    for (CBattleResult& r : BattleResult)
+        if (r.battle == battleid) {
+            r.startnum = r.num = r.destroyed = r.damaged = 0;
+        }
 
     for (int s = 0; s < (int)BattleSide.size(); s++) {
         CBattleSide& side = BattleSide[(size_t)s];

@@ -78,6 +78,9 @@ extern std::vector<CCombatGroup> CombatGroup;
 extern std::vector<CCombatMilitary> CombatMilitary;
 extern std::vector<CCombatStack> CombatStack;
 
+// 1 while the working set is that of battle `battleid`.
+int battleCombatIsPrepared(int battleid);
+
 // Preparation (phase 0) and the side bonuses, recomputed after every phase.
 void executeSpaceBattlePrepare(int battleid);
 void battleRecalculateBattleSideBonuses(int battleid);

@@ -428,6 +428,7 @@ void newGame() {
 }
 
 void newgameClearOnGameLoad() {
+    battleCombatReset(); // the battle being fought belongs to the game left
     newgameEdict();
     newgameMilitary1();
     newgameShipPrepareFleetShipDesign();

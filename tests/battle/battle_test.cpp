@@ -369,3 +369,33 @@ TEST_F(BattleTest, AnUnresolvedBattleSurvivesSaveAndLoad)
     }
     EXPECT_EQ(0, memcmp(results.data(), BattleResult.data(), sizeof(CBattleResult) * results.size()));
 }
+
+TEST_F(BattleTest, APhaseOfABattleNotPreparedPreparesItFirst)
+{
+    forcesSquadron(PLAYEROWNERID, 3, 1, 4);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 4);
+    forcesSquadron(PIRATEOWNERID, 5, 22, 4);
+    forcesSquadron(7, 5, 22, 4);
+    battleEndTurn();
+    ASSERT_EQ(Battle.size(), 2u);
+    executeSpaceBattle(1, 0);
+    battleCombatReset(); // as after loading a game in the middle of the battle
+    executeSpaceBattle(0, 0);
+    executeSpaceBattle(0, 1);
+    battleCombatReset();
+    executeSpaceBattle(0, 0); // prepared twice: the casualty lines do not double
+    for (const CBattleResult& r : BattleResult)
+        if (r.battle == 0) {
+            EXPECT_EQ(r.startnum, 4);
+        }
+    battleCombatReset();
+    executeSpaceBattle(1, 5); // not prepared: prepared, then fought
+    for (const CCombatStack& cs : CombatStack) EXPECT_EQ(cs.squadron > 0, true);
+    battleFightToTheEnd(1);
+    EXPECT_EQ(Battle[1].status, -1);
+    for (const CBattleResult& r : BattleResult)
+        if (r.battle == 1) {
+            EXPECT_EQ(r.startnum, 4);
+            EXPECT_EQ(r.num + r.destroyed + r.damaged, 4);
+        }
+}
