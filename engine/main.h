@@ -13,6 +13,8 @@ extern int REQUEST_QUITAPP; // non-zero ends the program after the current frame
 extern float DEV_VAR1, DEV_VAR2, DEV_VAR3, DEV_VAR4, DEV_VAR5, DEV_VAR6, DEV_VAR7, DEV_VAR8;
 extern float DEV_COLR, DEV_COLG, DEV_COLB, DEV_COLA;
 extern int DEV_SWITCH1, DEV_SWITCH2, DEV_SWITCH3;
+// Developer read-outs of the overlays: any code may track a value in them.
+extern float DEV_TRACK_FLOAT_1, DEV_TRACK_FLOAT_2, DEV_TRACK_FLOAT_3, DEV_TRACK_FLOAT_4;
 extern int EDIT_MODE, ENABLE_EDIT;
 
 // SDL_main, the entry point, is declared by SDL itself.

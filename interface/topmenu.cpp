@@ -35,10 +35,6 @@
 #include <cstdio>
 #include <sstream>
 
-// Developer read-outs of the overlays (any code may track a value in them).
-__attribute__((weak)) float DEV_TRACK_FLOAT_1 = 0;
-__attribute__((weak)) float DEV_TRACK_FLOAT_2 = 0;
-__attribute__((weak)) float DEV_TRACK_FLOAT_3 = 0;
 
 // --- Rules ------------------------------------------------------------------
 
