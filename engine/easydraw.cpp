@@ -184,8 +184,10 @@ Uint32 windowFlags(int fullscreen, int& w, int& h, const char* caller) {
     } else {
         Log.fe("%s invalid 'fullscreen' param.\n", caller);
     }
-    if (w <= 0) w = Config.minscreenwidth > 0 ? Config.minscreenwidth : 1024;
-    if (h <= 0) h = Config.minscreenheight > 0 ? Config.minscreenheight : 768;
+    // The window system would enlarge a smaller window anyway (its minimum
+    // size); ask for what will be there.
+    if (w < Config.minscreenwidth || w <= 0) w = Config.minscreenwidth > 0 ? Config.minscreenwidth : 1024;
+    if (h < Config.minscreenheight || h <= 0) h = Config.minscreenheight > 0 ? Config.minscreenheight : 768;
     return flags;
 }
 
@@ -251,6 +253,14 @@ int attachContext(SDL_Window* win, int fullscreen, const char* caller) {
     sdlWindow = win;
     g_context = ctx;
     g_windowFullscreen = fullscreen;
+    // Drawing follows the window that exists, not the one asked for.
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(win, &dw, &dh);
+    if (dw > 0 && dh > 0 && (dw != Config.realscreenwidth || dh != Config.realscreenheight)) {
+        Debug("%s drawable is %dx%d (asked %dx%d)\n", caller, dw, dh, Config.realscreenwidth, Config.realscreenheight);
+        Config.realscreenwidth = dw;
+        Config.realscreenheight = dh;
+    }
     if (SDL_GL_SetSwapInterval(Config.vsync ? 1 : 0) != 0)
         Debug("Swap interval %d refused: %s\n", (int)Config.vsync, SDL_GetError());
     SDL_ClearError();
@@ -259,6 +269,14 @@ int attachContext(SDL_Window* win, int fullscreen, const char* caller) {
 
 SDL_Window* makeWindow(int& w, int& h, int fullscreen, const char* title, const char* caller) {
     Uint32 flags = windowFlags(fullscreen, w, h, caller);
+    // A window beyond the desktop cannot be shown whole, and its buffers may
+    // be more than the driver can give: it is refused here, not half-made
+    // (safe mode takes its 1024 x 768 window whatever the desktop).
+    SDL_DisplayMode dm;
+    if (fullscreen == 0 && !Config.safemode && SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0 && (w > dm.w || h > dm.h)) {
+        Log.w("%s a %dx%d window does not fit the %dx%d desktop\n", caller, w, h, dm.w, dm.h);
+        return nullptr;
+    }
     SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, flags);
     if (!win) Debug("Could not create window: %s\n", SDL_GetError());
     return win;

@@ -5,9 +5,11 @@
 #include "engine/log.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 CFileRW FILE_DEFAULT;
@@ -91,20 +93,63 @@ int fGetLen() { return FILE_DEFAULT.len; }
 void fClose() { FILE_DEFAULT.Close(); }
 int fFailed() { return FILE_DEFAULT.failed; }
 
+// The folder holding `path` ("." for a bare name).
+static std::string folderOf(const char* path) {
+    const char* slash = strrchr(path, '/');
+    if (!slash) return ".";
+    if (slash == path) return "/";
+    return std::string(path, (size_t)(slash - path));
+}
+
 int fReplaceFile(const char* path, const void* data, size_t size) {
-    if (!path || (!data && size > 0)) return -1;
+    if (!path || (!data && size > 0)) {
+        errno = EINVAL;
+        return -1;
+    }
     std::string temp = std::string(path) + ".tmp";
     FILE* f = fopen(temp.c_str(), "wb");
     if (!f) return -1;
-    bool ok = size == 0 || fwrite(data, 1, size, f) == size;
-    ok = fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(temp.c_str(), path) != 0) {
+    // The first failure's reason is the one the caller reports.
+    int err = 0;
+    auto step = [&](bool ok) {
+        if (!ok && !err) err = errno ? errno : EIO;
+    };
+    step(size == 0 || fwrite(data, 1, size, f) == size);
+    step(fflush(f) == 0);
+    step(fsync(fileno(f)) == 0);
+    step(fclose(f) == 0);
+    if (!err) step(rename(temp.c_str(), path) == 0);
+    if (err) {
         unlink(temp.c_str());
+        errno = err;
         return -1;
     }
+    // The rename itself reaches the disk only with its folder.
+    int dir = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        if (fsync(dir) != 0) Debug("[CFileRW] folder of %s not synced: %s\n", path, strerror(errno));
+        close(dir);
+    }
     return 0;
+}
+
+int fRemoveStaleTemps(const char* folder) {
+    DIR* d = folder ? opendir(folder) : nullptr;
+    if (!d) return 0;
+    int removed = 0;
+    while (struct dirent* e = readdir(d)) {
+        const size_t n = strlen(e->d_name);
+        if (n <= 4 || strcmp(e->d_name + n - 4, ".tmp") != 0) continue;
+        std::string path = std::string(folder) + "/" + e->d_name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (unlink(path.c_str()) == 0) {
+            Debug("[CFileRW] removed %s left by an interrupted write\n", path.c_str());
+            removed++;
+        }
+    }
+    closedir(d);
+    return removed;
 }
 
 int fGetDirList(const char* dirname) {

@@ -45,8 +45,11 @@ int fNameStaysInside(const char* name);
 
 // Replaces `path` with `size` bytes through a temporary file beside it,
 // flushed to disk before the rename: a failed or interrupted write never
-// destroys the previous file. Returns 0, or -1 (nothing replaced). Silent.
+// destroys the previous file; the folder is synced after the rename. Returns
+// 0, or -1 with errno telling why (nothing replaced). Silent.
 int fReplaceFile(const char* path, const void* data, size_t size);
+// Removes the `*.tmp` files a killed write left in a folder; returns how many.
+int fRemoveStaleTemps(const char* folder);
 
 int fGetDirList(const char* dirname);
 int fExists(const char* f);

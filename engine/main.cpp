@@ -5,6 +5,7 @@
 #include "model/savename.h"
 
 #include "engine/audio.h"
+#include "engine/configkeys.h"
 #include "engine/cursor.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
@@ -12,9 +13,11 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/notice.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/interface.h"
+#include "interface/noticebox.h"
 #include "model/content.h"
 #include "model/globals.h"
 #include "model/savegame.h"
@@ -38,12 +41,9 @@ const char* DEVCONFIG_FILE = "devconfig.ini";
 const char* DEVVARIABLE_FILE = "data/dev_variable.ini";
 const int PACING_FRAME_MS = 16; // ~60 frames a second when the swap does not wait
 
-// 8-bit settings keep their meaning whatever a hand-edited file holds:
-// switches are on for any non-zero value, volumes stay within 0..100.
-int8_t readSwitch(const char* section, const char* key, const char* def) {
-    return iniGetInt(CONFIG_FILE, section, key, def) != 0 ? 1 : 0;
-}
-int8_t readVolume(const char* key) { return iniClampByte(iniGetInt(CONFIG_FILE, "audio", key, "100"), 0, 100); }
+// 8-bit settings keep their meaning whatever a hand-edited file holds: the
+// table's ranges (switches 0..1, volumes 0..100) all fit a byte.
+int8_t readByte(const char* section, const char* key) { return (int8_t)configGetInt(section, key); }
 } // namespace
 
 void mainReadDevVariables() {
@@ -177,7 +177,11 @@ void mainDispatchScreen() {
     const int canDraw = easydrawHasContext();
     if (canDraw) easydrawSetup2DMode();
     if (Config.devallowautoreload) devMainMenu_AllowRerloadVariables();
-    if (canDraw) mainDispatchOnMode();
+    if (canDraw) {
+        noticeBoxFrameBegin();
+        mainDispatchOnMode();
+        runNoticeBox();
+    }
 }
 
 void mainDrawScreen() {
@@ -213,24 +217,48 @@ int mainRunFrame() {
 // --- Start-up and shutdown ---------------------------------------------
 
 void mainReadScreenConfig(int& fullscreen, int& width, int& height) {
-    fullscreen = iniGetInt(CONFIG_FILE, "screen", "fullscreen", "0");
-    width = iniGetInt(CONFIG_FILE, "screen", "width", "1024");
-    height = iniGetInt(CONFIG_FILE, "screen", "height", "768");
-    Config.vsync = readSwitch("screen", "vsync", "1");
-    Config.lowqualitymode = readSwitch("screen", "lowqualitymode", "0");
+    fullscreen = configGetInt("screen", "fullscreen");
+    width = configGetInt("screen", "width");
+    height = configGetInt("screen", "height");
+    Config.vsync = readByte("screen", "vsync");
+    Config.lowqualitymode = readByte("screen", "lowqualitymode");
 }
 
 void mainReadAudioConfig() {
-    Config.mute = readSwitch("audio", "mute", "0");
-    Config.soundvolume = readVolume("soundvolume");
-    Config.musicvolume = readVolume("musicvolume");
-    Config.mastervolume = readVolume("mastervolume");
+    Config.mute = readByte("audio", "mute");
+    Config.soundvolume = readByte("audio", "soundvolume");
+    Config.musicvolume = readByte("audio", "musicvolume");
+    Config.mastervolume = readByte("audio", "mastervolume");
 }
 
 void mainReadControlsConfig() {
-    Config.zoomspeed = iniGetInt(CONFIG_FILE, "controls", "zoomspeed", "100");
-    Config.scrollspeed = iniGetInt(CONFIG_FILE, "controls", "scrollspeed", "100");
-    Config.invertmousewheel = readSwitch("controls", "invertmousewheel", "0");
+    Config.zoomspeed = configGetInt("controls", "zoomspeed");
+    Config.scrollspeed = configGetInt("controls", "scrollspeed");
+    Config.invertmousewheel = readByte("controls", "invertmousewheel");
+}
+
+// The configured window, else the smallest one at the same mode, else safe
+// mode (a 1024 x 768 window); each step is logged and the player is told.
+int mainOpenWindow(int fullscreen, int width, int height) {
+    if (easydrawInit(width, height, fullscreen, 1)) return 1;
+    const int minw = Config.minscreenwidth, minh = Config.minscreenheight;
+    if (width != minw || height != minh) {
+        Log.w("[main] The window could not be made at %dx%d; trying %dx%d.\n", width, height, minw, minh);
+        if (easydrawInit(minw, minh, fullscreen, 1)) {
+            noticePost("Window", "[main] The window could not be made at %dx%d; the game runs at %dx%d.\n", width,
+                       height, minw, minh);
+            return 1;
+        }
+    }
+    if (Config.safemode && fullscreen == 0) return 0; // safe mode was what failed
+    Log.w("[main] The window could not be made at %dx%d either; trying safe mode.\n", minw, minh);
+    Config.safemode = 1;
+    if (easydrawInit(1024, 768, 0, 1)) {
+        noticePost("Window", "[main] The window could not be made at %dx%d; the game runs in safe mode (1024x768 "
+                   "window).\n", width, height);
+        return 1;
+    }
+    return 0;
 }
 
 void mainStartup(int argc, char** argv) {
@@ -259,7 +287,7 @@ void mainStartup(int argc, char** argv) {
     }
 
     easydrawSetWindowTitle((std::string(GAMENAME) + " " + GAMEVERSION).c_str());
-    if (!easydrawInit(width, height, fullscreen, 1)) {
+    if (!mainOpenWindow(fullscreen, width, height)) {
         Log.e("[main] easydrawInit failed. Quit App requested.\n");
         REQUEST_QUITAPP = 1;
     }
@@ -274,7 +302,7 @@ void mainStartup(int argc, char** argv) {
     // The logo is a screen like any other: its first frame starts its music
     // and its 4-second clock, so it is entered "just changed" too.
     MAINMODE_JUSTCHANGED = 1;
-    int skip = iniGetInt(CONFIG_FILE, "config", "skiptomode", "0");
+    int skip = configGetInt("config", "skiptomode");
     if (skip != 0) {
         // Only a mode that draws something; any other value starts at the logo.
         int mode = mainStartModeFromConfig(skip);
@@ -312,7 +340,8 @@ void mainStartup(int argc, char** argv) {
         if (path.empty()) {
             Log.w("[main] [config] load names no file inside data/save/; ignored.\n");
         } else {
-            // A failed load reports itself; start-up goes on in the mode chosen above.
+            // A failed load reports itself (log and screen); start-up goes on
+            // in the mode chosen above.
             gameLoad(path.c_str());
         }
     }

@@ -32,6 +32,9 @@ void mainShutdown();
 void mainReadScreenConfig(int& fullscreen, int& width, int& height);
 void mainReadAudioConfig();
 void mainReadControlsConfig();
+// Opens the window: the configured size, else the minimum, else safe mode
+// (each fallback logged and posted for the screen). 0 when none could be made.
+int mainOpenWindow(int fullscreen, int width, int height);
 void devMainMenu_AllowRerloadVariables();
 
 // Start of a drain: clears the per-frame input and samples the modifier state.

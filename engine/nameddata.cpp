@@ -3,6 +3,7 @@
 #include "engine/nameddata.h"
 
 #include "engine/ini.h"
+#include "engine/inikeys.h"
 #include "engine/log.h"
 
 #include <cstdio>
@@ -14,7 +15,13 @@ CTextLoaderEngine TextLoaderEngine;
 
 namespace {
 const char* COLOR_FILE = "data/color.ini";
-const char* VARIABLE_FILE = "data/variable.ini";
+// One section per layout variable. A value beyond the smallest window in
+// either direction cannot place anything on screen. (Colour components keep
+// their low byte where they are used, so any number there is a colour.)
+const CIniKey VARIABLE_KEYS[] = {
+    {nullptr, "v", "", -1024, 1024},
+};
+const CIniKeyTable VARIABLE_TABLE = iniKeyTable("data/variable.ini", VARIABLE_KEYS);
 } // namespace
 
 void colorSelect(const char* s) {
@@ -61,7 +68,7 @@ int getVariable(const char* s) {
     }
     CVariableEngine::CVariable v;
     v.name = s;
-    v.value = iniGetInt(VARIABLE_FILE, s, "v", nullptr);
+    v.value = iniKeyGetInt(VARIABLE_TABLE, "v", s);
     VariableEngine.VariableList.push_back(v);
     VariableEngine.selected = index;
     VariableEngine.selectedEntry = &VariableEngine.VariableList.back();

@@ -10,6 +10,7 @@
 #include "engine/easydraw.h"
 #include "engine/filerw.h"
 #include "engine/ini.h"
+#include "engine/inikeys.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
@@ -26,6 +27,15 @@ CFontEngine FontEngine;
 namespace {
 const char* FONTS_INI = "data/fonts/fonts.ini";
 const char* FONTS_DIR = "data/fonts/";
+// The face the game ships, then the system's copy of the same face: text
+// stays readable (error messages included) whatever fonts.ini names.
+const char* GAME_DEFAULT_FACE = "DejaVuSans";
+const char* const SYSTEM_FACE_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* SYSTEM_FACE = SYSTEM_FACE_PATH;
+const CIniKey FONTS_KEYS[] = {
+    {"default", "size", "16", 6, 128},
+};
+const CIniKeyTable FONTS_TABLE = iniKeyTable(FONTS_INI, FONTS_KEYS);
 
 // Once-per-run notices.
 bool g_loggedPrintQuotes = false;
@@ -404,10 +414,18 @@ int CFontEngine::createFont(int n, const char* s, int h) {
     boundedCopy(f.name, s, FONT_NAMESIZE);
     f.ttf_font = openFace(f.name, h);
     if (!f.ttf_font) {
-        // A face that is not there is drawn in the default face rather than not at all.
-        if (defaultface[0] && strcmp(defaultface, f.name) != 0) {
-            Log.e("[font] could not open face '%s' (%d), using '%s' instead.\n", f.name, h, defaultface);
-            f.ttf_font = openFace(defaultface, h);
+        // A face that is missing or damaged is drawn in the default face, then
+        // in the game's own face, then in the system's, rather than not at all.
+        const char* fallbacks[] = {defaultface, GAME_DEFAULT_FACE};
+        for (const char* face : fallbacks) {
+            if (f.ttf_font || !face[0] || strcmp(face, f.name) == 0) continue;
+            Log.e("[font] could not open face '%s' (%d), using '%s' instead.\n", f.name, h, face);
+            f.ttf_font = openFace(face, h);
+        }
+        if (!f.ttf_font && h > 0) {
+            Log.e("[font] could not open face '%s' (%d), using '%s' instead.\n", f.name, h, SYSTEM_FACE);
+            f.ttf_font = TTF_OpenFont(SYSTEM_FACE, h);
+            traceTtfError();
         }
         if (!f.ttf_font) Log.e("[font] no usable face for '%s' (%d): its text stays blank.\n", f.name, h);
     }
@@ -510,7 +528,7 @@ void tInit() {
     Debug("SDL_TTF_version - CompiledVersion: %d.%d.%d  LinkedVersion: %d.%d.%d\n", compiled.major, compiled.minor,
           compiled.patch, linked->major, linked->minor, linked->patch);
     boundedCopy(FontEngine.defaultface, iniGetString(FONTS_INI, "default", "font", "arial"), FONT_NAMESIZE);
-    int size = iniGetInt(FONTS_INI, "default", "size", "16");
+    int size = iniKeyGetInt(FONTS_TABLE, "size", "default");
     FontEngine.createFont(1, FontEngine.defaultface, size);
     FontEngine.setFont(1);
 }
@@ -521,6 +539,8 @@ void ttQuit() {
     for (CFont& f : FontEngine.Font) releaseFont(f);
     TTF_Quit();
 }
+
+void ttSetSystemFaceForTests(const char* path) { SYSTEM_FACE = path ? path : SYSTEM_FACE_PATH; }
 
 void ttResetForTests() {
     CFontEngine& e = FontEngine;

@@ -203,3 +203,5 @@ void ttSelectWindow(int n);
 // Closes every font and returns the engine to its start-up state (tests:
 // a fresh engine per case; also what ttQuit leaves behind).
 void ttResetForTests();
+// The last fallback face (the system's DejaVu); nullptr restores it.
+void ttSetSystemFaceForTests(const char* path);

@@ -5,6 +5,7 @@
 #include "engine/easydraw.h"
 #include "engine/filerw.h"
 #include "engine/gui/gui.h"
+#include "engine/inikeys.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -107,7 +108,10 @@ void drawFooter() {
 
 void menuButtons() {
     const int step = 45;
-    int y = getVariable("menu-beginmenubox:y");
+    // The whole column stays on screen, whatever the layout file says.
+    const int rows = Settings.testermode ? 10 : 8;
+    int y = (int)iniKeyClamp("data/variable.ini", "menu-beginmenubox:y", "v", getVariable("menu-beginmenubox:y"), 0,
+                             Config.screenheight - rows * step);
     mainmenuDrawButton(202, 0, y, "New Game");
     y += step;
     mainmenuDrawButton(203, 0, y, "Load");

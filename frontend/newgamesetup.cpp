@@ -4,6 +4,7 @@
 #include "frontend/newgamesetup.h"
 
 #include "economy/endturn.h"
+#include "engine/configkeys.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
@@ -16,6 +17,7 @@
 #include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
+#include "newgame/newgamekeys.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,10 +41,11 @@ std::string modeKey(int n, const char* key, const char* def) {
     snprintf(section, sizeof section, "%d", n);
     return iniGetString(GAMEMODE_FILE, section, key, def);
 }
-int modeInt(int n, const char* key, const char* def) {
+// Numbers of a mode come through the game-mode key table (default and range).
+int modeInt(int n, const char* key, const char*) {
     char section[8];
     snprintf(section, sizeof section, "%d", n);
-    return iniGetInt(GAMEMODE_FILE, section, key, def);
+    return iniKeyGetInt(GAMEMODE_KEYS, key, section);
 }
 
 int modeOffered(int n) {
@@ -52,8 +55,8 @@ int modeOffered(int n) {
 
 void readChoicesOnce() {
     if (g_gamemode != 0) return;
-    g_gamemode = newgameSetupClampLevel(iniGetInt("config.ini", "gameplay", "gamemode", "1"));
-    g_difficulty = newgameSetupClampLevel(iniGetInt("config.ini", "gameplay", "difficulty", "4"));
+    g_gamemode = newgameSetupClampLevel(configGetInt("gameplay", "gamemode"));
+    g_difficulty = newgameSetupClampLevel(configGetInt("gameplay", "difficulty"));
     Game.gamemode = g_gamemode;
     Game.difficulty = g_difficulty;
 }
@@ -168,8 +171,9 @@ int mainmenuAdvButtonValue(int numbuttons, int k) { return numbuttons == 3 ? k -
 
 void mainmenuStartNewGame(int quickstart, int bonusprestige) {
     Debug(quickstart ? "Menu newGame (QuickStart) game mode #%d\n" : "Menu newGame game mode #%d\n", Game.gamemode);
+    // The menu stays up (with the reason on screen) when the data cannot make a game.
+    if (newGame() != NEWGAME_OK) return;
     startGameMode();
-    newGame();
     Game.prestige += bonusprestige;
     if (!quickstart && Game.setup.perk[SETUPPERK_STARTMONEY]) Game.money += 10000;
     endturnUpdateScore();

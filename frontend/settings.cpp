@@ -10,6 +10,7 @@
 #include "frontend/frontend.h"
 #include "model/globals.h"
 #include "model/owner.h"
+#include "newgame/newgamekeys.h"
 
 #include <cstdio>
 
@@ -34,10 +35,10 @@ void devReloadOwner() {
         snprintf(section, sizeof(section), "%d", id);
         COwner& o = Owner[id];
         o.setCrestfilename(iniGetString(f, section, "crest", ""));
-        o.crestfixedcolors = (int8_t)iniGetInt(f, section, "crestfixedcolors", nullptr);
-        o.r = iniGetInt(f, section, "r", nullptr);
-        o.g = iniGetInt(f, section, "g", nullptr);
-        o.b = iniGetInt(f, section, "b", nullptr);
+        o.crestfixedcolors = (int8_t)iniKeyGetInt(OWNER_KEYS, "crestfixedcolors", section);
+        o.r = iniKeyGetInt(OWNER_KEYS, "r", section);
+        o.g = iniKeyGetInt(OWNER_KEYS, "g", section);
+        o.b = iniKeyGetInt(OWNER_KEYS, "b", section);
     }
 }
 

@@ -81,7 +81,12 @@ void runGame() {
     cursorSelect(1);
     if (Owner[PLAYEROWNERID].type == 0) {
         Debug("runGame - no game data found - starting a new game\n");
-        newGame();
+        // Data that cannot make a game would start another one every frame.
+        if (newGame() != NEWGAME_OK) {
+            MAIN_MODE = 3;
+            MAINMODE_JUSTCHANGED = 1;
+            return;
+        }
     }
     chooseMusic();
     if (SIMPLEKEY == SDLK_F8 && Settings.enableexperimentalfeatures) {

@@ -6,6 +6,7 @@
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
+#include "model/balancekeys.h"
 #include "model/globals.h"
 #include "model/textcopy.h"
 
@@ -192,11 +193,11 @@ void initGame() {
     char key[32];
     for (int k = 1; k <= 9; k++) {
         snprintf(key, sizeof(key), "difficulty%d", k);
-        Settings.relativedifficulty[k] = iniGetFloat("data/balance.ini", "balance", key, "");
+        Settings.relativedifficulty[k] = iniKeyGetFloat(BALANCE_KEYS, key);
     }
     for (int k = 1; k <= 9; k++) {
         snprintf(key, sizeof(key), "scoremultiplier%d", k);
-        Settings.scoremultiplier[k] = iniGetFloat("data/balance.ini", "balance", key, "");
+        Settings.scoremultiplier[k] = iniKeyGetFloat(BALANCE_KEYS, key);
     }
 
     initGameBuildings();

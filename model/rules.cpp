@@ -1,6 +1,7 @@
 // Defaults of the game rules.
 #include "model/rules.h"
 
+#include "engine/configkeys.h"
 #include "engine/ini.h"
 #include "model/globals.h"
 
@@ -84,21 +85,20 @@ void CGamerules::clear() {
 
 // The [gameplay] switches of config.ini.
 void mainReloadSettings() {
-    const char* f = "config.ini";
-    Settings.devignorebattle = iniGetInt(f, "gameplay", "devignorebattle", "0");
-    Settings.devshowdevreports = iniGetInt(f, "gameplay", "devshowdevreports", "0");
-    Settings.devinfiniterecon = iniGetInt(f, "gameplay", "devinfiniterecon", "0");
-    Settings.devexploreall = iniGetInt(f, "gameplay", "devexploreall", "0");
-    Settings.showfps = iniGetInt(f, "gameplay", "showfps", "0");
-    Settings.endturntriggersautobattle = iniGetInt(f, "gameplay", "endturntriggersautobattle", "0");
-    Settings.audiencedonotclose = iniGetInt(f, "gameplay", "audiencedonotclose", "0");
-    Settings.showmaptonnage = iniGetInt(f, "gameplay", "showmaptonnage", "0");
-    Settings.bigsquadroninfo = iniGetInt(f, "gameplay", "bigsquadroninfo", "0");
-    Settings.testermode = iniGetInt(f, "gameplay", "testermode", "0");
-    Settings.disableresearchemptyqueuewarning = iniGetInt(f, "gameplay", "disableresearchemptyqueuewarning", "0");
-    Settings.enableaudiencetip = iniGetInt(f, "gameplay", "enableaudiencetip", "0");
-    Settings.enabletutorial = iniGetInt(f, "gameplay", "enabletutorial", "0");
-    Settings.enableexperimentalfeatures = iniGetInt(f, "gameplay", "enableexperimentalfeatures", "0");
-    Settings.quickexit = iniGetInt(f, "gameplay", "quickexit", "0");
-    Settings.autosavefrequency = iniGetInt(f, "gameplay", "autosave", "5");
+    Settings.devignorebattle = configGetInt("gameplay", "devignorebattle");
+    Settings.devshowdevreports = configGetInt("gameplay", "devshowdevreports");
+    Settings.devinfiniterecon = configGetInt("gameplay", "devinfiniterecon");
+    Settings.devexploreall = configGetInt("gameplay", "devexploreall");
+    Settings.showfps = configGetInt("gameplay", "showfps");
+    Settings.endturntriggersautobattle = configGetInt("gameplay", "endturntriggersautobattle");
+    Settings.audiencedonotclose = configGetInt("gameplay", "audiencedonotclose");
+    Settings.showmaptonnage = configGetInt("gameplay", "showmaptonnage");
+    Settings.bigsquadroninfo = configGetInt("gameplay", "bigsquadroninfo");
+    Settings.testermode = configGetInt("gameplay", "testermode");
+    Settings.disableresearchemptyqueuewarning = configGetInt("gameplay", "disableresearchemptyqueuewarning");
+    Settings.enableaudiencetip = configGetInt("gameplay", "enableaudiencetip");
+    Settings.enabletutorial = configGetInt("gameplay", "enabletutorial");
+    Settings.enableexperimentalfeatures = configGetInt("gameplay", "enableexperimentalfeatures");
+    Settings.quickexit = configGetInt("gameplay", "quickexit");
+    Settings.autosavefrequency = configGetInt("gameplay", "autosave");
 }

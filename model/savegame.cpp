@@ -11,12 +11,14 @@
 #include "engine/audio.h"
 #include "engine/filerw.h"
 #include "engine/log.h"
+#include "engine/notice.h"
 #include "military/military_records.h"
 #include "model/folders.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
 #include "interface/report_records.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -217,9 +219,13 @@ int gameSave(const char* filename) {
         return SAVEGAME_WRITEFAILED;
     }
     if (!folderMakeParents(target.c_str())) {
-        Log.e("[gameSave] %s Failed - cannot create the folder\n", filename);
+        noticePost("The game could not be saved", "[gameSave] %s Failed - cannot create the folder (%s)\n", filename,
+                   strerror(errno));
         return SAVEGAME_WRITEFAILED;
     }
+    // A save killed midway left its temporary file; it is never read again.
+    const size_t slash = target.rfind('/');
+    fRemoveStaleTemps(slash == std::string::npos ? "." : target.substr(0, slash).c_str());
 
     SaveFileHeader.clear();
     // The program's own version, not the one the loaded game was created with.
@@ -232,7 +238,8 @@ int gameSave(const char* filename) {
     if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;
 
     if (fReplaceFile(target.c_str(), b.bytes.data(), b.bytes.size()) != 0) {
-        Log.e("[gameSave] %s Failed - the file could not be written\n", filename);
+        noticePost("The game could not be saved", "[gameSave] %s Failed - the file could not be written (%s)\n",
+                   filename, strerror(errno));
         return SAVEGAME_WRITEFAILED;
     }
     return result;
@@ -631,7 +638,7 @@ static int saveApply(const CSaveLayout& L) {
 }
 
 static int saveRefuse(const char* name, const char* why, int code) {
-    Debug("[gameLoad] %s Failed - %s\n", name, why);
+    noticePost("The game could not be loaded", "[gameLoad] %s Failed - %s\n", name, why);
     sound(SOUND_ERROR);
     return code;
 }

@@ -19,7 +19,9 @@
 #include "empire/research_records.h"
 #include "empire/victory.h"
 #include "engine/engine.h"
+#include "engine/configkeys.h"
 #include "engine/ini.h"
+#include "engine/notice.h"
 #include "engine/log.h"
 #include "engine/main.h"
 #include "engine/numeric.h"
@@ -30,7 +32,9 @@
 #include "military/military.h"
 #include "military/ship.h"
 #include "model/globals.h"
+#include "model/balancekeys.h"
 #include "model/reset.h"
+#include "newgame/newgamekeys.h"
 #include "newgame/placement.h"
 #include "newgame/planetgen.h"
 #include "newgame/starmap.h"
@@ -38,10 +42,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
-static const char* const CONFIGINI = "config.ini";
-static const char* const BALANCEINI = "data/balance.ini";
-static const char* const GAMEMODEINI = "data/gamemode.ini";
 static const char* const OWNERINI = "data/owner.ini";
 
 static long long floorDiv(long long a, long long b) {
@@ -115,7 +117,7 @@ void newgameLoadOwners() {
         snprintf(s, sizeof(s), "%d", id);
         c.setuphomeplanetname = iniGetString(OWNERINI, s, "homeplanet", "");
         if (!c.setuphomeplanetname.empty()) c.setuphascustomhomeplanetname = 1;
-        c.setuphomeplanettype = iniGetInt(OWNERINI, s, "homeplanettype", "0");
+        c.setuphomeplanettype = iniKeyGetInt(OWNER_KEYS, "homeplanettype", s);
         // The type picks pictures and table rows; 0 leaves the world to the dice.
         if (c.setuphomeplanettype < 0 || c.setuphomeplanettype > PLANETTYPE_MEGACITY) {
             Log.e("newGame() invalid homeplanettype (%d)! owner:%d\n", c.setuphomeplanettype, id);
@@ -124,21 +126,21 @@ void newgameLoadOwners() {
         std::string crest = iniGetString(OWNERINI, s, "crest", "");
         o.setCrestfilename(crest.c_str());
         o.setCrestfilename32(iniGetString(OWNERINI, s, "crest32", crest.c_str()));
-        o.crestfixedcolors = (int8_t)iniGetInt(OWNERINI, s, "crestfixedcolors", "");
-        o.r = iniGetInt(OWNERINI, s, "r", "");
-        o.g = iniGetInt(OWNERINI, s, "g", "");
-        o.b = iniGetInt(OWNERINI, s, "b", "");
+        o.crestfixedcolors = (int8_t)iniKeyGetInt(OWNER_KEYS, "crestfixedcolors", s);
+        o.r = iniKeyGetInt(OWNER_KEYS, "r", s);
+        o.g = iniKeyGetInt(OWNER_KEYS, "g", s);
+        o.b = iniKeyGetInt(OWNER_KEYS, "b", s);
         o.setName(iniGetString(OWNERINI, s, "name", ""));
-        o.type = (int8_t)iniGetInt(OWNERINI, s, "type", "");
-        o.cansurvivewithoutplanets = (int8_t)iniGetInt(OWNERINI, s, "cansurvivewithoutplanets", "");
-        o.race = iniGetInt(OWNERINI, s, "race", "");
+        o.type = (int8_t)iniKeyGetInt(OWNER_KEYS, "type", s);
+        o.cansurvivewithoutplanets = (int8_t)iniKeyGetInt(OWNER_KEYS, "cansurvivewithoutplanets", s);
+        o.race = iniKeyGetInt(OWNER_KEYS, "race", s);
         if (o.race < 0) {
             Log.e("newGame() invalid race id (%d)! owner:%d\n", o.race, id);
             o.race = 0;
         }
         if (o.race == 0) o.race = id;
         // A decimal multiplier; the starting cities divide by it.
-        o.racepopmultiplier = iniGetFloat(OWNERINI, s, "racepopmultiplier", "1");
+        o.racepopmultiplier = iniKeyGetFloat(OWNER_KEYS, "racepopmultiplier", s);
         if (!(o.racepopmultiplier > 0.0f)) {
             Log.e("newGame() invalid racepopmultiplier for owner %d, using 1\n", id);
             o.racepopmultiplier = 1.0f;
@@ -147,12 +149,12 @@ void newgameLoadOwners() {
         o.setRacenamepl(iniGetString(OWNERINI, s, "racenamepl", "Aliens"));
         o.setRaceicon(iniGetString(OWNERINI, s, "raceicon", "data/images/civaliens.bmp"));
         o.setRaceportrait(iniGetString(OWNERINI, s, "raceportrait", "data/images/portrait/alien/alien-default.png"));
-        o.bribemediacost = iniGetFloat(OWNERINI, s, "bribecost", "1.0");
-        o.groundcombatbonus = truncToInt(iniGetFloat(OWNERINI, s, "groundcombatbonus", "0"));
-        o.maxstandarddefence = iniGetInt(OWNERINI, s, "standarddefence", "50");
-        o.maxhomeworlddefence = iniGetInt(OWNERINI, s, "homeworlddefence", "150");
-        o.maxstandardinfantry = iniGetInt(OWNERINI, s, "standardinfantry", "100");
-        o.maxhomeworldinfantry = iniGetInt(OWNERINI, s, "homeworldinfantry", "200");
+        o.bribemediacost = iniKeyGetFloat(OWNER_KEYS, "bribecost", s);
+        o.groundcombatbonus = truncToInt(iniKeyGetFloat(OWNER_KEYS, "groundcombatbonus", s));
+        o.maxstandarddefence = iniKeyGetInt(OWNER_KEYS, "standarddefence", s);
+        o.maxhomeworlddefence = iniKeyGetInt(OWNER_KEYS, "homeworlddefence", s);
+        o.maxstandardinfantry = iniKeyGetInt(OWNER_KEYS, "standardinfantry", s);
+        o.maxhomeworldinfantry = iniKeyGetInt(OWNER_KEYS, "homeworldinfantry", s);
 
         if (o.type == OWNERTYPE_REBELS || o.type == OWNERTYPE_PIRATES) o.civilized = 1;
         if (o.type == OWNERTYPE_MAJORRACE || id == PLAYEROWNERID) o.major = 1, o.civilized = 1;
@@ -211,29 +213,27 @@ struct CNewgameMode {
 
 static void newgameLoadBalance() {
     Debug("Load balance.ini\n");
-    const char* f = BALANCEINI;
-    const char* s = "balance";
-    Gamerules.researchcostmultiplier = iniGetFloat(f, s, "researchcost", "1");
-    Gamerules.aibudgetmultiplier = iniGetFloat(f, s, "aibudgetmultiplier", "1");
-    Gamerules.aisetupbudgetmultiplier = iniGetFloat(f, s, "aisetupbudgetmultiplier", "1");
-    Gamerules.shipcostmultiplier = iniGetFloat(f, s, "shipcostmultiplier", "1.00");
-    Gamerules.piratesspacepower = iniGetFloat(f, s, "piratesspacepower", "1");
+    Gamerules.researchcostmultiplier = iniKeyGetFloat(BALANCE_KEYS, "researchcost");
+    Gamerules.aibudgetmultiplier = iniKeyGetFloat(BALANCE_KEYS, "aibudgetmultiplier");
+    Gamerules.aisetupbudgetmultiplier = iniKeyGetFloat(BALANCE_KEYS, "aisetupbudgetmultiplier");
+    Gamerules.shipcostmultiplier = iniKeyGetFloat(BALANCE_KEYS, "shipcostmultiplier");
+    Gamerules.piratesspacepower = iniKeyGetFloat(BALANCE_KEYS, "piratesspacepower");
     Gamerules.piratesspacepower += Gamerules.piratesspacepower * Gamerules.setup[GAMERULESSETUP_PIRATES] / 4;
-    Gamerules.rebellionmilitarypower = iniGetFloat(f, s, "rebellionmilitarypower", "1.0");
+    Gamerules.rebellionmilitarypower = iniKeyGetFloat(BALANCE_KEYS, "rebellionmilitarypower");
     Gamerules.rebellionmilitarypower +=
         Gamerules.rebellionmilitarypower * Gamerules.setup[GAMERULESSETUP_REBELLIONSIZE] / 4;
-    Gamerules.insectsspacepower = iniGetFloat(f, s, "insectsspacepower", "1");
-    Gamerules.parasitesspacepower = iniGetFloat(f, s, "parasitesspacepower", "1");
-    Gamerules.annihilatorsspawnpower = truncToInt(iniGetFloat(f, s, "annihilatorsspawnpower", "10"));
-    Gamerules.annihilatorsspawnlimit = truncToInt(iniGetFloat(f, s, "annihilatorsspawnlimit", "200"));
-    Gamerules.baseincome = iniGetInt(f, s, "baseincome", "250");
-    Gamerules.personnellifespanbase = truncToInt(iniGetFloat(f, s, "personnellifespanbase", "50"));
-    Gamerules.personnellifespanvariation = truncToInt(iniGetFloat(f, s, "personnellifespanvariation", "20"));
-    Gamerules.farmoutputmultiplier = iniGetFloat(f, s, "farmoutputmultiplier", "1.0");
-    Gamerules.mineoutputmultiplier = iniGetFloat(f, s, "mineoutputmultiplier", "1.0");
-    Gamerules.refineryoutputmultiplier = iniGetFloat(f, s, "refineryoutputmultiplier", "1.0");
-    Gamerules.factoryoutputmultiplier = iniGetFloat(f, s, "factoryoutputmultiplier", "1.0");
-    Gamerules.officeoutputmultiplier = iniGetFloat(f, s, "officeoutputmultiplier", "1.0");
+    Gamerules.insectsspacepower = iniKeyGetFloat(BALANCE_KEYS, "insectsspacepower");
+    Gamerules.parasitesspacepower = iniKeyGetFloat(BALANCE_KEYS, "parasitesspacepower");
+    Gamerules.annihilatorsspawnpower = truncToInt(iniKeyGetFloat(BALANCE_KEYS, "annihilatorsspawnpower"));
+    Gamerules.annihilatorsspawnlimit = truncToInt(iniKeyGetFloat(BALANCE_KEYS, "annihilatorsspawnlimit"));
+    Gamerules.baseincome = iniKeyGetInt(BALANCE_KEYS, "baseincome");
+    Gamerules.personnellifespanbase = truncToInt(iniKeyGetFloat(BALANCE_KEYS, "personnellifespanbase"));
+    Gamerules.personnellifespanvariation = truncToInt(iniKeyGetFloat(BALANCE_KEYS, "personnellifespanvariation"));
+    Gamerules.farmoutputmultiplier = iniKeyGetFloat(BALANCE_KEYS, "farmoutputmultiplier");
+    Gamerules.mineoutputmultiplier = iniKeyGetFloat(BALANCE_KEYS, "mineoutputmultiplier");
+    Gamerules.refineryoutputmultiplier = iniKeyGetFloat(BALANCE_KEYS, "refineryoutputmultiplier");
+    Gamerules.factoryoutputmultiplier = iniKeyGetFloat(BALANCE_KEYS, "factoryoutputmultiplier");
+    Gamerules.officeoutputmultiplier = iniKeyGetFloat(BALANCE_KEYS, "officeoutputmultiplier");
     Game.maxbudgetchangeperera = 9;
     if (Game.difficulty > 3) Game.maxbudgetchangeperera = 4;
     if (Game.difficulty > 6) Game.maxbudgetchangeperera = 2;
@@ -244,43 +244,49 @@ static void newgameLoadGameMode(CNewgameMode& mode) {
     PLANET_NUM = newgamePlanetCount(Settings.setup_galaxysize);
     PLANET_MAX = PLANET_NUM - 1;
 
-    const char* f = GAMEMODEINI;
+    const CIniKeyTable& t = GAMEMODE_KEYS;
     char s[16];
     snprintf(s, sizeof(s), "%d", Game.gamemode);
+    auto readInt = [&](const char* key) { return iniKeyGetInt(t, key, s); };
+    auto readFloat = [&](const char* key) { return iniKeyGetFloat(t, key, s); };
     Settings.setup_playerstartingplanets =
-        newgamePlayerStartingPlanets(iniGetInt(f, s, "playerplanets", "50"), Settings.setup_galaxysize);
-    Gamerules.enablerebellion = iniGetInt(f, s, "enablerebellion", "1");
-    Gamerules.rebelliontimeline[0] = iniGetInt(f, s, "rebelphase0", "3");
-    Gamerules.rebelliontimeline[1] = iniGetInt(f, s, "rebelphase1", "8");
-    Gamerules.rebelliontimeline[2] = iniGetInt(f, s, "rebelphase2", "30");
-    Gamerules.rebelliontimeline[3] = iniGetInt(f, s, "rebelphase3", "50");
-    Gamerules.rebellioncrushprestigebonus = iniGetFloat(f, s, "rebellioncrushprestigebonus", "1.00");
-    Gamerules.rebelsentiment = iniGetFloat(f, s, "rebelsentiment", "1.0");
+        newgamePlayerStartingPlanets(readInt("playerplanets"), Settings.setup_galaxysize);
+    Gamerules.enablerebellion = readInt("enablerebellion");
+    Gamerules.rebelliontimeline[0] = readInt("rebelphase0");
+    Gamerules.rebelliontimeline[1] = readInt("rebelphase1");
+    Gamerules.rebelliontimeline[2] = readInt("rebelphase2");
+    Gamerules.rebelliontimeline[3] = readInt("rebelphase3");
+    Gamerules.rebellioncrushprestigebonus = readFloat("rebellioncrushprestigebonus");
+    Gamerules.rebelsentiment = readFloat("rebelsentiment");
     Gamerules.rebelsentiment += Gamerules.rebelsentiment * Gamerules.setup[GAMERULESSETUP_REBELLIONFREQUENCY] / 4;
-    int readiness = iniGetInt(f, s, "rebelsetupreadiness", "0");
+    int readiness = readInt("rebelsetupreadiness");
     Game.rebellionreadiness = (float)readiness;
     Game.rebellionpower = (float)readiness;
-    Gamerules.enablepirates = iniGetInt(f, s, "enablepirates", "1");
-    Gamerules.annihilatorsstartturn = truncToInt(iniGetFloat(f, s, "annihilatorsstartturn", "500"));
-    mode.placement.enablespecialraces = iniGetInt(f, s, "enablespecialraces", "1");
-    mode.placement.majorraces = iniGetInt(f, s, "majorraces", "99");
-    mode.placement.minorraces = iniGetInt(f, s, "minorraces", "99");
-    Settings.testerscenario = iniGetInt(f, s, "testerscenario", "0");
+    Gamerules.enablepirates = readInt("enablepirates");
+    Gamerules.annihilatorsstartturn = truncToInt(readFloat("annihilatorsstartturn"));
+    mode.placement.enablespecialraces = readInt("enablespecialraces");
+    mode.placement.majorraces = readInt("majorraces");
+    mode.placement.minorraces = readInt("minorraces");
+    Settings.testerscenario = readInt("testerscenario");
     if (Settings.testerscenario) Debug("newGame - Tester scenario (might be unplayable).\n");
-    Game.prestige = (float)iniGetInt(f, s, "playerprestige", "10");
-    Game.money = iniGetInt(f, s, "playermoney", "2000");
-    Gamerules.setupfreeexploration = iniGetInt(f, s, "setupfreeexploration", "20");
-    Gamerules.setuperalength = iniGetInt(f, s, "eralength", "50");
+    Game.prestige = (float)readInt("playerprestige");
+    Game.money = readInt("playermoney");
+    Gamerules.setupfreeexploration = readInt("setupfreeexploration");
+    // The sliders scale the read values; a slider of a loaded game may hold
+    // any byte, so the results are held to the same ranges.
+    Gamerules.setuperalength = readInt("eralength");
     Gamerules.setuperalength += Gamerules.setuperalength * Gamerules.setup[GAMERULESSETUP_ERALENGTH] / 4;
-    Gamerules.audiencefrequency = iniGetInt(f, s, "audiencefrequency", "12");
+    Gamerules.setuperalength = (int)iniKeyClamp(t.file, s, "eralength", Gamerules.setuperalength, 1, 2000);
+    Gamerules.audiencefrequency = readInt("audiencefrequency");
     Gamerules.audiencefrequency -= Gamerules.audiencefrequency * Gamerules.setup[GAMERULESSETUP_AUDIENCEFREQUENCY] / 4;
-    Gamerules.victoryconditiontype = iniGetInt(f, s, "victoryconditiontype", "0");
-    Gamerules.victorypointsreq = iniGetInt(f, s, "victorypointsreq", "8");
-    Gamerules.storylinespeed = iniGetInt(f, s, "storylinespeed", "5");
-    mode.startturn = iniGetInt(f, s, "startturn", "1");
-    mode.researchlevel = iniGetInt(f, s, "researchlevel", "0");
-    mode.researchpoints = iniGetInt(f, s, "researchpoints", "0");
-    Settings.setup_playerstartingships = iniGetInt(f, s, "playerstartingships", "100");
+    Gamerules.audiencefrequency = (int)iniKeyClamp(t.file, s, "audiencefrequency", Gamerules.audiencefrequency, 1, 2000);
+    Gamerules.victoryconditiontype = readInt("victoryconditiontype");
+    Gamerules.victorypointsreq = readInt("victorypointsreq");
+    Gamerules.storylinespeed = readInt("storylinespeed");
+    mode.startturn = readInt("startturn");
+    mode.researchlevel = readInt("researchlevel");
+    mode.researchpoints = readInt("researchpoints");
+    Settings.setup_playerstartingships = readInt("playerstartingships");
     Game.nextaudience = Game.turn + 2;
 }
 
@@ -302,7 +308,42 @@ static void newgamePlanetStartValues() {
     }
 }
 
-void newGame() {
+// The game mode's section exists when it holds any key the page or the new
+// game reads; an empty or missing section is no game mode at all.
+static int newgameModeExists(int gamemode) {
+    char s[16], sentinel[2] = {1, 0};
+    snprintf(s, sizeof(s), "%d", gamemode);
+    if (strcmp(iniGetString(GAMEMODE_KEYS.file, s, "name", sentinel), sentinel) != 0) return 1;
+    for (size_t i = 0; i < GAMEMODE_KEYS.count; i++)
+        if (strcmp(iniGetString(GAMEMODE_KEYS.file, s, GAMEMODE_KEYS.keys[i].name, sentinel), sentinel) != 0) return 1;
+    return 0;
+}
+
+int newgameCheckData(int gamemode) {
+    if (!newgameModeExists(gamemode)) {
+        noticePost("The new game could not be created",
+                   "[newgame] Game mode %d is missing from data/gamemode.ini; no new game was started.\n", gamemode);
+        return NEWGAME_NOGAMEMODE;
+    }
+    char s[16];
+    snprintf(s, sizeof(s), "%d", PLAYEROWNERID);
+    if (iniKeyGetInt(OWNER_KEYS, "type", s) == 0) {
+        noticePost("The new game could not be created",
+                   "[newgame] data/owner.ini has no usable player owner (section [%d] needs a type); no new game "
+                   "was started.\n",
+                   PLAYEROWNERID);
+        return NEWGAME_NOPLAYEROWNER;
+    }
+    return NEWGAME_OK;
+}
+
+int newGame() {
+    // Checked before anything changes: a game that cannot be made leaves the
+    // running one as it was.
+    int gamemode = Game.gamemode != 0 ? Game.gamemode : configGetInt("gameplay", "gamemode");
+    gamemode = std::clamp(gamemode, 1, 9);
+    if (int refused = newgameCheckData(gamemode)) return refused;
+
     modelResetForNewGame();
 
     B_MODE = 0;
@@ -310,16 +351,15 @@ void newGame() {
     H_MODE = 0;
 
     Game.seed = random(1, 32767);
-    Settings.CreateWithDefaultSeed = iniGetInt(CONFIGINI, "gameplay", "CreateWithDefaultSeed", "0");
+    Settings.CreateWithDefaultSeed = configGetInt("gameplay", "CreateWithDefaultSeed");
     if (Settings.CreateWithDefaultSeed != 0) Game.seed = Settings.CreateWithDefaultSeed;
 
     // A hand-edited config.ini may hold anything; the tables have entries 1..9.
-    if (Game.difficulty == 0) Game.difficulty = iniGetInt(CONFIGINI, "gameplay", "difficulty", "4");
+    if (Game.difficulty == 0) Game.difficulty = configGetInt("gameplay", "difficulty");
     Game.difficulty = std::clamp(Game.difficulty, 1, 9);
     Game.relativedifficulty = Settings.relativedifficulty[Game.difficulty];
     Game.scoremultiplier = Settings.scoremultiplier[Game.difficulty];
-    if (Game.gamemode == 0) Game.gamemode = iniGetInt(CONFIGINI, "gameplay", "gamemode", "1");
-    Game.gamemode = std::clamp(Game.gamemode, 1, 9);
+    Game.gamemode = gamemode;
     Debug("New Game (seed: %d, difficulty: %d (rd: %.1f, sm: %.1f, game mode: %d)\n", Game.seed, Game.difficulty,
           Game.relativedifficulty, Game.scoremultiplier, Game.gamemode);
 
@@ -425,6 +465,7 @@ void newGame() {
     Game.setupmode = 0;
     Debug("New Game DONE (seed: %d, difficulty: %d (relative difficulty: %.2f), game mode: %d)\n", Game.seed,
           Game.difficulty, Game.relativedifficulty, Game.gamemode);
+    return NEWGAME_OK;
 }
 
 void newgameClearOnGameLoad() {

@@ -2,7 +2,15 @@
 // first turn, plus the owner texts and the two hooks around loading a game.
 #pragma once
 
-void newGame();
+// Results of newGame: 0, or why no game was made (the running game is untouched,
+// the reason is logged and posted for the screen).
+const int NEWGAME_OK = 0;
+const int NEWGAME_NOGAMEMODE = -1;
+const int NEWGAME_NOPLAYEROWNER = -2;
+
+int newGame();
+// The data a new game of that mode needs: NEWGAME_OK or the refusal (posted).
+int newgameCheckData(int gamemode);
 // Owner description texts from data/owner.ini (never saved).
 void reloadOwnerCache();
 // Code-defined tables a saved game does not hold, rebuilt before its records are read.

@@ -35,6 +35,9 @@ protected:
         ASSERT_TRUE(textfixture::makeFontFolder());
         Config.screenscale = 1.0f;
         Config.vsync = 0;
+        // A small window of its own: the drawing follows the real window.
+        Config.minscreenwidth = W;
+        Config.minscreenheight = H;
         easydrawSetBackend(nullptr);
         ASSERT_EQ(1, easydrawInit(W, H, 0, 0));
         ttResetForTests();
@@ -46,6 +49,8 @@ protected:
     void TearDown() override {
         ttQuit();
         easydrawQuit();
+        Config.minscreenwidth = CConfig().minscreenwidth;
+        Config.minscreenheight = CConfig().minscreenheight;
     }
 
     // Background, then one line of text at (x, y) in the current style.

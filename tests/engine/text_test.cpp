@@ -9,6 +9,7 @@
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -106,10 +107,14 @@ TEST_F(TextTest, MissingOrEscapingFaceFallsBackToDefault) {
 }
 
 TEST_F(TextTest, NoUsableFaceDrawsNothingAndDoesNotCrash) {
+    // Not the configured face, not the game's own, not the system's.
     TempWorkDir::writeFile("data/fonts/fonts.ini", "[default]\nfont=Gone\nsize=14\n");
+    unlink("data/fonts/DejaVuSans.ttf");
+    ttSetSystemFaceForTests("/nonexistent/DejaVuSans.ttf");
     ttQuit();
     ttResetForTests();
     tInit();
+    ttSetSystemFaceForTests(nullptr);
     EXPECT_EQ(nullptr, FontEngine.Font[1].ttf_font);
     tSetPosition(5, 5);
     tPrint("abc");

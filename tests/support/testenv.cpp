@@ -1,5 +1,8 @@
 #include "tests/support/testenv.h"
 
+#include "engine/inikeys.h"
+#include "engine/notice.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +22,9 @@ TempWorkDir::TempWorkDir(bool linkData) {
         return;
     }
     dir_ = tmpl;
+    // A fresh folder is a fresh run: its warnings and notices start anew.
+    iniKeyForgetWarnings();
+    noticeClearAll();
     if (chdir(dir_.c_str()) != 0) {
         perror("chdir");
         return;

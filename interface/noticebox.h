@@ -1,0 +1,17 @@
+// The error box over every screen: the oldest notice (engine/notice.h) with
+// an OK button. The frame masks the click under the box before the screen
+// runs and draws the box after it.
+#pragma once
+
+struct CNoticeBoxRect {
+    int sx = 0, sy = 0, ex = 0, ey = 0;
+};
+
+// Where the box of the current notice stands on the logical screen.
+CNoticeBoxRect noticeBoxRect();
+// Before the screen: a click over the box is the box's, not the screen's.
+void noticeBoxFrameBegin();
+// After the screen: draws the box and handles OK (button NOTICEBOX_OK).
+void runNoticeBox();
+
+const int NOTICEBOX_OK = 9901;
