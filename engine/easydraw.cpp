@@ -273,7 +273,8 @@ SDL_Window* makeWindow(int& w, int& h, int fullscreen, const char* title, const 
     // be more than the driver can give: it is refused here, not half-made
     // (safe mode takes its 1024 x 768 window whatever the desktop).
     SDL_DisplayMode dm;
-    if (fullscreen == 0 && !Config.safemode && SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0 && (w > dm.w || h > dm.h)) {
+    if (fullscreen == 0 && !Config.safemode && SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0 &&
+        (w > dm.w || h > dm.h)) {
         Log.w("%s a %dx%d window does not fit the %dx%d desktop\n", caller, w, h, dm.w, dm.h);
         return nullptr;
     }

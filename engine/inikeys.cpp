@@ -66,8 +66,8 @@ long long iniKeyClamp(const char* file, const char* section, const char* name, l
     if ((double)v < lo) c = (long long)std::ceil(lo);
     if ((double)v > hi) c = (long long)std::floor(hi);
     if (c != v && firstWarning(file, section, name, std::to_string(v).c_str()))
-        Log.w("[ini] %s [%s] %s=%lld is out of range %.0f..%.0f; using %lld\n", file ? file : "", section ? section : "",
-              name ? name : "", v, lo, hi, c);
+        Log.w("[ini] %s [%s] %s=%lld is out of range %.0f..%.0f; using %lld\n", file ? file : "",
+              section ? section : "", name ? name : "", v, lo, hi, c);
     return c;
 }
 

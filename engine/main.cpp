@@ -338,7 +338,8 @@ void mainStartup(int argc, char** argv) {
         Debug("Load \"%s\"\n", load);
         std::string path = mainSavePathFromConfig(load);
         if (path.empty()) {
-            Log.w("[main] [config] load names no file inside data/save/; ignored.\n");
+            noticePost("The game could not be loaded",
+                       "[main] [config] load names no file inside data/save/; ignored.\n");
         } else {
             // A failed load reports itself (log and screen); start-up goes on
             // in the mode chosen above.

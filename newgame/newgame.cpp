@@ -279,7 +279,8 @@ static void newgameLoadGameMode(CNewgameMode& mode) {
     Gamerules.setuperalength = (int)iniKeyClamp(t.file, s, "eralength", Gamerules.setuperalength, 1, 2000);
     Gamerules.audiencefrequency = readInt("audiencefrequency");
     Gamerules.audiencefrequency -= Gamerules.audiencefrequency * Gamerules.setup[GAMERULESSETUP_AUDIENCEFREQUENCY] / 4;
-    Gamerules.audiencefrequency = (int)iniKeyClamp(t.file, s, "audiencefrequency", Gamerules.audiencefrequency, 1, 2000);
+    Gamerules.audiencefrequency =
+        (int)iniKeyClamp(t.file, s, "audiencefrequency", Gamerules.audiencefrequency, 1, 2000);
     Gamerules.victoryconditiontype = readInt("victoryconditiontype");
     Gamerules.victorypointsreq = readInt("victorypointsreq");
     Gamerules.storylinespeed = readInt("storylinespeed");
