@@ -5,6 +5,7 @@
 #include "engine/configkeys.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/main.h"
@@ -26,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,35 +40,23 @@
 
 namespace {
 
-// Runs body in a child process that is killed after `seconds`: a hang fails
-// the test instead of stopping the suite. Returns what the child reported
-// ("" when it finished and every check held).
-std::string inChildWithin(int seconds, const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    fflush(nullptr);
-    pid_t pid = fork();
-    if (pid < 0) return "fork failed";
-    if (pid == 0) {
-        close(fds[0]);
-        alarm((unsigned)seconds);
-        std::string r = body();
-        if (write(fds[1], r.data(), r.size()) < 0) _exit(3);
-        _exit(0); // no leak check, no static destructors of the parent's state
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, (size_t)n);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status))
-        return WTERMSIG(status) == SIGALRM ? "did not finish in " + std::to_string(seconds) + " s"
-                                           : "killed by signal " + std::to_string(WTERMSIG(status));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "exit status " + std::to_string(WEXITSTATUS(status));
-    return out;
+// A time limit per row without a second process: a row that does not finish
+// in time ends this test's process with its name (ctest runs each test in a
+// process of its own, so only this test fails).
+char g_row[256];
+void rowTimedOut(int) {
+    static const char msg[] = "\n[  FAILED  ] did not finish within the time limit: ";
+    if (write(2, msg, sizeof msg - 1) < 0 || write(2, g_row, strlen(g_row)) < 0 || write(2, "\n", 1) < 0) _exit(2);
+    _exit(1);
+}
+std::string withinSeconds(int seconds, const std::string& row, const std::function<std::string()>& body) {
+    snprintf(g_row, sizeof g_row, "%s", row.c_str());
+    signal(SIGALRM, rowTimedOut);
+    alarm((unsigned)seconds);
+    std::string r = body();
+    alarm(0);
+    signal(SIGALRM, SIG_DFL);
+    return r;
 }
 
 void dataWith(const std::map<std::string, std::string>& files) {
@@ -118,7 +106,8 @@ std::string modelInvariants() {
     return f.str();
 }
 
-// A game mode with one key set to an extreme value, the rest as shipped.
+// A game mode with one key set to an extreme value, the rest as defaults. A
+// small galaxy keeps it fast: none of these faults depends on its size.
 TEST(NewGameLimits, ExtremeGameModeValuesFinishAndKeepInvariants) {
     const struct {
         const char* key;
@@ -137,8 +126,8 @@ TEST(NewGameLimits, ExtremeGameModeValuesFinishAndKeepInvariants) {
         TempWorkDir dir;
         dataWith({{"gamemode.ini", std::string("[1]\nname=Extreme\n") + r.key + "=" + r.value + "\n"}});
         const auto started = std::chrono::steady_clock::now();
-        std::string failed = inChildWithin(30, [] {
-            if (startNewGame(3) != NEWGAME_OK) return std::string("refused");
+        std::string failed = withinSeconds(30, std::string(r.key) + "=" + r.value, [] {
+            if (startNewGame(-1) != NEWGAME_OK) return std::string("refused"); // 100 planets: fast
             return modelInvariants();
         });
         EXPECT_EQ(failed, "");
@@ -156,6 +145,8 @@ TEST(NewGameLimits, ExtremeGameModeValuesFinishAndKeepInvariants) {
 // Every numeric key of the three files at one extreme value: a new game of a
 // small galaxy (and the start-up reads of config.ini) under the sanitizers.
 TEST(NewGameLimits, EveryNumericKeyAtIntegerExtremes) {
+    const CConfig keptConfig = Config; // start-up reads change them: the next tests get them back
+    const CSettings keptSettings = Settings;
     const char* values[] = {"0", "-1", "2147483647", "-2147483648"};
     const struct {
         const CIniKeyTable* table;
@@ -182,7 +173,7 @@ TEST(NewGameLimits, EveryNumericKeyAtIntegerExtremes) {
                 dataWith({});
                 TempWorkDir::writeFile(name, text);
             }
-            std::string failed = inChildWithin(30, [] {
+            std::string failed = withinSeconds(30, std::string(file.file) + " at " + v, [] {
                 int fullscreen = 0, w = 0, h = 0;
                 mainReadScreenConfig(fullscreen, w, h);
                 mainReadAudioConfig();
@@ -196,6 +187,8 @@ TEST(NewGameLimits, EveryNumericKeyAtIntegerExtremes) {
             });
             EXPECT_EQ(failed, "");
         }
+    Config = keptConfig;
+    Settings = keptSettings;
 }
 
 class NewGameRefused : public ::testing::Test {
