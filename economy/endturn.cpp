@@ -248,6 +248,7 @@ void endTurn() {
     ENDTURN_CALL(endturnRebelPointsGeneration);                           // 26
     ENDTURN_CALL(endturnClearMarks);                                      // 27
     Game.turn -= 1;                                                       // 28
+    if (RECORDER) RECORDER->push_back("Game.turn=" + std::to_string(Game.turn));
     if (!Game.setupmode) ENDTURN_CALL(aiEndTurn, 0);
     Game.turn += 1;
     ENDTURN_CALL(diplomacyEndTurn);                                       // 29

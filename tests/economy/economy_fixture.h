@@ -1,34 +1,26 @@
-// A small hand-made galaxy for the turn-step tests: a clean model with a few
-// planets of the player and other owners, seeded generator, no officials, an
-// empty military list with its dummy record.
+// A small hand-made galaxy for the turn-step tests on the shared model
+// fixture: nine planets in a row, live owners, seeded generator, no officials.
 #pragma once
 
-#include "court/personnel_records.h"
 #include "engine/engine.h"
-#include "interface/report_records.h"
-#include "military/military.h"
-#include "model/globals.h"
-#include "model/reset.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/model_fixture.h"
 
 #include <string>
 
-class EconomyTest : public ::testing::Test {
+// Planets 1..9 in a row, in use, land 50, development 1, life quality 4, in
+// the nearest communication band; owners 1..30 live and active with racial
+// multipliers 1 and full food; the player civilized; turn 10, tax 10, era 1.
+class EconomyTest : public ModelTest {
 protected:
     void SetUp() override {
-        modelResetForNewGame();
-        PLANET_MAX = 9;
-        PLANET_NUM = 10;
+        ModelTest::SetUp();
+        modelfixture::galaxy(9);
         for (int p = 1; p < PLANET_NUM; p++) {
             CPlanet& pl = Planet[p];
-            pl.status = 1;
             pl.land = 50;
             pl.developmentlevel = 1.0f;
             pl.qualitylife = 4;
             pl.commrange = 1;
-            pl.x = p * 100;
-            pl.y = 100;
         }
         for (int o = 1; o < OWNER_NUM; o++) {
             Owner[o].status = 1;
@@ -38,38 +30,21 @@ protected:
             Owner[o].foodcoverage = 100;
         }
         Owner[PLAYEROWNERID].civilized = 1;
+        // A new game keeps the set-up choices; the tests start without them, in play.
+        for (int32_t& perk : Game.setup.perk) perk = 0;
+        Game.setupmode = 0;
         Game.turn = 10;
         Game.poptax = 10;
-        Game.currentera = 1;
         Game.capitalplanetid = 1;
         Personnel.assign(1, CPersonnel());
-        Military.assign(1, CMilitary());
-        Military[0].status = -99;
-        Fleet.assign(1, CFleet());
-        reportsClearAll();
         setRandomSeed(1);
-    }
-    void TearDown() override {
-        Personnel.assign(1, CPersonnel());
-        Military.clear();
-        Fleet.clear();
-        reportsClearAll();
-        modelResetForNewGame();
-        PLANET_MAX = 500;
-        PLANET_NUM = 501;
     }
 
     static void own(int p, int owner, int pop) {
         Planet[p].owner = Planet[p].spaceowner = owner;
         PlanetOwner[p][owner == REBELOWNERID ? PLAYEROWNERID : owner].pop = pop;
     }
-    static void lane(int a, int b) {
-        int sa = 0, sb = 0;
-        while (Planet[a].connect[sa]) sa++;
-        while (Planet[b].connect[sb]) sb++;
-        Planet[a].connect[sa] = b, Planet[a].connectstrength[sa] = 1;
-        Planet[b].connect[sb] = a, Planet[b].connectstrength[sb] = 1;
-    }
+    static void lane(int a, int b) { modelfixture::lane(a, b); }
     static int governor(int p, int competence, int loyalty, int appointed) {
         CPersonnel o;
         o.status = 1;

@@ -3,6 +3,7 @@
 #include "economy/garrison.h"
 #include "empire/edict.h"
 #include "military/fleet.h"
+#include "military/military.h"
 #include "military/shipdesign.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/support/testenv.h"
@@ -11,7 +12,6 @@ namespace {
 
 class GarrisonTest : public EconomyTest {
 protected:
-    TempWorkDir dir{true};
     int defence(int p, int owner, int ships) {
         const int id = militaryCreateEx(0, p, 1, MILTYPE_DEFENCE, owner);
         if (ships > 0) militaryAddForces(id, Owner[owner].defencedesign, ships, 0);
