@@ -13,9 +13,6 @@
 
 namespace {
 
-// Game.electricityeffect entry that slows ship construction and repair.
-const int ELECTRICITYEFFECT_80_SHIPCONSTRUCTION = 2;
-
 int repairTurns()
 {
     int damaged = random(1, 3);

@@ -15,8 +15,6 @@
 
 namespace {
 
-// Game.electricityeffect entry that halves the player's planetary defences.
-const int ELECTRICITYEFFECT_50_PLANETDEFHALVED = 5;
 // COwner.espionageeffect entries read in battle.
 const int ESPIONAGEEFFECT_MILITARYBONUS = 3;
 const int ESPIONAGEEFFECT_VIRUSINDEFENSIVEINSTALLATIONS = 4;

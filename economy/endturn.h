@@ -1,20 +1,61 @@
-// The end of turn: the set-up turn's consistency pass, the turn itself and
-// the services the other subsystems call after they change the galaxy.
+// The end of turn: the set-up turn's consistency pass, the turn itself in its
+// fixed order of steps, and the services the other subsystems call after they
+// change the galaxy. Every step is a function of its own so that it can run
+// alone.
 #pragma once
+
+#include <string>
+#include <vector>
 
 void newgameEndTurn();
 void endTurn();
 // Kept for the call sites; does nothing.
 void updateAdministrationStatus();
-// Recomputes Game.score.
+// Game.score from prestige and the difficulty's multiplier, halved after a game over.
 void endturnUpdateScore();
-// Fills vacant governorships, fleet posts and court seats.
+// Fills vacant governorships, fleet posts and court seats; fleet officer
+// averages, court and military loyalty.
 void endturnAutoAssignPersonnelIfNeeded();
-// The era step of the end of turn.
+// The era step of the end of turn (nothing in the set-up turn).
 void endTurnScenario();
 // Re-derives every planet's orbit holder, invasion owner and colonisation state.
 void updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle();
-// Recounts each owner's planets and population.
+// Recounts each owner's planets and population; planets' defence and infantry maxima.
 void updateOwnerStatsBasedOnPlanetsEndTurnOrBattle();
-// Weapon 0 is the nuke.
+// One strategic weapon of kind `weapon` (STRATEGICWEAPON_*: 0 the nuke, 1 the
+// chemical bomb) on planet `pid`; `owner`, the user, is not needed. The
+// caller takes the weapon from its stock and writes any report.
 void planetUseStrategicWeaponOnPlanet(int pid, int weapon, int owner);
+
+// Steps the sequence performs itself.
+// Averages of loyalty and rebel support, army pools, owners without planets
+// switched off, trade.
+void endturnAveragesPoolsAndTrade();
+// Exploration and colonisation marks that are done are cleared.
+void endturnClearMarks();
+// Squadrons move into warp and land when their time has come.
+void endturnSquadronArrival();
+// The fleets' turn after movement: designs recounted, ship list compacted,
+// autonomous fleets, map cache, space owners and invasions.
+void endturnFleets();
+// Exploration two to four times, reconnaissance, rift sealing.
+void endturnExplorationStep();
+// Audience upkeep and the audience day.
+void endturnAudienceDay();
+// A negative treasury costs one prestige.
+void endturnTreasury();
+// Game over by prestige or by the fall of the capital; returns 1 when the
+// game ended in this step.
+int endturnGameOver();
+// Victory step; returns 1 when the game was won this turn.
+int endturnVictory();
+// Score, and the hall of fame when the game ended this turn.
+void endturnScoreAndHallOfFame(int gameended);
+// Autosave on its schedule; a failure is logged and reported, never shown as success.
+void endturnAutosave();
+// Name of the autosave file.
+extern const char* const ENDTURN_AUTOSAVE;
+
+// Tests record the calls of the sequence (names of the steps' functions in
+// call order) by giving a list here; nullptr stops recording.
+void endturnSetCallRecorder(std::vector<std::string>* calls);

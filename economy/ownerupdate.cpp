@@ -1,11 +1,15 @@
-// Owner-level turn updates used by a new game, a load and the end of turn:
-// the squadron cache, the exploration of one planet and reconnaissance.
-// (The range, corruption, space control, statistics and vacant posts of this
-// step come later.)
+// Owner-level turn updates used by a new game, a load, the end of turn and
+// the battles: communication range, corruption, the squadron cache, space
+// control, owner statistics, exploration and reconnaissance. Vacant posts
+// are filled in economy/vacantposts.cpp.
+#include "economy/endturn.h"
 #include "economy/ownerupdate.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "court/personnel_records.h"
+#include "economy/garrison.h"
 #include "engine/log.h"
 #include "interface/report_records.h"
 #include "military/military.h"
@@ -20,7 +24,8 @@ void updateCache() {
     for (size_t i = 1; i < Military.size(); i++) {
         const CMilitary& m = Military[i];
         if (m.status <= 0) continue;
-        if (m.planet < 0 || m.planet >= PLANET_NUM || m.owner < 0 || m.owner >= OWNER_NUM) continue;
+        // Units in warp stand at planet 0, whose entry nothing ever reads or clears.
+        if (m.planet <= 0 || m.planet >= PLANET_NUM || m.owner < 0 || m.owner >= OWNER_NUM) continue;
         PlanetOwnerCache[m.planet][m.owner].squadrons += 1;
         // Summed wide and clamped: tonnage read from a damaged save can be anything.
         long long power = (long long)PlanetOwnerCache[m.planet][m.owner].spacepower + m.tonnage;
@@ -97,5 +102,93 @@ void updateRecon() {
     for (size_t i = 1; i < Military.size(); i++) {
         const CMilitary& m = Military[i];
         if (m.status > 0 && m.owner == PLAYEROWNERID && m.planet > 0 && m.planet < PLANET_NUM) Planet[m.planet].recon = 1;
+    }
+}
+
+int commRangeBand(int d, int range) {
+    int band = 5;
+    if (d < 4 * range) band = 4;
+    if (d < 3 * range) band = 3;
+    if (d < 2 * range) band = 2;
+    if (d < range) band = 1;
+    return band;
+}
+
+void updateCommRangeAndShipyardTravelTime() {
+    const int admin = Game.budget[BUDGET_ADMINISTRATION];
+    Game.commrangebase = admin == 0 ? 80 : 100 + 20 * admin;
+    const int range = Game.commrangebase * (Game.commrangebonus + 100) / 100;
+    int capital = Game.capitalplanetid;
+    if (capital < 0 || capital >= PLANET_NUM) capital = 0;
+    const int second = Game.secondcapitalplanetid;
+    const bool hasSecond = second > 0 && second < PLANET_NUM && Planet[second].owner == PLAYEROWNERID;
+    for (int p = 0; p < PLANET_NUM; p++) {
+        CPlanet& pl = Planet[p];
+        if (pl.status <= 0) continue;
+        int d = getDistance(pl.x, pl.y, Planet[capital].x, Planet[capital].y);
+        if (hasSecond) d = std::min(d, getDistance(pl.x, pl.y, Planet[second].x, Planet[second].y));
+        pl.commrange = (int8_t)commRangeBand(d, range);
+        pl.shipyardtraveltime = pl.commrange;
+    }
+}
+
+void updateCorruption() {
+    long double court = 0;
+    for (int d = 1; d <= 6; d++) court += Game.department[d].corruption;
+    court /= 6;
+    // Governors only, as the figure is named and shown; fleet officers have no say in taxes.
+    long double sum = 0;
+    int n = 0;
+    for (size_t i = 1; i < Personnel.size(); i++) {
+        const CPersonnel& o = Personnel[i];
+        if (o.status <= 0 || o.office != OFFICE_GOVERNOR) continue;
+        sum += o.corruption;
+        n++;
+    }
+    const long double governors = sum / (n ? n : 1);
+    Game.avggovernorscorruption = (float)governors;
+    Game.avgcourtcorruption = (float)court;
+    Game.corruption = (float)((governors + court) / 2);
+}
+
+void updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle() {
+    updateCache();
+    for (int p = 1; p < PLANET_NUM; p++) {
+        CPlanet& pl = Planet[p];
+        if (pl.status <= 0) continue;
+        int count = 0, holder = 0;
+        for (int o = 1; o < OWNER_NUM; o++) {
+            const CPlanetOwnerCache& c = PlanetOwnerCache[p][o];
+            if (c.squadrons != 0 && c.spacepower != 0) count++, holder = o;
+        }
+        if (count == 1) {
+            pl.spaceowner = holder;
+            if (pl.owner == 0 && pl.heavyradiation <= 0 && holder != PLAYEROWNERID && holder != ANNIHILATORSOWNERID)
+                pl.owner = holder;
+        } else if (count == 0) {
+            pl.spaceowner = pl.owner;
+        }
+        if (pl.invasionowner == pl.owner) pl.invasionowner = 0;
+        if (pl.spaceowner != pl.invasionowner) pl.invasionowner = pl.invasionprogress = 0;
+    }
+}
+
+void updateOwnerStatsBasedOnPlanetsEndTurnOrBattle() {
+    for (int o = 1; o < OWNER_NUM; o++) Owner[o].pop = Owner[o].alienpop = Owner[o].nativepop = Owner[o].numplanet = 0;
+    for (int p = 1; p < PLANET_NUM; p++) {
+        const CPlanet& pl = Planet[p];
+        if (pl.status < 0) continue;
+        if (pl.owner < 0 || pl.owner > OWNER_MAX) {
+            Log.e("Planet owner id (%d) out of range.\n", pl.owner);
+            continue;
+        }
+        COwner& ow = Owner[pl.owner];
+        ow.numplanet += 1;
+        garrisonSetPlanetMaxima(p);
+        for (int k = 0; k <= OWNER_MAX; k++) {
+            if (k == pl.owner) ow.pop += PlanetOwner[p][k].pop;
+            else ow.alienpop += PlanetOwner[p][k].pop;
+        }
+        ow.nativepop += pl.nativepop;
     }
 }

@@ -1,5 +1,16 @@
-// Owner-level turn updates: the per-planet squadron cache, exploration and reconnaissance.
+// Owner-level turn updates: communication range, corruption, the per-planet
+// squadron cache, space control, owner statistics, exploration,
+// reconnaissance and the filling of vacant posts.
 #pragma once
+
+// Communication-range band of every planet (1 near .. 5 far) and its
+// shipyard travel time; the band of a distance for a range R.
+void updateCommRangeAndShipyardTravelTime();
+int commRangeBand(int distance, int range);
+// Corruption of the empire from the governors and the court.
+void updateCorruption();
+// (The space owners, owner statistics and vacant posts are declared in
+// economy/endturn.h, where the battles and the court find them.)
 
 // Per planet and owner: squadrons and their tonnage in orbit.
 void updateCache();

@@ -10,6 +10,23 @@
 // Highest index of the glorious achievements (Game.victorypoint has one more entry).
 const int VICTORYPOINT_MAX = 99;
 
+// Index of Game.setup.perk[].
+enum enum_setupperk {
+    SETUPPERK_LOYALTY = 1,
+    SETUPPERK_CORRUPTION = 2,
+    SETUPPERK_DIPLOMAT = 3,
+    SETUPPERK_IMPERIALCOMMUNICATIONRANGE = 4,
+    SETUPPERK_EDUCATION = 5,
+    SETUPPERK_FREESOCIOLOGYTECHNOLOGIES = 6,
+    SETUPPERK_TAX = 7,
+    SETUPPERK_STARTMONEY = 8,
+    SETUPPERK_IMMUNITY = 9,
+    SETUPPERK_REPAIR = 10,
+    SETUPPERK_COMBATPRIMITIVE = 11,
+    SETUPPERK_SPACEFORCES = 12,
+    SETUPPERK_GROUNDFORCES = 13,
+};
+
 class CGameSetup {
 public:
     int32_t perk[100]; // enum_setupperk, 1 = chosen for this game
@@ -71,6 +88,27 @@ enum enum_eraeffect {
     ERAEFFECT_PIRATES = 2,
     ERAEFFECT_HIVE = 3,
     ERAEFFECT_COALLITION = 4,
+};
+
+// Index of CGame.electricityeffect: graded effects of an electricity shortage.
+enum enum_electricityeffect {
+    ELECTRICITYEFFECT_90 = 1,
+    ELECTRICITYEFFECT_80_SHIPCONSTRUCTION = 2,
+    ELECTRICITYEFFECT_70 = 3,
+    ELECTRICITYEFFECT_60_ICM = 4,
+    ELECTRICITYEFFECT_50_PLANETDEFHALVED = 5,
+    ELECTRICITYEFFECT_40 = 6,
+    ELECTRICITYEFFECT_30 = 7,
+    ELECTRICITYEFFECT_20 = 8,
+    ELECTRICITYEFFECT_10 = 9,
+    ELECTRICITYEFFECT_100 = 10,
+};
+
+// Index of CGame.empireeffect (the last turn each timed effect lasts).
+enum enum_empireeffect {
+    EMPIREEFFECT_EMPERORWASPOISONED = 1,
+    EMPIREEFFECT_PALACEWASBOMBED = 2,
+    EMPIREEFFECT_EMPERORWASPOISONEDRESISTANCE = 3,
 };
 
 class CGame {

@@ -22,6 +22,16 @@ enum enum_ownertype {
 
 // Espionage effects held against an owner (index of COwner::espionageeffect).
 const int ESPIONAGEEFFECT_RECON = 1;
+const int ESPIONAGEEFFECT_BRIBEDPOLITICIAN = 2;
+
+// Index of COwner.strategicweapon.
+enum enum_strategicweapon {
+    STRATEGICWEAPON_NUKE = 0,
+    STRATEGICWEAPON_CHEMICAL = 1,
+    STRATEGICWEAPON_BIOLOGICAL = 2,
+    STRATEGICWEAPON_reserved = 3,
+    STRATEGICWEAPON_ROCKET = 4,
+};
 
 class COwner {
 public:

@@ -49,6 +49,15 @@ enum enum_planetspec {
     PLANETSPEC_OFFICE = 5,
 };
 
+// Index of CPlanet.subsidy.
+enum enum_planetsubsidy {
+    SUBSIDY_NONE = 0,
+    SUBSIDY_DEFENCE = 1,
+    SUBSIDY_ECONOMY = 2,
+    SUBSIDY_CLAIM = 3,
+    SUBSIDY_POPULATION = 4,
+};
+
 class CPlanet {
 public:
     class CBuild {

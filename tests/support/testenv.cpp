@@ -57,7 +57,7 @@ void TempWorkDir::linkRepositoryData(const std::set<std::string>& except) {
     fs::create_directory("data", ec);
     for (const auto& e : fs::directory_iterator(std::string(VELKARAN_SOURCE_DIR) + "/data", ec)) {
         const std::string name = e.path().filename().string();
-        if (name == "tmp" || except.count(name)) continue;
+        if (name == "tmp" || name == "save" || except.count(name)) continue;
         fs::create_symlink(e.path(), fs::path("data") / name, ec);
     }
 }

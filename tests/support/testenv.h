@@ -15,9 +15,10 @@ public:
     static void writeFile(const std::string& name, const std::string& text);
     static std::string readFile(const std::string& name);
     // Makes data/ in the current folder a folder of links to the repository's
-    // data, except its tmp folder (the star-map generator writes its mirror
-    // there, and nothing a test runs may write into the repository) and the
-    // entries named in `except`, which the caller writes itself.
+    // data, except its tmp and save folders (the star-map generator writes its
+    // mirror there, the game its saves and autosaves, and nothing a test runs
+    // may write into the repository) and the entries named in `except`, which
+    // the caller writes itself.
     static void linkRepositoryData(const std::set<std::string>& except = {});
 
 private:

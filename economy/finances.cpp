@@ -1,0 +1,161 @@
+// The empire's finances in the turn: budget effects at the start, trade and
+// population tax in the middle, maintenance, upkeep and the treasury late in
+// the turn. The Finances page shows these figures from the same functions.
+#include "economy/finances.h"
+
+#include <algorithm>
+
+#include "economy/economyhelpers.h"
+#include "economy/ownerupdate.h"
+#include "economy/production.h"
+#include "empire/edict.h"
+#include "empire/victory.h"
+#include "engine/log.h"
+#include "engine/numeric.h"
+#include "military/upkeep.h"
+
+namespace {
+long double TURNTAX = 0;
+
+// Effects of the defence budget line by level (other levels change nothing).
+const struct { int maxdefence, maxinfantry, reinforcespeed; } DEFENCE_LEVELS[5] = {
+    {30, 50, 1}, {50, 80, 2}, {60, 100, 2}, {70, 120, 2}, {80, 150, 4},
+};
+const float CLAIM_SPEED[4] = {0.02f, 0.04f, 0.05f, 0.1f};
+const int RESEARCH_MODIFIER[4] = {-30, 0, 10, 20};
+} // namespace
+
+void financesBudgetEndTurn() {
+    for (int i = 0; i <= 12; i++) Game.oldbudget[i] = Game.budget[i];
+    if (Game.budgetjustchanged) {
+        Game.numbudgetchangethisera += 1;
+        Game.budgetjustchanged = 0;
+    }
+    const int def = Game.budget[BUDGET_DEFENCE];
+    if (def >= 0 && def <= 4) {
+        Game.budgetmaxdefence = DEFENCE_LEVELS[def].maxdefence;
+        Game.budgetmaxinfantry = DEFENCE_LEVELS[def].maxinfantry;
+        Game.budgetdefencereinforcespeed = DEFENCE_LEVELS[def].reinforcespeed;
+    }
+    COwner& pw = Owner[PLAYEROWNERID];
+    pw.maxstandarddefence = Game.budgetmaxdefence;
+    pw.maxhomeworlddefence = 2 * Game.budgetmaxdefence;
+    pw.maxstandardinfantry = Game.budgetmaxinfantry;
+    pw.maxhomeworldinfantry = 3 * Game.budgetmaxinfantry;
+
+    const int fleet = Game.budget[BUDGET_FLEET];
+    Game.budgetshipaccuracymodifier = (fleet - 1) * 10;
+    Game.budgetshipmaneuveringmodifier = (fleet - 1) * 15;
+
+    const int dip = Game.budget[BUDGET_DIPLOMACY];
+    if (dip >= 0 && dip <= 3) Game.budgetclaimgenerationspeed = CLAIM_SPEED[dip];
+    Game.budgetcivilizedrelationsmodifier = (dip - 1) * 5;
+
+    const int sci = Game.budget[BUDGET_SCIENCE];
+    if (sci >= 0 && sci <= 3) Game.budgetresearchpointsmodifier = RESEARCH_MODIFIER[sci];
+
+    const int infra = Game.budget[BUDGET_INFRASTRUCTURE];
+    Game.budgetinfrastructuremodifier = (infra - 1) * 5;
+    Game.projectpts = (float)(Game.projectpts + (long double)Gamerules.projectspeedmultiplier * (0.5 * infra + 1.5));
+
+    const int palace = Game.budget[BUDGET_PALACE];
+    Game.budgetimperialguardmodifier = 2 * palace;
+    Game.budgetpalaceprestigegain = (float)(0.1 * palace);
+    if (Game.empireperk[EMPIREPERK_DOUBLEPRESTIGEFROMPALACE]) Game.budgetpalaceprestigegain *= 2;
+    // Shown to the player as prestige per turn, so it is paid every turn.
+    Game.prestige += Game.budgetpalaceprestigegain;
+
+    // The overspend is charged every turn; computing it here keeps it right
+    // when a project or an audience changes the points while the page is shut.
+    Game.budgetupkeep = financesBudgetOverspendCost(financesBudgetPointsUsed(), financesBudgetPointsAvailable());
+}
+
+void financesTradeEndTurn() {
+    Game.tradeincome = 0;
+    for (int o = 1; o < OWNER_NUM; o++) {
+        COwner& ow = Owner[o];
+        if (ow.civilized) ow.tradevalue = (float)((long double)Gamerules.tradevaluemultiplier * ow.numplanet * 0.5);
+        Game.tradeincome = (float)(Game.tradeincome + (long double)ow.treatytrade * ow.tradevalue / 100);
+    }
+}
+
+long double financesPlanetTax(int p) {
+    const int pop = PlanetOwner[p][PLAYEROWNERID].pop;
+    return (100 - (Planet[p].commrange - 1) * Game.commrangetaxpenalty) * ((long double)Game.poptax * pop / 100) /
+           100;
+}
+
+void financesResetTurnTax() { TURNTAX = 0; }
+void financesAddPlanetTax(int p) { TURNTAX += financesPlanetTax(p); }
+float financesTurnTax() { return (float)TURNTAX; }
+
+int financesMaintenancePoints() {
+    const COwner& pw = Owner[PLAYEROWNERID];
+    return 500 - 20 * Game.difficulty + 5 * pw.numplanet + 10 * truncToInt(pw.producttotal[PRODUCT_MANUFACTURING]);
+}
+
+long double financesWeightedPopulation(int q) {
+    const long double low = std::min(q, 5000);
+    const long double mid = std::clamp(q - 5000, 0, 10000);
+    const long double top = std::max(q - 10000, 0);
+    return 0.9 * low + 0.5 * mid + 0.1 * top;
+}
+
+int financesCorruptionPenalty(float corruption) {
+    const long double k = (long double)corruption + std::max((long double)corruption - 4, 0.0L) * 5;
+    return k >= 50 ? -50 : truncToInt(-k);
+}
+
+int financesStabilityPenalty(int stability) {
+    if (stability >= 0) return 0;
+    return std::max(5 * stability, -25);
+}
+
+int financesBudgetPointsUsed() {
+    int used = 0;
+    for (int line = 1; line <= 12; line++) {
+        const int weight = line == BUDGET_FLEET ? 3 : (line == BUDGET_SCIENCE ? 2 : 1);
+        used += weight * Game.budget[line];
+    }
+    return used;
+}
+
+int financesBudgetPointsAvailable() { return Game.project[PROJECT_BUDGETIMPROVED] ? 13 : 12; }
+
+int financesBudgetOverspendCost(int used, int available) {
+    const int x = used - available;
+    int cost = 300 * x;
+    if (x > 3) cost = 500 * x - 600;
+    if (x > 6) cost += 300 * (x - 6);
+    if (cost < 0) cost = 0;
+    if (Game.project[PROJECT_BUDGETFLEXIBILITY]) cost /= 2;
+    return cost;
+}
+
+int financesIncome(float taxsum) {
+    const COwner& pw = Owner[PLAYEROWNERID];
+    const int n = pw.numplanet;
+    const long double t = taxsum;
+    const int bureaucracy = truncToInt(t - financesWeightedPopulation(pw.pop) * Game.poptax / 100);
+    int gross = truncToInt(t) + truncToInt(pw.producttotal[PRODUCT_SERVICES]) + 5 * n + Gamerules.baseincome -
+                bureaucracy;
+    if (isEdict(EDICT_COMMERCE)) gross += Gamerules.commerceedictbonus * n;
+    if (isEdict(EDICT_JUSTICE2)) gross += 2 * n;
+    const int percent = 100 + financesCorruptionPenalty(Game.corruption) + financesStabilityPenalty(Game.stability) +
+                        Game.taxbonus;
+    int contracts = 0;
+    for (int i = 0; i <= CONTRACT_MAX; i++) contracts = truncToInt(contracts + (long double)Game.contractupkeep[i]);
+    return truncToInt(percent * (long double)(gross + truncToInt(Game.tradeincome)) / 100.0) - Game.shipupkeep -
+           truncToInt(Game.treatytotalcost) - contracts - Game.budgetupkeep;
+}
+
+void financesIncomeEndTurn() {
+    productionFuelBeforeUpkeep();
+    Game.maintenancepoints = financesMaintenancePoints();
+    militaryUpdateCrewAndFuelAndUpkeep();
+    productionGasCoverageAfterUpkeep();
+    updateCorruption();
+    Game.incomelastturn = financesIncome(financesTurnTax());
+    Game.money += Game.incomelastturn;
+    Debug("[endturn] money balance %+dcr\n", Game.incomelastturn);
+}

@@ -1,0 +1,127 @@
+// Governors' construction and the local planetary budget. Each planet of the
+// player, the rebels and the major and minor races earns a local income from
+// its people and its governor buys buildings with it; hive planets grow
+// insect cities instead.
+#include "economy/governor.h"
+
+#include <algorithm>
+
+#include "economy/economyhelpers.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace {
+float popMultiplier(const COwner& ow) { return ow.racepopmultiplier > 0 ? ow.racepopmultiplier : 1.0f; }
+
+bool builds(int owner) {
+    const int t = Owner[owner].type;
+    return owner == PLAYEROWNERID || owner == REBELOWNERID || t == OWNERTYPE_MAJORRACE || t == OWNERTYPE_MINORRACE;
+}
+
+void insectCities(int p) {
+    CPlanet& pl = Planet[p];
+    CPlanet::CBuild& b = pl.build[BUILD_INSECTOIDTUNNEL];
+    if (b.pillaged > 0) {
+        b.pillaged--;
+        return;
+    }
+    // A multiplier of 0 read from the data would divide by zero; it counts as 1.
+    if (PlanetOwner[p][pl.owner].pop / popMultiplier(Owner[pl.owner]) > b.quantity / 3) b.quantity++;
+}
+} // namespace
+
+int governorLocalIncome(int p) {
+    const CPlanet& pl = Planet[p];
+    const int m = (int)((double)planetWorkers(p).pop / popMultiplier(Owner[pl.owner]) / 1000 + 1);
+    const int t = (10 - Game.poptax) * 15;
+    int income = (int)((t + Game.budgetinfrastructuremodifier + 100) / 100.0 * m * 10);
+    if (pl.owner == PLAYEROWNERID && pl.subsidy[SUBSIDY_ECONOMY]) income *= 2;
+    return income;
+}
+
+int governorBuildingPrice(int buildings, int land) {
+    const int fill = buildings == 0 ? 100 : 100 + buildings * 100 / (land / 2);
+    return (fill + 100) * 10 / 100;
+}
+
+void governorChoiceWeights(int p, int w[8]) {
+    const CPlanet& pl = Planet[p];
+    const COwner& ow = Owner[pl.owner];
+    for (int i = 0; i < 8; i++) w[i] = 0;
+    const int pop = planetWorkers(p).pop;
+    if (pl.build[BUILD_CITY].quantity <= 1) w[6] += 5;
+    if (pop != 0 && pop <= planetCities(pl) * 10 * ow.citycapacity / 100) w[6] += 5;
+    for (int k = BUILD_FARM; k <= BUILD_OFFICE; k++) w[k] += 7;
+    if (pl.qualityfood > 5) w[BUILD_FARM] += 2;
+    if (pl.qualitymineral > 5) w[BUILD_MINE] += 2;
+    if (pl.qualitygas > 5) w[BUILD_REFINERY] += 2;
+    if (pl.owner == PLAYEROWNERID) {
+        for (int k = 0; k < 5; k++) w[k + 1] += Game.industryinvestmentpriority[k];
+        switch (pl.specialization) {
+        case PLANETSPEC_FARM: w[BUILD_FARM] *= 4; break;
+        case PLANETSPEC_MINE: w[BUILD_MINE] *= 4; break;
+        case PLANETSPEC_REFINERY: w[BUILD_REFINERY] *= 4; break;
+        case PLANETSPEC_FACTORY: w[BUILD_FACTORY] *= 4; break;
+        case PLANETSPEC_OFFICE: w[BUILD_OFFICE] += 4; break;
+        default: break;
+        }
+    }
+    if (pl.type == PLANETTYPE_BARREN) w[BUILD_FARM] /= 3;
+    if (pl.type == PLANETTYPE_DESERT) w[BUILD_FARM] = 0;
+    if (pl.type == PLANETTYPE_TUNDRA) w[BUILD_FARM] /= 2;
+    if (pl.qualityfood <= 0) w[BUILD_FARM] = 0;
+    if (pl.qualitymineral <= 0) w[BUILD_MINE] = 0;
+    if (pl.qualitygas <= 0) w[BUILD_REFINERY] = 0;
+}
+
+void governorBuildOnPlanet(int p) {
+    CPlanet& pl = Planet[p];
+    // A planet without two slots has no price; its budget waits.
+    if (pl.land < 2) return;
+    const int price = governorBuildingPrice(planetSlotBuildings(pl), pl.land);
+    // The slot count is kept current, so that a full planet replaces instead of overbuilding.
+    int slots = planetSlotBuildings(pl);
+    int amount = 1;
+    while (pl.localmoney >= price) {
+        int w[8];
+        governorChoiceWeights(p, w);
+        int sum = 0;
+        for (int i = 0; i < 8; i++) sum += w[i];
+        if (sum < 1) return; // nothing the governor would build
+        for (int i = 0; i < 8; i++) chanceAdd(i, w[i]);
+        const int choice = chanceGetResult();
+        if (choice <= 0) return;
+        const bool city = choice == 6 || choice == 7;
+        const int cost = city ? 10 : price;
+        if (Game.setupmode) amount = pl.land / 10;
+        if (!city) {
+            while (slots + amount > pl.land && slots > 0) {
+                int k;
+                do k = random(1, 5);
+                while (pl.build[k].quantity <= 0);
+                const int removed = std::min(slots + amount - pl.land, pl.build[k].quantity);
+                pl.build[k].quantity -= removed;
+                slots -= removed;
+            }
+            slots += amount;
+        }
+        pl.build[choice].quantity += amount;
+        pl.localmoney -= cost;
+    }
+}
+
+void endturnPlanetInfrastructureConstruction() {
+    for (int p = 1; p < PLANET_NUM; p++) {
+        CPlanet& pl = Planet[p];
+        if (pl.status < 0 || !economyValidOwner(pl.owner)) continue;
+        if (Owner[pl.owner].type == OWNERTYPE_HIVE) insectCities(p);
+        if (planetWorkers(p).pop == 0 || !builds(pl.owner)) continue;
+        pl.localincome = governorLocalIncome(p);
+        pl.localmoney += pl.localincome;
+        if (p == Game.capitalplanetid)
+            Debug("[endTurn] planet (homeworld)  local Tax modifier: %+d%%, income %+f, multiplier %d (pop)\n",
+                  (10 - Game.poptax) * 15, (double)pl.localincome,
+                  (int)((double)planetWorkers(p).pop / popMultiplier(Owner[pl.owner]) / 1000 + 1));
+        governorBuildOnPlanet(p);
+    }
+}

@@ -1,0 +1,33 @@
+// Planetary production: the owners' product totals, electricity coverage and
+// its graded effects, food coverage, minerals, shipyard capacity, luxury and
+// the player's happiness. Only the player's planets produce.
+#pragma once
+
+#include <cstdint>
+
+// Zeroes the owners' production accumulators and counts planets and cities.
+void productionResetOwners();
+// Food need, rare-resource counts and geothermal and solar power. A planet
+// with a bad owner or resource id is logged and skipped.
+void productionPlanetPass1();
+// Efficiency of one of the player's planets (development, workers per
+// building, life quality and governor).
+long double productionPlanetEfficiency(int planet);
+// Workers bonus in percent for a worker count and a building count.
+long double productionWorkersBonus(int workers, int buildings);
+// Refineries, electricity coverage with its flags, then farms, mines,
+// factories and offices; a coverage of 10 % or less costs 2 stability.
+void productionPhases();
+// Electricity coverage in percent and the flags it sets (flags: 21 entries).
+int productionElectricityCoverage(long double production, long double need);
+void productionSetElectricityEffects(int coverage, int8_t* flags);
+// Food coverage and its happiness, the mineral stock, shipyard capacity.
+void productionFoodMineralsShipyards();
+int productionHappinessFromFood(int foodcoverage);
+// Luxury points from the player's luxury resources, luxury happiness and
+// the player's happiness.
+void productionLuxuryAndHappiness();
+int productionLuxuryFromResources(int owner);
+// Fuel available before the upkeep step, and the gas coverage after it.
+void productionFuelBeforeUpkeep();
+void productionGasCoverageAfterUpkeep();

@@ -1,0 +1,120 @@
+// A seeded 700-planet game played for 300 turns: the model keeps its
+// invariants after every turn, and the same seed plays the same game to the
+// same saved bytes.
+#include "court/personnel_records.h"
+#include "economy/endturn.h"
+#include "engine/engine.h"
+#include "military/military_records.h"
+#include "model/content.h"
+#include "model/globals.h"
+#include "model/savegame.h"
+#include "newgame/newgame.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int TURNS = 300;
+
+void newGame700(int seed) {
+    initGame();
+    Settings = CSettings();
+    Settings.autosavefrequency = 0;
+    for (int32_t& perk : Game.setup.perk) perk = 0;
+    for (int8_t& s : Gamerules.setup) s = 0;
+    Game.difficulty = 4;
+    Game.gamemode = 1;
+    Settings.setup_galaxysize = 6;
+    setRandomSeed(seed);
+    newGame();
+}
+
+// Every broken invariant of the model after a turn, as text (empty: none).
+std::string brokenInvariants() {
+    std::string out;
+    auto fail = [&](const std::string& s) {
+        if (out.size() < 2000) out += s + "\n";
+    };
+    if (Game.money < -100000000 || Game.money > 1000000000) fail("money " + std::to_string(Game.money));
+    if (!(Game.prestige > -1e6f && Game.prestige < 1e7f)) fail("prestige");
+    for (int p = 1; p < PLANET_NUM; p++) {
+        const CPlanet& pl = Planet[p];
+        const std::string at = "planet " + std::to_string(p) + ": ";
+        if (pl.owner < 0 || pl.owner > OWNER_MAX) fail(at + "owner " + std::to_string(pl.owner));
+        else if (pl.owner != 0 && Owner[pl.owner].status == 0) fail(at + "owned by a freed owner");
+        if (pl.spaceowner < 0 || pl.spaceowner > OWNER_MAX) fail(at + "space owner");
+        if (pl.governorid < 0 || pl.governorid >= (int)Personnel.size()) fail(at + "governor id");
+        if (pl.localmoney < 0) fail(at + "local money " + std::to_string(pl.localmoney));
+        if (pl.loyalty > 100 || pl.rebelsupport < 0) fail(at + "loyalty");
+        if (pl.nativepop < 0 || pl.nativepop > 30) fail(at + "natives");
+        if (!(pl.developmentlevel >= 0.1f && pl.developmentlevel <= 9.0f)) fail(at + "development");
+        int slots = 0;
+        for (int k = BUILD_FARM; k <= BUILD_OFFICE; k++) {
+            if (pl.build[k].quantity < 0) fail(at + "negative buildings");
+            slots += pl.build[k].quantity;
+        }
+        if (pl.land >= 2 && slots > pl.land && pl.owner != 0) fail(at + "overbuilt " + std::to_string(slots));
+        for (int o = 0; o <= OWNER_MAX; o++) {
+            const CPlanetOwner& r = PlanetOwner[p][o];
+            if (r.pop < 0 || r.pop > 1000000) fail(at + "population " + std::to_string(r.pop));
+            if (r.claim < 0 || r.claim > 6.0f) fail(at + "claim");
+            for (int u = 0; u < 3; u++)
+                if (r.unit[u] < 0) fail(at + "negative units");
+        }
+    }
+    for (size_t i = 1; i < Military.size(); i++) {
+        const CMilitary& m = Military[i];
+        if (m.status <= 0) continue;
+        if (m.owner <= 0 || m.owner > OWNER_MAX || Owner[m.owner].status == 0)
+            fail("military " + std::to_string(i) + " of a freed owner");
+        if (m.planet < 0 || m.planet >= PLANET_NUM) fail("military " + std::to_string(i) + " planet");
+        if (m.ships < 0) fail("military " + std::to_string(i) + " ships");
+    }
+    for (int o = 1; o < OWNER_NUM; o++)
+        if (Owner[o].pop < 0 || Owner[o].numplanet < 0) fail("owner " + std::to_string(o) + " counts");
+    return out;
+}
+
+std::vector<unsigned char> savedBytes(const char* name) {
+    EXPECT_EQ(gameSave(name), SAVEGAME_OK);
+    std::ifstream f(name, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // The header's log status and the date and time of the save are not the game's.
+    const size_t logstatus = offsetof(CSaveFileHeader, logstatus);
+    const size_t date = offsetof(CSaveFileHeader, year), dateend = offsetof(CSaveFileHeader, gamemode);
+    if (b.size() > dateend) {
+        b[logstatus] = 0;
+        for (size_t i = date; i < dateend; i++) b[i] = 0;
+    }
+    return b;
+}
+
+TEST(EndTurnRun, ThreeHundredTurnsKeepTheModelSoundAndRepeatFromTheSeed) {
+    TempWorkDir dir(true);
+    newGame700(31);
+    ASSERT_EQ(PLANET_MAX, 700);
+    const int start = Game.turn;
+    for (int t = 1; t <= TURNS; t++) {
+        endTurn();
+        ASSERT_EQ(Game.turn, start + t);
+        const std::string broken = brokenInvariants();
+        ASSERT_TRUE(broken.empty()) << "after turn " << Game.turn << ":\n" << broken;
+    }
+    EXPECT_GT(Owner[PLAYEROWNERID].pop, 0);
+    EXPECT_GT(Game.currentera, 1);
+    const std::vector<unsigned char> first = savedBytes("data/save/first.sav");
+
+    newGame700(31);
+    for (int t = 1; t <= TURNS; t++) endTurn();
+    const std::vector<unsigned char> second = savedBytes("data/save/second.sav");
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second) << "the same seed played a different game";
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// Owner-level turn updates: communication range, space control, owner
+// statistics, corruption and the court's vacant seats.
+#include "economy/endturn.h"
+#include "economy/ownerupdate.h"
+#include "tests/economy/economy_fixture.h"
+
+namespace {
+
+class OwnerTurnTest : public EconomyTest {};
+
+TEST_F(OwnerTurnTest, CommunicationBands) {
+    const int R = 100;
+    const struct { int d, band; } cases[] = {{0, 1}, {99, 1}, {100, 2}, {250, 3}, {399, 4}, {400, 5}, {5000, 5}};
+    for (const auto& c : cases) EXPECT_EQ(commRangeBand(c.d, R), c.band) << c.d;
+}
+
+TEST_F(OwnerTurnTest, RangeFromTheAdministrationBudgetAndTheSecondCapital) {
+    // Planets 100 apart from the capital at planet 1.
+    Game.budget[BUDGET_ADMINISTRATION] = 0;
+    updateCommRangeAndShipyardTravelTime();
+    EXPECT_EQ(Game.commrangebase, 80);
+    EXPECT_EQ(Planet[2].commrange, 2); // 100 >= 80
+    Game.budget[BUDGET_ADMINISTRATION] = 1;
+    Game.commrangebonus = 50; // R = 180
+    updateCommRangeAndShipyardTravelTime();
+    EXPECT_EQ(Game.commrangebase, 120);
+    EXPECT_EQ(Planet[2].commrange, 1);
+    EXPECT_EQ(Planet[3].commrange, 2);  // 200
+    EXPECT_EQ(Planet[9].commrange, 5);  // 800 >= 720
+    EXPECT_EQ(Planet[9].shipyardtraveltime, 5);
+    // A second capital of the player helps the planets nearer to it.
+    Game.secondcapitalplanetid = 9;
+    own(9, PLAYEROWNERID, 10);
+    updateCommRangeAndShipyardTravelTime();
+    EXPECT_EQ(Planet[8].commrange, 1);
+    EXPECT_EQ(Planet[2].commrange, 1);
+}
+
+TEST_F(OwnerTurnTest, SpaceOwner) {
+    auto squadron = [](int p, int owner) {
+        CMilitary m;
+        m.status = 1, m.type = MILTYPE_SQUADRON, m.owner = owner, m.planet = p, m.ships = 1, m.tonnage = 10;
+        Military.push_back(m);
+    };
+    squadron(1, PIRATEOWNERID);                          // lone pirate over an unowned planet: takes it
+    squadron(2, PLAYEROWNERID);                          // lone player squadron: holds the orbit only
+    squadron(3, ANNIHILATORSOWNERID);                    // annihilators never take a planet
+    squadron(4, PIRATEOWNERID), squadron(4, 11);         // two owners: unchanged
+    Planet[4].spaceowner = 12;
+    own(5, 11, 100), Planet[5].spaceowner = 12;          // nobody there: the owner holds it again
+    Planet[5].invasionowner = 12, Planet[5].invasionprogress = 40;
+    squadron(6, PIRATEOWNERID), Planet[6].heavyradiation = 3;
+    CMilitary intransit;
+    intransit.status = 1, intransit.owner = 11, intransit.planet = 0, intransit.ships = 1, intransit.tonnage = 5;
+    Military.push_back(intransit);
+    updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle();
+    const struct { int planet, owner, spaceowner; } expect[] = {
+        {1, PIRATEOWNERID, PIRATEOWNERID}, {2, 0, PLAYEROWNERID}, {3, 0, ANNIHILATORSOWNERID},
+        {4, 0, 12}, {5, 11, 11}, {6, 0, PIRATEOWNERID},
+    };
+    for (const auto& e : expect) {
+        EXPECT_EQ(Planet[e.planet].owner, e.owner) << e.planet;
+        EXPECT_EQ(Planet[e.planet].spaceowner, e.spaceowner) << e.planet;
+    }
+    EXPECT_EQ(Planet[5].invasionowner, 0);
+    EXPECT_EQ(Planet[5].invasionprogress, 0);
+    EXPECT_EQ(PlanetOwnerCache[0][11].squadrons, 0); // units in warp stand nowhere
+}
+
+TEST_F(OwnerTurnTest, OwnerStatistics) {
+    own(1, 11, 100);
+    PlanetOwner[1][12].pop = 30;
+    Planet[1].nativepop = 7;
+    own(2, 11, 50);
+    Planet[3].owner = 77; // out of range: skipped
+    Owner[11].maxstandarddefence = 40;
+    updateOwnerStatsBasedOnPlanetsEndTurnOrBattle();
+    EXPECT_EQ(Owner[11].numplanet, 2);
+    EXPECT_EQ(Owner[11].pop, 150);
+    EXPECT_EQ(Owner[11].alienpop, 30);
+    EXPECT_EQ(Owner[11].nativepop, 7);
+    EXPECT_EQ(Planet[1].maxdefence, 40);
+}
+
+TEST_F(OwnerTurnTest, CorruptionOfGovernorsAndCourt) {
+    for (int d = 1; d <= 6; d++) Game.department[d].corruption = 3.0f;
+    governor(1, 5, 5, 0);
+    governor(2, 5, 5, 0);
+    Personnel[1].corruption = 4;
+    Personnel[2].corruption = 8;
+    CPersonnel admiral;
+    admiral.status = 1, admiral.office = OFFICE_ADMIRAL, admiral.corruption = 12;
+    Personnel.push_back(admiral); // not a governor
+    CPersonnel dead = admiral;
+    dead.office = OFFICE_GOVERNOR, dead.status = 0;
+    Personnel.push_back(dead);
+    updateCorruption();
+    EXPECT_FLOAT_EQ(Game.avggovernorscorruption, 6.0f);
+    EXPECT_FLOAT_EQ(Game.avgcourtcorruption, 3.0f);
+    EXPECT_FLOAT_EQ(Game.corruption, 4.5f);
+}
+
+TEST_F(OwnerTurnTest, CourtSeatsMoveUpAndFleetAverages) {
+    auto courtier = [](int loyalty, int fire) {
+        CPersonnel o;
+        o.status = 1, o.office = OFFICE_COURTIER, o.loyalty = loyalty, o.fire = (int8_t)fire;
+        Personnel.push_back(o);
+        return (int)Personnel.size() - 1;
+    };
+    const int a = courtier(5, 1), b = courtier(6, 0), c = courtier(7, 0);
+    Game.courtmatrix[2][1] = a, Game.courtmatrix[2][2] = b, Game.courtmatrix[2][3] = c;
+    Fleet.assign(2, CFleet());
+    Fleet[1].status = 1, Fleet[1].owner = PLAYEROWNERID;
+    CPersonnel adm;
+    adm.status = 1, adm.office = OFFICE_ADMIRAL, adm.fleet = 1, adm.loyalty = 9, adm.competence = 3;
+    Personnel.push_back(adm);
+    Fleet[1].admiralid = (int)Personnel.size() - 1;
+    Gamerules.chancetopromoteviceadmiral = 0;
+    for (int d = 1; d <= 6; d++) Game.department[d].loyalty = 6.0f;
+    endturnAutoAssignPersonnelIfNeeded();
+    EXPECT_EQ(Personnel[a].status, 0); // fired
+    EXPECT_EQ(Game.courtmatrix[2][1], b);
+    EXPECT_EQ(Game.courtmatrix[2][2], c);
+    EXPECT_EQ(Game.courtmatrixold[2][1], b);
+    EXPECT_FLOAT_EQ(Fleet[1].avghighofficerloyalty, 9.0f);
+    EXPECT_FLOAT_EQ(Fleet[1].avglowofficerloyalty, 6.5f); // no commodores
+    EXPECT_FLOAT_EQ(Game.avgmilitaryloyalty, (9.0f + 6.5f) / 2);
+    EXPECT_FLOAT_EQ(Game.avgcourtloyalty, 6.0f);
+}
+
+} // namespace
