@@ -3,24 +3,9 @@
 // 20/21), and the start of the game from them.
 #pragma once
 
-#include <string>
+#include "model/game.h"
 
-// Index of Game.setup.perk[].
-enum enum_setupperk {
-    SETUPPERK_LOYALTY = 1,
-    SETUPPERK_CORRUPTION = 2,
-    SETUPPERK_DIPLOMAT = 3,
-    SETUPPERK_IMPERIALCOMMUNICATIONRANGE = 4,
-    SETUPPERK_EDUCATION = 5,
-    SETUPPERK_FREESOCIOLOGYTECHNOLOGIES = 6,
-    SETUPPERK_TAX = 7,
-    SETUPPERK_STARTMONEY = 8,
-    SETUPPERK_IMMUNITY = 9,
-    SETUPPERK_REPAIR = 10,
-    SETUPPERK_COMBATPRIMITIVE = 11,
-    SETUPPERK_SPACEFORCES = 12,
-    SETUPPERK_GROUNDFORCES = 13,
-};
+#include <string>
 
 class CMainMenuSetupCustomize {
 public:
