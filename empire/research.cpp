@@ -13,9 +13,6 @@
 #include <algorithm>
 #include <string>
 
-int SELECTED_RESEARCHFIELD = 0;
-int SELECTED_OWNER = 0;
-
 namespace {
 const char* const FIELDNAME[6] = {"", "Construction", "Energy", "Electronics", "Bio-Chemistry", "Sociology"};
 const char* const FIELDDESC[6] = {

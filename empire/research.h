@@ -6,9 +6,6 @@
 
 #include <vector>
 
-extern int SELECTED_RESEARCHFIELD; // science field shown by the Research page, 0 the list
-extern int SELECTED_OWNER;         // owner shown by the intelligence page
-
 // Builds the fields, the technology table and its effects; draws one random
 // number (the field with the primary focus).
 void newgameResearch();
