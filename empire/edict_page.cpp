@@ -30,7 +30,7 @@ void drawCategory(int slot, int x, int y) {
         if (e.slot != slot || e.status <= 0) continue;
         if (e.status <= 1) GUI.setButtonColorDisabled();
         else if (!isEdict(id)) GUI.setButtonColorUnselected();
-        GUI.addButton(1, x, by, 230, GUI_AUTO, e.name);
+        GUI.addButton(1, x, by, 230, 20, e.name); // 22 apart: a gap between buttons
         GUI.restoreDefaultButtonColor();
         if (GUI.checkEvent(1) && e.status == 2) {
             g_selectededict = id;

@@ -70,13 +70,13 @@ void bonusesPage() {
     bonusLine(line);
     snprintf(line, sizeof line, "Maneuvering (vs Tractor Beam): %+d%%", p.maneuveringbonus);
     bonusLine(line);
-    snprintf(line, sizeof line, "PD (Point Defense) weapons: +%d%%", p.pdbonus);
+    snprintf(line, sizeof line, "PD (Point Defense) weapons: %+d%%", p.pdbonus);
     bonusLine(line);
-    snprintf(line, sizeof line, "Fighters PD (Point Defense) resistance: +%d%%", p.fighterpdresistancebonus);
+    snprintf(line, sizeof line, "Fighters PD (Point Defense) resistance: %+d%%", p.fighterpdresistancebonus);
     bonusLine(line);
-    snprintf(line, sizeof line, "Fighters Bomb damage: +%d%%", p.fighterbombbonus);
+    snprintf(line, sizeof line, "Fighters Bomb damage: %+d%%", p.fighterbombbonus);
     bonusLine(line);
-    snprintf(line, sizeof line, "Ground combat bonus: +%d%%", p.groundcombatbonus);
+    snprintf(line, sizeof line, "Ground combat bonus: %+d%%", p.groundcombatbonus);
     bonusLine(line);
     tNewline();
     tSetFontSize(12);
@@ -93,7 +93,8 @@ void sciencesPage(int y) {
 
     for (int f = 1; f <= 5; f++) {
         const CResearchField& rf = ResearchField[(size_t)f];
-        const int row = y - 18 + (f - 1) * 75;
+        // 12 above the first line (not 18): the first card stays clear of the title strip.
+        const int row = y - 12 + (f - 1) * 75;
         tSetFontSize(20);
         GUI.addButton(1, 10, row, 300, 60, rf.name);
         if (GUI.checkEvent(1)) SELECTED_RESEARCHFIELD = f;
@@ -140,7 +141,7 @@ void sciencesPage(int y) {
     }
 
     // The queues at a glance.
-    const int panely = y - 18 + 5 * 75 + 2;
+    const int panely = y - 12 + 5 * 75 + 2;
     tSetFontSize(18);
     const int panelh = 5 * FontEngine.fontheight + 8;
     GUI.setModeUniversalCoords(1);

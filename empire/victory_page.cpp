@@ -71,8 +71,10 @@ void empireRunVictory() {
     char text[256];
     tSetColor(255, 255, 255);
     if (Gamerules.victoryconditiontype == 1) {
+        // Scaled to the column left of the progress, and kept below the line
+        // above the page's first text line.
         gSetColor("empire");
-        gBlit("data/images/crest/empire.png", x - 10, y - 40, 100, 100);
+        gBlit("data/images/crest/empire.png", x - 10, y - 20, 88, 88);
         gSetColor(255, 255, 255, 255);
         tSetPosition(x + 120, y);
         tSetFontSize(14);

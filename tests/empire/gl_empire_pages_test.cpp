@@ -110,6 +110,7 @@ TEST_P(GlEmpirePagesTest, ResearchEdictsAndVictoryPages) {
     mainStartup(1, argv);
     ASSERT_EQ(easydrawHasContext(), 1);
     step();
+    Settings.setup_galaxysize = 1; // a small galaxy keeps the test quick
     Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
     MAIN_MODE = 4;
     MAINMODE_JUSTCHANGED = 1;
@@ -127,12 +128,12 @@ TEST_P(GlEmpirePagesTest, ResearchEdictsAndVictoryPages) {
     shot("research-list");
 
     // Primary focus on Electronics from the third card's Primary button: the
-    // cards start 18 pixels above the text line under the title, 75 apart.
+    // cards start 12 pixels above the text line under the title, 75 apart.
     int primary = 0;
     for (int f = 1; f <= 5; f++)
         if (ResearchField[(size_t)f].focus == 2) primary = f;
     const int listy = 68 + 2 * lineHeight(16);
-    const int cardy = listy - 18 + 2 * 75;
+    const int cardy = listy - 12 + 2 * 75;
     clickAt(325 + 10, cardy + 30 + 8);
     EXPECT_EQ(ResearchField[3].focus, primary == 3 ? 0 : 2);
     if (primary != 3 && primary) {
