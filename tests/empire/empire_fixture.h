@@ -10,19 +10,17 @@
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
-#include "tests/support/testenv.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 inline void empireResetModel() {
-    Game = CGame();
-    Gamerules = CGamerules();
+    modelfixture::reset();
     Settings = CSettings();
-    for (int o = 0; o < OWNER_HARD_NUM; o++) Owner[o] = COwner();
-    for (int i = 0; i <= PROJECT_MAX; i++) ProjectKind[i] = CProjectKind();
-    for (int i = 0; i <= CONTRACT_MAX; i++) ContractKind[i] = CContractKind();
-    OWNER_MAX = 30;
-    OWNER_NUM = 31;
+    Game.setup = CGameSetup(); // no set-up perks unless a test chooses them
     Gamerules.researchcostmultiplier = 10.0f;
     Owner[PLAYEROWNERID].armybasemorale = 100;
     Game.poptax = 5;
@@ -31,7 +29,6 @@ inline void empireResetModel() {
     newgameEdict();
     setRandomSeed(1);
     newgameResearch();
-    reportsClearAll();
 }
 
 // Index of the last report whose title is `title`, 0 when none.
@@ -50,8 +47,16 @@ inline int empireTech(int field, int level) {
     return 0;
 }
 
-class EmpireTest : public ::testing::Test {
+class EmpireTest : public ModelTest {
 protected:
-    TempWorkDir dir{true};
+    // Tests define projects and contracts of their own; the kinds the game
+    // defined are given back afterwards.
+    std::vector<CProjectKind> projects{ProjectKind, ProjectKind + PROJECT_MAX + 1};
+    std::vector<CContractKind> contracts{ContractKind, ContractKind + CONTRACT_MAX + 1};
     void SetUp() override { empireResetModel(); }
+    void TearDown() override {
+        std::copy(projects.begin(), projects.end(), ProjectKind);
+        std::copy(contracts.begin(), contracts.end(), ContractKind);
+        ModelTest::TearDown();
+    }
 };

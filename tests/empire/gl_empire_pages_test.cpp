@@ -174,6 +174,29 @@ TEST_P(GlEmpirePagesTest, ResearchEdictsAndVictoryPages) {
     EXPECT_EQ(queuedAfter, queuedBefore + 1);
     EXPECT_EQ(Log.status, 0) << "a picture or colour the pages name is missing";
 
+    // Turns go by until the head of the queue is researched: its report and
+    // its bonuses follow.
+    ASSERT_EQ(researchQueueHead(2), 29);
+    reportsClearAll();
+    researchUpdateAll();
+    const int damage = Owner[PLAYEROWNERID].damagebonus;
+    ResearchField[2].respoints = 690; // a turn or two short of its price
+    for (int turn = 0; turn < 30 && !Research[29].active; turn++) researchEndTurn();
+    ASSERT_EQ(Research[29].active, 1);
+    EXPECT_EQ(Owner[PLAYEROWNERID].damagebonus, damage + 5 + 5); // Powergrid I, and Energy now at level 3
+    EXPECT_EQ(researchQueueHead(2), 31);
+    int report = 0;
+    for (int i = 1; i <= ReportPage.numReport; i++)
+        if (ReportPage.rep[i].text == "New technology 'Energy Distribution' from the Energy field has been researched.")
+            report = i;
+    ASSERT_GT(report, 0);
+    L_MODE = 4;
+    ReportPage.selectedFolder = -1;
+    ReportPage.selectedReportNumber = report;
+    step();
+    shot("report-research");
+    L_MODE = 40;
+
     // The Edicts page, as the Empire screen hosts it.
     L_MODE = 0;
     overlay = empireRunEdict;

@@ -36,9 +36,11 @@ TEST_F(ModifiersTest, RunningTheRecomputationTwiceChangesNothing) {
     Game.electricityeffect[4] = Game.electricityeffect[6] = 1;
     Game.edict[0] = EDICT_PASSENGERTRANSPORT;
     Game.edict[3] = EDICT_ECONOMY4;
+    ProjectKind[3] = CProjectKind();
     ProjectKind[3].status = 1;
     ProjectKind[3].effecttype[0] = TECHEFFECT_COMMRANGETAXPENALTYHALVED;
     Game.project[3] = 1;
+    ContractKind[5] = CContractKind();
     ContractKind[5].status = 1;
     ContractKind[5].effecttype[0] = TECHEFFECT_TAXBONUS;
     ContractKind[5].effectvalue[0] = 4;
@@ -287,6 +289,7 @@ TEST_F(ModifiersTest, TechnologiesReadFieldLevelsAtTheTimeOfTheCall) {
 }
 
 TEST_F(ModifiersTest, ProjectsAndContractsCountOnlyWhenDefined) {
+    ProjectKind[9] = CProjectKind();
     ProjectKind[9].effecttype[0] = TECHEFFECT_TAXBONUS;
     ProjectKind[9].effectvalue[0] = 7;
     Game.project[9] = 1;
