@@ -11,3 +11,4 @@ STANDIN int personnelCreateRandomOfficial(int office) {
     (void)office;
     return 0;
 }
+STANDIN void personnelTrainPersonnel(int kind) { (void)kind; }

@@ -2,3 +2,5 @@
 #pragma once
 
 void runResearch();
+// The technology list back at its first row (tests).
+void researchPageResetForTests();

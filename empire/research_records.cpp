@@ -5,6 +5,7 @@
 
 std::vector<CResearchField> ResearchField;
 std::vector<CResearch> Research;
+std::vector<CResearchEffect> ResearchEffect;
 
 CResearchField::CResearchField() {
     memset((void*)this, 0, sizeof(*this));
@@ -38,3 +39,18 @@ void CResearch::clear() {
 }
 
 void CResearch::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
+
+CResearchEffect::CResearchEffect() {
+    memset((void*)this, 0, sizeof(*this));
+    clear();
+}
+
+void CResearchEffect::clear() {
+    active = 0;
+    type = 0;
+    icon = 0;
+    research = 0;
+}
+
+void CResearchEffect::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
+void CResearchEffect::setDesc(const char* s) { modelCopyText(desc, sizeof(desc), s); }

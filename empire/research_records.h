@@ -150,5 +150,28 @@ static_assert(offsetof(CResearch, cost) == 60);
 static_assert(offsetof(CResearch, reserved1) == 64);
 static_assert(offsetof(CResearch, reserved3) == 72);
 
-extern std::vector<CResearchField> ResearchField; // index = resfield, entry 0 unused
-extern std::vector<CResearch> Research;           // index = technology id
+// One effect of a technology: up to two effect kinds, or a hull it unlocks.
+// Rebuilt from the technology table for every game, never saved.
+class CResearchEffect {
+public:
+    char name[40];
+    char desc[512];
+    int research; // technology carrying it
+    int type;     // picture category: research-effect<type>.png
+    char active;  // 1 while its technology is researched
+    int icon;
+    int effecttype[2];  // reseffect_enum, 0 none
+    int effectvalue[2];
+    int unlockhull_cat;
+    int unlockhull_number;
+    int unlockfleetbonus;
+
+    CResearchEffect();
+    void clear();
+    void setName(const char* s);
+    void setDesc(const char* s);
+};
+
+extern std::vector<CResearchField> ResearchField;   // index = resfield, entry 0 unused
+extern std::vector<CResearch> Research;             // index = technology id
+extern std::vector<CResearchEffect> ResearchEffect; // first six reserved for technology 0

@@ -3,9 +3,9 @@
 // 20/21), and the start of the game from them.
 #pragma once
 
-#include <string>
+#include "model/game.h"
 
-#include "model/game.h" // enum_setupperk
+#include <string>
 
 class CMainMenuSetupCustomize {
 public:

@@ -1,0 +1,7 @@
+// The Edicts page of the Empire screen: the six categories, the selection and
+// the issue button. Drawn inside the Empire screen's frame.
+#pragma once
+
+void empireRunEdict();
+// Forgets the page's selection (tests).
+void edictPageResetForTests();
