@@ -101,8 +101,10 @@ void courtRecalculateFactionsAndDepartments() {
         unbalance += std::abs(Game.factionpower[k] - 20);
     }
     Game.courtfactionunbalance = unbalance;
-    Game.stabilitypenaltyfromcourtfactionunbalance = unbalance <= 30 ? 0 : 1 + (unbalance - 30) / 5;
+    Game.stabilitypenaltyfromcourtfactionunbalance = courtStabilityPenalty(unbalance);
 }
+
+int courtStabilityPenalty(int unbalance) { return unbalance <= 30 ? 0 : 1 + (unbalance - 30) / 5; }
 
 void courtFindSeat(int id, int* department, int* rank) {
     *department = *rank = 0;

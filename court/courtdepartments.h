@@ -7,6 +7,8 @@ extern int SELECTED_COURTIER; // the courtier whose management dialog is open, 0
 // Department competence, loyalty and corruption, faction power and rank, the
 // unbalance and its stability penalty, all from the seated courtiers.
 void courtRecalculateFactionsAndDepartments();
+// Stability lost to an unbalance between the factions (sum of |power - 20|).
+int courtStabilityPenalty(int unbalance);
 // "Defense" .. "Protocol" for 1..6, "???" otherwise.
 const char* courtGetDepartmentName(int n);
 // Influence weight of a seat: 5, 3 and 2 for ranks 1..3, 0 otherwise.
