@@ -318,7 +318,10 @@ const CEventDef EVENTS[] = {
       OPTIF(5, 4, 0, "You know what? I will conquer you all you filthy aliens.",
             "Prestige +2.\nRelations -200% with all major and minor races till end of era.",
             FX(AUDIENCEEFFECT_PRESTIGE, 2), FX(AUDIENCEEFFECT_RELATIONS_EMPIRE_ALLMAJORRACES, -200),
-            FX(AUDIENCEEFFECT_RELATIONS_EMPIRE_ALLMINORRACES, -200))}},
+            FX(AUDIENCEEFFECT_RELATIONS_EMPIRE_ALLMINORRACES, -200)),
+      OPTIF(6, 5, 0, "Our military is the most superior in the entire galaxy.",
+            "Rebel power -4.\nEach officer (except political officers) has a 50% chance for Loyalty +1.",
+            FX(AUDIENCEEFFECT_REBELPOWER, -4), MOD(A_LOY, 1, F_OFF, 0, F_CHANCE, 50))}},
 
     {AUDIENCETYPE_DEPARTMENT5, 200, 202, ANY, "Ambassador's long tongue",
      "Due to a long tongue of one of our ambassadors we are forced to make it clear what we think about other "

@@ -187,6 +187,8 @@ TEST_F(AudienceTest, EmptyHeadSeatSendsTheChancellor) {
 }
 
 TEST_F(AudienceTest, ContractsOfferedLessTheMoreAreOpen) {
+    const std::vector<CContractKind> saved(ContractKind, ContractKind + CONTRACT_MAX + 1);
+    for (int k = 0; k <= CONTRACT_MAX; k++) ContractKind[k].status = 0;
     for (int k = 10; k < 15; k++) {
         ContractKind[k].status = 1;
         ContractKind[k].company = 2;
@@ -204,7 +206,7 @@ TEST_F(AudienceTest, ContractsOfferedLessTheMoreAreOpen) {
     }
     EXPECT_EQ(company2, 0); // five open kinds: 100 - 5 x 20 = 0 %
     EXPECT_GT(company3, 15); // one open kind: 80 %
-    for (int k = 0; k <= CONTRACT_MAX; k++) ContractKind[k] = CContractKind();
+    std::copy(saved.begin(), saved.end(), ContractKind);
 }
 
 TEST_F(AudienceTest, SummonedAdmiralAlwaysComesElseTheLeastRecent) {
