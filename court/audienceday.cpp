@@ -8,7 +8,7 @@
 #include "court/storyline_records.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "military/military.h"
+#include "military/military_records.h"
 #include "model/globals.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "court/storyline_records.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
-#include "military/military.h"
+#include "military/military_records.h"
 #include "model/globals.h"
 
 #include <algorithm>

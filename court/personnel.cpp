@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "interface/report_records.h"
-#include "military/military.h"
+#include "military/military_records.h"
 #include "model/globals.h"
 #include "newgame/namegen.h"
 

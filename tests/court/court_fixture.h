@@ -1,6 +1,6 @@
-// Shared set-up of the court tests: a clean model with the nine fleets, no
-// officials, no audiences and fresh storylines, inside a temporary working
-// directory (officials' names come from the name lists under data/).
+// Set-up of the court tests: the shared clean model with a row of 20 planets,
+// the nine fleets, the court's factions and fresh storylines; no officials and
+// no audiences (officials' names come from the name lists under data/).
 #pragma once
 
 #include "court/audience.h"
@@ -14,28 +14,18 @@
 #include "military/fleet.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "tests/support/testenv.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
 inline void courtResetModel() {
-    Game = CGame();
-    Gamerules = CGamerules();
+    modelfixture::reset();
+    modelfixture::galaxy(20);
     Settings = CSettings();
-    for (int o = 0; o < OWNER_HARD_NUM; o++) Owner[o] = COwner();
-    for (int a = 0; a < OWNER_HARD_NUM; a++)
-        for (int b = 0; b < OWNER_HARD_NUM; b++) Diplomacy[a][b] = CDiplomacy();
-    for (int p = 0; p < PLANET_HARD_NUM; p++) Planet[p] = CPlanet();
     OWNER_MAX = 30;
     OWNER_NUM = 31;
-    PLANET_MAX = 20;
-    PLANET_NUM = 21;
-    Game.turn = 1;
-    Game.currentera = 1;
     Owner[PLAYEROWNERID].status = 1;
     Owner[PLAYEROWNERID].isactive = 1;
-    Personnel.clear();
-    Audience.clear();
     SELECTED_AUDIENCE = 0;
     SELECTED_COURTIER = 0;
     AudienceTmp.clear();
@@ -71,4 +61,5 @@ class CourtTest : public ::testing::Test {
 protected:
     TempWorkDir dir{true};
     void SetUp() override { courtResetModel(); }
+    void TearDown() override { modelfixture::reset(); }
 };
