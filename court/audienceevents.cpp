@@ -765,7 +765,8 @@ void defineTip(const CAudience& aud) {
 }
 
 void defineArchaeology(const CAudience& aud) {
-    const int k = aud.number;
+    // The rarity comes from the record, which may come from a saved game: it scales money and points.
+    const int k = std::min(3, std::max(1, aud.number));
     audienceHeadline("Archaeology");
     static const char* const TEXT[4] = {
         "",
@@ -775,7 +776,7 @@ void defineArchaeology(const CAudience& aud) {
         "Our archaeologists found a very old alien artifact while exploring ancient ruins. It looks really old (RARE "
         "ARTIFACT).",
     };
-    audienceText(k >= 1 && k <= 3 ? TEXT[k] : "");
+    audienceText(TEXT[k]);
     option(1, "Study it.", 1, fmt("Gain +%d research points in a random field of science.", 100 * k));
     effect(AUDIENCEEFFECT_RESEARCHPOINTSRANDOMFIELD, 100 * k);
     option(2, "Sell it.", 0, fmt("Gain %scr.", my_number_format(3000 * k)));

@@ -122,6 +122,19 @@ int courtDepartmentGoodEventChance(int department) {
     return (int)((Game.department[department].competence - 6) * 5 + 50);
 }
 
+int courtDepartmentBonus(int department, float* second) {
+    const float v = (department >= 1 && department <= 6) ? Game.department[department].competence : 0.0f;
+    if (second) *second = department == 5 ? v * 0.1f : 0.0f;
+    switch (department) {
+    case 1: return (int)((v - 6) * 4);
+    case 2: return (int)((v - 6) * 2);
+    case 3:
+    case 4: return (int)(v - 6);
+    case 5: return (int)((v - 6) * 5);
+    default: return 0;
+    }
+}
+
 namespace {
 
 void courtMoveOption(int id, const char* text, int move, int param, int cost, const char* tooltip) {

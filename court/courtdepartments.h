@@ -17,6 +17,10 @@ int courtRankWeight(int rank);
 void courtFindSeat(int id, int* department, int* rank);
 // Chance in percent that a department's audience event is a good one.
 int courtDepartmentGoodEventChance(int department);
+// The bonus a department's competence gives, as the departments view shows it:
+// morale, tax, happiness, happiness and spies for departments 1..5, 0 for
+// Protocol; `second` (may be null) gets Foreign affairs' influence per turn.
+int courtDepartmentBonus(int department, float* second);
 
 // Court moves, as the options of the management dialog.
 enum enum_courtmove {

@@ -127,11 +127,19 @@ TEST_F(CourtLogicTest, CourtDialogNeverWritesAnAudienceRecord) {
     EXPECT_EQ(memcmp(Audience.data(), before.data(), sizeof(CAudience) * before.size()), 0);
 }
 
-TEST_F(CourtLogicTest, GoodEventChanceFollowsCompetence) {
+TEST_F(CourtLogicTest, DepartmentFiguresFollowCompetence) {
     Game.department[1].competence = 12;
     Game.department[2].competence = 1;
     EXPECT_EQ(courtDepartmentGoodEventChance(1), 80);
     EXPECT_EQ(courtDepartmentGoodEventChance(2), 25);
+    const float v[7] = {0, 7.5f, 4.25f, 8.9f, 5.5f, 9.0f, 12.0f};
+    const int bonus[7] = {0, 6, -3, 2, 0, 15, 0}; // truncated toward zero
+    for (int d = 1; d <= 6; d++) {
+        Game.department[d].competence = v[d];
+        float second = -1;
+        EXPECT_EQ(courtDepartmentBonus(d, &second), bonus[d]) << d;
+        EXPECT_FLOAT_EQ(second, d == 5 ? 0.9f : 0.0f) << d;
+    }
 }
 
 } // namespace
