@@ -81,6 +81,7 @@ extern int SELECTED_OWNER;         // owner shown by the intelligence page
 extern int SELECTED_RESEARCHFIELD; // science field shown by the Research page, 0 the list
 extern int SELECTED_BATTLE;        // the battle shown on the battle screen
 extern int SELECTED_AUDIENCE;      // the audience being shown, 0 none
+extern int SELECTED_COURTIER;      // the courtier shown on the court page, 0 none
 
 // Sets the version numbers of Game and builds GAMEVERSION from them.
 void initGameVersion();
