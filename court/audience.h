@@ -4,6 +4,8 @@
 #pragma once
 
 #include "court/audience_records.h"
+#include "empire/victory.h"
+#include "model/game.h"
 
 #include <string>
 
@@ -124,16 +126,9 @@ enum enum_audienceeffectconditions {
     AUDIENCEEFFECTCOND_EXCEPT_OFLOYALTYXORHIGHER = 1004,
 };
 
-// Timed empire effects (index of Game.empireeffect: the last turn in force).
-const int EMPIREEFFECT_EMPERORWASPOISONED = 1;
-const int EMPIREEFFECT_PALACEWASBOMBED = 2;
-const int EMPIREEFFECT_EMPERORWASPOISONEDRESISTANCE = 3;
-// Empire perks read by the audiences (index of Game.empireperk).
-const int EMPIREPERK_AMBASSADORS = 4;
-const int EMPIREPERK_CANSEALRIFTS = 9;
-const int EMPIREPERK_ARCHAEOLOGISTSCANPROGRESSSTORYLINE = 12;
+// Set-up perk read by the events (index of Game.setup.perk).
 const int SETUPPERK_IMMUNITY_ID = 9;
-const int VICTORYPOINT_STORYLINE2 = 23;
+const int AUDIENCE_VICTORYPOINT_STORYLINE2 = 23;
 
 // One option of the event being defined or shown.
 class CAudienceOption {

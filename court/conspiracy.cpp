@@ -40,7 +40,7 @@ const CStoryStage ARREST = {
     {OPT(1, 1, "End this storyline",
          "No more audience events of this storyline will appear.\nEarned glorious achievement 'End Conspiracy to "
          "overthrow the Emperor storyline'.\nGained +50 prestige.",
-         FX(AUDIENCEEFFECT_STORYLINEEND, SL), FX(AUDIENCEEFFECT_VICTORYPOINTDONE, VICTORYPOINT_STORYLINE2),
+         FX(AUDIENCEEFFECT_STORYLINEEND, SL), FX(AUDIENCEEFFECT_VICTORYPOINTDONE, AUDIENCE_VICTORYPOINT_STORYLINE2),
          FX(AUDIENCEEFFECT_PRESTIGE, 50))}};
 
 const CStoryStage CONSPIRACY[] = {
@@ -194,7 +194,7 @@ const CStoryStage CONSPIRACY[] = {
      {OPT(1, 1, "End this storyline",
           "No more audience events of this storyline will appear.\nEarned glorious achievement 'End Conspiracy to "
           "overthrow the Emperor storyline'.\nGained +25 prestige.",
-          FX(AUDIENCEEFFECT_STORYLINEEND, SL), FX(AUDIENCEEFFECT_VICTORYPOINTDONE, VICTORYPOINT_STORYLINE2),
+          FX(AUDIENCEEFFECT_STORYLINEEND, SL), FX(AUDIENCEEFFECT_VICTORYPOINTDONE, AUDIENCE_VICTORYPOINT_STORYLINE2),
           FX(AUDIENCEEFFECT_PRESTIGE, 25))}},
 };
 

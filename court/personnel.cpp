@@ -25,18 +25,18 @@ void applyCreationModifiers(CPersonnel& p) {
     const bool gov = o == OFFICE_GOVERNOR, mil = isMilitary(o);
     if (Game.setup.perk[SETUPPERK_LOYALTY_ID]) p.loyalty++;
     if (Game.setup.perk[SETUPPERK_CORRUPTION_ID]) p.corruption--;
-    if (Game.project[PROJECT_CIVILSERVICECOLLEGE] && gov) p.competence++;
+    if (Game.project[PROJECT_COLLEGEOFCIVILSERVICE] && gov) p.competence++;
     if (Game.project[PROJECT_WARCOLLEGE] && mil) p.competence++;
-    if (Game.project[PROJECT_INTERNALREVENUESERVICE] && gov) p.corruption--;
-    if (Game.project[PROJECT_POLITICALTRAINING] && mil && o != OFFICE_POLITICALOFFICER) p.loyalty++;
+    if (Game.project[PERSONNEL_PROJECT_INTERNALREVENUESERVICE] && gov) p.corruption--;
+    if (Game.project[PERSONNEL_PROJECT_POLITICALTRAINING] && mil && o != OFFICE_POLITICALOFFICER) p.loyalty++;
     if (Game.personneltraining[1] && gov) p.corruption--;
     if (Game.personneltraining[2] && mil) p.competence++;
     if (Game.personneltraining[3] && mil) p.loyalty++;
     if (Game.personneltraining[4] && random(1, 100) <= 50) p.competence++;
     if (Game.personneltraining[5] && mil) p.loyalty++;
     if (Game.personneltraining[6] && o == OFFICE_COURTIER) p.corruption--;
-    if (isEdict(EDICT_ADMINISTRATION2) && gov) p.competence++;
-    if (isEdict(EDICT_ADMINISTRATION3) && gov) p.corruption--;
+    if (isEdict(PERSONNEL_EDICT_ADMINISTRATION2) && gov) p.competence++;
+    if (isEdict(PERSONNEL_EDICT_ADMINISTRATION3) && gov) p.corruption--;
 }
 
 const char* fleetName(int fleet) { return fleetIsValidId(fleet) ? Fleet[fleet].name : ""; }

@@ -3,18 +3,17 @@
 #pragma once
 
 #include "court/personnel_records.h"
+#include "model/content.h"
 
 // Set-up perks read here (index of Game.setup.perk).
 const int SETUPPERK_LOYALTY_ID = 1;
 const int SETUPPERK_CORRUPTION_ID = 2;
-// Imperial projects read here (index of Game.project).
-const int PROJECT_CIVILSERVICECOLLEGE = 1;
-const int PROJECT_WARCOLLEGE = 2;
-const int PROJECT_INTERNALREVENUESERVICE = 14;
-const int PROJECT_POLITICALTRAINING = 15;
+// Imperial projects read here beyond enum_project (index of Game.project).
+const int PERSONNEL_PROJECT_INTERNALREVENUESERVICE = 14;
+const int PERSONNEL_PROJECT_POLITICALTRAINING = 15;
 // Edicts read here.
-const int EDICT_ADMINISTRATION2 = 52;
-const int EDICT_ADMINISTRATION3 = 53;
+const int PERSONNEL_EDICT_ADMINISTRATION2 = 52;
+const int PERSONNEL_EDICT_ADMINISTRATION3 = 53;
 
 // Appends a new random official of `office` (personnel_office) and returns its id.
 int personnelCreateRandomOfficial(int office);

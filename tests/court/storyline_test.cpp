@@ -204,7 +204,7 @@ TEST_F(StorylineTest, TheThirteenthTraitorBringsTheArrest) {
     EXPECT_EQ(offeredIds(), std::vector<int>{1});
     audienceRessolve();
     EXPECT_EQ(s.status, 0);
-    EXPECT_EQ(Game.victorypoint[VICTORYPOINT_STORYLINE2].done, 1);
+    EXPECT_EQ(Game.victorypoint[AUDIENCE_VICTORYPOINT_STORYLINE2].done, 1);
     EXPECT_FLOAT_EQ(Game.prestige, 50.0f);
     s.variable[1] = 20;
     defineStage(2, 4);
