@@ -73,20 +73,6 @@ enum enum_eraeffect {
     ERAEFFECT_COALLITION = 4,
 };
 
-// Index of CGame.electricityeffect: graded effects of an electricity shortage.
-enum enum_electricityeffect {
-    ELECTRICITYEFFECT_90 = 1,
-    ELECTRICITYEFFECT_80_SHIPCONSTRUCTION = 2,
-    ELECTRICITYEFFECT_70 = 3,
-    ELECTRICITYEFFECT_60_ICM = 4,
-    ELECTRICITYEFFECT_50_PLANETDEFHALVED = 5,
-    ELECTRICITYEFFECT_40 = 6,
-    ELECTRICITYEFFECT_30 = 7,
-    ELECTRICITYEFFECT_20 = 8,
-    ELECTRICITYEFFECT_10 = 9,
-    ELECTRICITYEFFECT_100 = 10,
-};
-
 // Index of CGame.empireeffect (the last turn each timed effect lasts).
 enum enum_empireeffect {
     EMPIREEFFECT_EMPERORWASPOISONED = 1,
