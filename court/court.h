@@ -1,6 +1,5 @@
-// The court's factions. For now only what start-up needs: the five factions
-// and their texts; the seat matrix logic and the court page come with the
-// court itself.
+// The court's five factions and their texts (the seat matrix and its
+// derived values are in court/courtdepartments.h).
 #pragma once
 
 #include <string>

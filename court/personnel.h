@@ -1,10 +1,36 @@
-// Officials: creation, ageing and removal.
+// Officials: creation with their statistics, changes of statistics, research
+// training, removal with every reference to the official, and old age.
 #pragma once
 
-void personnelAgingEndTurn();
-// A new governor for a planet; returns the official's id, 0 when none was made.
-int personnelCreateRandomGovernor(int planet);
-// A new official of an office; returns its id, 0 when none was made.
+#include "court/personnel_records.h"
+#include "model/content.h"
+
+// Set-up perks read here (index of Game.setup.perk).
+const int SETUPPERK_LOYALTY_ID = 1;
+const int SETUPPERK_CORRUPTION_ID = 2;
+// Imperial projects read here beyond enum_project (index of Game.project).
+const int PERSONNEL_PROJECT_INTERNALREVENUESERVICE = 14;
+const int PERSONNEL_PROJECT_POLITICALTRAINING = 15;
+// Edicts read here.
+const int PERSONNEL_EDICT_ADMINISTRATION2 = 52;
+const int PERSONNEL_EDICT_ADMINISTRATION3 = 53;
+
+// Appends a new random official of `office` (personnel_office) and returns its id.
 int personnelCreateRandomOfficial(int office);
-// Applies a research training kind (0..31) to every official already in service.
-void personnelTrainPersonnel(int kind);
+// A new governor for `planet`, seated there; returns its id.
+int personnelCreateRandomGovernor(int planet);
+// Adds the changes, keeping each statistic within 1..12; bad ids are logged and ignored.
+void personnelModifyStats(int id, int modcompetence, int modloyalty, int modcorruption);
+// A research training kind applied to the officials already in service.
+void personnelTrainPersonnel(int training);
+// Removes an official and every reference to it; 1 done, 0 bad id.
+int personnelRemoveOfficial(int id);
+// Every third turn officials older than their lifespan die.
+void personnelAgingEndTurn();
+
+// 1 for offices that are never aged (everything outside 1..8).
+int personnelIsSpecialOffice(int office);
+// 1 when `id` names an entry of Personnel (the dummy 0 included).
+inline int personnelIsValidId(int id) { return id >= 0 && id < (int)Personnel.size(); }
+// 1 when `id` names a living official (never the dummy).
+inline int personnelIsActive(int id) { return id > 0 && id < (int)Personnel.size() && Personnel[id].status > 0; }

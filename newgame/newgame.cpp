@@ -450,6 +450,7 @@ int newGame() {
         int id = Game.courtmatrix[f][random(1, 3)];
         if (id > 0 && id < (int)Personnel.size()) Personnel[id].faction = (uint8_t)f;
     }
+    courtRecalculateFactionsAndDepartments(); // the factions just changed; a reload derives the same values
 
     researchUpdateAll();
     for (int p = 0; p < PLANET_NUM; p++) endturnPlanetGovernorChangeOrUpdate(p);
