@@ -7,7 +7,7 @@
 #include "engine/text.h"
 #include "interface/page.h"
 #include "interface/starmap.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 
 #include <cstdio>

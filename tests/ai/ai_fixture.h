@@ -6,7 +6,7 @@
 #include "ai/ai.h"
 #include "ai/attackplan.h"
 #include "engine/engine.h"
-#include "interface/report.h"
+#include "interface/report_records.h"
 #include "military/fleet.h"
 #include "military/military.h"
 #include "military/ship.h"
