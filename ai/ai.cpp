@@ -201,7 +201,14 @@ void aiMovePathAttackSquadrons() {
     }
 }
 
+namespace {
+int PASSES = 0;
+}
+
+int aiPassCount() { return PASSES; }
+
 void aiEndTurn(int setupmode) {
+    PASSES++;
     shipUpdateAIDesignTemplate();
     aiRecalculateInfluenceMaps();
     aiUpdateTensions();

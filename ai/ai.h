@@ -19,6 +19,8 @@ enum enum_aiunitpurpose {
 void aiEndTurn(int setupmode);
 // Switches an owner off and disbands its active units.
 void aiDeactivateOwner(int oid);
+// Passes run since the program started (tester figures, game drivers).
+int aiPassCount();
 
 // Steps of the pass, exposed so each can be checked on its own.
 void aiUpdateTensions();
