@@ -37,7 +37,8 @@ void printPlanetsPerOwner() {
 // The saved game with the header's date and log fields blanked.
 std::vector<unsigned char> savedBytes(const char* name) {
     EXPECT_EQ(gameSave(name), 0);
-    std::string s = TempWorkDir::readFile(std::string("data/save/") + name);
+    std::string s = TempWorkDir::readFile(name);
+    EXPECT_GT(s.size(), 1000000u) << name;
     std::vector<unsigned char> v(s.begin(), s.end());
     for (size_t i = 40; i < 44 && i < v.size(); i++) v[i] = 0;
     for (size_t i = 172; i < 196 && i < v.size(); i++) v[i] = 0;
@@ -60,7 +61,7 @@ PlayedGame play(int seed, int turns, bool print) {
     }
     for (int p = 1; p < PLANET_NUM; p++)
         if (Planet[p].owner != startowner[p]) g.handsChanged++;
-    g.saved = savedBytes("aigame.sav");
+    g.saved = savedBytes("save/aigame.sav");
     return g;
 }
 
