@@ -1,6 +1,6 @@
-// Shared set-up of the computer-player tests: a clean model in a scratch
-// folder with the design catalogue, a line of planets 1..N at y 100 and
-// helpers for lanes, owners, units and reports.
+// Shared set-up of the computer-player tests: the model fixture's clean model
+// and row of planets, with the design catalogue and the fleets, and helpers
+// for owners, units and reports.
 #pragma once
 
 #include "ai/ai.h"
@@ -12,49 +12,34 @@
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
-#include "model/reset.h"
-#include "tests/model/lane_fixture.h"
-#include "tests/support/testenv.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-class AiTest : public testing::Test {
+class AiTest : public ModelTest {
 protected:
-    TempWorkDir dir{true};
     static constexpr int PLANETS = 12;
 
     void SetUp() override {
-        modelResetForNewGame();
+        ModelTest::SetUp();
         Game.difficulty = 5;
         Game.relativedifficulty = 1.0f;
         Game.turn = 10;
-        Game.currentera = 1;
         Game.setupmode = 0; // a running game
-        PLANET_MAX = PLANETS;
-        PLANET_NUM = PLANETS + 1;
-        for (int p = 1; p < PLANET_NUM; p++) {
-            Planet[p].status = 1;
-            Planet[p].x = 100 * p;
-            Planet[p].y = 100;
-            snprintf(Planet[p].name, sizeof(Planet[p].name), "P%d", p);
-        }
-        newgameMilitary1();
+        modelfixture::galaxy(PLANETS);
+        newgameMilitary1(); // the design catalogue, the fleets and the lists' dummies
         AIplan.clear();
-        reportsClearAll();
         setRandomSeed(7);
     }
     void TearDown() override {
         AIplan.clear();
-        Military.clear();
-        MilitaryStack.clear();
-        Fleet.clear();
-        reportsClearAll();
+        ModelTest::TearDown();
     }
 
-    static void lane(int a, int b) { EXPECT_TRUE(lanefixture::lane(a, b)) << "no free slot for " << a << "-" << b; }
+    static void lane(int a, int b) { modelfixture::lane(a, b); }
     // A chain of lanes a-b-c-...
     static void chain(std::initializer_list<int> ps) {
         int prev = 0;

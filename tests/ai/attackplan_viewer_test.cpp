@@ -6,10 +6,9 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "model/globals.h"
-#include "model/reset.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
-#include "tests/support/testenv.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +20,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(textfixture::makeFontFolder());
         uifixture::startFakeFrame();
-        modelResetForNewGame();
-        PLANET_MAX = 12;
-        PLANET_NUM = 13;
-        for (int p = 1; p < PLANET_NUM; p++) Planet[p].status = 1, Planet[p].x = 50 * p, Planet[p].y = 300;
+        modelfixture::reset();
+        modelfixture::galaxy(12);
         Game.turn = 30;
         AIplan.clear();
         for (int o : {16, 17}) {
@@ -39,6 +36,7 @@ protected:
     void TearDown() override {
         uifixture::endFakeFrame();
         AIplan.clear();
+        modelfixture::reset();
     }
     static void frame(int oid) {
         GUI.clearAll();

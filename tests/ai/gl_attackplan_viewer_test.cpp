@@ -8,8 +8,7 @@
 #include "engine/gui/gui.h"
 #include "engine/text.h"
 #include "model/globals.h"
-#include "model/reset.h"
-#include "tests/support/testenv.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +19,8 @@
 
 TEST(GlAiPlanViewer, DrawsPlansAndBudget) {
     TempWorkDir dir{true};
-    modelResetForNewGame();
-    PLANET_MAX = 12;
-    PLANET_NUM = 13;
-    for (int p = 1; p < PLANET_NUM; p++) snprintf(Planet[p].name, sizeof(Planet[p].name), "Planet %d", p);
+    modelfixture::reset();
+    modelfixture::galaxy(12);
     const char* crests[3] = {"data/images/crest/dravik.png", "data/images/crest/corsairs.png",
                              "data/images/crest/drifters.png"};
     for (int k = 0; k < 3; k++) {
@@ -68,6 +65,7 @@ TEST(GlAiPlanViewer, DrawsPlansAndBudget) {
     const char* shots = getenv("VELKARAN_SHOT_DIR");
     if (shots && *shots) gTakeScreenshot((std::string(shots) + "/aiplan-viewer.bmp").c_str());
     AIplan.clear();
+    modelfixture::reset();
     ttQuit();
     easydrawQuit();
     SDL_Quit();
