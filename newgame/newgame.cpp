@@ -5,6 +5,7 @@
 // equals a first one with the same seed.
 #include "newgame/newgame.h"
 
+#include "ai/attackplan.h"
 #include "battle/battle.h"
 #include "court/audience_records.h"
 #include "court/courtdepartments.h"
@@ -346,6 +347,7 @@ int newGame() {
     if (int refused = newgameCheckData(gamemode)) return refused;
 
     modelResetForNewGame();
+    aiPlanClearAll(); // plans are not saved: an earlier game's must not act in this one
 
     B_MODE = 0;
     L_MODE = 0;
@@ -472,6 +474,7 @@ int newGame() {
 
 void newgameClearOnGameLoad() {
     battleCombatReset(); // the battle being fought belongs to the game left
+    aiPlanClearAll();
     newgameEdict();
     newgameMilitary1();
     newgameShipPrepareFleetShipDesign();

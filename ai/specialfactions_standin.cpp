@@ -1,5 +1,0 @@
-// Stand-in until the special factions land: the overmind's death changes nothing yet.
-#include "ai/specialfactions.h"
-#include "engine/standin.h"
-
-STANDIN void aiKillOvermind(int, int) {}
