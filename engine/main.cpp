@@ -218,6 +218,7 @@ void mainReadScreenConfig(int& fullscreen, int& width, int& height) {
     height = iniGetInt(CONFIG_FILE, "screen", "height", "768");
     Config.vsync = readSwitch("screen", "vsync", "1");
     Config.lowqualitymode = readSwitch("screen", "lowqualitymode", "0");
+    Config.confinemousetowindow = readSwitch("screen", "confinemousetowindow", "0");
 }
 
 void mainReadAudioConfig() {
