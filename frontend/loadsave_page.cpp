@@ -9,7 +9,7 @@
 #include "frontend/loadsave.h"
 #include "interface/interface.h"
 #include "interface/page.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "model/savename.h"
 

@@ -10,8 +10,9 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/options.h"
+#include "interface/mapnofocus.h"
 #include "interface/page.h"
-#include "interface/tooltip.h"
+#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 
 #include <cstdio>
@@ -56,7 +57,7 @@ void heading(int x, int& y, const char* text) {
 }
 
 // Gameplay tab: every switch of the table and the autosave interval.
-void gameplayTab(int x, int y) {
+int gameplayTab(int x, int y) {
     int changed = 0;
     struct Row {
         int* field;
@@ -129,11 +130,12 @@ void gameplayTab(int x, int y) {
     if (Settings.testermode) {
         y += 10;
         heading(x, y, "Testing:");
-        // Not stored: nothing to write when it changes.
-        checkRow(x, y, Settings.devshowmapmousecircle, "Draw mouse marker (mouse problems)",
+        // Not stored itself; a change still writes the other keys as they are.
+        changed |= checkRow(x, y, Settings.devshowmapmousecircle, "Draw mouse marker (mouse problems)",
                  "Option for testers - it does not save, check it each time you run the game");
     }
     if (changed) optionsWriteGameplay();
+    return changed;
 }
 
 // A "-  label  +" row; returns -1, 0 or +1 for the button pressed.
@@ -211,7 +213,7 @@ void optionsBody(int sx, int sy) {
     const int x = sx + 15, y = sy + 70;
     int changed = 0;
     switch (QMS_MODE) {
-    case 1: gameplayTab(x, y); break;
+    case 1: changed = gameplayTab(x, y); break;
     case 2: changed = controlsTab(x, y); break;
     case 3:
         tSetPosition(x, y);

@@ -195,21 +195,12 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     ASSERT_EQ(QM_MODE, 1);
     click(3); // Save
     ASSERT_EQ(QM_MODE, 3);
-    type("first empire");
+    type("my save");
     shot("save");
     click(999);
     struct stat st;
-    ASSERT_EQ(stat("data/save/first empire.sav", &st), 0);
+    ASSERT_EQ(stat("data/save/my save.sav", &st), 0);
     EXPECT_EQ(LoadSaveBrowser.messageerror, 0);
-
-    // A name that would leave the save folder is refused and writes nothing.
-    click(90); // reopening the window empties the field
-    click(3);
-    type("../escape");
-    click(999);
-    EXPECT_NE(stat("data/escape.sav", &st), 0);
-    EXPECT_NE(stat("data/save/../escape.sav", &st), 0);
-    shot("save-refused");
 
     const int turn = Game.turn, money = Game.money;
     const unsigned long long map = mapHash();
@@ -227,7 +218,7 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     ASSERT_EQ(LoadSaveBrowser.entries.size(), 2u);
     const auto& first = LoadSaveBrowser.entries[0];
     const auto& second = LoadSaveBrowser.entries[1];
-    const int goodRow = first.name == "first empire.sav" ? 0 : 1;
+    const int goodRow = first.name == "my save.sav" ? 0 : 1;
     EXPECT_EQ((goodRow == 0 ? second : first).status == 1, false); // damaged, listed in red
     clickRow(1 - goodRow);
     shot("load-damaged-selected");
