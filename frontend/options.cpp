@@ -16,47 +16,59 @@ int (*OPTIONS_CHANGERESOLUTION)(int w, int h) = easydrawChangeResolution;
 std::string OPTIONS_VIDEOMESSAGE;
 
 namespace {
-void put(const char* section, const char* key, int value) { iniSaveInt(OPTIONS_CONFIG_FILE, section, key, value); }
+struct CConfigKey {
+    const char* section;
+    const char* key;
+    int value;
+};
+
+template <size_t N>
+void putAll(const CConfigKey (&keys)[N]) {
+    for (const CConfigKey& k : keys) iniSaveInt(OPTIONS_CONFIG_FILE, k.section, k.key, k.value);
+}
 } // namespace
 
 void optionsWriteGameplay() {
-    const struct {
-        const char* key;
-        int value;
-    } keys[] = {
-        {"showfps", Settings.showfps},
-        {"endturntriggersautobattle", Settings.endturntriggersautobattle},
-        {"audiencedonotclose", Settings.audiencedonotclose},
-        {"showmaptonnage", Settings.showmaptonnage},
-        {"bigsquadroninfo", Settings.bigsquadroninfo},
-        {"testermode", Settings.testermode},
-        {"disableresearchemptyqueuewarning", Settings.disableresearchemptyqueuewarning},
-        {"enableaudiencetip", Settings.enableaudiencetip},
-        {"enabletutorial", Settings.enabletutorial},
-        {"enableexperimentalfeatures", Settings.enableexperimentalfeatures},
-        {"quickexit", Settings.quickexit},
-        {"autosave", Settings.autosavefrequency},
+    const CConfigKey keys[] = {
+        {"gameplay", "showfps", Settings.showfps},
+        {"gameplay", "endturntriggersautobattle", Settings.endturntriggersautobattle},
+        {"gameplay", "audiencedonotclose", Settings.audiencedonotclose},
+        {"gameplay", "showmaptonnage", Settings.showmaptonnage},
+        {"gameplay", "bigsquadroninfo", Settings.bigsquadroninfo},
+        {"gameplay", "testermode", Settings.testermode},
+        {"gameplay", "disableresearchemptyqueuewarning", Settings.disableresearchemptyqueuewarning},
+        {"gameplay", "enableaudiencetip", Settings.enableaudiencetip},
+        {"gameplay", "enabletutorial", Settings.enabletutorial},
+        {"gameplay", "enableexperimentalfeatures", Settings.enableexperimentalfeatures},
+        {"gameplay", "quickexit", Settings.quickexit},
+        {"gameplay", "autosave", Settings.autosavefrequency},
     };
-    for (const auto& k : keys) put("gameplay", k.key, k.value);
+    putAll(keys);
 }
 
 void optionsWriteAudioControls() {
-    put("audio", "mute", Config.mute);
-    put("audio", "soundvolume", Config.soundvolume);
-    put("audio", "musicvolume", Config.musicvolume);
-    put("audio", "mastervolume", Config.mastervolume);
-    put("controls", "zoomspeed", Config.zoomspeed);
-    put("controls", "scrollspeed", Config.scrollspeed);
-    put("controls", "invertmousewheel", Config.invertmousewheel);
+    const CConfigKey keys[] = {
+        {"audio", "mute", Config.mute},
+        {"audio", "soundvolume", Config.soundvolume},
+        {"audio", "musicvolume", Config.musicvolume},
+        {"audio", "mastervolume", Config.mastervolume},
+        {"controls", "zoomspeed", Config.zoomspeed},
+        {"controls", "scrollspeed", Config.scrollspeed},
+        {"controls", "invertmousewheel", Config.invertmousewheel},
+    };
+    putAll(keys);
 }
 
 void optionsWriteScreen() {
-    put("screen", "fullscreen", Config.fullscreen);
-    put("screen", "width", Config.newscreenwidth);
-    put("screen", "height", Config.newscreenheight);
-    put("screen", "vsync", Config.vsync);
-    put("screen", "confinemousetowindow", Config.confinemousetowindow);
-    put("screen", "lowqualitymode", Config.lowqualitymode);
+    const CConfigKey keys[] = {
+        {"screen", "fullscreen", Config.fullscreen},
+        {"screen", "width", Config.newscreenwidth},
+        {"screen", "height", Config.newscreenheight},
+        {"screen", "vsync", Config.vsync},
+        {"screen", "confinemousetowindow", Config.confinemousetowindow},
+        {"screen", "lowqualitymode", Config.lowqualitymode},
+    };
+    putAll(keys);
 }
 
 int optionsStep(int value, int delta, int lo, int hi) {

@@ -97,16 +97,23 @@ TEST_F(OptionsTest, ApplyKeepsTheVideoSettingsOnlyWhenTheMachineTakesThem) {
     Config.realscreenwidth = Config.screenwidth = 1024;
     Config.realscreenheight = Config.screenheight = 768;
 
+    // What the Video tab collects before Apply: fullscreen, no vsync, mouse locked, low quality.
+    auto pending = [](int w, int h) {
+        Config.newfullscreen = 2;
+        Config.newscreenwidth = w;
+        Config.newscreenheight = h;
+        Config.newvsync = 0;
+        Config.newconfinemousetowindow = 1;
+        Config.newlowqualitymode = 1;
+    };
+
     // Refused: the old mode runs on, config.ini and the live settings are as they were.
-    Config.newfullscreen = 2;
-    Config.newscreenwidth = 7680;
-    Config.newscreenheight = 4320;
-    Config.newvsync = 0;
-    Config.newconfinemousetowindow = 1;
+    pending(7680, 4320);
     OPTIONS_CHANGERESOLUTION = refuseMode;
     EXPECT_EQ(optionsApplyVideo(), 0);
     EXPECT_EQ(Config.fullscreen, 0);
     EXPECT_EQ(Config.vsync, 1);
+    EXPECT_EQ(Config.lowqualitymode, 0);
     EXPECT_EQ(Config.screenwidth, 1024);
     EXPECT_EQ(Config.newscreenwidth, 1024);
     EXPECT_EQ(Config.newfullscreen, 0);
@@ -114,12 +121,7 @@ TEST_F(OptionsTest, ApplyKeepsTheVideoSettingsOnlyWhenTheMachineTakesThem) {
     EXPECT_EQ(TempWorkDir::readFile("config.ini"), "[screen]\nfullscreen=0\nwidth=1024\nheight=768\nvsync=1\n");
 
     // Taken: all six keys written and read back at the next start, the mouse lock too.
-    Config.newfullscreen = 2;
-    Config.newscreenwidth = 1280;
-    Config.newscreenheight = 1024;
-    Config.newvsync = 0;
-    Config.newconfinemousetowindow = 1;
-    Config.newlowqualitymode = 1;
+    pending(1280, 1024);
     OPTIONS_CHANGERESOLUTION = acceptMode;
     EXPECT_EQ(optionsApplyVideo(), 1);
     EXPECT_TRUE(OPTIONS_VIDEOMESSAGE.empty());
