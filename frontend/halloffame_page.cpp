@@ -10,6 +10,7 @@
 #include "interface/page.h"
 #include "model/globals.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -59,20 +60,30 @@ void runHighScore() {
     if (g_scroll < 0) g_scroll = 0;
     for (int k = g_scroll; k < g_scroll + ROWS && k < count; k++) {
         const CHighScore& h = HighScore[(size_t)order[(size_t)k]];
-        tSetPosition(x + 25, y + 10 + (k - g_scroll) * ROW_H);
+        // Columns, so that scores and names line up whatever their widths.
+        const int ry = y + 10 + (k - g_scroll) * ROW_H;
+        tSetPosition(x + 25, ry);
         tSetFontSize(20);
         tSetColor("empire");
         tPrint("#%d ", k + 1);
         tSetFontSize(16);
         tSetColor("yellow");
-        tPrint(" Score %s ", my_number_format(h.score));
+        tSetPosition(x + 85, ry + 3);
+        tPrint("Score %s ", my_number_format(h.score));
         tSetColor("empire");
-        tPrint(" %s #%d ", h.gamemodename, h.gamemode);
+        tSetPosition(x + 235, ry + 3);
+        char mode[96];
+        snprintf(mode, sizeof(mode), "%s #%d", h.gamemodename, h.gamemode);
+        std::string shown = mode; // a long mode name must not run into the date
+        while (shown.size() > 4 && tStrlen(shown.c_str()) > 275) shown = shown.substr(0, shown.size() - 4) + "...";
+        tPrint("%s", shown.c_str());
         tSetFontSize(14);
         tSetColor("orange");
-        tPrint(" %d-%d-%d ", h.year, h.month, h.day);
+        tSetPosition(x + 520, ry + 4);
+        tPrint("%d-%d-%d ", h.year, h.month, h.day);
         tSetFontSize(16);
         tSetColor(220, 220, 220);
+        tSetPosition(x + 620, ry + 3);
         tPrint(" Turn %d", h.turn);
     }
     tSetColor(255, 255, 255);

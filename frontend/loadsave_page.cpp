@@ -39,6 +39,8 @@ void drawRow(const CSaveListEntry& e, int x, int y, char mode, CLoadSaveBrowser&
         justselected = 1;
     }
     if (mode == 'l' && !valid) GUI.addTooltip(999, CANNOT_LOAD);
+    // A damaged row is red whether highlighted or not: the frame tells them apart.
+    if (e.name == b.selected) gRect(x - 2, y - 2, ROW_W + 4, ROW_H + 4, 240, 200, 90, 255);
 
     tSetFontSize(12);
     tSetColor(0, 0, 0);

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/main.h"
 #include "frontend/frontend.h"
+#include "frontend/halloffame.h"
 #include "frontend/loadsave.h"
 #include "frontend/options.h"
 #include "interface/interface.h"
@@ -19,6 +20,7 @@
 #include "interface/report.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +32,9 @@
 
 namespace {
 
-class GlOptionsLoadSaveTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlOptionsLoadSaveTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
 protected:
     TempWorkDir dir;
-    std::vector<CGUISystem::OButton> declared;
 
     void SetUp() override {
         // Saves go to a folder of the test's own, never into the repository.
@@ -74,49 +75,14 @@ protected:
         mainShutdown();
         Config = CConfig();
     }
-    int step(const std::vector<SDL_Event>& events = {}) {
-        mainDispatchScreen();
-        declared = GUISystem.obj;
-        GUI.clearAll();
-        engineNewFrame();
-        int quit = REQUEST_QUITAPP ? 1 : 0;
-        if (mainDrainEventList(events, 0)) quit = 1;
-        return quit;
-    }
-    const CGUISystem::OButton* button(int id) const {
-        for (const auto& o : declared)
-            if (o.oid == id && o.type != 0) return &o;
-        return nullptr;
-    }
-    void clickXY(int x, int y) {
-        step(eventfixture::clickAt(x, y));
-        step({eventfixture::motion(2, Config.screenheight / 2)}); // the click acts
-        step();
-    }
-    void click(int id) {
-        const CGUISystem::OButton* b = button(id);
-        ASSERT_NE(b, nullptr) << "button " << id << " not declared";
-        clickXY(b->x + b->w / 2, b->y + b->h / 2);
-    }
     void type(const char* text) {
         for (const char* p = text; *p; p++) step({eventfixture::key(SDL_KEYDOWN, (SDL_Keycode)*p)});
         step();
     }
-    void shot(const char* name) {
-        const char* out = getenv("VELKARAN_SHOTS");
-        if (!out) return;
-        mainDispatchScreen();
-        const std::string file = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
-                                 std::to_string(Config.screenheight) + ".bmp";
-        EXPECT_EQ(gTakeScreenshot(file.c_str()), 1);
-        declared = GUISystem.obj;
-        GUI.clearAll();
-        engineNewFrame();
-    }
     // The window's corner and the top left of row k of the save list.
     static int windowX() { return (Config.screenwidth - 600) / 2; }
     static int windowY() { return (Config.screenheight - 640) / 2; }
-    void clickRow(int k) { clickXY(windowX() + 40 + 200, windowY() + 50 + k * 64 + 30); }
+    void clickRow(int k) { clickAt(windowX() + 40 + 200, windowY() + 50 + k * 64 + 30); }
 };
 
 unsigned long long mapHash() {
@@ -184,6 +150,14 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     click(212); // Hall of Fame, empty in a fresh run
     ASSERT_EQ(MM_MODE, 10);
     shot("halloffame");
+    for (int i = 0; i < 15; i++) { // more finished games than a page shows
+        Game.score = (i * 7919) % 20000;
+        Game.turn = 100 + i;
+        highscoreAdd();
+    }
+    step();
+    shot("halloffame-games");
+    HighScore.clear();
     click(100); // the page's close button
     step();
 
