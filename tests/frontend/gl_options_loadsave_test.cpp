@@ -20,6 +20,7 @@
 #include "interface/report.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/engine/render_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -175,6 +176,12 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     struct stat st;
     ASSERT_EQ(stat("data/save/my save.sav", &st), 0);
     EXPECT_EQ(LoadSaveBrowser.messageerror, 0);
+    click(999); // the same name again: the box names the file it would overwrite
+    ASSERT_EQ(CB_MODE, 1);
+    EXPECT_EQ(CBTYPE, CBTYPE_OVERWRITEFILE);
+    shot("save-overwrite");
+    click(2); // No
+    EXPECT_EQ(CB_MODE, 0);
 
     const int turn = Game.turn, money = Game.money;
     const unsigned long long map = mapHash();
@@ -207,6 +214,9 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     EXPECT_EQ(mapHash(), map);
     step();
     stop();
+    // Every file the session asked for was there.
+    EXPECT_EQ(fixture::countInFile("logs.txt", "probably missing file"), 0);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "file not found"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlOptionsLoadSaveTest,
