@@ -166,7 +166,8 @@ TEST_F(LoadSaveTest, OverwriteAsksAndActsOnlyOnTheFileItNamed) {
 
     // Yes after the list changed: the answer writes the file it asked about.
     ASSERT_EQ(b.save("turn20"), 1);
-    TempWorkDir::writeFile("data/save/other.sav", headerBytes(1));
+    const std::string other = headerBytes(1); // the header carries the clock: keep the bytes written
+    TempWorkDir::writeFile("data/save/other.sav", other);
     b.refresh(1);
     b.select("other.sav");
     CB_MODE = -9;
@@ -174,7 +175,7 @@ TEST_F(LoadSaveTest, OverwriteAsksAndActsOnlyOnTheFileItNamed) {
     EXPECT_EQ(CB_MODE, 0);
     EXPECT_EQ(gameLoadHeader("data/save/turn20.sav"), 1);
     EXPECT_EQ(SaveFileHeader.turn, 6);
-    EXPECT_EQ(TempWorkDir::readFile("data/save/other.sav"), headerBytes(1));
+    EXPECT_EQ(TempWorkDir::readFile("data/save/other.sav"), other);
     EXPECT_EQ(b.selected, "turn20.sav");
 }
 
