@@ -10,6 +10,7 @@ const CIniKey KEYS[] = {
     {"screen", "height", "768", 768, 16384},
     {"screen", "vsync", "1", 0, 1},
     {"screen", "lowqualitymode", "0", 0, 1},
+    {"screen", "confinemousetowindow", "0", 0, 1},
     // Any value is allowed here: start-up itself refuses a mode that is not a screen.
     {"config", "skiptomode", "0", -2147483648.0, 2147483647.0},
     {"audio", "mute", "0", 0, 1},

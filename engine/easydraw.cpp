@@ -506,6 +506,7 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     Config.newfullscreen = Config.fullscreen;
     Config.newvsync = Config.vsync;
     Config.newconfinemousetowindow = Config.confinemousetowindow;
+    Config.newlowqualitymode = Config.lowqualitymode;
 
     traceDiagnostics();
 

@@ -222,6 +222,7 @@ void mainReadScreenConfig(int& fullscreen, int& width, int& height) {
     height = configGetInt("screen", "height");
     Config.vsync = readByte("screen", "vsync");
     Config.lowqualitymode = readByte("screen", "lowqualitymode");
+    Config.confinemousetowindow = readByte("screen", "confinemousetowindow");
 }
 
 void mainReadAudioConfig() {

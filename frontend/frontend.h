@@ -38,13 +38,27 @@ unsigned int frontendTicks();
 void runNewGameSelect();
 int runNewGameCustomize(int quickstart);
 void mainmenuInitPerks();
+void runHelp(int centerpage);
+void helpDocs(int fullscreen, int v);
+// The hot-key list at the text cursor (help pages and the Controls tab).
+void helpDisplayHotKeys();
+
+// The Options, Load, Save and Credits window (frontend/options_page.cpp): one
+// frame of it; m is 1 Load, 2 Save, 7 Credits, 8 Options.
+void internal_runOptionsLoadSave(int m);
 void runLoad();
 void runSave(); // the Save window of the quick menu (QM_MODE 3)
 void runOptions();
 void runCredits();
-void runHelp(int centerpage);
+// The Video tab's body and its list of display modes.
+void internal_runOptionsVideo();
+void displayListOfCompatibleVideoModes();
+// The save browser inside the Load (mode 'l') and Save ('s') windows.
+void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh);
+// The credits at the text cursor (frontend/credits_page.cpp).
+void internal_runCreditsText();
+// One frame of the hall of fame, the main menu's page 10.
 void runHighScore();
-void helpDocs(int fullscreen, int v);
 // The developer panel (L_MODE 97).
 void runDev();
 

@@ -14,3 +14,5 @@ STANDIN void helpDocs(int fullscreen, int v) {
     (void)v;
     if (frontendPlaceholderPage("Change Log") && fullscreen) MM_MODE = 1;
 }
+
+STANDIN void helpDisplayHotKeys() {}

@@ -206,16 +206,20 @@ TEST_F(FrontendTest, EscapeQuitsFromTheMenu) {
 
 TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
     // The new-game pages (2, 20, 21) have their own Back buttons, tested with the set-up screens.
-    const int pages[] = {3, 7, 8, 9, 10, 100, 101, 199};
+    // The Load, Credits and Options window's Back is 90 (its tabs take 1..4); the hall of
+    // fame closes through its page frame's close button (100), which leaves MM_MODE 0.
+    const struct {
+        int page, back, after;
+    } pages[] = {{3, 90, 1}, {7, 90, 1}, {8, 90, 1}, {9, 1, 1}, {10, 100, 0}, {100, 1, 1}, {101, 1, 1}, {199, 1, 1}};
     MAIN_MODE = 3;
-    for (int page : pages) {
-        SCOPED_TRACE(page);
-        MM_MODE = page;
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        MM_MODE = p.page;
         noInput();
         frame();
         EXPECT_EQ(GUISystem.find(202), nullptr); // the page replaces the buttons
-        clickButton(1);
-        EXPECT_EQ(MM_MODE, 1);
+        clickButton(p.back);
+        EXPECT_EQ(MM_MODE, p.after);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,9 @@
 
 namespace {
 
-class GlIngameTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlIngameTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
 protected:
     TempWorkDir dir{true};
-    std::vector<CGUISystem::OButton> declared;
 
     void SetUp() override {
         sys_DebugResetForTests();
@@ -48,42 +48,6 @@ protected:
         reportsClearAll();
         INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
         inputReset();
-    }
-
-    int step(const std::vector<SDL_Event>& events = {}) {
-        mainDispatchScreen();
-        declared = GUISystem.obj;
-        GUI.clearAll();
-        engineNewFrame();
-        int quit = REQUEST_QUITAPP ? 1 : 0;
-        if (mainDrainEventList(events, 0)) quit = 1;
-        return quit;
-    }
-    const CGUISystem::OButton* button(int id) const {
-        for (const auto& o : declared)
-            if (o.oid == id && o.type != 0) return &o;
-        return nullptr;
-    }
-    // Clicks a button declared by the last frame and draws the frame after the click.
-    void click(int id) {
-        const CGUISystem::OButton* b = button(id);
-        ASSERT_NE(b, nullptr) << "button " << id << " not declared";
-        const int x = b->x + b->w / 2, y = b->y + b->h / 2;
-        step(eventfixture::clickAt(x, y));
-        step({eventfixture::motion(2, Config.screenheight / 2)}); // the click acts
-        step();                                                          // the page it opened
-    }
-    void shot(const char* name) {
-        const char* out = getenv("VELKARAN_SHOTS");
-        if (!out) return;
-        // The frame just drawn is in the back buffer until the next swap: draw one more.
-        mainDispatchScreen();
-        const std::string file = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
-                                 std::to_string(Config.screenheight) + ".bmp";
-        EXPECT_EQ(gTakeScreenshot(file.c_str()), 1);
-        declared = GUISystem.obj;
-        GUI.clearAll();
-        engineNewFrame();
     }
 };
 

@@ -1,0 +1,225 @@
+// The Options, Load, Save, Credits and Hall of Fame windows with a real window,
+// taken the way a new player takes them: options changed and found again after
+// a restart; a game saved under a name from the quick menu, the menu reached,
+// the game loaded back from the list (a damaged save beside it shown as
+// damaged) with the same turn, money and map. Run at two screen sizes; with
+// VELKARAN_SHOTS set, each window is saved there as a BMP.
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "frontend/frontend.h"
+#include "frontend/halloffame.h"
+#include "frontend/loadsave.h"
+#include "frontend/options.h"
+#include "interface/interface.h"
+#include "interface/page.h"
+#include "interface/report.h"
+#include "model/globals.h"
+#include "tests/engine/event_fixtures.h"
+#include "tests/engine/render_fixtures.h"
+#include "tests/support/gl_driver.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GlOptionsLoadSaveTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+protected:
+    TempWorkDir dir;
+
+    void SetUp() override {
+        // Saves go to a folder of the test's own, never into the repository.
+        TempWorkDir::linkRepositoryData({"save"});
+        mkdir("data/save", 0755);
+        sys_DebugResetForTests();
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 0;
+        REQUEST_QUITAPP = 0;
+        MM_MODE = L_MODE = H_MODE = QM_MODE = QMS_MODE = CB_MODE = B_MODE = 0;
+        Config = CConfig();
+        LoadSaveBrowser.clear();
+        inputReset();
+    }
+    void TearDown() override {
+        MAIN_MODE = 1;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = QMS_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        REQUEST_QUITAPP = 0;
+        reportsClearAll();
+        LoadSaveBrowser.clear();
+        OPTIONS_VIDEOMESSAGE.clear();
+        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        inputReset();
+    }
+
+    void start() {
+        char arg0[] = "velkaran";
+        char* argv[] = {arg0};
+        mainStartup(1, argv);
+        ASSERT_EQ(easydrawHasContext(), 1);
+        step();
+        step();
+        ASSERT_EQ(MAIN_MODE, 3);
+    }
+    void stop() {
+        REQUEST_QUITAPP = 1;
+        step();
+        mainShutdown();
+        Config = CConfig();
+    }
+    void type(const char* text) {
+        for (const char* p = text; *p; p++) step({eventfixture::key(SDL_KEYDOWN, (SDL_Keycode)*p)});
+        step();
+    }
+    // The window's corner and the top left of row k of the save list.
+    static int windowX() { return (Config.screenwidth - 600) / 2; }
+    static int windowY() { return (Config.screenheight - 640) / 2; }
+    void clickRow(int k) { clickAt(windowX() + 40 + 200, windowY() + 50 + k * 64 + 30); }
+};
+
+unsigned long long mapHash() {
+    unsigned long long h = 1469598103934665603ULL;
+    for (int p = 0; p <= PLANET_MAX; p++) {
+        h = (h ^ (unsigned long long)(Planet[p].owner + 7)) * 1099511628211ULL;
+        h = (h ^ (unsigned long long)(long long)Planet[p].x) * 1099511628211ULL;
+        h = (h ^ (unsigned long long)(long long)Planet[p].y) * 1099511628211ULL;
+    }
+    return h;
+}
+
+TEST_P(GlOptionsLoadSaveTest, OptionsAreKeptAfterARestart) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n");
+    start();
+    click(208); // Options
+    ASSERT_EQ(MM_MODE, 8);
+    EXPECT_EQ(QMS_MODE, 1);
+    shot("options-gameplay");
+    click(2);
+    ASSERT_EQ(QMS_MODE, 2);
+    shot("options-controls");
+    click(4);
+    ASSERT_EQ(QMS_MODE, 4);
+    click(101); // "-": the rows share their ids, so the last row (Effects) holds it
+    shot("options-audio");
+    click(3);
+    ASSERT_EQ(QMS_MODE, 3);
+    shot("options-video");
+
+    // Another size, as a click on the list would pick it, then Apply.
+    const int nw = w == 1024 ? 1280 : 1024, nh = w == 1024 ? 1024 : 768;
+    Config.newscreenwidth = nw;
+    Config.newscreenheight = nh;
+    click(111);
+    EXPECT_EQ(Config.screenwidth, nw);
+    EXPECT_EQ(Config.screenheight, nh);
+    EXPECT_TRUE(OPTIONS_VIDEOMESSAGE.empty());
+    click(90); // Back
+    EXPECT_EQ(MM_MODE, 1);
+    const int effects = Config.soundvolume;
+    stop();
+
+    start();
+    EXPECT_EQ(Config.screenwidth, nw);
+    EXPECT_EQ(Config.screenheight, nh);
+    EXPECT_EQ(Config.soundvolume, effects);
+    EXPECT_EQ(effects, 90); // the last row's "-" (Effects) keeps the id
+    stop();
+}
+
+TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    TempWorkDir::writeFile("data/save/damaged.sav", "not a saved game at all, just some words");
+    start();
+
+    click(211); // Credits
+    ASSERT_EQ(MM_MODE, 7);
+    shot("credits");
+    click(90);
+    click(212); // Hall of Fame, empty in a fresh run
+    ASSERT_EQ(MM_MODE, 10);
+    shot("halloffame");
+    for (int i = 0; i < 15; i++) { // more finished games than a page shows
+        Game.score = (i * 7919) % 20000;
+        Game.turn = 100 + i;
+        highscoreAdd();
+    }
+    step();
+    shot("halloffame-games");
+    HighScore.clear();
+    click(100); // the page's close button
+    step();
+
+    click(202); // New Game
+    click(999); // Quick Start
+    ASSERT_EQ(MAIN_MODE, 4);
+    step({eventfixture::key(SDL_KEYDOWN, SDLK_ESCAPE)});
+    step();
+    ASSERT_EQ(QM_MODE, 1);
+    click(3); // Save
+    ASSERT_EQ(QM_MODE, 3);
+    type("my save");
+    shot("save");
+    click(999);
+    struct stat st;
+    ASSERT_EQ(stat("data/save/my save.sav", &st), 0);
+    EXPECT_EQ(LoadSaveBrowser.messageerror, 0);
+    click(999); // the same name again: the box names the file it would overwrite
+    ASSERT_EQ(CB_MODE, 1);
+    EXPECT_EQ(CBTYPE, CBTYPE_OVERWRITEFILE);
+    shot("save-overwrite");
+    click(2); // No
+    EXPECT_EQ(CB_MODE, 0);
+
+    const int turn = Game.turn, money = Game.money;
+    const unsigned long long map = mapHash();
+    click(90); // Back to the quick menu
+    ASSERT_EQ(QM_MODE, 1);
+    click(7); // Main Menu, yes
+    click(1);
+    step();
+    ASSERT_EQ(MAIN_MODE, 3);
+    Game.turn += 7; // the running model changes; the load must bring it back
+    Game.money += 1234;
+
+    click(203); // Load
+    ASSERT_EQ(MM_MODE, 3);
+    ASSERT_EQ(LoadSaveBrowser.entries.size(), 2u);
+    const auto& first = LoadSaveBrowser.entries[0];
+    const auto& second = LoadSaveBrowser.entries[1];
+    const int goodRow = first.name == "my save.sav" ? 0 : 1;
+    EXPECT_EQ((goodRow == 0 ? second : first).status == 1, false); // damaged, listed in red
+    clickRow(1 - goodRow);
+    shot("load-damaged-selected");
+    click(999); // Load refuses a damaged file
+    EXPECT_EQ(MAIN_MODE, 3);
+    clickRow(goodRow);
+    shot("load");
+    click(999);
+    ASSERT_EQ(MAIN_MODE, 4);
+    EXPECT_EQ(Game.turn, turn);
+    EXPECT_EQ(Game.money, money);
+    EXPECT_EQ(mapHash(), map);
+    step();
+    stop();
+    // Every file the session asked for was there.
+    EXPECT_EQ(fixture::countInFile("logs.txt", "probably missing file"), 0);
+    EXPECT_EQ(fixture::countInFile("logs.txt", "file not found"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlOptionsLoadSaveTest,
+                         ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+} // namespace

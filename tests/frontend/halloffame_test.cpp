@@ -1,0 +1,124 @@
+// The hall of fame: the record a finished game leaves, the order of the list
+// (best score first) with none, one and many records, the empty page, and
+// the credits drawn with their data keys missing.
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/text.h"
+#include "frontend/frontend.h"
+#include "frontend/halloffame.h"
+#include "model/globals.h"
+#include "tests/engine/text_fixtures.h"
+#include "tests/engine/ui_fixture.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class HallOfFameTest : public ::testing::Test {
+protected:
+    TempWorkDir dir;
+    CGame savedGame;
+    void SetUp() override {
+        savedGame = Game;
+        mkdir("data", 0755);
+        HighScore.clear();
+        HighScoreHeader = CHighScoreHeader();
+    }
+    void TearDown() override {
+        Game = savedGame;
+        HighScore.clear();
+        HighScoreHeader = CHighScoreHeader();
+    }
+    static void finish(int score, int turn) {
+        Game.score = score;
+        Game.turn = turn;
+        highscoreAdd();
+    }
+};
+
+TEST_F(HallOfFameTest, AFinishedGameLeavesItsRecord) {
+    const std::string longName(80, 'N');
+    TempWorkDir::writeFile("data/gamemode.ini", "[1]\nname=Imperial Standard\n[2]\nname=" + longName + "\n");
+    Game.gamemode = 2;
+    Game.difficulty = 6;
+    Game.version_major = 1;
+    Game.version_minor = 4;
+    finish(12345, 210);
+    ASSERT_EQ(HighScore.size(), 1u);
+    const CHighScore& h = HighScore[0];
+    EXPECT_EQ(h.status, 1);
+    EXPECT_EQ(h.score, 12345);
+    EXPECT_EQ(h.turn, 210);
+    EXPECT_EQ(h.gamemode, 2);
+    EXPECT_EQ(h.difficulty, 6);
+    EXPECT_EQ(h.version_major, 1);
+    EXPECT_EQ(h.version_minor, 4);
+    EXPECT_EQ(h.customized, 0);
+    EXPECT_EQ(std::string(h.gamemodename), longName.substr(0, 63)); // cut and terminated
+    EXPECT_GE(h.year, 2000);
+    EXPECT_GE(h.month, 1);
+    EXPECT_LE(h.month, 12);
+    EXPECT_EQ(HighScoreHeader.latest, 0);
+
+    Game.gamemode = 77; // a mode the file does not know: an empty name
+    finish(5, 3);
+    EXPECT_STREQ(HighScore[1].gamemodename, "");
+    EXPECT_EQ(HighScoreHeader.latest, 1);
+}
+
+TEST_F(HallOfFameTest, BestScoreFirstWithNoneOneAndMany) {
+    EXPECT_TRUE(highscoreRanking().empty());
+    finish(300, 1);
+    EXPECT_EQ(highscoreRanking(), std::vector<int>{0});
+
+    // Fourteen games, two of them tied: equal scores keep the earlier game first.
+    const int scores[] = {50, 9000, 0, 1200, 1200, 70000, 3, 999, 1000, 4500, 2, 800, 60};
+    for (int s : scores) finish(s, 10);
+    const std::vector<int> order = highscoreRanking();
+    ASSERT_EQ(order.size(), 14u);
+    for (size_t k = 1; k < order.size(); k++) EXPECT_GE(HighScore[(size_t)order[k - 1]].score, HighScore[(size_t)order[k]].score);
+    EXPECT_EQ(HighScore[(size_t)order[0]].score, 70000);
+    EXPECT_EQ(order[3], 4); // the first 1200
+    EXPECT_EQ(order[4], 5); // the second
+    for (size_t k = 0; k < order.size(); k++) EXPECT_EQ(HighScore[(size_t)order[k]].tmp, (int)k + 1);
+}
+
+class FrontPagesTest : public HallOfFameTest {
+protected:
+    void SetUp() override {
+        HallOfFameTest::SetUp();
+        ASSERT_TRUE(textfixture::makeFontFolder());
+        uifixture::startFakeFrame();
+        Config.screenwidth = 1024;
+        Config.screenheight = 768;
+    }
+    void TearDown() override {
+        uifixture::endFakeFrame();
+        HallOfFameTest::TearDown();
+        MM_MODE = 0;
+    }
+};
+
+TEST_F(FrontPagesTest, PagesDrawWithNothingToShow) {
+    // The empty hall of fame, then one with more records than a page holds.
+    GUI.clearAll();
+    runHighScore();
+    for (int i = 0; i < 20; i++) finish(i * 10, i);
+    GUI.clearAll();
+    runHighScore();
+
+    // The credits with every data key missing print their headings and no text.
+    Game.version_major = 1;
+    GUI.clearAll();
+    tSetPosition(10, 10);
+    internal_runCreditsText();
+    EXPECT_GT(tGetY(), 10);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// Test helper for window tests that drive the real game loop: one frame with
+// injected events, the buttons the frame declared, clicks on them, and
+// screenshots of the frame when VELKARAN_SHOTS names a folder.
+#pragma once
+
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/main.h"
+#include "tests/engine/event_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+class CGlDriver {
+public:
+    std::vector<CGUISystem::OButton> declared;
+
+    // One pass of the loop with the given events drained after the frame;
+    // returns 1 when the loop would end.
+    int step(const std::vector<SDL_Event>& events = {}) {
+        mainDispatchScreen();
+        declared = GUISystem.obj;
+        GUI.clearAll();
+        engineNewFrame();
+        int quit = REQUEST_QUITAPP ? 1 : 0;
+        if (mainDrainEventList(events, 0)) quit = 1;
+        return quit;
+    }
+    const CGUISystem::OButton* button(int id) const {
+        for (const auto& o : declared)
+            if (o.oid == id && o.type != 0) return &o;
+        return nullptr;
+    }
+    // A click at (x, y), the frame it acts in, and the frame after it.
+    void clickAt(int x, int y) {
+        step(eventfixture::clickAt(x, y));
+        step({eventfixture::motion(2, Config.screenheight / 2)});
+        step();
+    }
+    // Clicks a button declared by the last frame.
+    void click(int id) {
+        const CGUISystem::OButton* b = button(id);
+        ASSERT_NE(b, nullptr) << "button " << id << " not declared";
+        clickAt(b->x + b->w / 2, b->y + b->h / 2);
+    }
+    // Saves the screen as <VELKARAN_SHOTS>/<name>-<w>x<h>.bmp.
+    void shot(const char* name) {
+        const char* out = getenv("VELKARAN_SHOTS");
+        if (!out) return;
+        // The frame just drawn is in the back buffer until the next swap: draw one more.
+        mainDispatchScreen();
+        const std::string file = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
+                                 std::to_string(Config.screenheight) + ".bmp";
+        EXPECT_EQ(gTakeScreenshot(file.c_str()), 1);
+        declared = GUISystem.obj;
+        GUI.clearAll();
+        engineNewFrame();
+    }
+};
