@@ -3,3 +3,5 @@
 
 // The hive's overmind dies with its planet `planet`, taken by owner `killer`.
 void aiKillOvermind(int planet, int killer);
+// Places a young overmind on a suitable planet and recomputes the influence maps.
+void aiSpawnOvermind();

@@ -6,3 +6,7 @@ void audienceRessolve();
 void audienceEventEndTurn();
 // Fills the coming audience day.
 void audienceScheduledEndTurn();
+// The last official of `office` in Personnel, whatever its status; when there
+// is none one is created and looked up again; -1 when there is still none.
+// The fixed visitors of audience days and the help hub's advisor are found so.
+int audienceFindSpecialOfficial(int office);

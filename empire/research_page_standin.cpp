@@ -3,4 +3,4 @@
 #include "engine/standin.h"
 #include "interface/page.h"
 
-STANDIN void runResearch() { pageNotBuilt("Research"); }
+STANDIN void runResearch() { pageNotBuilt("Research", 1401); }

@@ -211,12 +211,17 @@ TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
     for (int page : pages) {
         SCOPED_TRACE(page);
         MM_MODE = page;
+        if (page == 9) H_MODE = 900;
         noInput();
         frame();
         EXPECT_EQ(GUISystem.find(202), nullptr); // the page replaces the buttons
-        clickButton(1);
+        // The help hub has no Back: its frame's close button hands back
+        // through MM_MODE 0, which the next frame turns into the buttons.
+        clickButton(page == 9 ? 100 : 1);
+        if (MM_MODE == 0) frame();
         EXPECT_EQ(MM_MODE, 1);
     }
+    H_MODE = 0;
 }
 
 TEST_F(FrontendTest, OpenConfirmationBoxMasksTheMenu) {
