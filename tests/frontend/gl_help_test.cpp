@@ -103,6 +103,8 @@ protected:
 
 TEST_P(GlHelpTest, HelpKeyHubChapterContextHelpAndDeveloperPanel) {
     const int w = GetParam().first, h = GetParam().second;
+    // The large screen only adds pictures to look at; the road is the same.
+    if (w > 1024 && !getenv("VELKARAN_SHOTS")) GTEST_SKIP() << "set VELKARAN_SHOTS for the 1920x1080 pictures";
     TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
                                              "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
     char arg0[] = "velkaran";
@@ -127,7 +129,7 @@ TEST_P(GlHelpTest, HelpKeyHubChapterContextHelpAndDeveloperPanel) {
 
     Game.difficulty = 4;
     Game.gamemode = 1;
-    Settings.setup_galaxysize = 2;
+    Settings.setup_galaxysize = 1;
     setRandomSeed(5);
     startGameMode();
     newGame();

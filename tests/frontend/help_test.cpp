@@ -383,6 +383,8 @@ TEST_F(HelpPageTest, ContextHelpSubpagesAndBack) {
         beginPage(0, 0);
         const int y0 = tGetY();
         helpContext(key);
+        // Every page fits the page frame (700 high from y 60): there is no scroller.
+        EXPECT_LE(tGetY(), 60 + 700 - 10) << key << "/" << sub;
         return tGetY() - y0;
     };
     const int headOnly = drawnHeight(1008, 0);
