@@ -172,6 +172,7 @@ void helpHowToPlay_subtitle(const char* s) {
     tPrint("%s", s);
     tSetPosition(linestart, tGetY());
     tNewline();
+    tSetPosition(linestart, tGetY() + 8); // clear of the plate
     tSetFontSize(14);
     tSetColor(255, 255, 255);
 }

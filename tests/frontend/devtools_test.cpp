@@ -202,6 +202,9 @@ TEST_F(DevPanelTest, ButtonsActOnTheGameThroughTheGamesOwnFunctions) {
              EXPECT_EQ(Owner[0].diplomaticinfluence, 1.0f); // nobody
              for (int o = 1; o <= OWNER_MAX; o++) EXPECT_EQ(Owner[o].diplomaticinfluence, 51.0f) << o;
          }},
+        {2, "test - Pathfinding(capital)", [] { Planet[1].pathfinding = 0; },
+         [] { EXPECT_EQ(Planet[1].pathfinding, 1); }},
+        {1, "NewGame", [] { Game.turn = 50; }, [] { EXPECT_LT(Game.turn, 50); }},
         {2, "Activate Rifts (invasion)", [] { Game.riftinvasionturn = 9; },
          [] {
              EXPECT_EQ(Game.riftinvasioninprogress, 1);
