@@ -15,7 +15,6 @@
 
 namespace {
 
-const int EDICT_ARMY3 = 13; // "Invasion": +5 invasion progress per turn
 
 int planetIsValid(int p) { return p > 0 && p < PLANET_NUM; }
 

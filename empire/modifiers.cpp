@@ -16,9 +16,6 @@
 #include <algorithm>
 
 namespace {
-// Flags of Game.electricityeffect read here.
-const int ELECTRICITYEFFECT_60_ICM = 4;
-const int ELECTRICITYEFFECT_40 = 6;
 
 int fieldLevel(int f) { return f >= 1 && f < (int)ResearchField.size() ? ResearchField[(size_t)f].level : 0; }
 

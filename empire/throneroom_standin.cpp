@@ -3,4 +3,4 @@
 #include "engine/standin.h"
 #include "interface/page.h"
 
-STANDIN void runThroneroom() { pageNotBuilt("Empire"); }
+STANDIN void runThroneroom() { pageNotBuilt("Empire", 1101); }

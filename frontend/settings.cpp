@@ -1,5 +1,4 @@
-// The front-end globals, the UI rescale switch and the developer reload
-// services (named data, pictures).
+// The front-end globals and the UI rescale switch.
 #include "engine/audio.h"
 #include "engine/easydraw.h"
 #include "engine/ini.h"
@@ -24,34 +23,4 @@ void mainmenuSwitchRescaleUI() {
     easydrawUpdateWindow();
     easydrawUnloadAll();
     tUnloadAll();
-}
-
-void devReloadOwner() {
-    const char* f = "data/owner.ini";
-    // OWNER_MAX is a run-time value; the table has a fixed size.
-    const int last = OWNER_MAX < OWNER_HARD_MAX ? OWNER_MAX : OWNER_HARD_MAX;
-    for (int id = 0; id <= last; id++) {
-        char section[16];
-        snprintf(section, sizeof(section), "%d", id);
-        COwner& o = Owner[id];
-        o.setCrestfilename(iniGetString(f, section, "crest", ""));
-        o.crestfixedcolors = (int8_t)iniKeyGetInt(OWNER_KEYS, "crestfixedcolors", section);
-        o.r = iniKeyGetInt(OWNER_KEYS, "r", section);
-        o.g = iniKeyGetInt(OWNER_KEYS, "g", section);
-        o.b = iniKeyGetInt(OWNER_KEYS, "b", section);
-    }
-}
-
-void devReloadMisc() {
-    mainReadDevVariables();
-    colorUnloadAll();
-    variableUnloadAll();
-    devReloadOwner();
-    textloaderUnloadAll();
-}
-
-int devReloadGFX() {
-    Debug("devReloadGFX() - Reload all GFX.\n");
-    sound(SOUND_DEV_NOTICE);
-    return easydrawUnloadAll();
 }

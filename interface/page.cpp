@@ -104,8 +104,8 @@ void beginPage(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, set
 void beginPageCenter(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, settingsmode, 5, 30, 1, 1); }
 void endPage() {}
 
-void pageNotBuilt(const char* title) {
-    beginPage(0, 0);
+void pageNotBuilt(const char* title, int helpkey) {
+    beginPage(helpkey, 0);
     tSetFontSize(24);
     tPrint("%s", title);
     tSetFontSize(16);

@@ -20,8 +20,9 @@ void beginPage(int helpmode, int settingsmode);
 void beginPageCenter(int helpmode, int settingsmode);
 void endPage();
 // The page a stand-in shows: the standard page with its title and a line
-// saying the page is not built yet.
-void pageNotBuilt(const char* title);
+// saying the page is not built yet; with a help key, its help button opens
+// the page's context help already.
+void pageNotBuilt(const char* title, int helpkey = 0);
 void beginSubpage(int sx, int sy, int ex, int ey);
 void endSubpage();
 

@@ -3,5 +3,5 @@
 #include "interface/page.h"
 #include "military/fleet_pages.h"
 
-STANDIN void runFleet() { pageNotBuilt("Fleet"); }
+STANDIN void runFleet() { pageNotBuilt("Fleet", 1501); }
 STANDIN void runFlotillaSelector() { pageNotBuilt("Squadrons"); }

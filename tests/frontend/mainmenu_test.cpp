@@ -210,17 +210,22 @@ TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
     // fame closes through its page frame's close button (100), which leaves MM_MODE 0.
     const struct {
         int page, back, after;
-    } pages[] = {{3, 90, 1}, {7, 90, 1}, {8, 90, 1}, {9, 1, 1}, {10, 100, 0}, {100, 1, 1}, {101, 1, 1}, {199, 1, 1}};
+    } pages[] = {{3, 90, 1}, {7, 90, 1}, {8, 90, 1}, {9, 100, 1}, {10, 100, 0}, {100, 1, 1}, {101, 1, 1}, {199, 1, 1}};
     MAIN_MODE = 3;
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         MM_MODE = p.page;
+        if (p.page == 9) H_MODE = 900;
         noInput();
         frame();
         EXPECT_EQ(GUISystem.find(202), nullptr); // the page replaces the buttons
+        // The help hub has no Back: its frame's close button hands back
+        // through MM_MODE 0, which the next frame turns into the buttons.
         clickButton(p.back);
+        if (p.page == 9 && MM_MODE == 0) frame();
         EXPECT_EQ(MM_MODE, p.after);
     }
+    H_MODE = 0;
 }
 
 TEST_F(FrontendTest, OpenConfirmationBoxMasksTheMenu) {
