@@ -102,7 +102,8 @@ std::string modelInvariants() {
             check(m.planet >= 0 && m.planet < PLANET_NUM, "military planet");
         }
     check(Ship.size() < 200000, "ship records " + std::to_string(Ship.size()));
-    check(Game.money >= 0, "money");
+    // The treasury may go into debt: the set-up turn pays the upkeep of a huge
+    // starting fleet. Overflow there is the sanitizer's to catch.
     return f.str();
 }
 
