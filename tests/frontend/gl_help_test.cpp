@@ -204,6 +204,10 @@ TEST_P(GlHelpTest, HelpKeyHubChapterContextHelpAndDeveloperPanel) {
     const int turn = Game.turn;
     click(11, "EndTurn(x10)");
     EXPECT_EQ(Game.turn, turn + 10);
+    // The turn's report popup may have taken the page: open the panel again.
+    L_MODE = 97;
+    LS_MODE = 1;
+    step();
     click(2, "Events");
     shot("dev-events");
     click(3, "Reload & vars");
@@ -216,8 +220,7 @@ TEST_P(GlHelpTest, HelpKeyHubChapterContextHelpAndDeveloperPanel) {
             b = line.find('\n', a);
             if (b == std::string::npos) b = line.size();
             const std::string l = line.substr(a, b - a);
-            // Xvfb reports no display DPI; the renderer logs that as an error.
-            if (l.compare(0, 7, "[error]") == 0 && l.find("DisplayDPI") == std::string::npos) errors += l + "\n";
+            if (l.compare(0, 7, "[error]") == 0) errors += l + "\n";
         }
     EXPECT_EQ(errors, "");
 
