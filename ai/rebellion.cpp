@@ -5,6 +5,7 @@
 
 #include "ai/ai.h"
 #include "ai/aimilitary.h"
+#include "empire/victory.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
@@ -21,7 +22,6 @@ namespace {
 const int IMAGE_REBELLION = 420;
 const int IMAGE_REBELLION_START = 421;
 const int IMAGE_REBELLION_CRUSHED = 422;
-const int VICTORYPOINT_CRUSHREBELS = 13;
 const int GAMERULES_SETUP_REBELLIONSIZE = 3;
 
 void roam() {

@@ -7,6 +7,7 @@
 #include "ai/aimilitary.h"
 #include "ai/influence.h"
 #include "court/storyline_records.h"
+#include "empire/victory.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
@@ -22,7 +23,6 @@ const int IMAGE_HIVE = 410;
 const int IMAGE_ANNIHILATORS = 431;
 const int IMAGE_ANNIHILATORS_END = 432;
 const int IMAGE_PIRATES = 440;
-const int VICTORYPOINT_CRUSHANNIHILATORS = 21;
 
 int ownerLive(int o) { return Owner[o].status != 0 && Owner[o].isactive != 0; }
 
