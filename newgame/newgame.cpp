@@ -498,4 +498,6 @@ void newgameUpdateOnGameLoad() {
     empireVictoryNewGameOrReload();
     MAIN_MODE = 4;
     L_MODE = 0;
+    H_MODE = 0; // the menu's help page may have left its mode behind
+    HS_MODE = 0;
 }

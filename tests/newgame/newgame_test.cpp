@@ -346,6 +346,15 @@ TEST(NewGame, ConfigAndModeRules) {
     EXPECT_EQ(Game.gamemode, 1);
     EXPECT_EQ(Game.seed, 555);
     EXPECT_FLOAT_EQ(Game.relativedifficulty, Settings.relativedifficulty[9]);
+
+    // A game loaded after reading the menu's help opens on the star map, not in help.
+    H_MODE = 900;
+    HS_MODE = 2;
+    L_MODE = 5;
+    newgameUpdateOnGameLoad();
+    EXPECT_EQ(L_MODE, 0);
+    EXPECT_EQ(H_MODE, 0);
+    EXPECT_EQ(HS_MODE, 0);
 }
 
 TEST(NewGame, OwnerFileMends) {
