@@ -5,5 +5,3 @@
 
 STANDIN void runPlanet() { pageNotBuilt("Planet", 1001); }
 STANDIN void runPlanetList() { pageNotBuilt("Planets"); }
-STANDIN void runFinances() { pageNotBuilt("Finances", 1201); }
-STANDIN void runIndustry() { pageNotBuilt("Industry", 1301); }

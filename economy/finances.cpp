@@ -111,12 +111,11 @@ int financesStabilityPenalty(int stability) {
     return std::max(5 * stability, -25);
 }
 
+int financesBudgetLineWeight(int line) { return line == BUDGET_FLEET ? 3 : (line == BUDGET_SCIENCE ? 2 : 1); }
+
 int financesBudgetPointsUsed() {
     int used = 0;
-    for (int line = 1; line <= 12; line++) {
-        const int weight = line == BUDGET_FLEET ? 3 : (line == BUDGET_SCIENCE ? 2 : 1);
-        used += weight * Game.budget[line];
-    }
+    for (int line = 1; line <= 12; line++) used += financesBudgetLineWeight(line) * Game.budget[line];
     return used;
 }
 
@@ -132,21 +131,64 @@ int financesBudgetOverspendCost(int used, int available) {
     return cost;
 }
 
-int financesIncome(float taxsum) {
+CFinancesIncome financesIncomeParts(float taxsum) {
     const COwner& pw = Owner[PLAYEROWNERID];
     const int n = pw.numplanet;
     const long double t = taxsum;
-    const int bureaucracy = truncToInt(t - financesWeightedPopulation(pw.pop) * Game.poptax / 100);
-    int gross = truncToInt(t) + truncToInt(pw.producttotal[PRODUCT_SERVICES]) + 5 * n + Gamerules.baseincome -
-                bureaucracy;
-    if (isEdict(EDICT_COMMERCE)) gross += Gamerules.commerceedictbonus * n;
-    if (isEdict(EDICT_JUSTICE2)) gross += 2 * n;
-    const int percent = 100 + financesCorruptionPenalty(Game.corruption) + financesStabilityPenalty(Game.stability) +
-                        Game.taxbonus;
+    CFinancesIncome r;
+    r.imperialtax = Gamerules.baseincome + 5 * n;
+    r.corporatetax = truncToInt(pw.producttotal[PRODUCT_SERVICES]);
+    r.poptax = truncToInt(t);
+    r.bureaucracy = truncToInt(t - financesWeightedPopulation(pw.pop) * Game.poptax / 100);
+    if (isEdict(EDICT_COMMERCE)) r.commerce = Gamerules.commerceedictbonus * n;
+    if (isEdict(EDICT_JUSTICE2)) r.magistrate = 2 * n;
+    r.gross = r.poptax + r.corporatetax + r.imperialtax - r.bureaucracy + r.commerce + r.magistrate;
+    r.trade = truncToInt(Game.tradeincome);
+    r.corruptionpenalty = financesCorruptionPenalty(Game.corruption);
+    r.stabilitypenalty = financesStabilityPenalty(Game.stability);
+    r.taxbonus = Game.taxbonus;
+    r.percent = 100 + r.corruptionpenalty + r.stabilitypenalty + r.taxbonus;
+    r.shipupkeep = Game.shipupkeep;
+    r.treaties = truncToInt(Game.treatytotalcost);
+    r.contracts = financesContractsCost();
+    r.budgetupkeep = Game.budgetupkeep;
+    r.balance = truncToInt(r.percent * (long double)(r.gross + r.trade) / 100.0) - r.shipupkeep - r.treaties -
+                r.contracts - r.budgetupkeep;
+    return r;
+}
+
+int financesIncome(float taxsum) { return financesIncomeParts(taxsum).balance; }
+
+int financesContractsCost() {
     int contracts = 0;
     for (int i = 0; i <= CONTRACT_MAX; i++) contracts = truncToInt(contracts + (long double)Game.contractupkeep[i]);
-    return truncToInt(percent * (long double)(gross + truncToInt(Game.tradeincome)) / 100.0) - Game.shipupkeep -
-           truncToInt(Game.treatytotalcost) - contracts - Game.budgetupkeep;
+    return contracts;
+}
+
+float financesPlayerTaxSum(int* planets, int* population) {
+    long double sum = 0;
+    int count = 0, pop = 0;
+    for (int p = 1; p < PLANET_NUM; p++) {
+        if (Planet[p].status < 0 || Planet[p].owner != PLAYEROWNERID) continue;
+        count++;
+        pop += PlanetOwner[p][PLAYEROWNERID].pop;
+        sum += financesPlanetTax(p);
+    }
+    if (planets) *planets = count;
+    if (population) *population = pop;
+    return (float)sum;
+}
+
+int financesTaxLevelOfButton(int i) { return i + 7; }
+
+int financesBudgetChangeAllowed() {
+    return Game.maxbudgetchangeperera - Game.numbudgetchangethisera >= 1 || Game.money < 0;
+}
+
+int financesBudgetDiffersFromLastTurn() {
+    for (int line = 1; line <= 12; line++)
+        if (Game.budget[line] != Game.oldbudget[line]) return 1;
+    return 0;
 }
 
 void financesIncomeEndTurn() {

@@ -208,15 +208,34 @@ int productionLuxuryFromResources(int owner) {
     return lux;
 }
 
+int productionLuxuryPoints(int owner) {
+    const COwner& o = Owner[owner];
+    return o.luxuryfromresource + o.luxuryfromtechnology + o._luxuryfromtradeUNUSED;
+}
+
+int productionLuxuryRequired(int era) { return (era - 1) * 5 + 30; }
+
+int productionHappinessFromLuxury(int points, int era) {
+    const int denominator = productionLuxuryRequired(era);
+    const long double ratio = denominator == 0 ? 0.0L : (long double)points / denominator;
+    return ratio * 5 > 100 ? 100 : truncToInt(ratio * 5);
+}
+
+int productionFacilityCount(int industry) {
+    if (industry < 1 || industry > 5) return 0;
+    int n = 0;
+    for (int p = 1; p < PLANET_NUM; p++) {
+        const CPlanet& pl = Planet[p];
+        if (pl.status > 0 && pl.owner == PLAYEROWNERID)
+            n += pl.build[industry].quantity - pl.build[industry].pillaged;
+    }
+    return n;
+}
+
 void productionLuxuryAndHappiness() {
     COwner& pw = Owner[PLAYEROWNERID];
     pw.luxuryfromresource = productionLuxuryFromResources(PLAYEROWNERID);
-    const int denominator = (Game.currentera - 1) * 5 + 30;
-    const long double ratio = denominator == 0
-                                  ? 0.0L
-                                  : (long double)(pw._luxuryfromtradeUNUSED + pw.luxuryfromresource +
-                                                  pw.luxuryfromtechnology) / denominator;
-    Game.happinessfromluxury = ratio * 5 > 100 ? 100 : truncToInt(ratio * 5);
+    Game.happinessfromluxury = productionHappinessFromLuxury(productionLuxuryPoints(PLAYEROWNERID), Game.currentera);
     pw.happiness = pw.basehappiness + Game.happinessfromother + Game.happinessfromtax + Game.happinessfromgov +
                    Game.happinessfromluxury + Game.happinessfromfood;
     Debug("[endturn] Happiness  HB=%d HfT=%d HfG=%d HfL=%d HfF=%d HfO=%d  H:%d\n", pw.basehappiness,

@@ -28,6 +28,14 @@ int productionHappinessFromFood(int foodcoverage);
 // the player's happiness.
 void productionLuxuryAndHappiness();
 int productionLuxuryFromResources(int owner);
+// An owner's luxury points (resources, technologies, other sources), the
+// points an era requires and the happiness they give (at most 100).
+int productionLuxuryPoints(int owner);
+int productionLuxuryRequired(int era);
+int productionHappinessFromLuxury(int points, int era);
+// Working facilities (built less pillaged) of an industry 1..5 on the
+// player's planets.
+int productionFacilityCount(int industry);
 // Fuel available before the upkeep step, and the gas coverage after it.
 void productionFuelBeforeUpkeep();
 void productionGasCoverageAfterUpkeep();

@@ -114,6 +114,24 @@ void pageNotBuilt(const char* title, int helpkey) {
     tPrint("This page is not built yet.");
     endPage();
 }
+int pageTabFromKey(int key, int textinput, int tabs) {
+    if (textinput || key < '1' || key > '9') return 0;
+    const int tab = key - '0';
+    return tab <= tabs ? tab : 0;
+}
+
+int pageTabs(int x, int y, const char* const* labels, int n, int current) {
+    int chosen = pageTabFromKey(SIMPLEKEY, INTERFACE_INPUTTEXT_MODE, n);
+    for (int i = 1; i <= n; i++) {
+        if (current != i) GUI.setButtonColor("GUI-inactivetab");
+        GUI.addButton(i, x, y, GUI_AUTO, 30, labels[i - 1]);
+        GUI.restoreDefaultButtonColor();
+        x = GUISystem.prevobj_ex + 4;
+        if (GUI.checkEvent(i)) chosen = i;
+    }
+    return chosen;
+}
+
 void endSubpage() {}
 
 void beginSubpage(int sx, int sy, int ex, int ey) {

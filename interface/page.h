@@ -23,6 +23,13 @@ void endPage();
 // saying the page is not built yet; with a help key, its help button opens
 // the page's context help already.
 void pageNotBuilt(const char* title, int helpkey = 0);
+// The tab (1..tabs) a key chooses on a page whose tabs answer the keys 1..9;
+// 0 for any other key, and while a text input takes the keys.
+int pageTabFromKey(int key, int textinput, int tabs);
+// A row of tab buttons with ids 1..n from (x, y), 30 pixels high, the current
+// tab in the default colour and the others in the inactive-tab colour.
+// Returns the tab chosen this frame by a click or its number key, else 0.
+int pageTabs(int x, int y, const char* const* labels, int n, int current);
 void beginSubpage(int sx, int sy, int ex, int ey);
 void endSubpage();
 
