@@ -38,7 +38,7 @@ std::string fmt(const char* f, ...) {
 // --- Taxes ------------------------------------------------------------------
 
 int g_linex = 0; // left edge of the Taxes lines
-const int VALUE_END = 390; // numbers end here, measured from the line's left edge
+const int VALUE_END = 370; // numbers end here, measured from the line's left edge
 
 // One line of the Taxes tab: label, a number right-aligned on the value
 // column in its colour, then a suffix; the whole line carries the tooltip.
@@ -57,19 +57,21 @@ void taxLine(const char* label, const std::string& value, const char* colour, co
 }
 
 void taxButtons() {
-    tSetColor(255, 255, 255);
-    tPrint("Set taxes: ");
     static const char* const LABELS[5] = {"Very low", "Low", "Average", "High", "Very high"};
-    GUI.setModeUniversalCoords(1);
+    const int y = tGetY() + 4; // clear of the line above
+    tSetColor(255, 255, 255);
+    tSetPositionCurrentOnly(g_linex, y + 4); // the label sits level with the button captions
+    tPrint("Set taxes: ");
+    int x = tGetX();
     for (int i = 1; i <= 5; i++) {
         if (i != Game.poptax - 7) GUI.setButtonColorUnselected();
-        GUI.addButton(1000 + i, LABELS[i - 1]);
+        GUI.addButton(1000 + i, x, y, GUI_AUTO, GUI_AUTO, LABELS[i - 1]);
         GUI.restoreDefaultButtonColor();
         GUI.addTooltip(1000 + i, financesTaxButtonTooltip(i).c_str());
-        tSetPositionCurrentOnly(GUISystem.prevobj_ex + 4, tGetY());
+        x = GUISystem.prevobj_ex + 4;
         if (GUI.checkEvent(1000 + i)) Game.poptax = financesTaxLevelOfButton(i);
     }
-    GUI.newline();
+    tSetPosition(g_linex, y + GUISystem.prevobj_h + 6);
 }
 
 void runFinancesTaxes() {
@@ -314,7 +316,7 @@ int financesBudgetPick(int current, int clicked, int levels, int allowed) {
 void finacesBeginBudget(const char* title, const char* tooltip) {
     tSetFontSize(16);
     tSetColor(255, 255, 255);
-    tSetPositionCurrentOnly(280 - tStrlen(title) / 2, tGetY());
+    tSetPositionCurrentOnly(280 - tStrlen(title) / 2, tGetY() + 2);
     beginTooltip();
     tPrint("%s", title);
     endTooltip(tooltip);
@@ -344,7 +346,7 @@ void finacesEndBudget(int line, int levels) {
     tSetColor(255, 255, 255);
     GUI.restoreDefaultButtonColor();
     // Below the row of buttons, which stand taller than a line of text.
-    tSetPosition(tGetX(), tGetY() + 30);
+    tSetPosition(tGetX(), tGetY() + 34);
 }
 
 std::string financesTaxButtonTooltip(int i) {
