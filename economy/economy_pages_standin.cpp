@@ -3,7 +3,5 @@
 #include "engine/standin.h"
 #include "interface/page.h"
 
-STANDIN void runPlanet() { pageNotBuilt("Planet", 1001); }
-STANDIN void runPlanetList() { pageNotBuilt("Planets"); }
 STANDIN void runFinances() { pageNotBuilt("Finances", 1201); }
 STANDIN void runIndustry() { pageNotBuilt("Industry", 1301); }
