@@ -109,8 +109,7 @@ void runPlanetList() {
     tSetFontSize(16);
     tPrint("List of Planets");
     tNewline();
-    tNewline();
-    const int by = tGetY() - 8;
+    const int by = tGetY() + 4;
     GUI.addButton(1, 10, by, GUI_AUTO, GUI_AUTO, "Empire only");
     if (GUI.checkEvent(1)) LS_MODE = 1;
     GUI.addButton(2, GUI_AUTO, by, GUI_AUTO, GUI_AUTO, "All known");
@@ -125,12 +124,13 @@ void runPlanetList() {
         const int w = tStrlen(Planet[pid].name);
         if (w > widest) widest = w;
     }
-    const int y = tGetY() + 8;
-    g_current = interfaceScroller(10 - 3, y + 2, 756, g_current, 0, total, PLANETLIST_ROWS, 5, 1, 1, 0);
+    // 21 rows of 30 pixels fill the page down to the scroller's end at 756.
+    const int top = by + GUISystem.prevobj_h + 7;
+    g_current = interfaceScroller(10 - 3, top - 3, 756, g_current, 0, total, PLANETLIST_ROWS, 5, 1, 1, 0);
     int index = 0;
     for (int pid = 1; pid < PLANET_NUM; pid++) {
         if (!planetListShows(pid, LS_MODE)) continue;
-        if (planetListRowVisible(index, g_current)) row(pid, 120 + (index - g_current) * 30, widest);
+        if (planetListRowVisible(index, g_current)) row(pid, top + 3 + (index - g_current) * 30, widest);
         index++;
         if (index >= g_current + PLANETLIST_ROWS) break;
     }
