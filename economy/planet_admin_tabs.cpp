@@ -182,12 +182,14 @@ void planetRunDev(int pid, CPlanet* pp, int sx, int sy) {
             break;
         }
     }
-    const int rx = x + 250;
+    const int rx = x + 240;
     tSetPosition(rx, y);
     tPrint("status: %d (owner)", Owner[p.owner].status);
     GUI.addButton(50, rx, y + 22, GUI_AUTO, GUI_AUTO, "SwitchFocusMode");
     if (GUI.checkEvent(50)) OWNERFOCUS_MODE = OWNERFOCUS_MODE ? 0 : 1;
+    tSetFontSize(10); // the longest label must stay inside the narrow page
     GUI.addButton(51, rx, y + 44, GUI_AUTO, GUI_AUTO, "Set OwnerFocus(THIS) & Set FocusMode");
+    tSetFontSize(12);
     if (GUI.checkEvent(51)) {
         OWNERFOCUS_ID = p.owner;
         OWNERFOCUS_MODE = 1;

@@ -110,10 +110,10 @@ void runPlanetList() {
     tPrint("List of Planets");
     tNewline();
     const int by = tGetY() + 4;
-    GUI.addButton(1, 10, by, GUI_AUTO, GUI_AUTO, "Empire only");
-    if (GUI.checkEvent(1)) LS_MODE = 1;
-    GUI.addButton(2, GUI_AUTO, by, GUI_AUTO, GUI_AUTO, "All known");
-    if (GUI.checkEvent(2)) LS_MODE = 2;
+    GUI.addButton(11, 10, by, GUI_AUTO, GUI_AUTO, "Empire only");
+    if (GUI.checkEvent(11)) LS_MODE = 1;
+    GUI.addButton(12, GUI_AUTO, by, GUI_AUTO, GUI_AUTO, "All known");
+    if (GUI.checkEvent(12)) LS_MODE = 2;
     tSetPosition(10, by);
     GUI.newline();
 
@@ -126,7 +126,7 @@ void runPlanetList() {
     }
     // 21 rows of 30 pixels fill the page down to the scroller's end at 756.
     const int top = by + GUISystem.prevobj_h + 7;
-    g_current = interfaceScroller(10 - 3, top - 3, 756, g_current, 0, total, PLANETLIST_ROWS, 5, 1, 1, 0);
+    g_current = interfaceScroller(10 - 3, top + 10, 756, g_current, 0, total, PLANETLIST_ROWS, 5, 1, 1, 0);
     int index = 0;
     for (int pid = 1; pid < PLANET_NUM; pid++) {
         if (!planetListShows(pid, LS_MODE)) continue;

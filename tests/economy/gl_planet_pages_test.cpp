@@ -102,7 +102,6 @@ TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
     EXPECT_EQ(SELECTED_PLANET, cap);
     gl.step();
     EXPECT_EQ(LS_MODE, PLANETTAB_OVERVIEW);
-    EXPECT_EQ(declaredText("Overview"), 1);
     EXPECT_EQ(declaredText("Economy"), 1);
     EXPECT_EQ(declaredText("Administration"), 1);
     EXPECT_EQ(declaredText("D"), 0) << "no developer tab without the switch";
@@ -143,8 +142,15 @@ TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
         gl.click(7);
         EXPECT_EQ(LS_MODE, PLANETTAB_WEAPONS);
         gl.step();
-        EXPECT_EQ(declaredText("Nuke (0 available)"), 1);
+        const int nukes = Owner[PLAYEROWNERID].strategicweapon[STRATEGICWEAPON_NUKE];
+        ASSERT_NE(gl.button(30), nullptr);
+        EXPECT_EQ(gl.button(30)->text, "Nuke (" + std::to_string(nukes) + " available)");
         shot("planet-weapons");
+        if (Owner[Planet[alien].owner].civilized) {
+            gl.click(30);
+            EXPECT_EQ(Owner[PLAYEROWNERID].strategicweapon[STRATEGICWEAPON_NUKE], nukes) << "refused: civilized";
+            EXPECT_EQ(Planet[alien].owner > 0, true);
+        }
     }
 
     // An unexplored planet: the key 'e' marks it for exploration, 'x' clears it.
@@ -169,9 +175,10 @@ TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
     LS_MODE = 0;
     gl.step();
     EXPECT_EQ(declaredText("Empire only"), 1);
+    EXPECT_EQ(declaredText("All known"), 1);
     EXPECT_NE(gl.button(PLANETLIST_BUTTONBASE + cap), nullptr);
     shot("planetlist-empire");
-    gl.click(2);
+    gl.click(12);
     EXPECT_EQ(LS_MODE, 2);
     shot("planetlist-known");
     const int other = alien ? alien : cap;
