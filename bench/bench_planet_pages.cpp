@@ -2,14 +2,17 @@
 // 700-planet galaxy explored, under "All known") or the planet screen of the
 // capital (argument 1, Overview tab; 2 the Economy tab) open at 1920x1080,
 // drawn by the software OpenGL renderer (run under Xvfb) with the star map
-// and the top menu behind it, as the player sees it.
+// and the top menu behind it, as the player sees it (second argument 1), or
+// the page alone on a cleared screen (0), which is the page's own cost.
 #include "bench/bench_floor.h"
 #include "bench/bench_quiet.h"
+#include "economy/economy_pages.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
 #include "engine/main.h"
+#include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
@@ -40,7 +43,7 @@ void BM_PlanetPageFrame700Planets(benchmark::State& state) {
         CQuietStdout quiet;
         newGame();
     }
-    const int page = (int)state.range(0);
+    const int page = (int)state.range(0), whole = (int)state.range(1);
     for (int p = 1; p < PLANET_NUM; p++) Planet[p].exploration = 1;
     MAIN_MODE = 4;
     MAINMODE_JUSTCHANGED = 0;
@@ -60,7 +63,13 @@ void BM_PlanetPageFrame700Planets(benchmark::State& state) {
     CBenchFrameClock clock;
     for (auto _ : state) {
         clock.start();
-        mainDispatchScreen();
+        if (whole) {
+            mainDispatchScreen();
+        } else {
+            easydrawSetup2DMode();
+            if (page == 6) runPlanetList();
+            else runPlanet();
+        }
         easydrawFlush();
         glFinish();
         GUI.clearAll();
@@ -72,6 +81,9 @@ void BM_PlanetPageFrame700Planets(benchmark::State& state) {
     state.counters["planets"] = PLANET_NUM - 1;
     mainShutdown();
 }
-BENCHMARK(BM_PlanetPageFrame700Planets)->ArgName("page")->Arg(6)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanetPageFrame700Planets)
+    ->ArgNames({"page", "withmap"})
+    ->ArgsProduct({{6, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
