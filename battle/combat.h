@@ -102,6 +102,8 @@ void executeSpaceBattleFinish(int battleid);
 // Ground invasion after a won orbit (invasion.cpp).
 void battleGroundInvasion(int pid, int oid, int battleid);
 void battleGroundInvasionUpdate(int pid);
+// Ground power of an owner's units on a planet before its combat bonus and morale.
+float battleGroundPowerRaw(int pid, int oid);
 float battleGroundPower(int pid, int oid);
 
 // 1 when side id `sid` names a record of BattleSide.

@@ -37,12 +37,20 @@ void refreshAfterTakeover()
 
 } // namespace
 
-float battleGroundPower(int pid, int oid)
+float battleGroundPowerRaw(int pid, int oid)
 {
     if (oid <= 0 || oid >= OWNER_NUM || !planetIsValid(pid)) return 0;
     const COwner& o = Owner[oid];
     float sum = 0;
     for (int k = 0; k < UNIT_NUM; k++) sum += o.armypower[k] * PlanetOwner[pid][oid].unit[k];
+    return sum;
+}
+
+float battleGroundPower(int pid, int oid)
+{
+    if (oid <= 0 || oid >= OWNER_NUM || !planetIsValid(pid)) return 0;
+    const COwner& o = Owner[oid];
+    float sum = battleGroundPowerRaw(pid, oid);
     sum = (float)(sum * (o.groundcombatbonus + 100) / 100.0);
     int morale = o.armymorale >= 100 ? 0 : (o.armymorale >= 50 ? -25 : -50);
     sum = (float)(sum * (morale + 100) / 100.0);

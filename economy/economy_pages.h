@@ -5,3 +5,7 @@ void runPlanet();     // L_MODE 1
 void runPlanetList(); // L_MODE 6
 void runFinances();   // L_MODE 21
 void runIndustry();   // L_MODE 30
+
+// Forget the pages' remembered state (tests).
+void planetPageResetForTests();
+void planetListResetForTests();

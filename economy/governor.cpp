@@ -39,10 +39,13 @@ int governorLocalIncome(int p) {
     return income;
 }
 
-int governorBuildingPrice(int buildings, int land) {
-    const int fill = buildings == 0 ? 100 : 100 + buildings * 100 / (land / 2);
-    return (fill + 100) * 10 / 100;
+int governorIndustryCostPercent(int buildings, int land) {
+    // A land under 2 (only a damaged save has one) has no room to fill.
+    if (buildings == 0 || land / 2 == 0) return 100;
+    return 100 + buildings * 100 / (land / 2);
 }
+
+int governorBuildingPrice(int buildings, int land) { return (governorIndustryCostPercent(buildings, land) + 100) * 10 / 100; }
 
 void governorChoiceWeights(int p, int w[8]) {
     const CPlanet& pl = Planet[p];

@@ -6,6 +6,9 @@
 void endturnPlanetInfrastructureConstruction();
 // Local income of a planet this turn (before it is added to its budget).
 int governorLocalIncome(int planet);
+// Cost of the next slot building in percent of the first one: it grows as
+// the usable land fills.
+int governorIndustryCostPercent(int buildings, int land);
 // Price of a slot building on a planet holding `buildings` of them.
 int governorBuildingPrice(int buildings, int land);
 // Weights of the governor's choice (index 0..7; 6 cities) on a planet.

@@ -47,24 +47,34 @@ static void claims(int p, int o) {
     }
 }
 
-long double populationGrowth(int p, bool report) {
+CGrowthModifiers populationGrowthModifiers(int p) {
     const CPlanet& pl = Planet[p];
     const int o = pl.owner;
     const COwner& ow = Owner[o];
     const int pop = planetWorkers(p).pop;
     const int limit = pl.land * 20;
-    int m = ow.foodcoverage - 100;
+    CGrowthModifiers m;
+    m.food = ow.foodcoverage - 100;
     if (ow.civilized) {
         const long double capacity = (long double)ow.citycapacity * planetCities(pl) * 10 / 100;
         if (capacity < pop) {
-            m -= 10;
-            if (capacity < pop / 2) m -= 10;
+            m.cities -= 10;
+            if (capacity < pop / 2) m.cities -= 10;
         }
     }
-    if (o == PLAYEROWNERID && pl.subsidy[SUBSIDY_POPULATION]) m += 50;
-    if (pl.radiation != 0) m -= 50;
-    if (pop >= limit / 2) m -= 50;
-    if (pop >= limit) m -= 1000;
+    if (o == PLAYEROWNERID && pl.subsidy[SUBSIDY_POPULATION]) m.subsidy = 50;
+    if (pl.radiation != 0) m.radiation = -50;
+    if (pop >= limit / 2) m.overcrowding -= 50;
+    if (pop >= limit) m.overcrowding -= 1000;
+    return m;
+}
+
+long double populationGrowth(int p, bool report) {
+    const CPlanet& pl = Planet[p];
+    const int o = pl.owner;
+    const COwner& ow = Owner[o];
+    const int pop = planetWorkers(p).pop;
+    const int m = populationGrowthModifiers(p).total();
     long double g = (long double)(m + 100) * (pl.qualitylife * 2 + 3) * ow.racebirthratemultiplier / 100 *
                     ow.racepopmultiplier;
     if (g < 0) g = 0;
@@ -160,30 +170,43 @@ void endturnPlanetPass2() {
     }
 }
 
-void endturnPlanetGovernorChangeOrUpdate(int planet) {
-    if (planet <= 0 || planet >= PLANET_NUM) return;
-    CPlanet& pl = Planet[planet];
-    if (pl.owner != PLAYEROWNERID && pl.owner != REBELOWNERID) return;
+int planetRebelSupportEstimate(int loyalty, int security) {
+    const int support = (int)((100 - security) / 100.0 * (100 - loyalty));
+    return support < 0 ? 0 : support;
+}
+
+CPlanetLoyaltyParts planetLoyaltyParts(int planet) {
+    const CPlanet& pl = Planet[planet];
+    CPlanetLoyaltyParts r;
     int c = -3, l = -3;
     if (const CPersonnel* gov = planetGovernor(pl)) {
         c = gov->competence;
         l = gov->loyalty;
         if (Game.turn <= gov->turnappointed + 3) c /= 2;
     }
-    const int b = planetCommRangeLoyaltyBonus(pl.commrange);
-    int loyalty = 20 + 3 * l + Owner[PLAYEROWNERID].happiness / 3 + b;
-    if (Game.project[PROJECT_PROPAGANDABROADCASTTOWERS]) loyalty += 5;
-    if (isEdict(EDICT_JUSTICE4)) loyalty += 5;
-    if (isEdict(EDICT_SCHOOLS1)) loyalty += 2;
-    pl.loyalty = std::min(100, loyalty);
-    int q = 8 * c;
-    if (Game.empireperk[EMPIREPERK_POLICESTATIONS]) q += 15;
-    if (Game.project[PROJECT_LAWENFORCEMENTAGENCY]) q += 10;
-    if (isEdict(EDICT_ARMY5)) q += 10;
-    const int support = (int)((100 - q) / 100.0 * (100 - pl.loyalty));
-    pl.rebelsupport = support < 0 ? 0 : support;
+    r.competence = c;
+    r.governor = 3 * l;
+    r.happiness = Owner[PLAYEROWNERID].happiness / 3;
+    r.commrange = planetCommRangeLoyaltyBonus(pl.commrange);
+    if (Game.project[PROJECT_PROPAGANDABROADCASTTOWERS]) r.projects += 5;
+    if (isEdict(EDICT_JUSTICE4)) r.projects += 5;
+    if (isEdict(EDICT_SCHOOLS1)) r.projects += 2;
+    r.security = 8 * c;
+    if (Game.empireperk[EMPIREPERK_POLICESTATIONS]) r.security += 15;
+    if (Game.project[PROJECT_LAWENFORCEMENTAGENCY]) r.security += 10;
+    if (isEdict(EDICT_ARMY5)) r.security += 10;
+    return r;
+}
+
+void endturnPlanetGovernorChangeOrUpdate(int planet) {
+    if (planet <= 0 || planet >= PLANET_NUM) return;
+    CPlanet& pl = Planet[planet];
+    if (pl.owner != PLAYEROWNERID && pl.owner != REBELOWNERID) return;
+    const CPlanetLoyaltyParts r = planetLoyaltyParts(planet);
+    pl.loyalty = std::min(100, r.total());
+    pl.rebelsupport = planetRebelSupportEstimate(pl.loyalty, r.security);
     if (pl.owner == REBELOWNERID) {
-        pl.loyalty = b + 50;
+        pl.loyalty = r.commrange + 50;
         pl.rebelsupport = 100 - pl.loyalty / 2;
     }
 }
@@ -193,12 +216,13 @@ void endturnLoyaltyAverages() {
     Game.avgplanetloyalty = LOYALTYCOUNT ? (float)((long double)LOYALTYSUM / LOYALTYCOUNT) : 0.0f;
 }
 
-static bool adjacentToPlayer(const CPlanet& pl) {
+int populationNextToPlayer(int p) {
+    const CPlanet& pl = Planet[p];
     for (int s = 0; s < CONNECT_NUM; s++) {
         const int n = planetLaneTarget(pl, s);
-        if (n != 0 && Planet[n].owner == PLAYEROWNERID) return true;
+        if (n != 0 && Planet[n].owner == PLAYEROWNERID) return 1;
     }
-    return false;
+    return 0;
 }
 
 void endturnColonization() {
@@ -212,7 +236,7 @@ void endturnColonization() {
         // Only free planets are colonised: a mark left on one of the player's
         // own planets (it is cleared later this turn) must not reset its people.
         if (!pl.markcolonize || pl.owner != 0 || pl.heavyradiation > 0) continue;
-        if (!adjacentToPlayer(pl)) {
+        if (!populationNextToPlayer(p)) {
             addReportPlanet(REPORT_COLONIZATIONPROBLEM, p, "Colonization impossible",
                             "Progress of planet's %s #%d colonization was halted due to lack of direct route to a "
                             "neighbouring imperial planet (you can only colonize adjacent planets).",

@@ -7,6 +7,17 @@ void endturnStabilityBase();
 // Planet pass 2 over all planets (garrison maxima, claims, radiation, growth,
 // other populations, natives, desertion, development, loyalty).
 void endturnPlanetPass2();
+// Percent modifiers of a planet's growth this turn, from its working
+// population: food coverage, city room, settlement subsidy, radiation and
+// overcrowding.
+struct CGrowthModifiers {
+    int food = 0, cities = 0, subsidy = 0, radiation = 0, overcrowding = 0;
+    int total() const { return food + cities + subsidy + radiation + overcrowding; }
+};
+CGrowthModifiers populationGrowthModifiers(int planet);
+// 1 when one of the planet's usable lanes leads to a planet of the player
+// (colonisation progresses only there).
+int populationNextToPlayer(int planet);
 // Growth of the working population of a planet this turn (may be negative);
 // `report` adds the disaster report of dying population.
 long double populationGrowth(int planet, bool report);

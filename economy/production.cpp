@@ -75,16 +75,33 @@ long double productionWorkersBonus(int workers, int buildings) {
     return std::clamp((r / 10 - 1) * 20, -50.0L, 50.0L);
 }
 
-long double productionPlanetEfficiency(int planet) {
+CPlanetBonus productionPlanetBonus(int planet) {
     const CPlanet& pl = Planet[planet];
-    const long double w = productionWorkersBonus(planetWorkers(planet).pop, planetSlotBuildings(pl));
-    int g = 6;
+    CPlanetBonus r;
+    r.workers = productionWorkersBonus(planetWorkers(planet).pop, planetSlotBuildings(pl));
+    r.life = (pl.qualitylife - 4) * 5;
+    r.competence = 6;
     if (const CPersonnel* gov = planetGovernor(pl)) {
-        g = gov->competence;
-        if (Game.turn - gov->turnappointed <= 3) g /= 2; // a new governor still learns the planet
+        r.competence = gov->competence;
+        // a new governor still learns the planet
+        if (Game.turn - gov->turnappointed <= 3) r.competence /= 2, r.halved = 1;
     }
-    const int pct = truncToInt(w + (pl.qualitylife - 4) * 5 + (g - 6) * 5);
-    return (long double)pl.developmentlevel * (pct + 100) / 100 * 0.1;
+    r.governor = (r.competence - 6) * 5;
+    r.total = truncToInt(r.workers + r.life + r.governor);
+    return r;
+}
+
+long double productionPlanetEfficiency(int planet) {
+    const int pct = productionPlanetBonus(planet).total;
+    return (long double)Planet[planet].developmentlevel * (pct + 100) / 100 * 0.1;
+}
+
+void productionElectricityMultipliers(const int8_t* fx, long double m[5]) {
+    for (int i = 0; i < 5; i++) m[i] = 1.0L;
+    if (fx[ELECTRICITYEFFECT_100]) m[0] = m[1] = m[3] = m[4] = (long double)1.01;
+    if (fx[ELECTRICITYEFFECT_90]) m[3] -= 0.1;
+    if (fx[ELECTRICITYEFFECT_70]) m[1] -= 0.2;
+    if (fx[ELECTRICITYEFFECT_20]) m[0] -= 0.5, m[1] -= 0.5, m[3] -= 0.5, m[4] -= 0.5;
 }
 
 static long double industryFactor(int k) { return (Owner[PLAYEROWNERID].industrybonus[k] + 100) / 100.0L; }
@@ -154,11 +171,9 @@ void productionPhases() {
 
     // Phase 2: the rest, under this turn's electricity.
     const int8_t* fx = Game.electricityeffect;
-    long double mfarm = 1.0, mmine = 1.0, mfactory = 1.0, moffice = 1.0;
-    if (fx[ELECTRICITYEFFECT_100]) mfarm = mmine = mfactory = moffice = (long double)1.01;
-    if (fx[ELECTRICITYEFFECT_90]) mfactory -= 0.1;
-    if (fx[ELECTRICITYEFFECT_70]) mmine -= 0.2;
-    if (fx[ELECTRICITYEFFECT_20]) mfarm -= 0.5, mmine -= 0.5, mfactory -= 0.5, moffice -= 0.5;
+    long double em[5];
+    productionElectricityMultipliers(fx, em);
+    const long double mfarm = em[0], mmine = em[1], mfactory = em[3], moffice = em[4];
     for (int p = 1; p < PLANET_NUM; p++) {
         const CPlanet& pl = Planet[p];
         if (pl.status < 0 || pl.owner != PLAYEROWNERID || !planetUsable(p, false)) continue;

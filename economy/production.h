@@ -13,6 +13,17 @@ void productionPlanetPass1();
 // Efficiency of one of the player's planets (development, workers per
 // building, life quality and governor).
 long double productionPlanetEfficiency(int planet);
+// The percent bonuses behind a planet's efficiency: workers per slot
+// building, life rating and governor competence (halved while new), and
+// their truncated sum.
+struct CPlanetBonus {
+    long double workers = 0;
+    int life = 0, competence = 6, halved = 0, governor = 0, total = 0;
+};
+CPlanetBonus productionPlanetBonus(int planet);
+// Output multipliers of the five industries (farms, mines, refineries,
+// factories, offices) under the electricity flags of the turn.
+void productionElectricityMultipliers(const int8_t* flags, long double m[5]);
 // Workers bonus in percent for a worker count and a building count.
 long double productionWorkersBonus(int workers, int buildings);
 // Refineries, electricity coverage with its flags, then farms, mines,

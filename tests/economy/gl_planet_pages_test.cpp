@@ -1,0 +1,201 @@
+// The planet screen and the planet list drawn in a running game with a
+// window, at two screen sizes: a planet opened from the star map and from the
+// list, every tab, an alien and an unexplored planet, the key latch, and the
+// list's filters. Every picture the pages name must load (no missing-file
+// line in the log). With VELKARAN_SHOTS set, each page is saved there as PNG.
+#include "economy/economy_pages.h"
+#include "economy/planetactions.h"
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "frontend/frontend.h"
+#include "interface/report_records.h"
+#include "interface/starmap.h"
+#include "model/globals.h"
+#include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
+#include "tests/support/testenv.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class GlPlanetPagesTest : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    TempWorkDir dir{true};
+    CGlDriver gl;
+
+    void TearDown() override {
+        MAIN_MODE = 1;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        SELECTED_PLANET = 0;
+        EDIT_MODE = 0;
+        REQUEST_QUITAPP = 0;
+        reportsClearAll();
+        planetPageResetForTests();
+        planetListResetForTests();
+        inputReset();
+    }
+    int declaredText(const char* text) const {
+        int n = 0;
+        for (const auto& o : gl.declared) n += o.type != 0 && o.text == text;
+        return n;
+    }
+    void shot(const char* name) {
+        const char* out = getenv("VELKARAN_SHOTS");
+        if (!out) return;
+        mainDispatchScreen();
+        const std::string bmp = dir.file("shot.bmp");
+        ASSERT_EQ(gTakeScreenshot(bmp.c_str()), 1);
+        SDL_Surface* s = SDL_LoadBMP(bmp.c_str());
+        ASSERT_NE(s, nullptr);
+        const std::string png = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
+                                std::to_string(Config.screenheight) + ".png";
+        EXPECT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+        SDL_FreeSurface(s);
+        gl.declared = GUISystem.obj;
+        GUI.clearAll();
+        engineNewFrame();
+    }
+    int findPlanet(bool (*want)(int)) {
+        for (int p = 1; p < PLANET_NUM; p++)
+            if (want(p)) return p;
+        return 0;
+    }
+};
+
+TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    gl.step();
+    Settings.setup_galaxysize = 1;
+    Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
+    MAIN_MODE = 4;
+    MAINMODE_JUSTCHANGED = 1;
+    gl.step();
+    const int cap = Game.capitalplanetid;
+    ASSERT_GT(cap, 0);
+    Log.status = 0;
+
+    // From the star map: a click on the capital opens its Overview.
+    L_MODE = 0;
+    mapCenterOnPlanet(cap);
+    const int mx = mapToScreenX((float)Planet[cap].x), my = mapToScreenY((float)Planet[cap].y);
+    gl.step({eventfixture::motion(mx, my)});
+    gl.step({eventfixture::motion(mx, my)});
+    gl.clickAt(mx, my);
+    EXPECT_EQ(L_MODE, 1);
+    EXPECT_EQ(SELECTED_PLANET, cap);
+    gl.step();
+    EXPECT_EQ(LS_MODE, PLANETTAB_OVERVIEW);
+    EXPECT_EQ(declaredText("Economy"), 1);
+    EXPECT_EQ(declaredText("Administration"), 1);
+    EXPECT_EQ(declaredText("D"), 0) << "no developer tab without the switch";
+    EXPECT_EQ(declaredText("Squadrons"), 1);
+    shot("planet-overview");
+
+    gl.click(PLANETTAB_ECONOMY);
+    EXPECT_EQ(LS_MODE, PLANETTAB_ECONOMY);
+    shot("planet-economy");
+    gl.click(PLANETTAB_ADMINISTRATION);
+    EXPECT_EQ(LS_MODE, PLANETTAB_ADMINISTRATION);
+    EXPECT_EQ(declaredText("Subsidy defence (800cr)") + declaredText("Subsidy defence (ACTIVE)"), 1);
+    shot("planet-administration");
+
+    // Another sub-mode left behind shows the Overview, not the cheats.
+    LS_MODE = 5;
+    gl.step();
+    EXPECT_EQ(LS_MODE, PLANETTAB_OVERVIEW);
+    EDIT_MODE = 1;
+    LS_MODE = PLANETTAB_DEV;
+    gl.step();
+    EXPECT_EQ(declaredText("Genocide"), 1);
+    shot("planet-dev");
+    EDIT_MODE = 0;
+
+    // An alien planet: Intelligence, and the bombardment opens the weapons tab.
+    const int alien = findPlanet([](int p) {
+        return Planet[p].owner > REBELOWNERID && Planet[p].owner <= OWNER_MAX && Planet[p].exploration > 0;
+    });
+    if (alien) {
+        SELECTED_PLANET = alien;
+        Planet[alien].recon = 1;
+        LS_MODE = 1;
+        gl.step();
+        EXPECT_EQ(declaredText("Intelligence"), 1);
+        EXPECT_EQ(declaredText("Strategic bombardment"), 1);
+        shot("planet-alien");
+        gl.click(7);
+        EXPECT_EQ(LS_MODE, PLANETTAB_WEAPONS);
+        gl.step();
+        const int nukes = Owner[PLAYEROWNERID].strategicweapon[STRATEGICWEAPON_NUKE];
+        ASSERT_NE(gl.button(30), nullptr);
+        EXPECT_EQ(gl.button(30)->text, "Nuke (" + std::to_string(nukes) + " available)");
+        shot("planet-weapons");
+        if (Owner[Planet[alien].owner].civilized) {
+            gl.click(30);
+            EXPECT_EQ(Owner[PLAYEROWNERID].strategicweapon[STRATEGICWEAPON_NUKE], nukes) << "refused: civilized";
+            EXPECT_EQ(Planet[alien].owner > 0, true);
+        }
+    }
+
+    // An unexplored planet: the key 'e' marks it for exploration, 'x' clears it.
+    const int dark = findPlanet([](int p) { return Planet[p].status > 0 && Planet[p].exploration <= 0; });
+    ASSERT_GT(dark, 0);
+    SELECTED_PLANET = dark;
+    LS_MODE = 1;
+    Planet[dark].markexplore = 0;
+    gl.step();
+    EXPECT_EQ(declaredText("Priority exploration [e]"), 1);
+    shot("planet-unexplored");
+    gl.step({eventfixture::key(SDL_KEYDOWN, SDLK_e), eventfixture::key(SDL_KEYUP, SDLK_e)});
+    gl.step();
+    EXPECT_EQ(Planet[dark].markexplore, 1);
+    gl.step({eventfixture::key(SDL_KEYDOWN, SDLK_x), eventfixture::key(SDL_KEYUP, SDLK_x)});
+    gl.step();
+    EXPECT_EQ(Planet[dark].markexplore, 0);
+
+    // The planet list: empire only, then all known; a name opens the planet
+    // on the tab of the list's filter.
+    L_MODE = 6;
+    LS_MODE = 0;
+    gl.step();
+    EXPECT_EQ(declaredText("Empire only"), 1);
+    EXPECT_EQ(declaredText("All known"), 1);
+    EXPECT_NE(gl.button(PLANETLIST_BUTTONBASE + cap), nullptr);
+    shot("planetlist-empire");
+    gl.click(12);
+    EXPECT_EQ(LS_MODE, 2);
+    shot("planetlist-known");
+    const int other = alien ? alien : cap;
+    if (gl.button(PLANETLIST_BUTTONBASE + other)) {
+        gl.click(PLANETLIST_BUTTONBASE + other);
+        EXPECT_EQ(L_MODE, 1);
+        EXPECT_EQ(SELECTED_PLANET, other);
+        EXPECT_EQ(HIGHLIGHTED_PLANET, other);
+        gl.step();
+        EXPECT_EQ(LS_MODE, PLANETTAB_ECONOMY);
+    }
+
+    EXPECT_EQ(Log.status, 0) << "a picture, colour or text the pages name is missing: "
+                             << TempWorkDir::readFile("logs.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GlPlanetPagesTest,
+                         ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+} // namespace
