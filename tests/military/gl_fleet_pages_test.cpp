@@ -231,7 +231,9 @@ TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
     step();
     ASSERT_EQ(Military[sq].planetdst, target);
     for (int other : all)
-        if (other != sq) EXPECT_EQ(Military[other].planetdst, 0) << other; // not selected: not ordered
+        if (other != sq) {
+            EXPECT_EQ(Military[other].planetdst, 0) << other; // not selected: not ordered
+        }
     const int eta = Military[sq].eta;
     EXPECT_EQ(eta, Game.turn + squadronCalculateETA(hq, target));
     png("squadron-panel-ordered");
