@@ -18,7 +18,7 @@ std::vector<CMilitaryStack> MilitaryStack;
 std::vector<CFleet> Fleet;
 std::vector<CShip> Ship;
 
-int SELECTED_FLEET = 0;
+int SELECTED_FLEET = 1;
 
 namespace {
 

@@ -1,11 +1,14 @@
 // Generator of the military pictures: the map markers of squadrons, defences
 // and move orders (light grey, so the game can tint them, magenta-keyed BMP)
 // and the top-down ship pictures named by the design catalogue (PNG with
-// alpha): escort, capital ship, planetary installation and bio ship.
+// alpha): escort, capital ship, planetary installation and bio ship; and the
+// fleet screens' icons (ship states, production, repair, the tonnage warning,
+// the in-battle mark) and the small portrait frame of the squadron panel.
 // Deterministic: every picture is drawn from fixed shapes and its own seed.
 //
 // Usage: gen_military_art [root]   (writes under root/data/images, default ".")
 #include "art_core.h"
+#include "art_icons.h"
 
 #include <cstdio>
 #include <string>
@@ -358,6 +361,121 @@ CArtImage defenceBase(int n)
     return finish(img);
 }
 
+
+// --- Fleet screen icons (32 px, outlined, bevelled) ------------------------------
+
+const CArtColor ICON_OUTLINE = artRgb(10, 14, 22);
+
+CArtImage iconActive()
+{
+    CArtPen pen;
+    pen.begin(32, 32);
+    auto arrow = [](float x, float y) {
+        return artSdPolygon(x, y, {{16, 3}, {28, 26}, {16, 20}, {4, 26}});
+    };
+    pen.shadow(arrow, 1.2f, 1, 1.5f, 0.5f);
+    pen.icon(arrow, artRgb(140, 240, 140), artRgb(30, 140, 50), ICON_OUTLINE, 1.6f);
+    return pen.done();
+}
+
+CArtImage iconMoveTo()
+{
+    CArtPen pen;
+    pen.begin(32, 32);
+    auto arrow = [](float x, float y) {
+        return artSdPolygon(x, y, {{3, 12}, {17, 12}, {17, 5}, {29, 16}, {17, 27}, {17, 20}, {3, 20}});
+    };
+    pen.shadow(arrow, 1.2f, 1, 1.5f, 0.5f);
+    pen.icon(arrow, artRgb(120, 230, 250), artRgb(15, 150, 190), ICON_OUTLINE, 1.6f);
+    return pen.done();
+}
+
+CArtImage iconInactive()
+{
+    CArtPen pen;
+    pen.begin(32, 32);
+    auto bars = [](float x, float y) {
+        return artUnion(artSdBox(x, y, 11, 16, 4, 11, 1.5f), artSdBox(x, y, 21, 16, 4, 11, 1.5f));
+    };
+    pen.shadow(bars, 1.2f, 1, 1.5f, 0.5f);
+    pen.icon(bars, artRgb(200, 206, 216), artRgb(100, 108, 124), ICON_OUTLINE, 1.6f);
+    return pen.done();
+}
+
+CArtImage iconProduction()
+{
+    CArtPen pen;
+    pen.begin(32, 32);
+    std::vector<CArtVec> gear;
+    for (int i = 0; i < 32; ++i) {
+        float a = i * 6.2831853f / 32;
+        float r = (i / 2) % 2 == 0 ? 13.5f : 10.0f;
+        gear.push_back({16 + std::cos(a) * r, 16 + std::sin(a) * r});
+    }
+    auto sd = [gear](float x, float y) { return artCut(artSdPolygon(x, y, gear), artSdCircle(x, y, 16, 16, 4.5f)); };
+    pen.shadow(sd, 1.2f, 1, 1.5f, 0.5f);
+    pen.icon(sd, artRgb(250, 214, 90), artRgb(176, 120, 20), ICON_OUTLINE, 1.4f);
+    return pen.done();
+}
+
+CArtImage iconRepair()
+{
+    CArtPen pen;
+    pen.begin(32, 32);
+    auto sd = [](float x, float y) {
+        float handle = artSdLine(x, y, {9, 24}, {19, 13}, 5.0f);
+        float head = artCut(artSdCircle(x, y, 22, 10, 7.0f), artSdCircle(x, y, 25, 7, 4.0f));
+        return artUnion(handle, head);
+    };
+    pen.shadow(sd, 1.2f, 1, 1.5f, 0.5f);
+    pen.icon(sd, artRgb(200, 214, 236), artRgb(86, 104, 140), ICON_OUTLINE, 1.6f);
+    return pen.done();
+}
+
+// Light grey so the game tints it yellow or red by the severity.
+CArtImage iconWarning()
+{
+    CArtPen pen;
+    pen.begin(32, 32);
+    auto tri = [](float x, float y) { return artSdPolygon(x, y, {{16, 2.5f}, {30, 28.5f}, {2, 28.5f}}) + 0.0f; };
+    pen.shadow(tri, 1.2f, 1, 1.5f, 0.5f);
+    pen.icon(tri, artRgb(255, 255, 255), artRgb(200, 200, 200), ICON_OUTLINE, 1.6f);
+    pen.fill([](float x, float y) { return artSdLine(x, y, {16, 10}, {16, 19}, 3.2f); }, ICON_OUTLINE);
+    pen.fill([](float x, float y) { return artSdCircle(x, y, 16, 24, 1.9f); }, ICON_OUTLINE);
+    return pen.done();
+}
+
+// Two crossed blades in red: a squadron fighting this turn.
+CArtImage inBattleMark()
+{
+    CArtPen pen;
+    pen.begin(32, 32);
+    auto blades = [](float x, float y) {
+        return artUnion(artSdLine(x, y, {6, 6}, {26, 26}, 3.5f), artSdLine(x, y, {26, 6}, {6, 26}, 3.5f));
+    };
+    auto guards = [](float x, float y) {
+        return artUnion(artSdLine(x, y, {18, 26}, {26, 18}, 3.0f), artSdLine(x, y, {6, 18}, {14, 26}, 3.0f));
+    };
+    pen.icon(blades, artRgb(255, 120, 100), artRgb(170, 20, 20), ICON_OUTLINE, 1.4f);
+    pen.icon(guards, artRgb(250, 214, 90), artRgb(176, 120, 20), ICON_OUTLINE, 1.2f);
+    return pen.done();
+}
+
+// The squadron panel's commodore frame: a bevelled grey-blue rim, open inside.
+CArtImage portraitMicroFrame(int n)
+{
+    CArtPen pen;
+    pen.begin(n, n);
+    float h = n * 0.5f;
+    auto rim = [h](float x, float y) {
+        return artCut(artSdBox(x, y, h, h, h - 0.5f, h - 0.5f, 4.0f), artSdBox(x, y, h, h, h - 6.0f, h - 6.0f, 2.0f));
+    };
+    pen.icon(rim, artRgb(150, 166, 190), artRgb(60, 72, 96), ICON_OUTLINE, 1.0f, 2.0f, 0.6f);
+    pen.stroke([h](float x, float y) { return artSdBox(x, y, h, h, h - 6.0f, h - 6.0f, 2.0f); }, artRgb(15, 188, 220),
+               1.0f);
+    return pen.done();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -377,6 +495,14 @@ int main(int argc, char** argv)
     ok &= artSavePng(shipCapital(128), img + "/unit/ship5.png", true);
     ok &= artSavePng(gunInstallation(128), img + "/unit/gun1.png", true);
     ok &= artSavePng(bioShip(128), img + "/unit/bioship1.png", true);
+    ok &= artSavePng(iconActive(), img + "/icon/active.png", true);
+    ok &= artSavePng(iconMoveTo(), img + "/icon/moveto.png", true);
+    ok &= artSavePng(iconInactive(), img + "/icon/inactive.png", true);
+    ok &= artSavePng(iconProduction(), img + "/icon/production.png", true);
+    ok &= artSavePng(iconRepair(), img + "/icon/repair.png", true);
+    ok &= artSavePng(iconWarning(), img + "/warning.png", true);
+    ok &= artSaveKeyedBmp(inBattleMark(), img + "/inbattle.bmp");
+    ok &= artSavePng(portraitMicroFrame(108), img + "/portrait/portraitmicroframe.png", true);
     IMG_Quit();
     SDL_Quit();
     if (!ok) {

@@ -1,0 +1,271 @@
+// The fleet screens with a window, played as a new player would at two
+// screen sizes: open the Fleet screen from the top menu, create a squadron,
+// look through the Shipyard, Officers, Orders and rename pages and the
+// squadron details, open the squadron panel, send the squadron to a
+// neighbouring planet by right-click and end turns until it arrives. Every
+// picture the pages name loads; with VELKARAN_SHOTS set, each page is saved
+// there as a PNG.
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "frontend/frontend.h"
+#include "interface/interface.h"
+#include "interface/page.h"
+#include "interface/report_records.h"
+#include "interface/starmap.h"
+#include "military/fleet_command.h"
+#include "military/fleet_pages.h"
+#include "military/flotillabox.h"
+#include "military/military.h"
+#include "military/ship.h"
+#include "military/squadrontravel.h"
+#include "model/globals.h"
+#include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
+#include "tests/support/testenv.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GlFleetPagesTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+protected:
+    TempWorkDir dir{true};
+
+    void SetUp() override {
+        sys_DebugResetForTests();
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 0;
+        REQUEST_QUITAPP = 0;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        Config = CConfig();
+        inputReset();
+        fleetPagesResetForTests();
+    }
+    void TearDown() override {
+        MAIN_MODE = 1;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        SELECTED_SQUADRON = 0;
+        REQUEST_QUITAPP = 0;
+        reportsClearAll();
+        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        inputReset();
+        fleetPagesResetForTests();
+    }
+    // Saves the frame as <VELKARAN_SHOTS>/<name>-<w>x<h>.png.
+    void png(const char* name) {
+        const char* out = getenv("VELKARAN_SHOTS");
+        if (!out) return;
+        mainDispatchScreen();
+        const std::string bmp = dir.file("shot.bmp");
+        ASSERT_EQ(gTakeScreenshot(bmp.c_str()), 1);
+        SDL_Surface* s = SDL_LoadBMP(bmp.c_str());
+        ASSERT_NE(s, nullptr);
+        const std::string file = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
+                                 std::to_string(Config.screenheight) + ".png";
+        EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+        SDL_FreeSurface(s);
+        declared = GUISystem.obj;
+        GUI.clearAll();
+        engineNewFrame();
+    }
+    const CGUISystem::OButton* labelled(const std::string& prefix) const {
+        for (const auto& o : declared)
+            if (o.type != 0 && o.text.compare(0, prefix.size(), prefix) == 0) return &o;
+        return nullptr;
+    }
+    // A neighbour of p by lane that a squadron may be sent to.
+    static int neighbour(int p) {
+        for (int k = 0; k < CONNECT_NUM; k++) {
+            int q = Planet[p].connect[k];
+            if (Planet[p].connectstrength[k] > 0 && q > 0 && q < PLANET_NUM && Planet[q].exploration > 0 &&
+                squadronCalculateETA(p, q) > 0)
+                return q;
+        }
+        return 0;
+    }
+};
+
+TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    step();
+    Settings.setup_galaxysize = 1; // a small galaxy keeps the test quick
+    Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
+    MAIN_MODE = 4;
+    MAINMODE_JUSTCHANGED = 1;
+    step();
+    ASSERT_GT(Owner[PLAYEROWNERID].numplanet, 0);
+    Settings.audienceblockendturn = 0;
+    L_MODE = 0;
+    step();
+    Log.status = 0;
+
+    // The Fleet tab of the top menu opens the screen on fleet 1's squadrons.
+    click(10);
+    ASSERT_EQ(L_MODE, LMODE_FLEET);
+    step();
+    EXPECT_EQ(LS_MODE, 1);
+    EXPECT_EQ(SELECTED_FLEET, 1);
+    for (int f = 1; f <= FLEET_MAX; f++) EXPECT_NE(button(300 + f), nullptr) << f;
+    const int hq = Fleet[1].hq;
+    ASSERT_GT(hq, 0);
+    std::vector<int> list;
+    fleetMilitaries(1, list);
+    const int had = (int)list.size(); // the reserve and the squadrons of a new game
+    const std::string label = std::string("Create squadron (") + Planet[hq].name + ") [";
+    const CGUISystem::OButton* create = labelled(label);
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->text, label + std::to_string(had) + "/22]");
+
+    Game.money = 100;
+    const int squadrons = fleetSquadronCount(1);
+    EXPECT_EQ(fleetCreateSquadronCheck(1), CREATESQUADRON_OK);
+    ASSERT_NE(button(322), nullptr);
+    click(322);
+    ASSERT_EQ(fleetSquadronCount(1), squadrons + 1) << button(322)->x << "," << button(322)->y << " " << Log.status;
+    fleetMilitaries(1, list);
+    const int sq = list.back();
+    ASSERT_GT(sq, 0);
+    EXPECT_EQ(Military[sq].ships, 0);
+    EXPECT_EQ(Military[sq].planet, hq);
+    militaryAddForces(sq, 1, 3, SHIPORDER_ACTIVE); // ships handed out from the reserve
+    step();
+    ASSERT_NE(labelled(label), nullptr);
+    EXPECT_EQ(labelled(label)->text, label + std::to_string(had + 1) + "/22]");
+    png("fleet-squadrons");
+
+    // Shipyard: select the first hull, raise its quota, open the decommission panel.
+    click(312);
+    ASSERT_EQ(LS_MODE, 2);
+    int hull = 0;
+    for (const auto& o : declared)
+        if (o.oid > 1100 && o.oid < 1100 + FLEET_DESIGNSLOTS && !hull) hull = o.oid;
+    ASSERT_GT(hull, 0);
+    click(hull);
+    const int design = hull - 1100;
+    EXPECT_EQ(Fleet[1].selected_shipdesign, design);
+    const int row = fleetShipDesignFind(1, design);
+    ASSERT_GE(row, 0);
+    const int quota = FleetShipDesign[row].reqpersquadron;
+    click(1011);
+    EXPECT_EQ(FleetShipDesign[row].reqpersquadron, quota + 1);
+    png("fleet-shipyard");
+    click(1013);
+    EXPECT_EQ(LSS_MODE, 2);
+    ASSERT_NE(labelled("Scrap ships (regain "), nullptr);
+    png("fleet-shipyard-decommission");
+
+    // Officers, Orders (key 4) and the rename page.
+    click(313);
+    ASSERT_EQ(LS_MODE, 4);
+    EXPECT_NE(button(330), nullptr);
+    png("fleet-officers");
+    step({eventfixture::key(SDL_KEYDOWN, SDLK_4)});
+    step();
+    ASSERT_EQ(LS_MODE, 7);
+    ASSERT_NE(labelled("Make autonomous"), nullptr);
+    png("fleet-orders");
+    click(311);
+    click(320); // Rename, in the crest box
+
+    ASSERT_EQ(LS_MODE, 10);
+    step();
+    png("fleet-rename");
+
+    // Back to the squadrons, the new squadron's details, then its panel.
+    click(311);
+    ASSERT_EQ(LS_MODE, 1);
+    const CGUISystem::OButton* details = nullptr;
+    for (const auto& o : declared)
+        if (o.text == "Details" && o.oid == 400 + (int)(list.size() - 1) * 2 + 1) details = &o;
+    ASSERT_NE(details, nullptr);
+    clickAt(details->x + details->w / 2, details->y + details->h / 2);
+    ASSERT_EQ(LSS_MODE, 1);
+    EXPECT_EQ(SELECTED_SQUADRON, sq);
+    EXPECT_NE(button(340), nullptr); // Disband
+    png("squadron-details");
+    click(342); // Select: the squadron panel of its planet
+    ASSERT_EQ(L_MODE, LMODE_FLOTILLASELECTOR);
+    step();
+    // Every player squadron at the planet is listed and selected; its box's
+    // "Select" keeps only the new one.
+    const std::vector<int> all = FlotillaBoxInterface.group;
+    int index = -1;
+    for (size_t i = 0; i < all.size(); i++)
+        if (all[i] == sq) index = (int)i;
+    ASSERT_GE(index, 0);
+    png("squadron-panel");
+    if (all.size() > 1) click(1000 + index * 4 + 1);
+    std::vector<int> only(all.size(), 0);
+    only[(size_t)index] = sq;
+    EXPECT_EQ(FlotillaBoxInterface.group, only);
+
+    // Right-click on a neighbouring planet: the map centred on it puts it
+    // under the mouse at the middle of the screen, right of the panel.
+    const int target = neighbour(hq);
+    ASSERT_GT(target, 0);
+    mapCenterOnPlanet(target);
+    const int tx = mapToScreenX((float)Planet[target].x), ty = mapToScreenY((float)Planet[target].y);
+    step({eventfixture::motion(tx, ty)});
+    step({eventfixture::motion(tx, ty)});
+    ASSERT_EQ(MAPMOUSEOVERPLANET, target);
+    step({eventfixture::button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
+          eventfixture::button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)});
+    step();
+    ASSERT_EQ(Military[sq].planetdst, target);
+    for (int other : all)
+        if (other != sq) {
+            EXPECT_EQ(Military[other].planetdst, 0) << other; // not selected: not ordered
+        }
+    const int eta = Military[sq].eta;
+    EXPECT_EQ(eta, Game.turn + squadronCalculateETA(hq, target));
+    png("squadron-panel-ordered");
+
+    // End turns until it arrives.
+    for (int k = 0; k < 12 && Military[sq].planet != target; k++) {
+        const int turn = Game.turn;
+        step();
+        ASSERT_NE(button(20), nullptr);
+        click(20);
+        for (int extra = 0; extra < 4 && Game.turn == turn; extra++) click(20);
+        ASSERT_GT(Game.turn, turn) << "End Turn did not end the turn";
+        if (L_MODE != LMODE_FLOTILLASELECTOR) L_MODE = 0;
+    }
+    EXPECT_EQ(Military[sq].planet, target);
+    EXPECT_EQ(Military[sq].planetdst, 0);
+    SELECTED_PLANET = target;
+    INTERFACEPLANETORFLOTILLA_JUSTCHANGED = 1;
+    L_MODE = LMODE_FLOTILLASELECTOR;
+    step();
+    const std::vector<int>& arrived = FlotillaBoxInterface.group;
+    EXPECT_NE(std::find(arrived.begin(), arrived.end(), sq), arrived.end());
+    png("squadron-panel-arrived");
+    EXPECT_EQ(Log.status, 0) << "a picture or colour the pages name is missing";
+
+    REQUEST_QUITAPP = 1;
+    step();
+    mainShutdown();
+    Config = CConfig();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlFleetPagesTest,
+                         ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+} // namespace
