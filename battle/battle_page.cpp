@@ -26,6 +26,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -107,7 +108,7 @@ void sideRows(int W)
     const int cx = W / 2;
     int others = 0;
     tSetFontSize(12);
-    tSetShadowMode(1);
+    ttSetShadowModeAndColor(2, 0, 0, 0);
     for (int sid : battleSidesOf(SELECTED_BATTLE)) {
         CBattleSide& bs = BattleSide[(size_t)sid];
         int player = bs.owner == PLAYEROWNERID;
@@ -312,14 +313,16 @@ void battleDrawCentralArea(CPlanet* p)
     for (const SBattleViewGroup& g : groups)
         if (ownerOfSide(g.side) == PLAYEROWNERID && !isInstallation(g)) playergroups++;
     const int spacing = battleGroupSpacing(playergroups);
-    y = cy - 300;
+    // The columns start below the rows of side boxes on short screens.
+    const int top = std::max(cy - 300, 48 * std::max(1, (int)sides.size() - 1) + 40);
+    y = top;
     for (int g = 0; g < (int)groups.size(); g++) {
         const SBattleViewGroup& v = groups[(size_t)g];
         if (ownerOfSide(v.side) != PLAYEROWNERID || isInstallation(v)) continue;
         battleDrawGroup(g, v.side, cx - battleGroupSpread(overview, BATTLE_PHASE, v.num <= 0), y, cx, cy, 0);
         y += spacing;
     }
-    y = cy - 300;
+    y = top;
     for (int sid : sides) {
         if (ownerOfSide(sid) == PLAYEROWNERID) continue;
         int any = 0;
@@ -349,8 +352,10 @@ void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int 
 
     tSetFontSize(14);
     namedTextColor(g.num > 0 ? "yellow" : "red");
+    ttSetShadowModeAndColor(2, 0, 0, 0);
     tSetPosition(sx + 4, sy - 5);
     tPrint(" x%d", g.num);
+    tSetShadowMode(0);
 
     battleDrawBar(sx - 32, sy + 14, 64, 8, g.num, g.startnum);
     char tip[700];
@@ -358,16 +363,19 @@ void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int 
              g.startnum > 0 ? 100.0 * g.num / g.startnum : 0.0);
     addTooltip(sx - 32, sy + 14, 64, 8, tip);
 
+    // The name starts right of the crest, shadowed to stay readable over the ship.
     tSetFontSize(10);
     if (g.num > 0)
         tSetColor(255, 255, 255);
     else
         tSetColor(120, 0, 0);
-    tSetPosition(sx - tStrlen(d.name) / 2, sy - 22);
+    ttSetShadowModeAndColor(2, 0, 0, 0);
+    tSetPosition(sx, sy - 22);
     tPrint("%s", d.name);
+    tSetShadowMode(0);
     snprintf(tip, sizeof tip, "Controller: %s (%d/%d)\n---\n%s", ownerOk(g.owner) ? Owner[g.owner].name : "", g.num,
              g.startnum, d.desc);
-    addTooltip(sx - 50, sy - 22, 100, 12, tip);
+    addTooltip(sx, sy - 22, 100, 12, tip);
     tSetColor(255, 255, 255);
 }
 
@@ -383,7 +391,7 @@ void battleDrawSideUnitClassBox(CBattleSide* bs, int type, int x, int y, int w, 
     const SBattleClassCount c = battleSideClassCount(SELECTED_BATTLE, *bs, type);
     gFillRect(x, y, w, h + 8, 100, 100, 100, 100);
     gRect(x, y, w, h + 8, 100, 100, 100, 100);
-    drawImage(battleClassBoxImage(type), x + 4, y, w - 8, w - 8, bs->owner != PLAYEROWNERID, c.start > 0 ? 255 : 100);
+    drawImage(battleClassBoxImage(type), x + 7, y, w - 14, w - 14, bs->owner != PLAYEROWNERID, c.start > 0 ? 255 : 100);
     if (c.start > 0) {
         if (c.num == 0)
             namedTextColor("red");
@@ -393,7 +401,7 @@ void battleDrawSideUnitClassBox(CBattleSide* bs, int type, int x, int y, int w, 
             tSetColor(255, 255, 255);
         char n[16];
         snprintf(n, sizeof n, "%d", c.num);
-        printCentered(x + w / 2, y + 25 - 12, n);
+        printCentered(x + w / 2, y + 23, n);
         tSetColor(255, 255, 255);
         battleDrawBar(x + 1, y + h, w - 2, 7, c.num, c.start);
     }

@@ -28,7 +28,7 @@ enum {
     BID_ENTRY = 3200, // + 3 per battle: Observe, Auto, Find
 };
 
-const int ENTRY_H = 95;
+const int ENTRY_H = 88;
 const int LIST_ROWS = 6;
 const int LIST_TOP = 105;
 const int LIST_BOTTOM = 711;
@@ -98,7 +98,7 @@ void battleShowBattleOverPlanet(int pid)
         if (m.planet != pid || m.status <= 0 || m.intransit) continue;
         militaryDraw(mx, y0 + 26, 24, &m, 0);
         mx += 23;
-        if (mx > tx + 380) break; // a crowded orbit keeps to the entry
+        if (mx > tx + 360) break; // a crowded orbit keeps to the entry
     }
     gSetColor(255, 255, 255, 255);
 
@@ -115,14 +115,14 @@ void battleShowBattleOverPlanet(int pid)
         tPrint("%s ", ownerName(bt.winner));
         endTooltip(battleCasualtiesTooltip(b));
         if (p.invasionowner > 0) {
-            tSetPosition(tx, ry + 22);
+            tSetPosition(tx, ry + 20);
             beginTooltip();
             tPrint("Ground invasion progress %d%% ", p.invasionprogress);
             endTooltip("Ground forces invasion progress, when it reach 100% the planet is taken over\n * Increased each "
                        "turn a bit due to orbital bombardment\n * Increased each turn significantly based on "
                        "difference in ground troops\n * If an invader loses the control of the orbit the progress is "
                        "reset\n(note that some races can take over a planet instantly)");
-            crestWithTip(p.invasionowner, tGetX(), ry + 24, 16, ownerName(p.invasionowner));
+            crestWithTip(p.invasionowner, tGetX(), ry + 22, 16, ownerName(p.invasionowner));
         }
     } else {
         GUI.addButton(BID_ENTRY + 3 * b, tx, ry, 100, 30, "Observe");
@@ -160,9 +160,9 @@ void runBattleList()
         tSetColor(255, 255, 255);
         tSetPosition(25, y);
         battleShowBattleOverPlanet(bt.planet);
-        y += ENTRY_H + 6;
+        y += ENTRY_H + 13;
         if (k < LIST_ROWS - 1 && g_listScroll + k + 1 < (int)shown.size())
-            gFillRect(30, y - 5, 450, 5, 200, 200, 200, 255);
+            gFillRect(30, y - 9, 450, 5, 200, 200, 200, 255);
     }
 
     if (unresolved > 0 || Game.unressolvedbattle) {
