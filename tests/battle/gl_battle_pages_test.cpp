@@ -17,6 +17,7 @@
 #include "interface/page.h"
 #include "interface/report.h"
 #include "military/military.h"
+#include "military/squadrontravel.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
@@ -86,21 +87,36 @@ TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved)
     ASSERT_EQ(MAIN_MODE, 4);
     step();
 
-    // Two planets that are not the player's: one to watch, one to resolve at once.
-    int planets[2] = {0, 0}, found = 0;
-    for (int p = 1; p < PLANET_NUM && found < 2; p++)
-        if (Planet[p].owner != PLAYEROWNERID && Planet[p].owner != PIRATEOWNERID) planets[found++] = p;
-    ASSERT_EQ(found, 2);
+    // A squadron sent from a planet of the player's to an enemy neighbour one
+    // turn away (resolved at once later), and a full orbit at another enemy
+    // planet (watched).
+    int planets[2] = {0, 0}, from = 0;
+    for (int p = 1; p < PLANET_NUM && !planets[1]; p++) {
+        if (Planet[p].owner != PLAYEROWNERID) continue;
+        for (int c = 0; c < CONNECT_NUM && !planets[1]; c++) {
+            int q = Planet[p].connect[c];
+            if (q > 0 && q < PLANET_NUM && Planet[q].owner != PLAYEROWNERID && Planet[q].owner > 0 &&
+                Planet[q].exploration && squadronCalculateETA(p, q) == 1) {
+                planets[1] = q;
+                from = p;
+            }
+        }
+    }
+    ASSERT_GT(planets[1], 0);
+    for (int p = 1; p < PLANET_NUM && !planets[0]; p++)
+        if (Planet[p].owner != PLAYEROWNERID && Planet[p].owner != PIRATEOWNERID && p != planets[1]) planets[0] = p;
     fullOrbit(planets[0]);
-    int m = militaryCreate(4, planets[1], PLAYEROWNERID);
-    militaryAddForces(m, 5, 4, SHIPORDER_ACTIVE);
-    m = militaryCreateEx(0, planets[1], 1, MILTYPE_SQUADRON, PIRATEOWNERID);
+    const int sent = militaryCreate(4, from, PLAYEROWNERID);
+    militaryAddForces(sent, 5, 4, SHIPORDER_ACTIVE);
+    ASSERT_EQ(squadronGiveMoveOrder(sent, planets[1]), 1);
+    int m = militaryCreateEx(0, planets[1], 1, MILTYPE_SQUADRON, PIRATEOWNERID);
     militaryAddForces(m, 22, 3, SHIPORDER_ACTIVE);
 
     step();
     click(END_TURN);
     step();
     ASSERT_EQ(Game.unressolvedbattle, 1);
+    EXPECT_EQ(Military[(size_t)sent].planet, planets[1]); // arrived and met the enemy
     ASSERT_NE(button(END_TURN), nullptr);
     EXPECT_EQ(button(END_TURN)->text, "Battle");
     L_MODE = 0;
