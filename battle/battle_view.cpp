@@ -131,7 +131,12 @@ void battleAutoResolveAll()
 
 int battleSelectedIsValid() { return battleValid(SELECTED_BATTLE); }
 
-int battleShowsNextPhase() { return battleSelectedIsValid() && Battle[(size_t)SELECTED_BATTLE].status > 0; }
+// Phase 9 is the last: past it (the screen's way out of a battle without the
+// player) Next would only run phases that never finish the battle.
+int battleShowsNextPhase()
+{
+    return battleSelectedIsValid() && Battle[(size_t)SELECTED_BATTLE].status > 0 && BATTLE_PHASE < 9;
+}
 
 int battleShowsContinue() { return BATTLE_PHASE > 8 || !battleShowsNextPhase(); }
 
