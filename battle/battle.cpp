@@ -124,7 +124,13 @@ void battleEndTurn()
 
 void battleFightToTheEnd(int battleid)
 {
-    for (int p = 0; p <= 9; p++) executeSpaceBattle(battleid, p);
+    // The phase counter advances as on the battle screen, so a battle fought
+    // at once ends as it would have when watched phase by phase (the distance
+    // bonus grows with it).
+    for (int p = 0; p <= 9; p++) {
+        if (p >= 2) BATTLE_PHASE = p;
+        executeSpaceBattle(battleid, p);
+    }
 }
 
 void battleAutoRessolveNonPlayerAndOnesideonly()

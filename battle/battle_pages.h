@@ -1,9 +1,30 @@
-// The battles' pages: the battle list, the battle screen and the battle
-// entry of the report page.
+// The battles' pages: the battle list, the battle screen with its units,
+// logs and summary pages, and the battle entry of the report page.
 #pragma once
+
+class CPlanet;
+class CBattleSide;
 
 void runBattleList(); // L_MODE 20
 // The battle screen, drawn alone while B_MODE is set.
 void runBattle();
-// The battle over a planet, drawn inside a report.
+void showBattle();
+// The battle over a planet, drawn inside the list and the reports.
 void battleShowBattleOverPlanet(int pid);
+
+// Pieces of the battle screen.
+void battleDrawCentralArea(CPlanet* p);
+void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int direction);
+void battleDrawSideUnitClassBox(CBattleSide* bs, int type, int x, int y, int w, int h);
+void battleDisplayUnitBox(int type);
+void battleDisplaySummary();
+void battleDisplayLogs();
+
+// Shared drawing of the battle pages.
+// An owner's crest of size si at (x, y), tinted unless its colours are fixed.
+void battleDrawCrest(int owner, int x, int y, int si);
+// A num/start bar in the battle colours.
+void battleDrawBar(int x, int y, int w, int h, int num, int start);
+// The 800-pixel side panel of the Logs and Summary pages with its title and
+// close button (back to the overview); the text cursor is left below the title.
+void battleBeginSidePanel(const char* title);

@@ -70,6 +70,18 @@ float officerSkill(const CMilitary& m)
 // half-way leaves nothing undefined behind.
 void resetDerivedSideFields(CBattleSide& s)
 {
+    // The tallies too: a battle prepared again (left unresolved on the battle
+    // screen, then observed or resolved from the list) counts its ships once.
+    s.units = 0;
+    s.escortships = 0;
+    s.capitalships = 0;
+    s.tonnageships = 0;
+    s.fighters = s.heavyfighters = 0;
+    s.startfighters = s.startheavyfighters = 0;
+    for (int& f : s.fleet) f = 0;
+    for (int& b : s.bonusvsowner) b = 0;
+    s.affectedbygravitongun = 0;
+    s.winner = 0;
     s.affectedbyshielddampeningemitters = 0;
     s.highestsufferedtractorbeam = 0;
     s.evadepenalty_fromtractorbeam = 0;
@@ -153,11 +165,6 @@ void executeSpaceBattlePrepare(int battleid)
         }
         resetDerivedSideFields(side);
         Owner[side.owner].battlesideid = s;
-        if (side.units != 0) {
-            Log.e("Battle battleside has some units (%d) upon creation! Something is wrong here! AUTO FIXED\n",
-                  side.units);
-            side.units = 0;
-        }
         // One side per owner keeps the list within its 31 owners.
         if (CombatSystem.sidesnum < (int)(sizeof(CombatSystem.sideslist) / sizeof(int)))
             CombatSystem.sideslist[CombatSystem.sidesnum++] = s;

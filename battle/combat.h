@@ -95,6 +95,10 @@ void battleNewSquadronAction(int combatmilitaryid);
 int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage);
 // Accuracy factor of a luck roll 1..6.
 float battleLuckFactor(int luck);
+// What capital ships suffer from a side's escort coverage below 100 %: extra
+// critical-hit chance and extra bomb damage, in percent, never below 0.
+float battleEscortCritPenalty(float escortcoverage);
+float battleEscortBombPenalty(float escortcoverage);
 
 // Books the losses, writes the counts back, hands the orbit to the winner.
 void executeSpaceBattleFinish(int battleid);

@@ -130,9 +130,7 @@ void battleIterateFightersToFindTargetAndDropBombs()
         float penalty = 0;
         if (d.type == SHIPTYPE_CAPITALSHIP) {
             int ds = sideOfStack(target);
-            float cover = battleSideIsValid(ds) ? BattleSide[(size_t)ds].escortcoverage : 100;
-            penalty = (100 - cover) * Gamerules.battleCapitalshipsSufferBombDamagePerMissingEscort;
-            if (penalty < 0) penalty = 0;
+            penalty = battleEscortBombPenalty(battleSideIsValid(ds) ? BattleSide[(size_t)ds].escortcoverage : 100);
         }
         float perbomb = (float)((attacker.fighterbombbonus + 100 + penalty) / 100);
         perbomb = (float)(perbomb * 10);
@@ -236,8 +234,7 @@ void battleIterateUnitsToFindTargetAndDealDamage()
 
         float critpenalty = 0;
         if (D.type == SHIPTYPE_CAPITALSHIP) {
-            critpenalty = (100 - DS.escortcoverage) * Gamerules.battleCapitalshipsSufferCriticalHitPerMissingEscort;
-            if (critpenalty < 0) critpenalty = 0;
+            critpenalty = battleEscortCritPenalty(DS.escortcoverage);
         }
         float acc = (float)(CM.accuracy + A.bonus[SHIPBONUS_ACCURACY] - D.bonus[SHIPBONUS_EVADE]);
         float chc = CM.criticalhit + critpenalty;
@@ -284,6 +281,18 @@ void battleIterateUnitsToFindTargetAndDealDamage()
                                hi, clampInt(normal), pernormal, clampInt(crits), percrit, armor, shield, resistance, 0,
                                0, 0, 0);
     }
+}
+
+float battleEscortCritPenalty(float escortcoverage)
+{
+    float p = (100 - escortcoverage) * Gamerules.battleCapitalshipsSufferCriticalHitPerMissingEscort;
+    return p < 0 ? 0 : p;
+}
+
+float battleEscortBombPenalty(float escortcoverage)
+{
+    float p = (100 - escortcoverage) * Gamerules.battleCapitalshipsSufferBombDamagePerMissingEscort;
+    return p < 0 ? 0 : p;
 }
 
 void executeSpaceBattleNextPhase(int battleid, int phase)

@@ -1,7 +1,8 @@
 // Generator of the military pictures: the map markers of squadrons, defences
 // and move orders (light grey, so the game can tint them, magenta-keyed BMP)
 // and the top-down ship pictures named by the design catalogue (PNG with
-// alpha): escort, capital ship, planetary installation and bio ship; and the
+// alpha): escort, capital ship, planetary installation, bio ship and the
+// fighter wing of the battle screen; and the
 // fleet screens' icons (ship states, production, repair, the tonnage warning,
 // the in-battle mark) and the small portrait frame of the squadron panel.
 // Deterministic: every picture is drawn from fixed shapes and its own seed.
@@ -175,6 +176,43 @@ CArtImage shipCapital(int n)
     const float pd[][2] = {{0.58f, 0.38f}, {0.42f, 0.38f}, {0.72f, 0.68f}, {0.28f, 0.68f}, {0.60f, 0.84f},
                            {0.40f, 0.84f}};
     for (const auto& p : pd) hardpoint(img, N * p[0], N * p[1], N * 0.014f, 1);
+    return finish(img);
+}
+
+// Fighters: a wing of three small delta-winged craft in an arrowhead, so the
+// class reads as many small ships rather than one.
+CArtImage fighterWing(int n)
+{
+    int N = n * SS;
+    CArtImage img;
+    img.create(N, N);
+    const float pos[3][2] = {{0.5f, 0.22f}, {0.27f, 0.55f}, {0.73f, 0.55f}};
+    for (int k = 0; k < 3; ++k) {
+        float ox = pos[k][0] - 0.5f, oy = pos[k][1] - 0.22f;
+        std::vector<CArtVec> half = {{0.5f, 0.08f}, {0.535f, 0.20f}, {0.64f, 0.34f}, {0.63f, 0.38f},
+                                     {0.545f, 0.35f}, {0.53f, 0.40f}};
+        for (CArtVec& v : half) {
+            v.x += ox;
+            v.y += oy;
+        }
+        // Mirror around this craft's own centre line.
+        std::vector<CArtVec> poly;
+        for (const CArtVec& v : half) poly.push_back(CArtVec{v.x * N, v.y * N});
+        for (int i = (int)half.size() - 1; i >= 0; --i)
+            poly.push_back(CArtVec{(2 * pos[k][0] - half[(size_t)i].x) * N, half[(size_t)i].y * N});
+        engineGlow(img, N * pos[k][0], N * (0.41f + oy), N * 0.028f);
+        artFillBeveled(img, [&](float x, float y) { return artSdPolygon(x, y, poly); },
+                       metal(artRgb(150, 166, 192), 41 + (uint32_t)k, 0), N * 0.02f, 0.7f);
+        float cxk = N * pos[k][0], cyk = N * (0.22f + oy);
+        artFillShape(img, [&](float x, float y) { return sdEllipse(x, y, cxk, cyk, N * 0.014f, N * 0.035f); },
+                     artRgb(15, 188, 220), SS);
+        // Gold wing tips.
+        for (int side = -1; side <= 1; side += 2) {
+            float tx = N * (pos[k][0] + side * 0.125f), ty = N * (0.355f + oy);
+            artFillShape(img, [&](float x, float y) { return sdEllipse(x, y, tx, ty, N * 0.014f, N * 0.02f); },
+                         artRgb(222, 178, 74), SS);
+        }
+    }
     return finish(img);
 }
 
@@ -495,6 +533,7 @@ int main(int argc, char** argv)
     ok &= artSavePng(shipCapital(128), img + "/unit/ship5.png", true);
     ok &= artSavePng(gunInstallation(128), img + "/unit/gun1.png", true);
     ok &= artSavePng(bioShip(128), img + "/unit/bioship1.png", true);
+    ok &= artSavePng(fighterWing(128), img + "/unit/fighters.png", true);
     ok &= artSavePng(iconActive(), img + "/icon/active.png", true);
     ok &= artSavePng(iconMoveTo(), img + "/icon/moveto.png", true);
     ok &= artSavePng(iconInactive(), img + "/icon/inactive.png", true);

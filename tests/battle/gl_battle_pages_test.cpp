@@ -1,0 +1,188 @@
+// The battle pages with a window, as a player meets them: a quick-start game,
+// the player's squadrons at two enemy planets, End Turn turning into
+// "Battle", the list, one battle watched phase by phase through its Units,
+// Logs and Summary pages to Continue, the other resolved with Auto. Run at
+// two screen sizes; with VELKARAN_SHOTS set, each stop is saved there.
+#include "battle/battle.h"
+#include "battle/battle_view.h"
+#include "battle/combatlog.h"
+#include "engine/easydraw.h"
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+#include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/main.h"
+#include "frontend/frontend.h"
+#include "interface/page.h"
+#include "interface/report.h"
+#include "military/military.h"
+#include "military/squadrontravel.h"
+#include "model/globals.h"
+#include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Button ids of the battle pages.
+const int END_TURN = 20, NEXT = 3001, TAB = 3010, CONTINUE = 3020, ENTRY = 3200;
+
+class GlBattlePagesTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+protected:
+    TempWorkDir dir{true};
+
+    void SetUp() override
+    {
+        sys_DebugResetForTests();
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 0;
+        REQUEST_QUITAPP = 0;
+        MM_MODE = L_MODE = H_MODE = QM_MODE = CB_MODE = B_MODE = BS_MODE = BSS_MODE = 0;
+        Config = CConfig();
+        inputReset();
+    }
+    void TearDown() override
+    {
+        MAIN_MODE = 1;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = BS_MODE = BSS_MODE = 0;
+        REQUEST_QUITAPP = 0;
+        reportsClearAll();
+        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        inputReset();
+    }
+    // The player's squadron of several designs and a pirate force at planet p.
+    static void fullOrbit(int p)
+    {
+        const int designs[] = {5, 1, 2, 6, 3, 5, 1, 2, 6, 3};
+        for (int k = 0; k < 10; k++) {
+            int m = militaryCreate(1 + k % 3, p, PLAYEROWNERID);
+            militaryAddForces(m, designs[k], 3 + k, SHIPORDER_ACTIVE);
+            militaryAddForces(m, designs[(k + 3) % 10], 2, SHIPORDER_ACTIVE);
+        }
+        for (int k = 0; k < 6; k++) {
+            int m = militaryCreateEx(0, p, 1, MILTYPE_SQUADRON, PIRATEOWNERID);
+            militaryAddForces(m, k % 2 ? 22 : 23, 4 + 2 * k, SHIPORDER_ACTIVE);
+        }
+    }
+};
+
+TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved)
+{
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    step();
+    step();
+    click(202); // New Game
+    click(999); // Quick Start
+    ASSERT_EQ(MAIN_MODE, 4);
+    step();
+
+    // A squadron sent from a planet of the player's to an enemy neighbour one
+    // turn away (resolved at once later), and a full orbit at another enemy
+    // planet (watched).
+    int planets[2] = {0, 0}, from = 0;
+    for (int p = 1; p < PLANET_NUM && !planets[1]; p++) {
+        if (Planet[p].owner != PLAYEROWNERID) continue;
+        for (int c = 0; c < CONNECT_NUM && !planets[1]; c++) {
+            int q = Planet[p].connect[c];
+            if (q > 0 && q < PLANET_NUM && Planet[q].owner != PLAYEROWNERID && Planet[q].owner > 0 &&
+                Planet[q].exploration && squadronCalculateETA(p, q) == 1) {
+                planets[1] = q;
+                from = p;
+            }
+        }
+    }
+    ASSERT_GT(planets[1], 0);
+    for (int p = 1; p < PLANET_NUM && !planets[0]; p++)
+        if (Planet[p].owner != PLAYEROWNERID && Planet[p].owner != PIRATEOWNERID && p != planets[1]) planets[0] = p;
+    fullOrbit(planets[0]);
+    const int sent = militaryCreate(4, from, PLAYEROWNERID);
+    militaryAddForces(sent, 5, 4, SHIPORDER_ACTIVE);
+    ASSERT_EQ(squadronGiveMoveOrder(sent, planets[1]), 1);
+    int m = militaryCreateEx(0, planets[1], 1, MILTYPE_SQUADRON, PIRATEOWNERID);
+    militaryAddForces(m, 22, 3, SHIPORDER_ACTIVE);
+
+    step();
+    click(END_TURN);
+    step();
+    ASSERT_EQ(Game.unressolvedbattle, 1);
+    EXPECT_EQ(Military[(size_t)sent].planet, planets[1]); // arrived and met the enemy
+    ASSERT_NE(button(END_TURN), nullptr);
+    EXPECT_EQ(button(END_TURN)->text, "Battle");
+    L_MODE = 0;
+    step();
+    click(END_TURN); // "Battle" opens the list
+    ASSERT_EQ(L_MODE, 20);
+    int watch = -1, automatic = -1;
+    for (int b = 0; b < (int)Battle.size(); b++) {
+        if (Battle[(size_t)b].planet == planets[0]) watch = b;
+        if (Battle[(size_t)b].planet == planets[1]) automatic = b;
+    }
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(automatic, 0);
+    step();
+    shot("battlelist");
+
+    click(ENTRY + 3 * watch); // Observe
+    ASSERT_EQ(B_MODE, 2);
+    ASSERT_EQ(SELECTED_BATTLE, watch);
+    step();
+    EXPECT_EQ(BATTLE_PHASE, 1);
+    ASSERT_NE(button(NEXT), nullptr);
+    for (int k = 0; k < 2 && button(NEXT); k++) click(NEXT);
+    step({eventfixture::key(SDL_KEYDOWN, SDLK_SPACE)}); // space is Next as well
+    step();
+    EXPECT_EQ(BATTLE_PHASE, 4);
+    shot("battle-midbattle");
+    click(TAB + 1);
+    EXPECT_EQ(BS_MODE, 1);
+    shot("battle-units");
+    click(TAB + 2);
+    EXPECT_EQ(BS_MODE, 2);
+    EXPECT_GT(CombatLog.size(), 0u);
+    shot("battle-logs");
+    click(TAB + 3);
+    EXPECT_EQ(BS_MODE, 3);
+    shot("battle-summary");
+    click(TAB + 0);
+    for (int k = 0; k < 8 && button(NEXT); k++) click(NEXT);
+    EXPECT_EQ(button(NEXT), nullptr);
+    EXPECT_LT(Battle[(size_t)watch].status, 1);
+    ASSERT_NE(button(CONTINUE), nullptr);
+    shot("battle-finished");
+    click(CONTINUE);
+    EXPECT_EQ(B_MODE, 0);
+    EXPECT_EQ(L_MODE, 20);
+    EXPECT_EQ(Game.unressolvedbattle, 1); // the other battle still waits
+
+    step();
+    click(ENTRY + 3 * automatic + 1); // Auto
+    EXPECT_LT(Battle[(size_t)automatic].status, 1);
+    step();
+    shot("battlelist-resolved");
+    EXPECT_EQ(Game.unressolvedbattle, 0);
+    EXPECT_EQ(button(3150), nullptr); // nothing left for Auto ALL
+    L_MODE = 0;
+    step();
+    EXPECT_NE(button(END_TURN)->text, "Battle"); // the turn may still wait for an audience
+
+    REQUEST_QUITAPP = 1;
+    step();
+    mainShutdown();
+    Config = CConfig();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlBattlePagesTest,
+                         ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+} // namespace
