@@ -20,6 +20,7 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "military/fleet_pages.h"
 #include "military/militarydraw.h"
 #include "military/military_records.h"
 #include "model/globals.h"
@@ -305,14 +306,6 @@ void defences(int pid, const CPlanet& p) {
     }
 }
 
-std::string squadronTooltip(const CMilitary& m) {
-    char buf[200];
-    const char* owner = m.owner >= 0 && m.owner <= OWNER_MAX ? Owner[m.owner].name : "";
-    snprintf(buf, sizeof buf, "%s\n%s\nShips: %d  Tonnage: %d%s", m.name, owner, m.ships, m.tonnage,
-             m.intransit ? "\n(in transit)" : "");
-    return buf;
-}
-
 void squadrons(int pid, const CPlanet& p) {
     if (p.recon <= 0 && !Settings.devinfiniterecon) {
         tSetFontSize(16);
@@ -332,7 +325,7 @@ void squadrons(int pid, const CPlanet& p) {
         const int mode = heading ? 1 : (!m.intransit && m.planetdst != 0 && m.planetdst != pid ? 2 : 0);
         const int x = 463 - 27 * (n % 4), y = 329 + 28 * (n / 4);
         militaryDraw(x, y, 26, &m, mode);
-        addTooltip(x, y, 27, 28, squadronTooltip(m));
+        addTooltip(x, y, 27, 28, squadronGetTooltip((int)i));
         n++;
     }
     const int below = 329 + 28 * ((n + 3) / 4);
