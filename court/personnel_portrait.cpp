@@ -371,6 +371,7 @@ void personnelDrawStatsArea(int id, int x, int y, int includename)
         return;
     }
     const CPersonnel& p = Personnel[id];
+    tSetShadowMode(0); // dark text on the frame's light panel
     tSetFontSize(10);
     tSetPosition(x + 13, y + 122);
     if (includename) {
@@ -399,6 +400,8 @@ void personnelDrawStatsArea(int id, int x, int y, int includename)
         tSetFontSize(12);
         tSetPosition(x + 93, ly);
         tPrint("%d", lines[i].value);
+        // Lines follow the labels' size, so three fit in the frame.
+        tSetFontSize(10);
         tSetPosition(x + 13, ly);
         tNewline();
         tSetPosition(x + 13, tGetY() + 2);
