@@ -353,6 +353,7 @@ void personnelDrawOfficeBar(int office, int x, int y)
     gBlit(red ? "data/images/portrait/bar-red.bmp" : "data/images/portrait/bar-blank.bmp", x - 6, y);
     const char* title = personnelGetOfficeTitle(office);
     if (!title[0]) return;
+    tSetShadowMode(0);
     tSetColor(red ? "personnel-bartextred" : "personnel-bartext");
     tSetFontSize(7);
     int len = (int)strlen(title);
