@@ -1,7 +1,8 @@
 // Generator of the planet screen's own pictures: the population icons (our
 // people and the uncivilised aliens), the radiation marks, the development
-// level plate, the recently-appointed mark and the five court faction
-// badges. Flat outlined icons in the house style; deterministic.
+// level plate and the recently-appointed mark (the court's faction badges
+// come from the portrait generator). Flat outlined icons in the house style;
+// deterministic.
 //
 // Usage: gen_planet_art [root]   (writes under root/data/images, default ".")
 #include "art_emblem.h"
@@ -80,36 +81,6 @@ CArtImage developmentPlate(int w, int h) {
     return p.done();
 }
 
-// Faction badges: a small shield with the faction's emblem in its colour.
-struct CFactionBadge {
-    CArtColor color;
-    int emblem; // 0 sword, 1 coin, 2 star, 3 book, 4 gear
-};
-const CFactionBadge FACTIONS[5] = {
-    {artRgb(200, 60, 50), 0}, {artRgb(220, 180, 60), 1}, {artRgb(70, 140, 220), 2},
-    {artRgb(90, 180, 110), 3}, {artRgb(160, 100, 200), 4},
-};
-
-CArtImage factionBadge(const CFactionBadge& f) {
-    CArtPen p;
-    p.begin(16, 16, 6);
-    auto shield = [](float x, float y) {
-        return artSdPolygon(x, y, {{1.5f, 1.5f}, {14.5f, 1.5f}, {14.5f, 8.5f}, {8.0f, 15.0f}, {1.5f, 8.5f}});
-    };
-    p.fill(shield, INK, 0.8f);
-    p.bevel(shield, artVGrad(artScale(f.color, 1.25f), artScale(f.color, 0.6f), 1, 15), 1.1f, 0.5f);
-    CArtSdf emblem;
-    switch (f.emblem) {
-    case 0: emblem = [](float x, float y) { return std::min(artSdLine(x, y, {8, 3}, {8, 11}, 1.4f), artSdLine(x, y, {5, 8.5f}, {11, 8.5f}, 1.2f)); }; break;
-    case 1: emblem = [](float x, float y) { return artSdCircle(x, y, 8, 7.2f, 3.2f); }; break;
-    case 2: emblem = [](float x, float y) { return sdStar5((x - 8) * 1.9f + 8, (y - 7.5f) * 1.9f + 8) / 1.9f; }; break;
-    case 3: emblem = [](float x, float y) { return artSdBox(x, y, 8, 7.5f, 3.6f, 2.8f, 0.5f); }; break;
-    default: emblem = [](float x, float y) { return sdGear((x - 8) * 1.6f + 8, (y - 7.5f) * 1.6f + 8, 8, 8, 5.0f, 6) / 1.6f; }; break;
-    }
-    p.fill(emblem, artRgb(250, 246, 230));
-    return p.done();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,7 +103,6 @@ int main(int argc, char** argv) {
                          INK);
             }, 14),
             "images/youngofficial.png", true);
-    for (int i = 0; i < 5; i++) out.png(factionBadge(FACTIONS[i]), "images/faction" + std::to_string(i + 1) + ".png", true);
     IMG_Quit();
     SDL_Quit();
     if (out.failures) {
