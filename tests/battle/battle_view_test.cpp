@@ -185,7 +185,8 @@ TEST_F(BattleViewTest, SideBoxesCountClassesFromTheFightAndFromTheRecordsAfterwa
     for (int i = 1; i < (int)Military.size(); i++)
         if (Military[(size_t)i].planet == 4) battleAddSideToBattle(1, i, &Military[(size_t)i]);
     executeSpaceBattle(1, 0);
-    const SBattleClassCount later = battleSideClassCount(0, player, 3);
+    // The new battle's sides may have moved the side list: look the side up again.
+    const SBattleClassCount later = battleSideClassCount(0, sideOf(0, PLAYEROWNERID), 3);
     EXPECT_EQ(later.start, corvettes.start);
     EXPECT_EQ(later.num, corvettes.num);
     int shown = 0;
