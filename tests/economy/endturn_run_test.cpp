@@ -3,13 +3,11 @@
 // same saved bytes.
 #include "court/personnel_records.h"
 #include "economy/endturn.h"
-#include "engine/engine.h"
 #include "military/military_records.h"
-#include "model/content.h"
 #include "model/globals.h"
 #include "model/savegame.h"
-#include "newgame/newgame.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +21,10 @@ namespace {
 const int TURNS = 300;
 
 void newGame700(int seed) {
-    initGame();
-    Settings = CSettings();
-    Settings.autosavefrequency = 0;
-    for (int32_t& perk : Game.setup.perk) perk = 0;
-    for (int8_t& s : Gamerules.setup) s = 0;
-    Game.difficulty = 4;
-    Game.gamemode = 1;
-    Settings.setup_galaxysize = 6;
-    setRandomSeed(seed);
-    newGame();
+    wholegame::CSetup setup;
+    setup.seed = seed;
+    setup.difficulty = 4;
+    ASSERT_EQ(wholegame::newSeededGame(setup), 0);
 }
 
 // Every broken invariant of the model after a turn, as text (empty: none).
