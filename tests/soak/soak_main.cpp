@@ -38,7 +38,10 @@ std::string savedGame(const char* name) {
     return s;
 }
 
-// Prints the checkpoint; false when the game does not survive a save and load.
+int MISMATCHES = 0; // checkpoints whose reloaded game saved other bytes
+
+// Prints the checkpoint; false when the game cannot be saved or loaded. A
+// reloaded game that saves other bytes is counted and the run goes on.
 bool checkpoint(const char* what) {
     printf("%-9s %s | RSS %ld MB\n", what, wholegame::planetsPerOwnerLine().c_str(), wholegame::residentKb() / 1024);
     fflush(stdout);
@@ -51,9 +54,14 @@ bool checkpoint(const char* what) {
         printf("FAIL: the game saved at turn %d could not be loaded\n", Game.turn);
         return false;
     }
-    if (savedGame("save/soak2.sav") != before) {
-        printf("FAIL: the game loaded at turn %d saves different bytes\n", Game.turn);
-        return false;
+    const std::string after = savedGame("save/soak2.sav");
+    if (after != before) {
+        size_t first = 0;
+        while (first < before.size() && first < after.size() && before[first] == after[first]) first++;
+        printf("MISMATCH: the game loaded at turn %d saves different bytes (sizes %zu and %zu, first difference at "
+               "byte %zu)\n",
+               Game.turn, before.size(), after.size(), first);
+        MISMATCHES++;
     }
     return true;
 }
@@ -105,6 +113,7 @@ int main(int argc, char** argv) {
             }
     }
     if (ok && end != 6 && Game.turn != 100 && Game.turn != 300 && Game.turn != 1000) ok = checkpoint("last");
+    if (MISMATCHES) ok = false;
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (end)
         printf("soak: %s after turn %d; the player %s at turn %d; %.0f s\n", ok ? "clean" : "FAILED", Game.turn,
