@@ -72,14 +72,17 @@ fuzz: deps data
 
 # The long runs that make test leaves out: a seeded whole game of SOAK_TURNS
 # turns in the sanitizer build (planets per owner at turns 100, 300, 1000 and
-# at the game's end), then the saved-game reader fuzzed for SOAK_FUZZ_SECONDS.
+# at the game's end), the long versions of the seeded-game tests, then the
+# saved-game reader fuzzed for SOAK_FUZZ_SECONDS.
 SOAK_TURNS        ?= 1000
 SOAK_SEED         ?= 7
 SOAK_FUZZ_SECONDS ?= 600
 soak: deps data
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
-	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak
+	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests
 	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)
+	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \
+	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*'
 	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS)
 
 clean:

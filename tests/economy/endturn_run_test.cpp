@@ -1,6 +1,7 @@
-// A seeded 700-planet game played for 300 turns: the model keeps its
+// A seeded 700-planet game played turn after turn: the model keeps its
 // invariants after every turn, and the same seed plays the same game to the
-// same saved bytes.
+// same saved bytes. The number of turns is VELKARAN_ENDTURN_RUN_TURNS
+// (default 60, to keep the test run short; make soak plays 300).
 #include "court/personnel_records.h"
 #include "economy/endturn.h"
 #include "military/military_records.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,7 +20,11 @@
 
 namespace {
 
-const int TURNS = 300;
+int gameTurns() {
+    const char* s = getenv("VELKARAN_ENDTURN_RUN_TURNS");
+    const int n = s ? atoi(s) : 0;
+    return n > 0 ? n : 60;
+}
 
 void newGame700(int seed) {
     wholegame::CSetup setup;
@@ -87,8 +93,9 @@ std::vector<unsigned char> savedBytes(const char* name) {
     return b;
 }
 
-TEST(EndTurnRun, ThreeHundredTurnsKeepTheModelSoundAndRepeatFromTheSeed) {
+TEST(EndTurnRun, LongGameKeepsTheModelSoundAndRepeatsFromTheSeed) {
     TempWorkDir dir(true);
+    const int TURNS = gameTurns();
     newGame700(31);
     ASSERT_EQ(PLANET_MAX, 700);
     const int start = Game.turn;
