@@ -3,6 +3,7 @@
 #include "tests/support/wholegame.h"
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "court/audience.h"
 #include "economy/endturn.h"
 #include "engine/engine.h"
@@ -39,17 +40,12 @@ int newSeededGame(const CSetup& setup) {
 }
 
 int resolveBattles() {
-    int fought = 0;
-    for (int b = 0; b < (int)Battle.size(); b++) {
-        if (Battle[(size_t)b].status <= 0) continue;
-        battleFightToTheEnd(b);
-        fought++;
-    }
+    int waiting = 0;
     for (const CBattle& b : Battle)
-        if (b.status > 0) return fought;
-    Game.unressolvedbattle = 0;
-    BATTLE_FORCEAUTOBATTLE = 0;
-    return fought;
+        if (b.status > 0) waiting++;
+    // What the battle list's "Auto ALL battles" does.
+    battleAutoResolveAll();
+    return waiting;
 }
 
 int holdAudiences(AudienceChooser chooser) {

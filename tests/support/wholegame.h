@@ -34,8 +34,8 @@ void prepareSeededGame(const CSetup& setup);
 // prepareSeededGame, then newGame(); newGame's result.
 int newSeededGame(const CSetup& setup);
 
-// Fights every battle still waiting, phase by phase, and clears the flag
-// when none is left. Returns the number of battles fought.
+// Fights every battle still waiting as the battle list's "Auto ALL
+// battles" does. Returns the number of battles that were waiting.
 int resolveBattles();
 // Answers every pending audience (chooser nullptr: the defaults) and marks
 // the audience day as dealt with. Returns the number of audiences answered.
