@@ -11,7 +11,7 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-
 
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
-.PHONY: all deps run test bench release debug data clean fuzz
+.PHONY: all deps run test bench release debug data clean fuzz soak
 
 all: release
 
@@ -69,6 +69,21 @@ fuzz: deps data
 	$(CURDIR)/$(FUZZB)/fuzz_gameload $(CURDIR)/$(FUZZB)/corpus $(CURDIR)/$(FUZZ_CORPUS) -max_total_time=$(FUZZ_SECONDS) \
 	  -artifact_prefix=$(CURDIR)/$(FUZZ_CORPUS)/ -print_final_stats=1
 	$(CURDIR)/$(FUZZB)/fuzz_gameload -merge=1 $(CURDIR)/$(FUZZ_CORPUS) $(CURDIR)/$(FUZZB)/corpus
+
+# The long runs that make test leaves out: a seeded whole game of SOAK_TURNS
+# turns in the sanitizer build (planets per owner at turns 100, 300, 1000 and
+# at the game's end), the long versions of the seeded-game tests, then the
+# saved-game reader fuzzed for SOAK_FUZZ_SECONDS.
+SOAK_TURNS        ?= 1000
+SOAK_SEED         ?= 7
+SOAK_FUZZ_SECONDS ?= 600
+soak: deps data
+	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
+	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests
+	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)
+	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \
+	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*'
+	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -1,10 +1,15 @@
 // The computer players on a 700-planet galaxy of 30 owners: one pass of all
 // 29 of them at turns 1, 100 and 300 of a seeded game, and the whole end of
-// turn with them. Each iteration starts from the same saved game.
+// turn with them (End Turn pressed as the player would). Each iteration
+// starts from the same saved game.
+#include "ai/ai.h"
 #include "bench/bench_quiet.h"
+#include "engine/engine.h"
+#include "military/military_records.h"
+#include "model/globals.h"
 #include "model/savegame.h"
-#include "tests/ai/ai_game_driver.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +21,10 @@ namespace {
 std::string gameAtTurn(int turn) {
     std::string name = "save/aibench" + std::to_string(turn) + ".sav";
     CQuietStdout quiet;
-    aigame::newSeededGame(21);
-    aigame::playTo(turn);
+    wholegame::CSetup setup;
+    setup.seed = 21;
+    wholegame::newSeededGame(setup);
+    wholegame::playTo(turn);
     if (gameSave(name.c_str()) != 0) return "";
     return name;
 }
@@ -61,7 +68,7 @@ void BM_EndTurnWithComputerPlayers(benchmark::State& state) {
     if (name.empty()) state.SkipWithError("gameSave failed");
     for (auto _ : state) {
         restore(state, name);
-        aigame::endTurnWithComputerPlayers();
+        wholegame::playTurn();
     }
     state.counters["turn"] = turn;
 }

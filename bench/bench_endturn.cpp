@@ -5,10 +5,9 @@
 #include "bench/bench_quiet.h"
 #include "economy/endturn.h"
 #include "engine/engine.h"
-#include "model/content.h"
 #include "model/globals.h"
-#include "newgame/newgame.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +20,10 @@ namespace {
 void BM_EndTurn700(benchmark::State& state) {
     TempWorkDir where(true);
     CQuietStdout quiet;
-    initGame();
-    Settings.autosavefrequency = 0;
-    Game.difficulty = 4;
-    Game.gamemode = 1;
-    Settings.setup_galaxysize = 6;
-    for (int i = 0; i < 5; i++) Gamerules.setup[i] = 0;
-    setRandomSeed(31);
-    newGame();
+    wholegame::CSetup setup;
+    setup.seed = 31;
+    setup.difficulty = 4;
+    wholegame::newSeededGame(setup);
     while (Game.turn < state.range(0)) endTurn();
     std::vector<double> ms;
     for (auto _ : state) {

@@ -3,9 +3,11 @@
 // turn, and two games from one seed save the same bytes. The number of turns
 // is VELKARAN_AI_GAME_TURNS (default 60, to keep the test run short); the
 // planets per owner are printed at turns 100, 300 and 500 when reached.
+#include "ai/ai.h"
+#include "model/globals.h"
 #include "model/savegame.h"
-#include "tests/ai/ai_game_driver.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +25,10 @@ int gameTurns() {
 }
 
 void printPlanetsPerOwner() {
-    int count[OWNER_HARD_NUM] = {0};
-    for (int p = 1; p < PLANET_NUM; p++)
-        if (Planet[p].owner >= 0 && Planet[p].owner < OWNER_NUM) count[Planet[p].owner]++;
-    printf("turn %d planets per owner:", Game.turn);
-    for (int o = 0; o < OWNER_NUM; o++) printf(" %d", count[o]);
     int units = 0;
     for (const CMilitary& m : Military)
         if (m.status > 0) units++;
-    printf(" | units %d\n", units);
+    printf("%s | units %d\n", wholegame::planetsPerOwnerLine().c_str(), units);
 }
 
 // The saved game with the header's date and log fields blanked.
@@ -51,12 +48,14 @@ struct PlayedGame {
 };
 
 PlayedGame play(int seed, int turns, bool print) {
-    aigame::newSeededGame(seed);
+    wholegame::CSetup setup;
+    setup.seed = seed;
+    EXPECT_EQ(wholegame::newSeededGame(setup), 0);
     std::vector<int> startowner(PLANET_NUM);
     for (int p = 1; p < PLANET_NUM; p++) startowner[p] = Planet[p].owner;
     PlayedGame g;
     for (int t = 0; t < turns; t++) {
-        aigame::endTurnWithComputerPlayers();
+        EXPECT_EQ(wholegame::playTurn(), 0) << "turn " << Game.turn;
         if (print && (Game.turn == 100 || Game.turn == 300 || Game.turn == 500)) printPlanetsPerOwner();
     }
     for (int p = 1; p < PLANET_NUM; p++)

@@ -1,18 +1,18 @@
-// A seeded 700-planet game played for 300 turns: the model keeps its
+// A seeded 700-planet game played turn after turn: the model keeps its
 // invariants after every turn, and the same seed plays the same game to the
-// same saved bytes.
+// same saved bytes. The number of turns is VELKARAN_ENDTURN_RUN_TURNS
+// (default 60, to keep the test run short; make soak plays 300).
 #include "court/personnel_records.h"
 #include "economy/endturn.h"
-#include "engine/engine.h"
 #include "military/military_records.h"
-#include "model/content.h"
 #include "model/globals.h"
 #include "model/savegame.h"
-#include "newgame/newgame.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,19 +20,17 @@
 
 namespace {
 
-const int TURNS = 300;
+int gameTurns() {
+    const char* s = getenv("VELKARAN_ENDTURN_RUN_TURNS");
+    const int n = s ? atoi(s) : 0;
+    return n > 0 ? n : 60;
+}
 
 void newGame700(int seed) {
-    initGame();
-    Settings = CSettings();
-    Settings.autosavefrequency = 0;
-    for (int32_t& perk : Game.setup.perk) perk = 0;
-    for (int8_t& s : Gamerules.setup) s = 0;
-    Game.difficulty = 4;
-    Game.gamemode = 1;
-    Settings.setup_galaxysize = 6;
-    setRandomSeed(seed);
-    newGame();
+    wholegame::CSetup setup;
+    setup.seed = seed;
+    setup.difficulty = 4;
+    ASSERT_EQ(wholegame::newSeededGame(setup), 0);
 }
 
 // Every broken invariant of the model after a turn, as text (empty: none).
@@ -95,8 +93,9 @@ std::vector<unsigned char> savedBytes(const char* name) {
     return b;
 }
 
-TEST(EndTurnRun, ThreeHundredTurnsKeepTheModelSoundAndRepeatFromTheSeed) {
+TEST(EndTurnRun, LongGameKeepsTheModelSoundAndRepeatsFromTheSeed) {
     TempWorkDir dir(true);
+    const int TURNS = gameTurns();
     newGame700(31);
     ASSERT_EQ(PLANET_MAX, 700);
     const int start = Game.turn;
