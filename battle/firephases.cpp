@@ -15,10 +15,6 @@
 
 namespace {
 
-// COwner.espionageeffect entries read in battle.
-const int ESPIONAGEEFFECT_MILITARYBONUS = 3;
-const int ESPIONAGEEFFECT_VIRUSINDEFENSIVEINSTALLATIONS = 4;
-
 const CShipDesign& designOf(const CCombatStack& cs) { return ShipDesign[(size_t)cs.design]; }
 
 int sideOfStack(const CCombatStack& cs) { return CombatGroup[(size_t)cs.combatgroupid].battlesideid; }

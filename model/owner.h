@@ -23,6 +23,8 @@ enum enum_ownertype {
 // Espionage effects held against an owner (index of COwner::espionageeffect).
 const int ESPIONAGEEFFECT_RECON = 1;
 const int ESPIONAGEEFFECT_BRIBEDPOLITICIAN = 2;
+const int ESPIONAGEEFFECT_MILITARYBONUS = 3;
+const int ESPIONAGEEFFECT_VIRUSINDEFENSIVEINSTALLATIONS = 4;
 
 // Index of COwner.strategicweapon.
 enum enum_strategicweapon {

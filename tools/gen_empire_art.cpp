@@ -1,8 +1,9 @@
 // Generator of the research, edict and victory pictures: the effect icons of
 // the technology table (one per picture category), the technology bar and
 // queue badge of the Research screen (light on dark, so the game can tint
-// them), the bullet and level icons, and the achievement and condition marks
-// of the Victory page. Flat outlined icons in the house style; deterministic.
+// them), the bullet and level icons, the achievement and condition marks of
+// the Victory page and the treaty marks of the Intelligence page. Flat
+// outlined icons in the house style; deterministic.
 //
 // Usage: gen_empire_art [root]   (writes under root/data/images, default ".")
 #include "art_emblem.h"
@@ -42,6 +43,10 @@ float sdSmile(float x, float y) {
 
 float sdCheck(float x, float y) {
     return std::min(artSdLine(x, y, {3.6f, 8.4f}, {6.8f, 11.6f}, 2.4f), artSdLine(x, y, {6.8f, 11.6f}, {12.6f, 4.2f}, 2.4f));
+}
+
+float sdCross(float x, float y) {
+    return std::min(artSdLine(x, y, {5.0f, 5.0f}, {11.0f, 11.0f}, 2.2f), artSdLine(x, y, {11.0f, 5.0f}, {5.0f, 11.0f}, 2.2f));
 }
 
 float sdBigShip(float x, float y) {
@@ -189,6 +194,19 @@ int main(int argc, char** argv) {
                 p.stroke([](float x, float y) { return artSdCircle(x, y, 8, 8, 4.4f); }, artRgb(120, 126, 138), 1.2f);
             }),
             "images/interface/achievementno.png", true);
+    // Treaty marks of the Intelligence page: in force, not in force.
+    out.png(icon([](CArtPen& p) {
+                body(p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); },
+                     artVGrad(artRgb(150, 236, 140), artRgb(30, 130, 50), 1, 15));
+                p.fill(sdCheck, artRgb(250, 255, 240));
+            }),
+            "images/interface/diplomacyyes.png", true);
+    out.png(icon([](CArtPen& p) {
+                body(p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); },
+                     artVGrad(artRgb(120, 128, 142), artRgb(56, 62, 76), 1, 15));
+                p.fill(sdCross, artRgb(220, 90, 80));
+            }),
+            "images/interface/diplomacyno.png", true);
     out.png(icon([](CArtPen& p) {
                 auto crown = [](float x, float y) { return sdCrown(x * 16 / 24, y * 16 / 24) * 24 / 16; };
                 p.glow(crown, artRgb(255, 220, 120), 1.4f, 0.6f, 0.6f);

@@ -1,6 +1,0 @@
-// Stand-in for the Empire screen.
-#include "empire/throneroom.h"
-#include "engine/standin.h"
-#include "interface/page.h"
-
-STANDIN void runThroneroom() { pageNotBuilt("Empire", 1101); }
