@@ -3,6 +3,7 @@
 // trade, the player's diplomacy and espionage towards it, its relations, and
 // the sub-pages of its military, its history and the testers' views.
 #include "empire/intelligence.h"
+#include "empire/throneroom.h"
 #include "empire/intelligence_page.h"
 
 #include "ai/attackplan.h"
@@ -25,7 +26,6 @@
 #include <string>
 
 namespace {
-const char* const DOT = "data/images/interface/dot.png";
 const int PAGE_BOTTOM = 746;
 
 // Button ids of the page (the frame's own are 100 and 101, the tabs 8..18).
@@ -64,13 +64,6 @@ void blitCrest(int oid, const char* file, int x, int y, int size) {
     gSetColor(255, 255, 255, 255);
 }
 
-void tipLine(const char* text, const char* tip, int dot) {
-    beginTooltip();
-    if (dot) tDrawImage(DOT, 0);
-    tPrint("%s", text);
-    endTooltip(tip);
-    tNewline();
-}
 
 // --- Galaxy list ---
 
@@ -235,7 +228,7 @@ void diplomacyBlock(int oid, int x, int& y) {
     interfaceFillNamed("blue", x + 1, y + 1, 154, 18);
     tSetPosition(x + 6, y + 2);
     snprintf(text, sizeof text, "Influence  %.2f", (double)o.diplomaticinfluence);
-    tipLine(text,
+    empireTipLine(text,
             "Diplomatic influence we have over this race.\nInfluence points can be used on various "
             "actions/treaties/deals, invite the alien ambassador to do so.\n\nInfluence is generated per turn "
             "depending on the competence of the Foreign Affairs Department.\nYou only get influence over races that "
@@ -290,14 +283,14 @@ void diplomacyBlock(int oid, int x, int& y) {
         diplomacyActionButton(oid, DIPLOMACYACTION_INVITEAMBASSADOR, text, tip, price > Game.money, x, y);
     } else {
         tSetPosition(x + 20, y + 2);
-        tipLine("Alien ambassador invited", "The alien ambassador was invited to attend the next audience.", 0);
+        empireTipLine("Alien ambassador invited", "The alien ambassador was invited to attend the next audience.", 0);
         y += 24;
     }
     GUI.setModeUniversalCoords(1);
     if (Diplomacy[oid][PLAYEROWNERID].truce) {
         tSetPosition(x, y);
         tSetFontSize(14);
-        tipLine("Truce",
+        empireTipLine("Truce",
                 "Both sides are not able to move military units vs each other planets,\nfighting over neutral planets "
                 "is still allowed.\nEventually expires, you also have an option to cancel all truces at the beginning "
                 "of an era.",
@@ -341,7 +334,7 @@ void espionageBlock(int oid, int x, int& y) {
     y += 26;
     tSetPosition(x, y);
     tSetFontSize(14);
-    tipLine("Espionage effects:",
+    empireTipLine("Espionage effects:",
             "Espionage effects can be activated upon espionage audience event.\nIncrease espionage priority for a "
             "better chance for this race to get this event.\nNumber of spies affect the frequency of the espionage "
             "event.",
@@ -355,7 +348,7 @@ void espionageBlock(int oid, int x, int& y) {
                               "\n" + intelligenceGetEspionageEffectDesc(id) + "\n\nExpires at the end of era.";
         const std::string line = std::string("* ") + intelligenceGetEspionageEffectName(id);
         tSetPosition(x, tGetY());
-        tipLine(line.c_str(), t.c_str(), 0);
+        empireTipLine(line.c_str(), t.c_str(), 0);
     }
     tSetColor(255, 255, 255);
     y = tGetY();
@@ -437,7 +430,7 @@ void overview(int oid, int top) {
     tSetPosition(x, 133);
     tSetFontSize(16);
     snprintf(tip, sizeof tip, "Information about the race (%s).", o.name);
-    tipLine("Description:", tip, 0);
+    empireTipLine("Description:", tip, 0);
     tSetFontSize(16);
     for (int id : intelligenceRaceDescriptors(oid)) {
         const CRaceDescriptor& d = intelligenceRaceDescriptor(id);
@@ -450,12 +443,12 @@ void overview(int oid, int top) {
     }
     tSetFontSize(16);
     snprintf(text, sizeof text, "Planets: %d (%d%%)", o.numplanet, (int)intelligenceGalaxyShare(o.numplanet));
-    tipLine(text, "Number of planets controlled and percentage of galaxy controlled.", 1);
+    empireTipLine(text, "Number of planets controlled and percentage of galaxy controlled.", 1);
     const long double trade = (long double)o.tradevalue * o.treatytrade / 100.0L;
     snprintf(text, sizeof text, "Trade: %dcr", (int)trade);
     snprintf(tip, sizeof tip, "Base trade value %.2fcr\nTrade agreement %d%%\nTotal +%.2fcr per turn",
              (double)o.tradevalue, o.treatytrade, (double)trade);
-    tipLine(text, tip, 1);
+    empireTipLine(text, tip, 1);
 
     int y = tGetY() + 8;
     if (intelligenceHasDiplomacy(oid)) {
@@ -481,19 +474,19 @@ void militaryPage(int oid, int top) {
     if (o.civilized && oid != PLAYEROWNERID) {
         heading("Economy");
         snprintf(text, sizeof text, "Economy Rating: %d", o.aieconomy);
-        tipLine(text, "Overall rating of this race's economy.\nDetermines military budget.", 1);
+        empireTipLine(text, "Overall rating of this race's economy.\nDetermines military budget.", 1);
         snprintf(text, sizeof text, "Military defense budget: %.2f", (double)o.ailastbudget);
-        tipLine(text,
+        empireTipLine(text,
                 "Number of military production cycles per turn (for defensive squadrons).\nNote that only civilized "
                 "races (and not all of them) have military budget (some just spawn/breed units).",
                 1);
         snprintf(text, sizeof text, "Military offensives available: %.2f", (double)o.airegularoffensive);
-        tipLine(text,
+        empireTipLine(text,
                 "Number of military offensives which can be used to launch attacks.\nNote that only civilized races "
                 "(and not all of them) have military offensives (some just spawn/breed units).",
                 1);
         snprintf(text, sizeof text, "Military reserves available: %.2f", (double)o.aiemergencyoffensive);
-        tipLine(text,
+        empireTipLine(text,
                 "Number of military offensives which can be used to launch attacks only if the situation of this "
                 "race is grim.\nNote that only civilized races (and not all of them) have military offensives (some "
                 "just spawn/breed units).",
@@ -501,9 +494,9 @@ void militaryPage(int oid, int top) {
     }
     heading("Military");
     snprintf(text, sizeof text, "Ships:%d  (%dk tons)", o.numship, o.shiptonnage);
-    tipLine(text, "Total ships and tonnage.", 1);
+    empireTipLine(text, "Total ships and tonnage.", 1);
     snprintf(text, sizeof text, "Installations:%d", o.numdefence);
-    tipLine(text, "Total defensive planetary installations.", 1);
+    empireTipLine(text, "Total defensive planetary installations.", 1);
 
     heading("Technology");
     const char* techtip = oid == PLAYEROWNERID
@@ -524,7 +517,7 @@ void militaryPage(int oid, int top) {
     };
     for (const auto& b : bonuses) {
         snprintf(text, sizeof text, b.format, b.value);
-        tipLine(text, techtip, 1);
+        empireTipLine(text, techtip, 1);
     }
 
     if (oid == PLAYEROWNERID) return;

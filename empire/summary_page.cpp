@@ -2,6 +2,7 @@
 // readiness and power with where they came from last turn, and the imperial
 // projects in force with the progress to the next one. It only reads.
 #include "empire/intelligence.h"
+#include "empire/throneroom.h"
 #include "empire/summary_page.h"
 #include "economy/era.h"
 #include "engine/easydraw.h"
@@ -14,21 +15,9 @@
 #include <string>
 
 namespace {
-const char* const DOT = "data/images/interface/dot.png";
-
-// One line printed as a tooltip area: the text and its tooltip are formatted
-// before, so data text never becomes a format.
-void tipLine(const char* text, const char* tip, int dot) {
-    beginTooltip();
-    if (dot) tDrawImage(DOT, 0);
-    tPrint("%s", text);
-    endTooltip(tip);
-    tNewline();
-}
-
 void heading(const char* text, const char* tip) {
     tSetFontSize(20);
-    tipLine(text, tip, 0);
+    empireTipLine(text, tip, 0);
 }
 
 void leftColumn() {
@@ -40,14 +29,14 @@ void leftColumn() {
                       "Emperor!");
     tSetFontSize(16);
     snprintf(text, sizeof text, "Prestige %.2f", (double)(Game.prestige + Game.prestigebonus));
-    tipLine(text, "Prestige represents the respect of your people.\nIf it falls too low they will replace you with a "
+    empireTipLine(text, "Prestige represents the respect of your people.\nIf it falls too low they will replace you with a "
                   "new and better Emperor.",
             1);
     const float share = intelligenceGalaxyShare(p.numplanet);
     snprintf(text, sizeof text, "Planets %d (%d%%)", p.numplanet, (int)share);
     snprintf(tip, sizeof tip, "The Empire controls %d planets.\nWhich is %2f%% of planets in the galaxy.", p.numplanet,
              (double)share);
-    tipLine(text, tip, 1);
+    empireTipLine(text, tip, 1);
 
     tNewline();
     heading("Era", "Each era has specific challenges and opportunities.\nFor example during Era of Pirates pirates are "
@@ -68,20 +57,20 @@ void leftColumn() {
              "Once it reaches 100%% a rebellion will start.\nCurrent rebel readiness %.2f%%\nPrevious turn rebel "
              "readiness increase %+.2f%% (does not include events)",
              (double)Game.rebellionreadiness, (double)Game.lastturnrebellionreadiness_total);
-    tipLine(text, tip, 1);
+    empireTipLine(text, tip, 1);
     snprintf(text, sizeof text, "Rebel power %d", (int)Game.rebellionpower);
     snprintf(tip, sizeof tip,
              "The estimated power of the rebellion (resources the rebels will have at their disposal upon rebellion "
              "start).\nCurrent rebel power %.2f\nPrevious turn rebel power increase %+.2f (does not include events)",
              (double)Game.rebellionpower, (double)Game.lastturnrebellionpower_total);
-    tipLine(text, tip, 1);
+    empireTipLine(text, tip, 1);
     snprintf(text, sizeof text, "Rebel organization reduction %-d%%", Game.rebellionreduction);
     snprintf(tip, sizeof tip,
              "Each time you crush a rebellion future rebels gather power slower and slower. They are scared of your "
              "mighty power and stern will.\n\nRebellion was crushed %d times so far.\nRebel readiness and power "
              "increase is reduced by %+d%%.",
              Game.numrebellioncrushed, Game.rebellionreduction);
-    tipLine(text, tip, 1);
+    empireTipLine(text, tip, 1);
 
     tSetFontSize(14);
     snprintf(text, sizeof text, " Planets rebel support %.0f%%", (double)Game.avgplanetrebelsupport);
@@ -89,19 +78,19 @@ void leftColumn() {
              "Based on average planetary security (all planets).\n\nPrevious turn rebel readiness increase from "
              "planets %+.2f%%\nPrevious turn rebel power increase from planets %+.2f",
              (double)Game.lastturnrebellionreadiness_fromplanets, (double)Game.lastturnrebellionpower_fromplanets);
-    tipLine(text, tip, 0);
+    empireTipLine(text, tip, 0);
     snprintf(text, sizeof text, " Court loyalty %.2f", (double)Game.avgcourtloyalty);
     snprintf(tip, sizeof tip,
              "Average loyalty of all courtiers. High rank courtiers affect it more.\n\nPrevious turn rebel readiness "
              "increase from court %+.2f%%\nPrevious turn rebel power increase from court %+.2f",
              (double)Game.lastturnrebellionreadiness_fromcourt, (double)Game.lastturnrebellionpower_fromcourt);
-    tipLine(text, tip, 0);
+    empireTipLine(text, tip, 0);
     snprintf(text, sizeof text, " Fleet loyalty %.2f", (double)Game.avgmilitaryloyalty);
     snprintf(tip, sizeof tip,
              "Average loyalty of all officers in all fleets (depending on rank of the officer).\n\nPrevious turn "
              "rebel readiness increase from military %+.2f%%\nPrevious turn rebel power increase from military %+.2f",
              (double)Game.lastturnrebellionreadiness_frommilitary, (double)Game.lastturnrebellionpower_frommilitary);
-    tipLine(text, tip, 0);
+    empireTipLine(text, tip, 0);
     const float fromstability = Game.lastturnrebellionreadinessandpower_fromstability;
     if (empireSummaryShowsStability(fromstability, Game.stability)) {
         snprintf(text, sizeof text, " Stability %d", Game.stability);
@@ -111,7 +100,7 @@ void leftColumn() {
                  "turn rebel readiness increase from stability %+.2f%%\nPrevious turn rebel power increase from "
                  "stability %+.2f",
                  (double)fromstability, (double)fromstability);
-        tipLine(text, tip, 0);
+        empireTipLine(text, tip, 0);
     }
     if (Game.rebellioninprogress) {
         tSetFontSize(18);
@@ -121,7 +110,7 @@ void leftColumn() {
                  "rebels.\nIf you fail to deal with them in a timely manner you will start to lose prestige and the "
                  "Empire will eventually fall.",
                  Game.rebellionturn);
-        tipLine("Rebellion in progress!", tip, 0);
+        empireTipLine("Rebellion in progress!", tip, 0);
         tSetColor(255, 255, 255);
     }
 }
@@ -149,7 +138,7 @@ void rightColumn(int top) {
     tSetFontSize(16);
     tSetPosition(450, tGetY());
     snprintf(text, sizeof text, "Next project %.2f/%d", (double)Game.projectpts, Game.costofnextproject);
-    tipLine(text, "When you collect enough project points a new project will be presented to your approval during "
+    empireTipLine(text, "When you collect enough project points a new project will be presented to your approval during "
                   "the nearest audience.\nThe next project's cost increases each time you complete a project.\nYou "
                   "can speed it up by boosting Infrastructure budget (finances screen).",
             0);

@@ -9,6 +9,7 @@
 #include "empire/summary_page.h"
 #include "empire/victory_page.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/input.h"
 #include "engine/text.h"
 #include "interface/page.h"
@@ -43,6 +44,14 @@ void empireTabOpen(int tab) {
 int empireHelpAfterFrame(int help, int chosentab) {
     if (chosentab >= 0 && chosentab < EMPIRE_TAB_NUM) return EMPIRE_TABS[chosentab].help;
     return help == 0 ? EMPIRE_TABS[0].help : help;
+}
+
+void empireTipLine(const char* text, const char* tip, int dot) {
+    beginTooltip();
+    if (dot) tDrawImage("data/images/interface/dot.png", 0);
+    tPrint("%s", text);
+    endTooltip(tip);
+    tNewline();
 }
 
 int empireThroneroomHelp() { return g_help; }

@@ -6,6 +6,11 @@ void runThroneroom();
 // The page frame and the tab bar; leaves the text cursor under the tabs.
 void empireBeginPageAndMenu(const char* title);
 
+// A line of the Empire screen's pages: the text as a tooltip area showing
+// tip, led by the bullet image when dot is set, then a new line. Both are
+// printed as given, never as formats.
+void empireTipLine(const char* text, const char* tip, int dot);
+
 // One tab of the Empire screen.
 struct CEmpireTab {
     const char* label;

@@ -2,7 +2,7 @@
 // the tabs by click and by digit key, the Summary page, the Intelligence
 // page's galaxy list, a race's page with its sub-pages, and a diplomatic
 // action paid (and refused) from the treasury. Every picture the pages name
-// loads. With VELKARAN_SHOTS set, each page is saved there as a PNG.
+// loads. With VELKARAN_SHOTS set, each page is saved there.
 #include "empire/intelligence.h"
 #include "empire/intelligence_page.h"
 #include "empire/throneroom.h"
@@ -19,10 +19,10 @@
 #include "interface/report_records.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,10 +31,9 @@
 
 namespace {
 
-class GlThroneroomTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlThroneroomTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
 protected:
     TempWorkDir dir{true};
-    std::vector<CGUISystem::OButton> declared;
 
     void TearDown() override {
         MAIN_MODE = 1;
@@ -47,47 +46,10 @@ protected:
         intelligencePageResetForTests();
         inputReset();
     }
-    void step(const std::vector<SDL_Event>& events = {}) {
-        mainDispatchScreen();
-        declared = GUISystem.obj;
-        GUI.clearAll();
-        engineNewFrame();
-        mainDrainEventList(events, 0);
-    }
-    void clickAt(int x, int y) {
-        step(eventfixture::clickAt(x, y));
-        step({eventfixture::motion(2, Config.screenheight / 2)});
-    }
-    const CGUISystem::OButton* button(int id) const {
-        for (const auto& o : declared)
-            if (o.oid == id && o.type != 0) return &o;
-        return nullptr;
-    }
-    void click(int id) {
-        const CGUISystem::OButton* b = button(id);
-        ASSERT_NE(b, nullptr) << "button " << id << " not declared";
-        clickAt(b->x + b->w / 2, b->y + b->h / 2);
-    }
     int declaredText(const char* text) const {
         int n = 0;
         for (const auto& o : declared) n += o.type != 0 && o.text == text;
         return n;
-    }
-    void shot(const char* name) {
-        const char* out = getenv("VELKARAN_SHOTS");
-        if (!out) return;
-        mainDispatchScreen();
-        const std::string bmp = dir.file("shot.bmp");
-        ASSERT_EQ(gTakeScreenshot(bmp.c_str()), 1);
-        SDL_Surface* s = SDL_LoadBMP(bmp.c_str());
-        ASSERT_NE(s, nullptr);
-        const std::string png = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
-                                std::to_string(Config.screenheight) + ".png";
-        EXPECT_EQ(IMG_SavePNG(s, png.c_str()), 0);
-        SDL_FreeSurface(s);
-        declared = GUISystem.obj;
-        GUI.clearAll();
-        engineNewFrame();
     }
     // The first race of the galaxy with the wanted flags.
     static int findRace(int major, int minor) {
