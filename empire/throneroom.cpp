@@ -15,11 +15,9 @@
 #include "interface/page.h"
 #include "model/globals.h"
 
-#include <SDL2/SDL_keycode.h>
-
 const CEmpireTab EMPIRE_TABS[EMPIRE_TAB_NUM] = {
-    {"Audience", SDLK_1, 8, 1101},      {"Court", SDLK_2, 18, 1102},   {"Edicts", SDLK_3, 13, 1103},
-    {"Intelligence", SDLK_4, 12, 1104}, {"Summary", SDLK_5, 14, 1105}, {"Victory", SDLK_6, 15, 1106},
+    {"Audience", 8, 1101},      {"Court", 18, 1102},   {"Edicts", 13, 1103},
+    {"Intelligence", 12, 1104}, {"Summary", 14, 1105}, {"Victory", 15, 1106},
 };
 
 namespace {
@@ -29,9 +27,7 @@ int g_help = 0;
 int empireTabChosen(int clickedlmode, int key, int textinput) {
     for (int t = 0; t < EMPIRE_TAB_NUM; t++)
         if (clickedlmode != 0 && clickedlmode == EMPIRE_TABS[t].lmode) return t;
-    for (int t = 0; t < EMPIRE_TAB_NUM; t++)
-        if (!textinput && key != 0 && key == EMPIRE_TABS[t].key) return t;
-    return -1;
+    return pageTabFromKey(key, textinput, EMPIRE_TAB_NUM) - 1;
 }
 
 void empireTabOpen(int tab) {

@@ -13,9 +13,8 @@ void empireTipLine(const char* text, const char* tip, int dot);
 
 // One tab of the Empire screen.
 struct CEmpireTab {
-    const char* label;
-    int key;   // digit key choosing it
-    int lmode; // page it opens
+    const char* label; // its number key is its place in the row, from 1
+    int lmode;         // page it opens
     int help;  // mini-help id shown with it
 };
 const int EMPIRE_TAB_NUM = 6;
