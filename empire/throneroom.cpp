@@ -3,7 +3,8 @@
 // the dispatch to the page of the open tab.
 #include "empire/throneroom.h"
 
-#include "court/court_pages.h"
+#include "court/audience_page.h"
+#include "court/court_page.h"
 #include "empire/edict_page.h"
 #include "empire/intelligence_page.h"
 #include "empire/summary_page.h"
