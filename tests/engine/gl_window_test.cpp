@@ -35,6 +35,7 @@ TEST(GlWindow, DrawingFollowsTheRealWindowForAnyConfiguredSize) {
         SCOPED_TRACE(c.name);
         TempWorkDir dir;
         sys_DebugResetForTests();
+        noticeClearAll(); // each case counts only the notices it posts
         Config = CConfig();
         Config.vsync = 0;
         easydrawSetBackend(nullptr);

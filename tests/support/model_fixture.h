@@ -48,6 +48,7 @@ inline void reset() {
     Storyline.clear();
     reportsClearAll();
     mapInvalidateCache();
+    B_MODE = BS_MODE = BSS_MODE = 0; // no battle on screen: the end of turn refuses to run under one
 }
 
 // Planets 1..n in use, in a row `spacing` map units apart from (x0, y0), named
