@@ -6,6 +6,7 @@
 #include "ai/ai.h"
 #include "battle/battle.h"
 #include "court/audience.h"
+#include "court/courtdepartments.h"
 #include "court/personnel.h"
 #include "economy/diplomacy.h"
 #include "economy/economyhelpers.h"
@@ -274,6 +275,11 @@ void endTurn() {
     ENDTURN_CALL(endturnScoreAndHallOfFame, gameended);                   // 42
     if (Settings.devEnableTestMilitaryStacksIntegrity) ENDTURN_CALL(devTestMilitaryStacksIntegrity); // 43
     ENDTURN_CALL(devENDTURNTestOwnerMilitaryIntegrity);
+    // The turn's later steps (audiences, court, treasury) changed what the
+    // modifiers are derived from: derive them again, so that the next turn
+    // starts from the values a reloaded save derives too.
+    ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
+    ENDTURN_CALL(researchUpdateAll);
     ENDTURN_CALL(endturnAutosave);                                        // 44
     ENDTURN_CALL(flotillaInterfaceEndTurn);                               // 45
     HIGHLIGHTED_PLANET = 0;

@@ -114,6 +114,15 @@ TEST(EndTurnRun, LongGameKeepsTheModelSoundAndRepeatsFromTheSeed) {
     const std::vector<unsigned char> second = savedBytes("data/save/second.sav");
     ASSERT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the same seed played a different game";
+
+    // A reloaded game is the game that was saved: its modifiers, derived again
+    // on load, are those the turn left behind.
+    ASSERT_EQ(gameLoad("data/save/first.sav"), SAVEGAME_OK);
+    const std::vector<unsigned char> reloaded = savedBytes("data/save/reloaded.sav");
+    ASSERT_EQ(reloaded.size(), first.size());
+    size_t at = 0;
+    while (at < first.size() && first[at] == reloaded[at]) at++;
+    EXPECT_EQ(at, first.size()) << "the reloaded game saves other bytes from byte " << at;
 }
 
 } // namespace

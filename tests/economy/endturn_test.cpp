@@ -64,7 +64,7 @@ const std::vector<std::string> PLAY_TURN = {
     "endturnExploration", "endturnExploration", "updateRecon", "endturnAudienceDay", "audienceEventEndTurn",
     "endturnTreasury", "endturnGameOver", "endturnVictory", "empireVictoryEndTurn",
     "empireCheckVictoryConditions", "endturnScoreAndHallOfFame", "endturnUpdateScore",
-    "devENDTURNTestOwnerMilitaryIntegrity", "endturnAutosave", "gameSave", "flotillaInterfaceEndTurn",
+    "devENDTURNTestOwnerMilitaryIntegrity", "courtRecalculateFactionsAndDepartments", "researchUpdateAll", "endturnAutosave", "gameSave", "flotillaInterfaceEndTurn",
     "reportsPrepareAfterEndTurn",
 };
 
@@ -82,7 +82,7 @@ const std::vector<std::string> SETUP_TURN = {
     "financesIncomeEndTurn", "endturnFleets", "updateShipDesignFleet", "fleetAutonomousEndTurn",
     "mapInvalidateCache", "updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle", "endturnTreasury",
     "endturnGameOver", "endturnVictory", "empireVictoryEndTurn", "endturnScoreAndHallOfFame", "endturnUpdateScore",
-    "devENDTURNTestOwnerMilitaryIntegrity", "endturnAutosave", "flotillaInterfaceEndTurn",
+    "devENDTURNTestOwnerMilitaryIntegrity", "courtRecalculateFactionsAndDepartments", "researchUpdateAll", "endturnAutosave", "flotillaInterfaceEndTurn",
     "reportsPrepareAfterEndTurn",
 };
 
