@@ -6,6 +6,7 @@
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/ini.h"
 #include "engine/main.h"
 #include "tests/engine/event_fixtures.h"
 
