@@ -158,7 +158,8 @@ const char* audienceTypeLabel(int type, int* r, int* g, int* b) {
 }
 
 void audienceValidateSelected() {
-    if (SELECTED_AUDIENCE < 0 || SELECTED_AUDIENCE >= (int)Audience.size()) {
+    // 0 is "no visitor opened", also while the audience list is still empty.
+    if (SELECTED_AUDIENCE != 0 && (SELECTED_AUDIENCE < 0 || SELECTED_AUDIENCE >= (int)Audience.size())) {
         Log.e("Illegal audience id %d (SELECTED_AUDIENCE) - zeroed\n", SELECTED_AUDIENCE);
         SELECTED_AUDIENCE = 0;
     }

@@ -87,6 +87,12 @@ TEST_F(AudiencePageTest, DialogStates) {
     audienceValidateSelected();
     EXPECT_EQ(SELECTED_AUDIENCE, 0);
     Log.status = 0;
+    // No visitor opened is no fault, even before the first audience exists.
+    const std::vector<CAudience> kept = Audience;
+    Audience.clear();
+    audienceValidateSelected();
+    EXPECT_EQ(Log.status, 0);
+    Audience = kept;
 
     // Choosing answers the audience and closes the dialog.
     audienceOpen(ids[0]);

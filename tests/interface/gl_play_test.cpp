@@ -144,7 +144,14 @@ TEST_F(GlPlayTest, TurnsThroughEveryScreen) {
         if (L_MODE == LMODE_REPORT) maybeShot(turn + 1, "report");
         L_MODE = 0;
         step();
-        EXPECT_EQ(Log.status, 0) << "an error or a missing file was logged";
+        if (Log.status != 0) {
+            const std::string log = TempWorkDir::readFile("logs.txt");
+            std::string errors;
+            for (size_t at = log.find("[error]"); at != std::string::npos; at = log.find("[error]", at + 1))
+                errors += log.substr(at, log.find('\n', at) - at) + "\n";
+            ADD_FAILURE() << "logged:\n" << errors;
+            Log.status = 0;
+        }
     }
     printf("played to turn %d (main mode %d), %d battles, %d audiences; player holds %d planets\n", Game.turn,
            MAIN_MODE, battles, audiences, Owner[PLAYEROWNERID].numplanet);
