@@ -79,10 +79,11 @@ SOAK_SEED         ?= 7
 SOAK_FUZZ_SECONDS ?= 600
 soak: deps data
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
-	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests
+	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests velkaran_gltests
 	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)
 	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \
 	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*'
+	cd $(DEBUG) && VELKARAN_PLAY_TURNS=50 $(XVFB) ./velkaran_gltests --gtest_filter='GlPlay.*'
 	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS)
 
 clean:

@@ -7,12 +7,14 @@
 // VELKARAN_PLAY_TURNS plays more, and with VELKARAN_SHOTS set every screen of
 // every tenth turn is saved there. No picture, colour or text a screen names
 // may be missing, and nothing may log an error.
+#include "economy/planetactions.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "economy/planetactions.h"
 #include "engine/main.h"
 #include "frontend/frontend.h"
 #include "interface/ingamepages.h"
@@ -117,9 +119,11 @@ TEST_F(GlPlayTest, TurnsThroughEveryScreen) {
         L_MODE = LMODE_PLANET;
         LS_MODE = 0;
         step();
-        for (int t = 1; t <= 3; t++) {
-            press(SDLK_0 + t);
-            maybeShot(Game.turn, "planet" + std::to_string(t));
+        // The planet screen's tabs have no keys: choose them as their buttons do.
+        for (int tab : {PLANETTAB_OVERVIEW, PLANETTAB_ECONOMY, PLANETTAB_ADMINISTRATION}) {
+            LS_MODE = tab;
+            step();
+            maybeShot(Game.turn, "planet" + std::to_string(tab));
         }
         closePage("planet");
 
