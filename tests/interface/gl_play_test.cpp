@@ -108,7 +108,10 @@ TEST_F(GlPlayTest, TurnsThroughEveryScreen) {
         screen(SDLK_F1, LMODE_THRONEROOM, 6, "empire");
         screen(SDLK_F2, LMODE_FINANCES, 3, "finances");
         screen(SDLK_F3, LMODE_INDUSTRY, 2, "industry");
-        screen(SDLK_F4, LMODE_RESEARCH, 0, "research");
+        // Research by a click on its tab.
+        clickAt(478 + 78, 22);
+        ASSERT_EQ(L_MODE, LMODE_RESEARCH);
+        closePage("research");
         maybeShot(Game.turn, "map");
         screen(SDLK_F5, LMODE_FLEET, 4, "fleet");
         L_MODE = LMODE_PLANETLIST;
