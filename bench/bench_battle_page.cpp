@@ -5,7 +5,6 @@
 #include "battle/battle.h"
 #include "battle/battle_view.h"
 #include "bench/bench_floor.h"
-#include "bench/bench_quiet.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
@@ -14,7 +13,6 @@
 #include "frontend/frontend.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "newgame/newgame.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>
@@ -25,23 +23,7 @@ namespace {
 void BM_BattleScreenFrameBothSidesFull(benchmark::State& state)
 {
     TempWorkDir where(true);
-    if (where.path().empty()) {
-        state.SkipWithError("no working folder");
-        return;
-    }
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1920\nheight=1080\nvsync=0\nfullscreen=0\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    if (!easydrawHasContext()) {
-        state.SkipWithError("no OpenGL window (run under Xvfb)");
-        mainShutdown();
-        return;
-    }
-    {
-        CQuietStdout quiet;
-        newGame();
-    }
+    if (!benchStartGameWindow(state, where, Settings.setup_galaxysize)) return;
     MAIN_MODE = 4;
     MAINMODE_JUSTCHANGED = 0;
     L_MODE = 0;
@@ -72,26 +54,10 @@ void BM_BattleScreenFrameBothSidesFull(benchmark::State& state)
     BS_MODE = 0;
     MOUSEX = 960;
     MOUSEY = 540;
-    for (int i = 0; i < 3; i++) { // prepares, then pictures and glyphs load
-        mainDispatchScreen();
-        GUI.clearAll();
-        easydrawSwapBuffers();
-        easydrawClearScreenAndDepthBuffer();
-    }
+    benchWarmUpFrames(mainDispatchScreen); // prepares, then pictures and glyphs load
     battleNextPhase();
     battleNextPhase();
-    CBenchFrameClock clock;
-    for (auto _ : state) {
-        clock.start();
-        mainDispatchScreen();
-        easydrawFlush();
-        glFinish();
-        GUI.clearAll();
-        easydrawSwapBuffers();
-        easydrawClearScreenAndDepthBuffer();
-        clock.stop();
-    }
-    benchReportFloor(state, clock.perFrameMs());
+    benchMeasureFrames(state, mainDispatchScreen);
     state.counters["groups"] = (double)battleViewGroups(b).size();
     B_MODE = 0;
     mainShutdown();

@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+
+class TempWorkDir;
 
 // Milliseconds of one empty frame on the window that is open now.
 double benchEmptyFrameMs(int frames = 30);
@@ -29,3 +32,18 @@ private:
     double total = 0;
     long frames = 0;
 };
+
+// Opens the game's window at 1920x1080 (working folder `where`, which holds
+// the game's data) and makes a new game of galaxy size `galaxysize` (6: the
+// 700 planets the tables hold). False, with the benchmark skipped and the
+// window closed, when there is no folder or no window.
+bool benchStartGameWindow(benchmark::State& state, const TempWorkDir& where, int galaxysize);
+
+// Draws `frame` a few times, so pictures and glyphs are loaded.
+void benchWarmUpFrames(const std::function<void()>& frame);
+
+// Draws `frame` once per iteration and reports its time split into the main
+// thread's own CPU time while the frame is built (cpu_ms: our code and the
+// driver's command intake) and the rest (rest_ms: waiting for the renderer,
+// swap), beside the empty-frame floor.
+void benchMeasureFrames(benchmark::State& state, const std::function<void()>& frame);
