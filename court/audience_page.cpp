@@ -61,22 +61,6 @@ void specialOfficialBox(int id, int x, int y) {
     personnelDrawPortrait(id, x + 13, y + 13);
 }
 
-void printHeadlineAndText(int x, int y) {
-    tSetPosition(x, y);
-    tSetColor(255, 255, 255);
-    if (!AudienceTmp.headline.empty()) {
-        tSetFontSize(18);
-        tPrint("%s", AudienceTmp.headline.c_str());
-        tNewline();
-        tNewline();
-    }
-    tSetFontSize(12);
-    tSetPosition(x, tGetY());
-    interfacePrintAutoNewline(AudienceTmp.text.c_str(), 600, 0);
-    tNewline();
-    tNewline();
-}
-
 const char* const CHANCELLOR_TOOLTIP =
     "Chancellor\n\n Imperial Palace Guard (unquestionable loyalty, eager to stop all assassination attempts)\n  "
     "Imperial Guards +%d%%  (protect from assassins)\n  Food Testers +%d%%  (resistance to \"Emperor was poisoned\" "
@@ -112,6 +96,22 @@ void drawDepartmentMarker(const CAudience& a, int x, int y) {
 }
 
 } // namespace
+
+void audiencePrintHeadlineAndText(int x, int y) {
+    tSetPosition(x, y);
+    tSetColor(255, 255, 255);
+    if (!AudienceTmp.headline.empty()) {
+        tSetFontSize(18);
+        tPrint("%s", AudienceTmp.headline.c_str());
+        tNewline();
+        tNewline();
+    }
+    tSetFontSize(12);
+    tSetPosition(x, tGetY());
+    interfacePrintAutoNewline(AudienceTmp.text.c_str(), 600, 0);
+    tNewline();
+    tNewline();
+}
 
 // --- Rules -----------------------------------------------------------------
 
@@ -290,7 +290,7 @@ void showAndProcessAudienceDecision() {
 
     audienceDefineForDisplay(a);
     if (aud.type >= AUDIENCETYPE_DEPARTMENT1 && aud.type <= AUDIENCETYPE_DEPARTMENT5) drawDepartmentMarker(aud, 178 + 545, 330);
-    printHeadlineAndText(178, 330);
+    audiencePrintHeadlineAndText(178, 330);
     int by = tGetY(), clicked = 0;
     for (int n = 1; n <= AUDIENCE_OPTION_MAX; n++) {
         const CAudienceOption& o = AudienceTmp.AudienceOption[n];
@@ -389,7 +389,7 @@ void showAndProcessChancellorOrPalaceGuard(int type) {
         endTooltip(storytip);
         tNewline();
     }
-    printHeadlineAndText(173, 230);
+    audiencePrintHeadlineAndText(173, 230);
     GUI.addButtonImage(BUTTON_CLOSE, 15 + 781 - 29, 220 + 6, 23, 23,
                        gGetImageIdFromFilename("data/images/interface/iclose.bmp"));
     if (GUI.checkEvent(BUTTON_CLOSE)) LS_MODE = 0;

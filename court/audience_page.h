@@ -30,6 +30,9 @@ const char* audienceTypeLabel(int type, int* r, int* g, int* b);
 // unless "Do not auto close" is ticked; stepping moves to the next (dir >= 0)
 // or previous pending audience, 0 (the hall) when there is none.
 void audienceOpen(int aid);
+// The dialog's headline and words as the audience definition protocol left
+// them in AudienceTmp, from (x, y); the cursor ends below them.
+void audiencePrintHeadlineAndText(int x, int y);
 void audienceValidateSelected();
 void audienceDecisionChoose(int option);
 void audienceDecisionStep(int dir);

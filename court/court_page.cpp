@@ -5,6 +5,7 @@
 #include "court/court_page.h"
 
 #include "court/audience.h"
+#include "court/audience_page.h"
 #include "court/court.h"
 #include "court/courtdepartments.h"
 #include "court/personnel_portrait.h"
@@ -98,19 +99,7 @@ void drawUnbalanceLine(int x, int y) {
 // audience definition protocol left them in AudienceTmp. Returns the option
 // clicked this frame, 0 none.
 int printDialogText(int x, int y) {
-    tSetPosition(x, y);
-    tSetColor(255, 255, 255);
-    if (!AudienceTmp.headline.empty()) {
-        tSetFontSize(18);
-        tPrint("%s", AudienceTmp.headline.c_str());
-        tNewline();
-        tNewline();
-    }
-    tSetFontSize(12);
-    tSetPosition(x, tGetY());
-    interfacePrintAutoNewline(AudienceTmp.text.c_str(), 600, 0);
-    tNewline();
-    tNewline();
+    audiencePrintHeadlineAndText(x, y);
     int clicked = 0, by = tGetY();
     for (int n = 1; n <= AUDIENCE_OPTION_MAX; n++) {
         const CAudienceOption& o = AudienceTmp.AudienceOption[n];
