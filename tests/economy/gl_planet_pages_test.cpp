@@ -54,14 +54,7 @@ protected:
         const char* out = getenv("VELKARAN_SHOTS");
         if (!out) return;
         mainDispatchScreen();
-        const std::string bmp = dir.file("shot.bmp");
-        ASSERT_EQ(gTakeScreenshot(bmp.c_str()), 1);
-        SDL_Surface* s = SDL_LoadBMP(bmp.c_str());
-        ASSERT_NE(s, nullptr);
-        const std::string png = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
-                                std::to_string(Config.screenheight) + ".png";
-        EXPECT_EQ(IMG_SavePNG(s, png.c_str()), 0);
-        SDL_FreeSurface(s);
+        glSaveShotPng(dir.file("shot.bmp"), name);
         gl.declared = GUISystem.obj;
         GUI.clearAll();
         engineNewFrame();

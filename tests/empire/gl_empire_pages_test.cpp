@@ -22,6 +22,7 @@
 #include "interface/report_records.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL.h>
@@ -88,14 +89,7 @@ protected:
         const char* out = getenv("VELKARAN_SHOTS");
         if (!out) return;
         draw();
-        const std::string bmp = dir.file("shot.bmp");
-        ASSERT_EQ(gTakeScreenshot(bmp.c_str()), 1);
-        SDL_Surface* s = SDL_LoadBMP(bmp.c_str());
-        ASSERT_NE(s, nullptr);
-        const std::string png = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
-                                std::to_string(Config.screenheight) + ".png";
-        EXPECT_EQ(IMG_SavePNG(s, png.c_str()), 0);
-        SDL_FreeSurface(s);
+        glSaveShotPng(dir.file("shot.bmp"), name);
         GUI.clearAll();
         engineNewFrame();
     }

@@ -10,6 +10,8 @@
 #include "engine/main.h"
 #include "tests/engine/event_fixtures.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,3 +64,17 @@ public:
         engineNewFrame();
     }
 };
+
+// Saves the frame on screen as <VELKARAN_SHOTS>/<name>-<w>x<h>.png, through
+// the BMP file `scratchBmp`; nothing when VELKARAN_SHOTS is not set.
+inline void glSaveShotPng(const std::string& scratchBmp, const char* name) {
+    const char* out = getenv("VELKARAN_SHOTS");
+    if (!out) return;
+    ASSERT_EQ(gTakeScreenshot(scratchBmp.c_str()), 1);
+    SDL_Surface* s = SDL_LoadBMP(scratchBmp.c_str());
+    ASSERT_NE(s, nullptr);
+    const std::string png = std::string(out) + "/" + name + "-" + std::to_string(Config.screenwidth) + "x" +
+                            std::to_string(Config.screenheight) + ".png";
+    EXPECT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+    SDL_FreeSurface(s);
+}
