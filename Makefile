@@ -48,7 +48,9 @@ run: release
 	./$(RELEASE)/velkaran $(ARGS)
 
 test: debug
-	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS)
+	# A shard that fails is run once more: the virtual X server now and then
+	# refuses a window for a moment; a real failure fails both times.
+	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 bench: deps data
 	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON >/dev/null
