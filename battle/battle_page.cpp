@@ -194,18 +194,6 @@ void noBattle(int W)
 
 // --- Shared drawing ----------------------------------------------------------
 
-void battleDrawCrest(int owner, int x, int y, int si)
-{
-    if (!ownerOk(owner)) return;
-    const COwner& o = Owner[owner];
-    if (o.crestfixedcolors)
-        gSetColor(255, 255, 255, 255);
-    else
-        gSetColor(o.r, o.g, o.b, 255);
-    gBlit(si > 32 ? o.crestfilename : o.crestfilename32, x, y, si, si);
-    gSetColor(255, 255, 255, 255);
-}
-
 void battleDrawBar(int x, int y, int w, int h, int num, int start)
 {
     ProgressBar.setColor(2, 50, 0, 0);

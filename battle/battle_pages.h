@@ -1,6 +1,8 @@
 // The battles' pages: the battle list, the battle screen with its units,
-// logs and summary pages, and the battle entry of the report page.
+// logs and summary pages.
 #pragma once
+
+#include "battle/battle_entry_draw.h"
 
 class CPlanet;
 class CBattleSide;
@@ -9,8 +11,6 @@ void runBattleList(); // L_MODE 20
 // The battle screen, drawn alone while B_MODE is set.
 void runBattle();
 void showBattle();
-// The battle over a planet, drawn inside the list and the reports.
-void battleShowBattleOverPlanet(int pid);
 
 // Pieces of the battle screen.
 void battleDrawCentralArea(CPlanet* p);
@@ -21,8 +21,6 @@ void battleDisplaySummary();
 void battleDisplayLogs();
 
 // Shared drawing of the battle pages.
-// An owner's crest of size si at (x, y), tinted unless its colours are fixed.
-void battleDrawCrest(int owner, int x, int y, int si);
 // A num/start bar in the battle colours.
 void battleDrawBar(int x, int y, int w, int h, int num, int start);
 // The 800-pixel side panel of the Logs and Summary pages with its title and

@@ -1,8 +1,7 @@
-// The List of Battles page (L_MODE 20) and the battle entry it shares with
-// the report page: the planet with its owner and orbit holder, the sides and
-// the forces present, then Observe / Auto while the battle waits, or the
-// winner with its casualties and the ground invasion once it is fought.
+// The List of Battles page (L_MODE 20): a scrolled list of the battle
+// entries (battle/battle_entry_draw.cpp) and Auto ALL.
 #include "battle/battle.h"
+#include "battle/battle_entry_draw.h"
 #include "battle/battle_pages.h"
 #include "battle/battle_view.h"
 #include "engine/easydraw.h"
@@ -14,7 +13,7 @@
 #include "interface/page.h"
 #include "interface/starmap.h"
 #include "military/military_records.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "model/globals.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -25,114 +24,15 @@ namespace {
 
 enum {
     BID_AUTOALL = 3150,
-    BID_ENTRY = 3200, // + 3 per battle: Observe, Auto, Find
 };
 
-const int ENTRY_H = 88;
 const int LIST_ROWS = 6;
 const int LIST_TOP = 105;
 const int LIST_BOTTOM = 711;
 
 int g_listScroll = 0;
 
-const char* ownerName(int o) { return o >= 0 && o < OWNER_NUM ? Owner[o].name : ""; }
-
-int battleOfPlanet(int pid)
-{
-    for (int b = 0; b < (int)Battle.size(); b++)
-        if (Battle[(size_t)b].planet == pid) return b;
-    return -1;
-}
-
-void crestWithTip(int owner, int x, int y, int si, const char* tip)
-{
-    if (owner < 1 || owner > OWNER_MAX) return;
-    battleDrawCrest(owner, x, y, si);
-    addTooltip(x, y, si, si, tip);
-}
-
 } // namespace
-
-void battleShowBattleOverPlanet(int pid)
-{
-    const int x0 = tGetX(), y0 = tGetY();
-    const int b = battleOfPlanet(pid);
-    if (b < 0 || pid < 1 || pid >= PLANET_NUM) {
-        Log.e("battleShowBattleOverPlanet batle not found! ABORTED\n");
-        tPrint("ERROR: bid");
-        return;
-    }
-    const CBattle& bt = Battle[(size_t)b];
-    const CPlanet& p = Planet[pid];
-    char buf[256];
-
-    snprintf(buf, sizeof buf, "data/images/planet/planet%d.png", (int)p.type);
-    gSetColor(255, 255, 255, 255);
-    gBlit(buf, x0, y0, 75, 75);
-    snprintf(buf, sizeof buf, "Owner: %s", ownerName(p.owner));
-    crestWithTip(p.owner, x0, y0, 32, buf);
-    snprintf(buf, sizeof buf, "Orbit control: %s", ownerName(p.spaceowner));
-    crestWithTip(p.spaceowner, x0 + 75 / 2 - 12, y0, 24, buf);
-
-    const int tx = x0 + 78;
-    tSetFontSize(16);
-    if (bt.hasplayer)
-        tSetColor(255, 255, 255);
-    else
-        tSetColor(0, 0, 0);
-    tSetPosition(tx, y0);
-    tPrint("Battle over %s ", p.name);
-    tSetColor(255, 255, 255);
-    tSetFontSize(12);
-    GUI.addButton(BID_ENTRY + 3 * b + 2, tGetX(), y0, GUI_AUTO, GUI_AUTO, "Find");
-    if (GUI.checkEvent(BID_ENTRY + 3 * b + 2)) mapCenterOnPlanet(pid);
-    int cx = GUISystem.prevobj_ex + 8;
-    for (int sid : battleSidesOf(b)) {
-        int o = BattleSide[(size_t)sid].owner;
-        crestWithTip(o, cx, y0, 22, ownerName(o));
-        cx += 23;
-    }
-
-    int mx = tx;
-    for (CMilitary& m : Military) {
-        if (m.planet != pid || m.status <= 0 || m.intransit) continue;
-        militaryDraw(mx, y0 + 26, 24, &m, 0);
-        mx += 23;
-        if (mx > tx + 360) break; // a crowded orbit keeps to the entry
-    }
-    gSetColor(255, 255, 255, 255);
-
-    const int ry = y0 + 54;
-    tSetFontSize(16);
-    tSetPosition(tx, ry);
-    if (bt.status < 1) {
-        beginTooltip();
-        tPrint("Space battle winner: ");
-        if (bt.winner > 0 && bt.winner <= OWNER_MAX) {
-            battleDrawCrest(bt.winner, tGetX(), ry + 2, 16);
-            tSetPosition(tGetX() + 19, ry);
-        }
-        tPrint("%s ", ownerName(bt.winner));
-        endTooltip(battleCasualtiesTooltip(b));
-        if (p.invasionowner > 0) {
-            tSetPosition(tx, ry + 20);
-            beginTooltip();
-            tPrint("Ground invasion progress %d%% ", p.invasionprogress);
-            endTooltip("Ground forces invasion progress, when it reach 100% the planet is taken over\n * Increased each "
-                       "turn a bit due to orbital bombardment\n * Increased each turn significantly based on "
-                       "difference in ground troops\n * If an invader loses the control of the orbit the progress is "
-                       "reset\n(note that some races can take over a planet instantly)");
-            crestWithTip(p.invasionowner, tGetX(), ry + 22, 16, ownerName(p.invasionowner));
-        }
-    } else {
-        GUI.addButton(BID_ENTRY + 3 * b, tx, ry, 100, 30, "Observe");
-        if (GUI.checkEvent(BID_ENTRY + 3 * b)) battleObserve(b);
-        GUI.addButton(BID_ENTRY + 3 * b + 1, tx + 108, ry, 100, 30, "Auto");
-        if (GUI.checkEvent(BID_ENTRY + 3 * b + 1)) battleAutoResolve(b);
-    }
-    tSetPosition(x0, y0 + ENTRY_H + 8);
-    battleUpdateUnresolvedFlag();
-}
 
 void runBattleList()
 {
@@ -160,7 +60,7 @@ void runBattleList()
         tSetColor(255, 255, 255);
         tSetPosition(25, y);
         battleShowBattleOverPlanet(bt.planet);
-        y += ENTRY_H + 13;
+        y += BATTLE_ENTRY_H + 13;
         if (k < LIST_ROWS - 1 && g_listScroll + k + 1 < (int)shown.size())
             gFillRect(30, y - 9, 450, 5, 200, 200, 200, 255);
     }

@@ -9,7 +9,7 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "military/military.h"
 #include "model/globals.h"

@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
@@ -19,7 +19,6 @@
 
 #include <SDL2/SDL_opengl.h>
 #include <benchmark/benchmark.h>
-
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "bench/bench_quiet.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
 #include "tests/support/testenv.h"

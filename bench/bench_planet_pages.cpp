@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"

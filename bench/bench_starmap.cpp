@@ -10,7 +10,7 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
@@ -18,7 +18,6 @@
 
 #include <SDL2/SDL_opengl.h>
 #include <benchmark/benchmark.h>
-
 
 namespace {
 

@@ -3,7 +3,7 @@
 // background, title art and crest loaded.
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "tests/support/testenv.h"
 

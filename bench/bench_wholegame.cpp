@@ -13,7 +13,7 @@
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"

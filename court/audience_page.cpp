@@ -8,7 +8,7 @@
 #include "court/court.h"
 #include "court/courtdepartments.h"
 #include "court/personnel.h"
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "court/storyline.h"
 #include "court/storyline_records.h"

@@ -3,7 +3,7 @@
 // routine announces through the recording interface.
 #pragma once
 
-#include "court/audience.h"
+#include "court/audience_records.h"
 
 // One effect of a table row. Code 53 uses the action and up to three filters.
 struct CEventEffect {
@@ -59,8 +59,3 @@ constexpr CEventOption OPTELSE(int id, int aux, int isdefault, const char* label
                                CEventEffect a = FX(0), CEventEffect b = FX(0), CEventEffect c = FX(0)) {
     return CEventOption{id, OPTWHEN_UNLESSAUX, aux, 0, isdefault, label, tooltip, {a, b, c}};
 }
-
-// Announces one effect of an option (or, with `unconditional`, of the event).
-void audienceAnnounceEffect(const CEventEffect& e, int unconditional);
-// Announces the options of a row that the record's aux values select.
-void audienceAnnounceOptions(const CEventOption* options, int count, const CAudience& aud);

@@ -8,7 +8,7 @@
 #include "court/audience_page.h"
 #include "court/court.h"
 #include "court/courtdepartments.h"
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/audio.h"
 #include "engine/easydraw.h"

@@ -11,7 +11,7 @@
 #include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
-#include "newgame/namegen.h"
+#include "engine/namegen.h"
 
 namespace {
 

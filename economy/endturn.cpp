@@ -21,16 +21,15 @@
 #include "empire/research.h"
 #include "empire/victory.h"
 #include "engine/log.h"
-#include "engine/main.h"
 #include "engine/numeric.h"
-#include "frontend/frontend.h"
-#include "frontend/halloffame.h"
+#include "frontend/halloffame_records.h"
 #include "interface/report_records.h"
 #include "military/military.h"
 #include "military/ship.h"
 #include "military/shipyard.h"
 #include "military/squadrontravel.h"
 #include "military/upkeep.h"
+#include "model/globals.h"
 #include "model/savegame.h"
 
 const char* const ENDTURN_AUTOSAVE = "data/save/autosave.sav";

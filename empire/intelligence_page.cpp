@@ -3,11 +3,11 @@
 // trade, the player's diplomacy and espionage towards it, its relations, and
 // the sub-pages of its military, its history and the testers' views.
 #include "empire/intelligence.h"
-#include "empire/throneroom.h"
+#include "empire/throneroom_page.h"
 #include "empire/intelligence_page.h"
 
 #include "ai/attackplan.h"
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"

@@ -2,7 +2,7 @@
 // readiness and power with where they came from last turn, and the imperial
 // projects in force with the progress to the next one. It only reads.
 #include "empire/intelligence.h"
-#include "empire/throneroom.h"
+#include "empire/throneroom_page.h"
 #include "empire/summary_page.h"
 #include "economy/era.h"
 #include "engine/easydraw.h"
@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "interface/page.h"
 #include "model/globals.h"
+#include "economy/era_draw.h"
 
 #include <cstdio>
 #include <string>

@@ -3,8 +3,6 @@
 // developer reload services the rest of the game calls.
 #pragma once
 
-extern int MAINMODE_JUSTCHANGED; // set by every writer of MAIN_MODE; the next screen clears it
-extern int DEVMODE_AUTORELOAD;   // F11: reload the named data every frame
 extern int LOADSAVE_JUSTCALLED;  // the Load/Save window's first frame is still to come
 
 // Top-level screens, one frame each.

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
-#include "frontend/halloffame.h"
+#include "frontend/halloffame_records.h"
 #include "interface/page.h"
 #include "model/globals.h"
 

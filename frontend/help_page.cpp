@@ -5,7 +5,7 @@
 #include "frontend/help.h"
 
 #include "court/audience.h"
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"

@@ -3,18 +3,16 @@
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "engine/main.h"
+
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
 #include "model/owner.h"
-#include "newgame/newgamekeys.h"
+#include "model/newgamekeys.h"
 
 #include <cstdio>
 
-int MAINMODE_JUSTCHANGED = 0;
-int DEVMODE_AUTORELOAD = 0;
 int LOADSAVE_JUSTCALLED = 0;
 
 void mainmenuSwitchRescaleUI() {

@@ -1,10 +1,29 @@
-// The in-game frame (MAIN_MODE 4), its modal layer (quick menu and
-// confirmation box) and the end-of-frame work shared with the front end.
+// The in-game frame's kit: the L_MODE values of its pages, the confirmation
+// box and the end-of-frame work shared with the front end.
 // The mode and selection globals the frame dispatches on are declared with
 // the model (model/globals.h).
 #pragma once
 
-#include "interface/ingamepages.h"
+
+// L_MODE values.
+enum enum_lmode {
+    LMODE_NONE = 0,
+    LMODE_PLANET = 1,
+    LMODE_FLOTILLASELECTOR = 3,
+    LMODE_REPORT = 4,
+    LMODE_REPORTAREA = 5,
+    LMODE_PLANETLIST = 6,
+    LMODE_THRONEROOM = 8, // the Empire screen; 12..19 are its other tabs
+    LMODE_FLEET = 10,
+    LMODE_THRONEROOM_FIRSTTAB = 12,
+    LMODE_THRONEROOM_LASTTAB = 19,
+    LMODE_BATTLELIST = 20,
+    LMODE_FINANCES = 21,
+    LMODE_INDUSTRY = 30,
+    LMODE_RESEARCH = 40,
+    LMODE_DEV = 97,
+    LMODE_LEAVE = 99, // back to the main menu
+};
 
 // Confirmation box codes (CBTYPE).
 enum enum_cbtype {
@@ -20,25 +39,7 @@ enum enum_cbtype {
 
 extern int INTERFACE_PING; // the help pages' one-shot signal (2 -> 0, 1 -> 2 at each frame end)
 
-// One frame of the game (MAIN_MODE 4).
-void runGame();
 // Draws the box while CB_MODE is above 0; Yes answers CB_MODE -9, No 0.
 void runConfirmationBox();
-// The quick menu (QM_MODE 1) or the window it opened (2 Load, 3 Save, 8 Options).
-void runQuickMenu();
 // End of every frame: pending tooltip, screenshot key, text and input resets.
 void interfaceReset();
-
-// What one in-game frame draws for the modes at its start.
-struct CFramePlan {
-    int battle = 0;   // the battle screen alone
-    int map = 0;      // star map
-    int topmenu = 0;  // top menu
-    int help = 0;     // help page instead of any page
-    const CInGamePage* page = nullptr; // the page of L_MODE
-};
-CFramePlan interfaceFramePlan(int lmode, int bmode, int hmode);
-// Whether the map gets its clicks, judged on L_MODE after the page ran.
-int interfaceFrameProcessesMap(int lmode, int bmode);
-// Music id for a music type (0 world, 1 rebellion, 2 invasion), 0 for none.
-int interfaceMusicOfType(int musictype);

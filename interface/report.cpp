@@ -1,11 +1,11 @@
 // The report page and the top menu's report folder buttons.
 #include "interface/report.h"
 
-#include "battle/battle_pages.h"
-#include "court/personnel_portrait.h"
+#include "battle/battle_entry_draw.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "economy/era.h"
-#include "economy/planet_picture.h"
+#include "economy/planet_picture_draw.h"
 #include "economy/planettype.h"
 #include "empire/research.h"
 #include "empire/research_records.h"
@@ -15,12 +15,13 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
-#include "interface/ingamepages.h"
+#include "interface/interface.h"
 #include "interface/page.h"
 #include "interface/starmap.h"
 #include "engine/gui/tooltip.h"
 #include "interface/mapnofocus.h"
 #include "model/globals.h"
+#include "economy/era_draw.h"
 
 #include <SDL2/SDL_keycode.h>
 

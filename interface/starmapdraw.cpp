@@ -21,6 +21,7 @@
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
+#include "military/squadron_maplabel_draw.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_opengl.h>

@@ -9,7 +9,7 @@
 #include "engine/input.h"
 #include "interface/starmap_internal.h"
 #include "military/military.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "model/globals.h"
 
 #include <climits>

@@ -14,11 +14,10 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "engine/devswitches.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
-#include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
 #include "interface/report.h"
@@ -26,7 +25,7 @@
 #include "engine/gui/tooltip.h"
 #include "interface/mapnofocus.h"
 #include "military/military.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "model/globals.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -34,7 +33,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <sstream>
-
 
 // --- Rules ------------------------------------------------------------------
 

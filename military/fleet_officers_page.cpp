@@ -15,7 +15,7 @@
 #include "military/fleet_command.h"
 #include "military/fleet_pages.h"
 #include "military/military.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "model/globals.h"
 
 namespace {

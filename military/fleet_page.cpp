@@ -22,7 +22,7 @@
 #include "military/fleet_pages.h"
 #include "military/fleetsector.h"
 #include "military/military.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "military/shipyard.h"
 #include "model/globals.h"
 

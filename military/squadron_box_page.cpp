@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/cursor.h"
 #include "engine/easydraw.h"
@@ -24,7 +24,7 @@
 #include "military/fleet_pages.h"
 #include "military/flotillabox.h"
 #include "military/military.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 

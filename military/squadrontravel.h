@@ -10,8 +10,6 @@ int squadronCalculateETA(int from, int to);
 // The move hint's text for a move from `from` to `to`, with its colour in
 // rgb[3]. The travel time is computed last and only when the text shows it.
 const char* squadronMapETAText(int from, int to, int rgb[3]);
-// The same text for the star map; also sets the text colour.
-const char* flotillaGetMapETAString(int from, int to);
 
 // Orders squadron `mid` to planet `to`: 1 when given, 0 when refused
 // (unexplored or truce-held destination, no route, a squadron already in

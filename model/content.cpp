@@ -1,9 +1,7 @@
-// The content kinds defined in code and the start-up sequence initGame.
+// The content kinds defined in code and the settings read with them at start-up.
 #include "model/content.h"
 
-#include "court/court.h"
 #include "empire/research_records.h"
-#include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "model/balancekeys.h"
@@ -75,21 +73,6 @@ void institutionDefine(int id, const char* name, const char* desc, int startleve
     InstitutionKind[id].name = name;
     InstitutionKind[id].desc = desc;
     Game.institution[id] = (int8_t)startlevel;
-}
-
-void resourceLoadColorTable(const char* filename) {
-    int id = gGetImageIdFromFilename(filename);
-    int n = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, id, 0, 0);
-    if (n > 255) {
-        n = 255;
-        Log.fe("Resource color: color table out of range!\n");
-    }
-    // Row 0 is the picture's bottom row in the image registry.
-    for (int i = 0; i < n; i++) {
-        Resource[i].r = gGetImageVariable(GRAPHICS_IMAGE_R, id, i, 0);
-        Resource[i].g = gGetImageVariable(GRAPHICS_IMAGE_G, id, i, 0);
-        Resource[i].b = gGetImageVariable(GRAPHICS_IMAGE_B, id, i, 0);
-    }
 }
 
 static const char* const LUXURY1_TEXT =
@@ -186,7 +169,7 @@ static void initGameContracts() {
     contractDefine(id++, 2, 1.0f, "Nano repair bots", "+5% to all ships HP", TECHEFFECT_HP, 5, 0, 0);
 }
 
-void initGame() {
+void initGameContent() {
     Debug("GameVersion: %s\n", GAMEVERSION.c_str());
     mainReloadSettings();
 
@@ -202,9 +185,7 @@ void initGame() {
 
     initGameBuildings();
     initGameResources();
-    resourceLoadColorTable("data/images/res/colorresource.png");
     initGameProducts();
     initGameProjects();
     initGameContracts();
-    initCourt();
 }

@@ -1,6 +1,6 @@
 // Content kinds defined in code at start-up (buildings, resources, products,
 // imperial projects, corporate contracts, institutions, artifacts) and the
-// start-up sequence initGame that defines them.
+// start-up step that defines them.
 #pragma once
 
 #include <string>
@@ -110,9 +110,6 @@ void contractDefine(int id, int company, float costmultiplier, const char* name,
                     int value1, int kind2, int value2);
 void institutionDefine(int id, const char* name, const char* desc, int startlevel);
 
-// Reads the resource colours from the colour-table picture (pixel i of the
-// bottom row is resource i); called by initGame.
-void resourceLoadColorTable(const char* filename);
-
-// Start-up: settings, difficulty tables, content kinds and the court.
-void initGame();
+// Start-up: settings, difficulty tables and the content kinds (initGame in
+// spine/gameinit.h adds what needs pictures and the court).
+void initGameContent();

@@ -34,6 +34,9 @@ int PRODUCT_MAX = 63;
 
 const char* const GAMENAME = "Velkaran";
 
+int MAIN_MODE = 1;
+int MAINMODE_JUSTCHANGED = 0;
+int REQUEST_QUITAPP = 0;
 int L_MODE = 0, LS_MODE = 0, LSS_MODE = 0, H_MODE = 0, HS_MODE = 0, MAP_MODE = 0;
 int B_MODE = 0, BS_MODE = 0, BSS_MODE = 0, MM_MODE = 0, QM_MODE = 0, QMS_MODE = 0;
 int CB_MODE = 0, CBTYPE = 0;

@@ -68,7 +68,10 @@ extern const char* const GAMENAME;
 extern std::string GAMEVERSION;
 
 // Screen modes and selections of the interface and the front end; the model
-// itself never reads them. EDIT_MODE lives with the frame loop.
+// itself never reads them. The developer switches are in engine/devswitches.h.
+extern int MAIN_MODE;            // 1 logo, 2 intro, 3 main menu, 4 game, 5 game over, 6 victory
+extern int MAINMODE_JUSTCHANGED; // set by every writer of MAIN_MODE; the next screen clears it
+extern int REQUEST_QUITAPP;      // non-zero ends the program after the current frame
 extern int L_MODE, LS_MODE, LSS_MODE, H_MODE, HS_MODE, MAP_MODE;
 extern int B_MODE, BS_MODE, BSS_MODE, MM_MODE, QM_MODE, QMS_MODE;
 extern int CB_MODE, CBTYPE;

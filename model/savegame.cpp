@@ -15,7 +15,6 @@
 #include "military/military_records.h"
 #include "model/folders.h"
 #include "model/globals.h"
-#include "newgame/newgame.h"
 #include "interface/report_records.h"
 
 #include <cerrno>
@@ -30,8 +29,6 @@
 
 CSaveGlobal SaveGlobal;
 CSaveFileHeader SaveFileHeader;
-void (*SAVEGAME_CLEARHOOK)() = newgameClearOnGameLoad;
-void (*SAVEGAME_UPDATEHOOK)() = newgameUpdateOnGameLoad;
 
 static const char SAVE_SIGNATURE[6] = {'V', 'K', 'R', 'S', 'A', 'V'};
 

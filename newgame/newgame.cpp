@@ -24,10 +24,8 @@
 #include "engine/ini.h"
 #include "engine/notice.h"
 #include "engine/log.h"
-#include "engine/main.h"
+
 #include "engine/numeric.h"
-#include "interface/starmap.h"
-#include "interface/report.h"
 #include "military/fleet.h"
 #include "military/fleetsector.h"
 #include "military/military.h"
@@ -35,7 +33,9 @@
 #include "model/globals.h"
 #include "model/balancekeys.h"
 #include "model/reset.h"
-#include "newgame/newgamekeys.h"
+#include "interface/report_records.h"
+#include "model/savegame.h"
+#include "model/newgamekeys.h"
 #include "newgame/placement.h"
 #include "newgame/planetgen.h"
 #include "newgame/starmap.h"
@@ -471,6 +471,11 @@ int newGame() {
           Game.difficulty, Game.relativedifficulty, Game.gamemode);
     return NEWGAME_OK;
 }
+
+// The loader calls these around reading a game; the new game owns what
+// they rebuild, so it is the one that installs them.
+void (*SAVEGAME_CLEARHOOK)() = newgameClearOnGameLoad;
+void (*SAVEGAME_UPDATEHOOK)() = newgameUpdateOnGameLoad;
 
 void newgameClearOnGameLoad() {
     battleCombatReset(); // the battle being fought belongs to the game left

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
-#include "newgame/namegen.h"
+#include "engine/namegen.h"
 
 void newgamePlanetNames() {
     int inner = 0, outer = 0;

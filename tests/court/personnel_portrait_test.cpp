@@ -6,7 +6,7 @@
 #include "tests/court/court_fixture.h"
 #include "tests/engine/render_fixtures.h"
 
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 #include "engine/log.h"
 #include "model/savegame.h"
 

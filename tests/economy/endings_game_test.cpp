@@ -5,8 +5,8 @@
 // the game that ended.
 #include "battle/battle.h"
 #include "empire/victory.h"
-#include "frontend/halloffame.h"
-#include "engine/main.h"
+#include "frontend/halloffame_records.h"
+
 #include "model/globals.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"

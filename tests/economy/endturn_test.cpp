@@ -4,7 +4,7 @@
 #include "economy/endturn.h"
 #include "empire/edict.h"
 #include "empire/victory.h"
-#include "engine/main.h"
+#include "model/globals.h"
 #include "frontend/frontend.h"
 #include "model/savegame.h"
 #include "tests/economy/economy_fixture.h"

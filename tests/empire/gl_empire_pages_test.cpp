@@ -15,7 +15,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"

@@ -2,7 +2,7 @@
 // chooses (never a key typed into a text field), what opening a tab resets,
 // the help id the frame latches, and when the summary lists the stability.
 #include "empire/summary_page.h"
-#include "empire/throneroom.h"
+#include "empire/throneroom_page.h"
 #include "model/globals.h"
 
 #include <SDL2/SDL_keycode.h>

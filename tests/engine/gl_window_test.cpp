@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "engine/notice.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"

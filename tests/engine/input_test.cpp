@@ -3,7 +3,7 @@
 // against hand-edited values.
 #include "engine/ini.h"
 #include "engine/input.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/testenv.h"
 

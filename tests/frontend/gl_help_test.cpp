@@ -9,7 +9,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "frontend/devtools.h"
 #include "frontend/frontend.h"
 #include "frontend/help.h"

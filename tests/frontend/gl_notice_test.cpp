@@ -7,7 +7,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "engine/notice.h"
 #include "frontend/frontend.h"
 #include "interface/noticebox.h"

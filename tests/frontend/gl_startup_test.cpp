@@ -6,7 +6,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"

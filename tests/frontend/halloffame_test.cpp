@@ -6,7 +6,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
-#include "frontend/halloffame.h"
+#include "frontend/halloffame_records.h"
 #include "model/globals.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"

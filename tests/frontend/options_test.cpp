@@ -5,7 +5,7 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/options.h"

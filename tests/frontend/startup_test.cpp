@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "engine/main.h"
+#include "model/globals.h"
 #include "frontend/frontend.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"

@@ -4,7 +4,7 @@
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/text.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/military/military_fixture.h"
 

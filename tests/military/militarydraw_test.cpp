@@ -1,6 +1,6 @@
 // Map markers of militaries and move orders, recorded through the renderer's
 // backend seam: tint by owner and fleet, alpha by mode, text colour and text.
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/military/military_fixture.h"

@@ -8,6 +8,7 @@
 #include "court/storyline_records.h"
 #include "empire/research_records.h"
 #include "model/content.h"
+#include "spine/gameinit.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "newgame/newgame.h"

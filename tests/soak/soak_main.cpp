@@ -6,7 +6,7 @@
 // a game over the other owners play on to the last turn.
 // Usage: velkaran_soak [turns [seed]]. Exit status 0 when the game played
 // clean to its last turn or to its end.
-#include "engine/main.h"
+
 #include "model/globals.h"
 #include "model/savegame.h"
 #include "tests/support/testenv.h"

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
-#include "engine/main.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 
 #include <SDL2/SDL_image.h>

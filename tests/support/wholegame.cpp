@@ -7,10 +7,11 @@
 #include "court/audience.h"
 #include "economy/endturn.h"
 #include "engine/engine.h"
-#include "engine/main.h"
-#include "interface/ingamepages.h"
+
+#include "interface/interface.h"
 #include "interface/topmenu.h"
 #include "model/content.h"
+#include "spine/gameinit.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
 

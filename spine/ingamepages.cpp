@@ -1,11 +1,10 @@
 // The page table of the in-game frame.
-#include "interface/ingamepages.h"
+#include "spine/ingamepages.h"
 
 #include "battle/battle_pages.h"
 #include "economy/economy_pages.h"
 #include "empire/research_page.h"
-#include "empire/throneroom.h"
-#include "engine/main.h"
+#include "empire/throneroom_page.h"
 #include "frontend/frontend.h"
 #include "interface/report.h"
 #include "military/fleet_pages.h"

@@ -1,5 +1,7 @@
 // The era as the screens print it: the body of the new-era report and the
 // era lines of the Empire summary, each line with its explaining tooltip.
+#include "economy/era_draw.h"
+
 #include "economy/era.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The program's spine: start-up, the frame loop with its event drain into
-// the input globals, the top-level mode and the developer switches.
+// the input globals, and the frame's dispatch on MAIN_MODE.
 #pragma once
 
 #include <SDL2/SDL_events.h>
@@ -8,14 +8,6 @@
 #include <string>
 #include <vector>
 
-extern int MAIN_MODE;       // 1 logo, 2 intro, 3 main menu, 4 game, 5 game over, 6 victory
-extern int REQUEST_QUITAPP; // non-zero ends the program after the current frame
-extern float DEV_VAR1, DEV_VAR2, DEV_VAR3, DEV_VAR4, DEV_VAR5, DEV_VAR6, DEV_VAR7, DEV_VAR8;
-extern float DEV_COLR, DEV_COLG, DEV_COLB, DEV_COLA;
-extern int DEV_SWITCH1, DEV_SWITCH2, DEV_SWITCH3;
-// Developer read-outs of the overlays: any code may track a value in them.
-extern float DEV_TRACK_FLOAT_1, DEV_TRACK_FLOAT_2, DEV_TRACK_FLOAT_3, DEV_TRACK_FLOAT_4;
-extern int EDIT_MODE, ENABLE_EDIT;
 
 // SDL_main, the entry point, is declared by SDL itself.
 void mainDrawScreen();
@@ -46,8 +38,6 @@ int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate);
 // One drain of SDL's queue; returns 1 when an event asked to quit.
 int mainDrainEvents();
 
-// Reads the developer variables of data/dev_variable.ini.
-void mainReadDevVariables();
 // The [config] load value as a path under data/save/, or "" when it is not a
 // plain file name (separators, "..", control characters, too long).
 std::string mainSavePathFromConfig(const char* name);

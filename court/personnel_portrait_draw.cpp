@@ -1,7 +1,7 @@
 // Official boxes: the portrait composed every frame from layered pictures
 // (the official's look seeds the game's generator for the duration of one
 // portrait), the office bar, the statistics area and the full box.
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Numeric keys of the game-mode and owner files. The ranges are what a
 // game can carry: no loop in the set-up runs longer than its table, no
 // turn or era sum leaves int, no list grows past what the galaxy can hold.
-#include "newgame/newgamekeys.h"
+#include "model/newgamekeys.h"
 
 namespace {
 const CIniKey GAMEMODE[] = {

@@ -1,6 +1,6 @@
 // Name generator: loads the word lists through the single-file reader and
 // hands out planet names in list order and random person names.
-#include "newgame/namegen.h"
+#include "engine/namegen.h"
 
 #include "engine/engine.h"
 #include "engine/filerw.h"

@@ -1,4 +1,6 @@
 // The star map's move hint: the travel text of squadrontravel in its colour.
+#include "military/squadron_maplabel_draw.h"
+
 #include "engine/text.h"
 #include "military/squadrontravel.h"
 

@@ -7,7 +7,7 @@
 #include "battle/combat.h"
 #include "economy/economyhelpers.h"
 #include "economy/governor.h"
-#include "economy/planet_tabs.h"
+#include "economy/planet_tabs_page.h"
 #include "economy/planetactions.h"
 #include "economy/planettype.h"
 #include "economy/population.h"
@@ -21,7 +21,7 @@
 #include "engine/text.h"
 #include "interface/page.h"
 #include "military/fleet_pages.h"
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 

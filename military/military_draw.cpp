@@ -1,10 +1,10 @@
 // Map markers of militaries and move orders, tinted by owner and fleet, with
 // their ship count or arrival time; and the fleet officer box.
-#include "military/militarydraw.h"
+#include "military/military_draw.h"
 
 #include <cstdio>
 
-#include "court/personnel_portrait.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/easydraw.h"
 #include "engine/nameddata.h"

@@ -9,7 +9,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/main.h"
+
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"

@@ -1,6 +1,6 @@
 // The large picture of one planet with its crests, rare resource, qualities,
 // size and life, specialisation, communication range and frontier badges.
-#include "economy/planet_picture.h"
+#include "economy/planet_picture_draw.h"
 
 #include "economy/planettype.h"
 #include "engine/cursor.h"

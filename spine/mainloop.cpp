@@ -1,12 +1,12 @@
 // The program's spine: start-up in its fixed order, the frame loop, the
 // event drain into the input globals, the frame dispatch on MAIN_MODE and
 // the developer reload keys; then shutdown.
-#include "engine/main.h"
-#include "model/savename.h"
+#include "spine/mainloop.h"
 
 #include "engine/audio.h"
 #include "engine/configkeys.h"
 #include "engine/cursor.h"
+#include "engine/devswitches.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -16,51 +16,29 @@
 #include "engine/notice.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
-#include "interface/interface.h"
+#include "spine/ingame.h"
 #include "interface/noticebox.h"
 #include "model/content.h"
+#include "spine/gameinit.h"
 #include "model/globals.h"
 #include "model/savegame.h"
+#include "model/savename.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstring>
 #include <string>
 
-int MAIN_MODE = 1;
-int REQUEST_QUITAPP = 0;
-float DEV_VAR1 = 0, DEV_VAR2 = 0, DEV_VAR3 = 0, DEV_VAR4 = 0, DEV_VAR5 = 0, DEV_VAR6 = 0, DEV_VAR7 = 0, DEV_VAR8 = 0;
-float DEV_COLR = 0, DEV_COLG = 0, DEV_COLB = 0, DEV_COLA = 0;
-int DEV_SWITCH1 = 0, DEV_SWITCH2 = 0, DEV_SWITCH3 = 0;
-float DEV_TRACK_FLOAT_1 = 0, DEV_TRACK_FLOAT_2 = 0, DEV_TRACK_FLOAT_3 = 0, DEV_TRACK_FLOAT_4 = 0;
-int EDIT_MODE = 0, ENABLE_EDIT = 0;
 
 namespace {
 const char* CONFIG_FILE = "config.ini";
 const char* DEVCONFIG_FILE = "devconfig.ini";
-const char* DEVVARIABLE_FILE = "data/dev_variable.ini";
 const int PACING_FRAME_MS = 16; // ~60 frames a second when the swap does not wait
 
 // 8-bit settings keep their meaning whatever a hand-edited file holds: the
 // table's ranges (switches 0..1, volumes 0..100) all fit a byte.
 int8_t readByte(const char* section, const char* key) { return (int8_t)configGetInt(section, key); }
 } // namespace
-
-void mainReadDevVariables() {
-    float* vars[8] = {&DEV_VAR1, &DEV_VAR2, &DEV_VAR3, &DEV_VAR4, &DEV_VAR5, &DEV_VAR6, &DEV_VAR7, &DEV_VAR8};
-    char key[16];
-    for (int i = 0; i < 8; i++) {
-        snprintf(key, sizeof(key), "var%d", i + 1);
-        *vars[i] = iniGetFloat(DEVVARIABLE_FILE, "variables_float", key, nullptr);
-    }
-    DEV_COLR = iniGetFloat(DEVVARIABLE_FILE, "color", "colr", nullptr);
-    DEV_COLG = iniGetFloat(DEVVARIABLE_FILE, "color", "colg", nullptr);
-    DEV_COLB = iniGetFloat(DEVVARIABLE_FILE, "color", "colb", nullptr);
-    DEV_COLA = iniGetFloat(DEVVARIABLE_FILE, "color", "cola", nullptr);
-    DEV_SWITCH1 = iniGetInt(DEVVARIABLE_FILE, "switch", "switch1", nullptr);
-    DEV_SWITCH2 = iniGetInt(DEVVARIABLE_FILE, "switch", "switch2", nullptr);
-    DEV_SWITCH3 = iniGetInt(DEVVARIABLE_FILE, "switch", "switch3", nullptr);
-}
 
 std::string mainSavePathFromConfig(const char* name) {
     char path[512];

@@ -3,7 +3,7 @@
 // orbit we hold) and the developer tab (position, AI data and cheats, only
 // with the developer switch on).
 #include "battle/battle.h"
-#include "economy/planet_tabs.h"
+#include "economy/planet_tabs_page.h"
 #include "economy/planetactions.h"
 #include "economy/planettype.h"
 #include "engine/easydraw.h"

@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "newgame/namegen.h"
+#include "engine/namegen.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The Empire screen: its page frame with the six tabs (Audience, Court,
 // Edicts, Intelligence, Summary, Victory), chosen by click or digit key, and
 // the dispatch to the page of the open tab.
-#include "empire/throneroom.h"
+#include "empire/throneroom_page.h"
 
 #include "court/audience_page.h"
 #include "court/court_page.h"

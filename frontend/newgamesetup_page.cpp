@@ -1,7 +1,7 @@
 // The new-game setup pages: game mode, difficulty and galaxy size, then the
 // Emperor's perks bought with genetic points and the coarse rule sliders,
 // and the start of the game with the bonuses the perk page promises.
-#include "frontend/newgamesetup.h"
+#include "frontend/newgamesetup_page.h"
 
 #include "economy/endturn.h"
 #include "engine/configkeys.h"
@@ -17,7 +17,7 @@
 #include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
-#include "newgame/newgamekeys.h"
+#include "model/newgamekeys.h"
 
 #include <cstdio>
 #include <cstring>
