@@ -273,12 +273,6 @@ int iniWriteValue(const char* path, const char* section, const char* key, const 
     return fReplaceFile(path, out.data(), out.size());
 }
 
-int8_t iniClampByte(int value, int lo, int hi) {
-    if (value < lo) value = lo;
-    if (value > hi) value = hi;
-    return (int8_t)value;
-}
-
 const char* CIniSystem::getString(const char* filename, const char* section, const char* name,
                                   const char* defaultvalue) {
     char buffer[INI_READ_BUFFER];

@@ -30,9 +30,6 @@ int iniReadValue(const char* path, const char* section, const char* key, const c
 // Returns 0 on success, -1 when the file could not be written.
 int iniWriteValue(const char* path, const char* section, const char* key, const char* value);
 
-// Clamp a value read from a hand-edited file into a signed 8-bit setting.
-int8_t iniClampByte(int value, int lo, int hi);
-
 class CConfig {
 public:
     int minscreenwidth = 1024, minscreenheight = 768;

@@ -60,6 +60,3 @@ void runHighScore();
 // The developer panel (L_MODE 97).
 void runDev();
 
-// The page a front-end stand-in shows (title, "not built yet", Back);
-// returns 1 when Back was pressed.
-int frontendPlaceholderPage(const char* title);

@@ -104,16 +104,6 @@ void beginPage(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, set
 void beginPageCenter(int helpmode, int settingsmode) { beginPageEx(0, 1, helpmode, settingsmode, 5, 30, 1, 1); }
 void endPage() {}
 
-void pageNotBuilt(const char* title, int helpkey) {
-    beginPage(helpkey, 0);
-    tSetFontSize(24);
-    tPrint("%s", title);
-    tSetFontSize(16);
-    tNewline();
-    tNewline();
-    tPrint("This page is not built yet.");
-    endPage();
-}
 int pageTabFromKey(int key, int textinput, int tabs) {
     if (textinput || key < '1' || key > '9') return 0;
     const int tab = key - '0';

@@ -19,10 +19,6 @@ void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode,
 void beginPage(int helpmode, int settingsmode);
 void beginPageCenter(int helpmode, int settingsmode);
 void endPage();
-// The page a stand-in shows: the standard page with its title and a line
-// saying the page is not built yet; with a help key, its help button opens
-// the page's context help already.
-void pageNotBuilt(const char* title, int helpkey = 0);
 // The tab (1..tabs) a key chooses on a page whose tabs answer the keys 1..9;
 // 0 for any other key, and while a text input takes the keys.
 int pageTabFromKey(int key, int textinput, int tabs);

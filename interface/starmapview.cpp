@@ -23,9 +23,6 @@ float MAPCENTERX = 3000.0f;
 float MAPCENTERY = 3000.0f;
 int INTERFACE_MAPDRAGMODE = 0;
 int INTERFACE_MINIMAPDRAGMODE = 0;
-// The owner the intelligence page shows (its planets stand out on the minimap).
-// Weak: the intelligence page may define it with its other selections.
-
 // Every conversion below truncates toward zero, in the order the drawing
 // layers and the hit tests share, so that both agree to the pixel.
 int internal_worldToScreenX(long double wx) {

@@ -5,6 +5,8 @@
 
 #include "battle/battle.h"
 #include "economy/endturn.h"
+#include "economy/finances.h"
+#include "economy/production.h"
 #include "empire/research.h"
 #include "engine/audio.h"
 #include "engine/cursor.h"
@@ -24,8 +26,10 @@
 #include "interface/starmap.h"
 #include "engine/gui/tooltip.h"
 #include "interface/mapnofocus.h"
+#include "military/fleet_command.h"
 #include "military/military.h"
 #include "military/military_draw.h"
+#include "military/upkeep.h"
 #include "model/globals.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -55,39 +59,6 @@ int topmenuLetterKey(int key, int textinput) { return textinput ? 0 : key; }
 
 int topmenuSideStripShown(int screenwidth, int previouspagewidth) {
     return !(screenwidth <= 1037 && previouspagewidth > 699);
-}
-
-const char* topmenuUpkeepTierName(int tier) {
-    switch (tier) {
-    case 0: return "None";
-    case 1: return "Low";
-    case 2: return "Mid";
-    case 3: return "High";
-    default: return tier > 3 ? "MAX" : "None";
-    }
-}
-
-void topmenuUpkeepTiers(int tonnage, int maintenancepoints, int tons[4], int credits[4]) {
-    static const double rate[4] = {0, 0.1, 0.2, 0.5};
-    const int m = maintenancepoints > 0 ? maintenancepoints : 0;
-    int rest = tonnage > 0 ? tonnage : 0;
-    for (int t = 0; t < 4; t++) {
-        tons[t] = (t < 3 && rest > m) ? m : rest;
-        rest -= tons[t];
-        credits[t] = truncMul(tons[t], rate[t]);
-    }
-}
-
-int topmenuCorruptionLoss(float corruption) {
-    long double c = corruption;
-    long double l = c + (c - 4 > 0 ? (c - 4) * 5 : 0);
-    return l < 50 ? -(int)l : -50;
-}
-
-int topmenuFoodHappiness(int coverage) {
-    if (coverage <= 99) return -((100 - coverage) / 2);
-    if (coverage > 100) return (coverage - 100) / 4;
-    return 0;
 }
 
 int topmenuEraTurnsLeft(int& turnsleft, float& percent) {
@@ -197,7 +168,7 @@ std::string topmenuCreditsTooltip() {
                   "high corruption means less money\n Average corruption in the Empire %.2f\n  Corruption of "
                   "Courtiers %.2f\n  Corruption of Governors %.2f\n Income lost due to corruption %d%%",
                   money.c_str(), Game.incomelastturn, (double)Game.corruption, (double)Game.avgcourtcorruption,
-                  (double)Game.avggovernorscorruption, topmenuCorruptionLoss(Game.corruption));
+                  (double)Game.avggovernorscorruption, financesCorruptionPenalty(Game.corruption));
 }
 
 std::string topmenuFoodTooltip() {
@@ -206,7 +177,7 @@ std::string topmenuFoodTooltip() {
     return format("Food coverage %d%%\n\n---\nFood is consumed by population (%sm Terrans).\n -1 happiness per every 2%% "
                   "below 100%%\n +1 happiness per every 4%% above 100%%\n Current happiness modifier %+d\n Population "
                   "growth slowed down if below 100%%\n Starvation if below 50%% (people start dying)",
-                  c, pop.c_str(), topmenuFoodHappiness(c));
+                  c, pop.c_str(), productionHappinessFromFood(c));
 }
 
 std::string topmenuElectricityTooltip() {
@@ -264,7 +235,7 @@ std::string topmenuUpkeepTooltip() {
     s << " * Factories output " << (int)player().producttotal[PRODUCT_MANUFACTURING] << " x" << 10 << " points\n";
     s << "\n Total tonnage of ships " << Game.totalshiptonnage << "\n";
     int tons[4], credits[4];
-    topmenuUpkeepTiers(Game.totalshiptonnage, Game.maintenancepoints, tons, credits);
+    militaryUpkeepTiers(Game.totalshiptonnage, Game.maintenancepoints, tons, credits);
     static const char* const name[4] = {" * Free ", " * Low  ", " * Mid   ", " * High "};
     static const char* const rate[4] = {" x0 (", " x0.1 (", " x0.2 (", " x0.5 ("};
     int sum = 0;
@@ -391,7 +362,7 @@ void drawReadouts(int tab, int x, int y) {
     }
     case 4: {
         if (Game.shipupkeeptier > 3) tSetColor("red");
-        readout("data/images/upkeep.png", topmenuUpkeepTierName(Game.shipupkeeptier), topmenuUpkeepTooltip);
+        readout("data/images/upkeep.png", fleetUpkeepWord(Game.shipupkeeptier), topmenuUpkeepTooltip);
         tSetColor("interface-top-text");
         tPrint(" ");
         snprintf(v, sizeof(v), "%d", o.armymorale);

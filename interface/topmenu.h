@@ -27,14 +27,6 @@ const char* topmenuEndTurnLabel(int unresolvedbattle, int unresolvedaudience, in
 int topmenuLetterKey(int key, int textinput);
 // 1 when the side strip is shown: hidden on narrow screens beside a wide page.
 int topmenuSideStripShown(int screenwidth, int previouspagewidth);
-// "None", "Low", "Mid", "High", "MAX" for the upkeep tier.
-const char* topmenuUpkeepTierName(int tier);
-// Tonnage split into the Free, Low, Mid and High tiers and their credits.
-void topmenuUpkeepTiers(int tonnage, int maintenancepoints, int tons[4], int credits[4]);
-// Displayed income loss of a corruption level (a negative percentage, at most -50).
-int topmenuCorruptionLoss(float corruption);
-// Happiness modifier of a food coverage.
-int topmenuFoodHappiness(int coverage);
 // 1 and the turns left when the current era can be read, 0 otherwise.
 int topmenuEraTurnsLeft(int& turnsleft, float& percent);
 

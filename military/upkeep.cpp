@@ -45,20 +45,29 @@ void militaryUpdateFleetTonnage()
                 row.reqpersquadron * tonnageOf(row.design) * Fleet[row.fleet].numsquadron;
 }
 
-int militaryUpkeepForTonnage(int tonnage, int tierspan, int* tiers)
+void militaryUpkeepTiers(int tonnage, int tierspan, int tons[4], int credits[4])
 {
     // Tier 1 is free; the next two cost 0.1 and 0.2 per ton, the rest 0.5.
     static const double RATE[4] = {0, 0.1, 0.2, 0.5};
     long long u = tonnage;
-    int cost = 0;
-    int paid = 0;
     for (int t = 0; t < 4; t++) {
         long long take = u > 0 ? u : 0;
         if (t < 3 && take > tierspan) take = tierspan > 0 ? tierspan : 0;
-        int c = truncMul(take, RATE[t]);
+        tons[t] = (int)take;
+        credits[t] = truncMul(take, RATE[t]);
         u -= take;
-        cost += c;
-        if (t > 0 && c != 0) paid++;
+    }
+}
+
+int militaryUpkeepForTonnage(int tonnage, int tierspan, int* tiers)
+{
+    int tons[4], credits[4];
+    militaryUpkeepTiers(tonnage, tierspan, tons, credits);
+    int cost = 0;
+    int paid = 0;
+    for (int t = 0; t < 4; t++) {
+        cost += credits[t];
+        if (t > 0 && credits[t] != 0) paid++;
     }
     if (tiers) *tiers = paid;
     return cost;

@@ -58,7 +58,7 @@ TEST_F(ProductionTest, CoverageSetsTheGradedFlags) {
 }
 
 TEST_F(ProductionTest, FoodCoverageHappiness) {
-    const struct { int coverage, happiness; } cases[] = {{99, 0}, {98, -1}, {100, 0}, {104, 1}, {50, -25}, {0, -50}};
+    const struct { int coverage, happiness; } cases[] = {{99, 0}, {98, -1}, {100, 0}, {103, 0}, {104, 1}, {140, 10}, {50, -25}, {0, -50}};
     for (const auto& c : cases) EXPECT_EQ(productionHappinessFromFood(c.coverage), c.happiness) << c.coverage;
 }
 

@@ -93,13 +93,6 @@ TEST(Ini, WritesCreateAppendAndReplaceInPlace) {
     EXPECT_EQ(TempWorkDir::readFile("d.ini"), "[a]\r\nx=1\r\ny=2\r\n");
 }
 
-TEST(Ini, ByteSettingsAreClamped) {
-    EXPECT_EQ(iniClampByte(200, 0, 100), 100);
-    EXPECT_EQ(iniClampByte(-5, 0, 100), 0);
-    EXPECT_EQ(iniClampByte(55, 0, 100), 55);
-    EXPECT_EQ(iniClampByte(300, 0, 2), 2);
-}
-
 TEST(Ini, EveryReadSeesTheFileAsItIsNow) {
     TempWorkDir dir;
     auto age = [](const char* name, int seconds) {

@@ -71,7 +71,6 @@ std::vector<CHelpRef> scanHelpIds(std::vector<CHelpRef>& notes) {
         std::regex(R"(beginPageEx\s*\(\s*[^,()]+,\s*[^,()]+,\s*(\w+)\s*,)"),
         std::regex(R"(\bH_MODE\s*=\s*(\w+)\s*;)"),
         std::regex(R"(\b\w*[hH]elp(?:mode|key|Mode|Key)\w*\s*=\s*(\d+)\s*;)"),
-        std::regex(R"(pageNotBuilt\s*\(\s*"[^"]*"\s*,\s*(\d+)\s*\))"), // stand-in pages
     };
     const std::regex notesRe(R"(buttonDesignersNotes\s*\(\s*(\d+)\s*\))");
     std::vector<CHelpRef> refs;

@@ -1,6 +1,5 @@
 // Top menu rules without a window: End Turn routing, letter keys while
-// typing, the side strip, upkeep tiers, corruption and food figures, the era
-// read-out and the screenshot name and keys; and, drawn with a recording
+// typing, the side strip, the read-outs' tooltips, the era read-out and the screenshot name and keys; and, drawn with a recording
 // renderer, what the bar leaves behind: screenshot trace lines and the map's
 // no-focus zones.
 #include "interface/topmenu.h"
@@ -62,42 +61,6 @@ TEST(TopMenuTest, LetterKeysAndSideStrip) {
         int w, page, shown;
     } cases[] = {{1024, 780, 0}, {1037, 700, 0}, {1037, 699, 1}, {1038, 780, 1}, {1024, 0, 1}};
     for (const Case& c : cases) EXPECT_EQ(topmenuSideStripShown(c.w, c.page), c.shown) << c.w << " " << c.page;
-}
-
-TEST(TopMenuTest, UpkeepTiersCorruptionAndFood) {
-    struct Upkeep {
-        int tonnage, points;
-        int tons[4], credits[4];
-    } upkeep[] = {
-        {500, 1000, {500, 0, 0, 0}, {0, 0, 0, 0}},
-        {2500, 1000, {1000, 1000, 500, 0}, {0, 100, 100, 0}},
-        {4300, 1000, {1000, 1000, 1000, 1300}, {0, 100, 200, 650}},
-        {35, 10, {10, 10, 10, 5}, {0, 1, 2, 2}},
-        {100, 0, {0, 0, 0, 100}, {0, 0, 0, 50}},  // no points: everything is High
-        {-5, 100, {0, 0, 0, 0}, {0, 0, 0, 0}},    // never negative
-    };
-    for (const Upkeep& u : upkeep) {
-        int tons[4], credits[4];
-        topmenuUpkeepTiers(u.tonnage, u.points, tons, credits);
-        for (int t = 0; t < 4; t++) {
-            EXPECT_EQ(tons[t], u.tons[t]) << u.tonnage << " tier " << t;
-            EXPECT_EQ(credits[t], u.credits[t]) << u.tonnage << " tier " << t;
-        }
-    }
-    EXPECT_STREQ(topmenuUpkeepTierName(0), "None");
-    EXPECT_STREQ(topmenuUpkeepTierName(3), "High");
-    EXPECT_STREQ(topmenuUpkeepTierName(4), "MAX");
-
-    struct Corruption {
-        float c;
-        int loss;
-    } corruption[] = {{0.0f, 0}, {3.5f, -3}, {4.0f, -4}, {6.0f, -16}, {11.0f, -46}, {12.0f, -50}, {30.0f, -50}};
-    for (const Corruption& c : corruption) EXPECT_EQ(topmenuCorruptionLoss(c.c), c.loss) << c.c;
-
-    struct Food {
-        int coverage, mod;
-    } food[] = {{100, 0}, {99, 0}, {98, -1}, {50, -25}, {103, 0}, {104, 1}, {140, 10}};
-    for (const Food& f : food) EXPECT_EQ(topmenuFoodHappiness(f.coverage), f.mod) << f.coverage;
 }
 
 TEST(TopMenuTest, EraReadOnlyInRange) {

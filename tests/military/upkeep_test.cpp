@@ -19,6 +19,33 @@ TEST(Upkeep, TiersOfMaintenancePoints)
     }
 }
 
+TEST(Upkeep, TonsAndCreditsOfEachTier)
+{
+    struct {
+        int tonnage, span;
+        int tons[4], credits[4];
+    } cases[] = {
+        {500, 1000, {500, 0, 0, 0}, {0, 0, 0, 0}},
+        {2500, 1000, {1000, 1000, 500, 0}, {0, 100, 100, 0}},
+        {4300, 1000, {1000, 1000, 1000, 1300}, {0, 100, 200, 650}},
+        {35, 10, {10, 10, 10, 5}, {0, 1, 2, 2}},
+        {100, 0, {0, 0, 0, 100}, {0, 0, 0, 50}}, // no points: everything is High
+        {100, -5, {0, 0, 0, 100}, {0, 0, 0, 50}},
+        {-5, 100, {0, 0, 0, 0}, {0, 0, 0, 0}},   // never negative
+    };
+    for (const auto& c : cases) {
+        int tons[4], credits[4], sum = 0;
+        militaryUpkeepTiers(c.tonnage, c.span, tons, credits);
+        for (int t = 0; t < 4; t++) {
+            EXPECT_EQ(tons[t], c.tons[t]) << c.tonnage << " tier " << t;
+            EXPECT_EQ(credits[t], c.credits[t]) << c.tonnage << " tier " << t;
+            sum += credits[t];
+        }
+        // The tooltip's lines add up to the upkeep the turn charges.
+        EXPECT_EQ(militaryUpkeepForTonnage(c.tonnage, c.span, nullptr), sum) << c.tonnage;
+    }
+}
+
 class UpkeepTest : public ForcesTest {};
 
 TEST_F(UpkeepTest, CrewFuelQualityAndUpkeepOfThePlayersShips)

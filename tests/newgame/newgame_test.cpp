@@ -287,7 +287,10 @@ TEST(NewGame, FreshProcessGivesTheSameBytes) {
     runNewGame(2718);
     const unsigned long long here = modelHash();
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string cmd = "VELKARAN_NEWGAME_HASH_CHILD=1 '" + self + "' --gtest_filter=NewGame.HashForFreshProcess";
+    // The child runs unsharded: under ctest this process carries the shard
+    // variables, and the child's one test may belong to another shard.
+    const std::string cmd = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX VELKARAN_NEWGAME_HASH_CHILD=1 '" + self +
+                            "' --gtest_filter=NewGame.HashForFreshProcess";
     FILE* child = popen(cmd.c_str(), "r");
     ASSERT_NE(child, nullptr);
     std::string out;
