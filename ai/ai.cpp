@@ -16,6 +16,7 @@
 #include "military/military.h"
 #include "military/ship.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 #include <vector>

@@ -11,6 +11,7 @@
 #include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 

@@ -10,6 +10,7 @@
 #include "military/military.h"
 #include "military/squadrontravel.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 
 #include "ai/influence.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 void aiSetupPregame() {

@@ -9,6 +9,7 @@
 #include "interface/starmap.h"
 #include "engine/gui/tooltip.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 

@@ -6,6 +6,7 @@
 #include "engine/numeric.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 CAiScores aiComputeScores(const CAiScoreInput& in) {

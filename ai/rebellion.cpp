@@ -13,6 +13,7 @@
 #include "military/military.h"
 #include "military/squadrontravel.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 #include <vector>

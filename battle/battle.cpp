@@ -8,6 +8,7 @@
 #include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 int BATTLE_PHASE = 0;
 int BATTLE_FORCEAUTOBATTLE = 0;

@@ -23,6 +23,7 @@
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <SDL2/SDL_keycode.h>
 

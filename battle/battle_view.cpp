@@ -11,6 +11,7 @@
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdarg>
 #include <cstdio>

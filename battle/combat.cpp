@@ -15,6 +15,7 @@
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 CCombatSystem CombatSystem;
 std::vector<CCombatGroup> CombatGroup;

@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/combat.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 std::vector<CCombatLog> CombatLog;
 

@@ -10,6 +10,7 @@
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "newgame/newgame.h"
 #include "tests/battle/war_driver.h"
 #include "tests/support/testenv.h"
+#include "model/planet.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,6 +13,7 @@
 #include "frontend/frontend.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>

@@ -3,6 +3,7 @@
 #include "bench/bench_quiet.h"
 #include "engine/engine.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/support/testenv.h"
 

@@ -2,6 +2,7 @@
 // joined to its right and lower neighbours and some diagonals (about 3 lanes
 // per planet, a few cut), the shape the star-map generator produces.
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 #include "tests/model/lane_fixture.h"
 

@@ -14,6 +14,7 @@
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/nameddata.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -11,6 +11,7 @@
 #include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "engine/namegen.h"
 
 namespace {

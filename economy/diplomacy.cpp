@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "interface/report_records.h"
+#include "model/planet.h"
 
 static bool coalitionEra() {
     const int era = Game.currentera;

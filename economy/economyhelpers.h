@@ -4,6 +4,7 @@
 
 #include "court/personnel_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 // 1 when `o` is an owner id of the running game (0 nobody included).
 inline bool economyValidOwner(int o) { return o >= 0 && o <= OWNER_MAX; }

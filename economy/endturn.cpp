@@ -30,6 +30,7 @@
 #include "military/squadrontravel.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/savegame.h"
 
 const char* const ENDTURN_AUTOSAVE = "data/save/autosave.sav";

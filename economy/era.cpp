@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/numeric.h"
 #include "interface/report_records.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/numeric.h"
 #include "military/upkeep.h"
+#include "model/planet.h"
 
 namespace {
 long double TURNTAX = 0;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/numeric.h"
 #include "military/military.h"
+#include "model/planet.h"
 
 void garrisonRecruitBase() {
     for (int o = 0; o < OWNER_NUM; o++) Owner[o].maxrecruits2 = 0;

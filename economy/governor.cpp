@@ -9,6 +9,7 @@
 #include "economy/economyhelpers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "model/planet.h"
 
 namespace {
 float popMultiplier(const COwner& ow) { return ow.racepopmultiplier > 0 ? ow.racepopmultiplier : 1.0f; }

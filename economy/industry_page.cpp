@@ -16,6 +16,7 @@
 #include "interface/page.h"
 #include "interface/topmenu.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <algorithm>
 #include <cstdio>

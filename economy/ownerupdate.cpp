@@ -14,6 +14,7 @@
 #include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 void updateCache() {

@@ -16,6 +16,7 @@
 #include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 #include <cstdio>

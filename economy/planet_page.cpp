@@ -1,7 +1,7 @@
 // The planet screen (L_MODE 1): the page frame and its tabs, the header every
 // tab shares (picture, loyalty and security, claims, development level,
 // governor or race portrait) and the reduced page of an unexplored planet.
-// The tabs themselves are in planet_tabs.cpp and planet_admin_tabs.cpp.
+// The tabs themselves are in planet_tabs_page.cpp and planet_admin_tabs_page.cpp.
 #include "court/court.h"
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel.h"
@@ -24,6 +24,7 @@
 #include "interface/page.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 #include <string>

@@ -12,6 +12,7 @@
 #include "interface/starmap.h"
 #include "engine/gui/tooltip.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 #include <cstdio>

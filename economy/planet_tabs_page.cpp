@@ -24,6 +24,7 @@
 #include "military/military_draw.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 #include <string>

@@ -7,6 +7,7 @@
 #include "economy/population.h"
 #include "empire/edict.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 int planetTabOfMode(int lsmode, int editmode) {
     switch (lsmode) {

@@ -13,6 +13,7 @@
 #include "interface/page.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 #include "economy/planettype.h"
 
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 #include <cstdio>

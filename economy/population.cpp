@@ -17,6 +17,7 @@
 #include "engine/numeric.h"
 #include "interface/report_records.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 namespace {
 int LOYALTYSUM = 0, REBELSUPPORTSUM = 0, LOYALTYCOUNT = 0;

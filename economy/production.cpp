@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/numeric.h"
 #include "interface/report_records.h"
+#include "model/planet.h"
 
 void productionResetOwners() {
     for (int o = 0; o < OWNER_NUM; o++) {

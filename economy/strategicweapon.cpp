@@ -7,6 +7,7 @@
 
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 static void halvePopulations(int pid) {
     for (int o = 0; o <= OWNER_MAX; o++) {

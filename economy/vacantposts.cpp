@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "interface/report_records.h"
 #include "military/military.h"
+#include "model/planet.h"
 
 namespace {
 

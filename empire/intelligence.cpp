@@ -5,6 +5,7 @@
 #include "economy/diplomacy.h"
 #include "engine/numeric.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <iterator>
 

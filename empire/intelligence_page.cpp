@@ -21,6 +21,7 @@
 #include "military/military_records.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 #include <string>

@@ -8,6 +8,7 @@
 #include "engine/numeric.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 

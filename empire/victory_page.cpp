@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "interface/page.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 #include <string>

@@ -21,6 +21,7 @@
 #include "interface/starmap.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/owner.h"
 #include "model/pathfinding.h"
 

@@ -21,6 +21,7 @@
 #include "engine/gui/tooltip.h"
 #include "interface/mapnofocus.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "economy/era_draw.h"
 
 #include <SDL2/SDL_keycode.h>

@@ -20,6 +20,7 @@
 #include "engine/gui/tooltip.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 #include "military/squadron_maplabel_draw.h"
 

@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdlib>
 

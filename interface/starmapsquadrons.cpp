@@ -11,6 +11,7 @@
 #include "military/military.h"
 #include "military/military_draw.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <climits>
 

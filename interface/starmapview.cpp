@@ -12,6 +12,7 @@
 #include "interface/page.h"
 #include "interface/starmap_internal.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_opengl.h>

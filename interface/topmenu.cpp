@@ -31,6 +31,7 @@
 #include "military/military_draw.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -13,6 +13,7 @@
 #include "military/squadrontravel.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 namespace {
 

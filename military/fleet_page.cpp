@@ -25,6 +25,7 @@
 #include "military/military_draw.h"
 #include "military/shipyard.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -5,6 +5,7 @@
 
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 void fleetUpdateAutonomousPlanetSector() {

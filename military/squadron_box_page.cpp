@@ -27,6 +27,7 @@
 #include "military/military_draw.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "military/military.h"
 #include "military/shipyard.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "model/balancekeys.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/textcopy.h"
 
 #include <cstdio>

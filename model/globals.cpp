@@ -2,6 +2,7 @@
 // C++ orders static construction only within a translation unit, and the
 // tables must be built in exactly this order (the version text first).
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstdio>
 

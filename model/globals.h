@@ -1,61 +1,27 @@
-// The game model: limits, fixed owner ids, the global tables and single
-// records, the version text and the screen-mode variables declared beside
-// them. Everything is defined in model/globals.cpp, in one translation unit,
-// so the tables are built in a fixed order before the program starts.
+// The game model: the global tables and single records (the planet tables
+// are declared with their records in model/planet.h, the limits in
+// model/limits.h), the version text and the screen-mode variables.
+// Everything is defined in model/globals.cpp, in one translation unit, so
+// the tables are built in a fixed order before the program starts.
 #pragma once
 
 #include "model/content.h"
+#include "model/limits.h"
 #include "model/game.h"
 #include "model/owner.h"
-#include "model/planet.h"
 #include "model/rules.h"
 
 #include <string>
 #include <vector>
-
-// Capacities of the tables (never change).
-const int OWNER_HARD_MAX = 30;
-const int OWNER_HARD_NUM = 31;
-const int PLANET_HARD_MAX = 700;
-const int PLANET_HARD_NUM = 701;
-const int PRODUCT_HARD_MAX = 63;
-const int RESOURCE_MAX = 255;
-const int RESOURCE_NUM = 256;
-const int PROJECT_MAX = 255;
-const int CONTRACT_MAX = 255;
-const int INSTITUTION_MAX = 16;
-const int PLANETSUBSIDY_MAX = 8;
-
-// Limits of the running game: a new game and loading change them, and every
-// loop runs to the current values, not to the capacities.
-extern int OWNER_MAX;  // highest owner id in use (30)
-extern int OWNER_NUM;  // OWNER_MAX + 1
-extern int PLANET_MAX; // highest planet id in use (500 until a game exists)
-extern int PLANET_NUM; // PLANET_MAX + 1
-extern int ERA_MAX;    // highest era of the running game
-extern int ERA_HARD_MAX;
-extern int PRODUCT_MAX;
-
-// Fixed owner ids; 0 means nobody.
-const int PLAYEROWNERID = 1;
-const int REBELOWNERID = 2;
-const int PIRATEOWNERID = 3;
-const int HIVEOWNERID = 5;
-const int ANNIHILATORSOWNERID = 15;
 
 extern CSettings Settings;
 extern CGamerules Gamerules;
 extern CGame Game;
 extern COwner Owner[OWNER_HARD_NUM];
 extern COwnerCache OwnerCache[OWNER_HARD_NUM];
-extern CDiplomacy Diplomacy[OWNER_HARD_NUM][OWNER_HARD_NUM]; // [a][b]: attitude of a towards b
-extern CPlanet Planet[PLANET_HARD_NUM];
-extern CPlanetCache PlanetCache[PLANET_HARD_NUM];
 // Marks every planet's list of squadrons shown on the star map stale; whoever
 // creates, removes, moves or re-orders squadrons calls it.
 void mapInvalidateCache();
-extern CPlanetOwner PlanetOwner[PLANET_HARD_NUM][OWNER_HARD_NUM];
-extern CPlanetOwnerCache PlanetOwnerCache[PLANET_HARD_NUM][OWNER_HARD_NUM];
 extern CProduct Product[PRODUCT_HARD_MAX + 1];
 extern CResource Resource[RESOURCE_NUM];
 extern CBuildingKind BuildingKind[17];

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/globals.h"
+#include "model/planet.h"
 
 // The planet at the end of lane slot `slot` of p when the lane is usable (a
 // planet id in use and a strength above 0), else 0. Ids outside the table (a

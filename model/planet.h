@@ -2,6 +2,8 @@
 // beside them (never saved).
 #pragma once
 
+#include "model/limits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -321,3 +323,10 @@ public:
     int squadrons;
     int spacepower;
 };
+
+// The planet tables; every loop runs to PLANET_NUM and OWNER_NUM.
+extern CPlanet Planet[PLANET_HARD_NUM];
+extern CPlanetCache PlanetCache[PLANET_HARD_NUM];
+extern CPlanetOwner PlanetOwner[PLANET_HARD_NUM][OWNER_HARD_NUM];
+extern CPlanetOwnerCache PlanetOwnerCache[PLANET_HARD_NUM][OWNER_HARD_NUM];
+extern CDiplomacy Diplomacy[OWNER_HARD_NUM][OWNER_HARD_NUM]; // [a][b]: attitude of a towards b

@@ -9,6 +9,7 @@
 #include "model/reset.h"
 
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <cstring>
 

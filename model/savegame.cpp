@@ -15,6 +15,7 @@
 #include "military/military_records.h"
 #include "model/folders.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "interface/report_records.h"
 
 #include <cerrno>

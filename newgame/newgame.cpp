@@ -31,6 +31,7 @@
 #include "military/military.h"
 #include "military/ship.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/balancekeys.h"
 #include "model/reset.h"
 #include "interface/report_records.h"

@@ -12,6 +12,7 @@
 #include "engine/numeric.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 
 #include <algorithm>

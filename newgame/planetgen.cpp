@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 #include "engine/namegen.h"
 

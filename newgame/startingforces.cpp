@@ -8,6 +8,7 @@
 #include "military/military.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 // A negative percentage in a hand-edited game mode gives no ships, never a negative count.
 int newgameScaledShips(int count, int percent) {

@@ -1,6 +1,7 @@
 // Budgets, offensive stocks, reserves and the reinforcement cycles.
 #include "ai/aibudget.h"
 #include "tests/ai/ai_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

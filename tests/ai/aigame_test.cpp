@@ -5,6 +5,7 @@
 // planets per owner are printed at turns 100, 300 and 500 when reached.
 #include "ai/ai.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/savegame.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"

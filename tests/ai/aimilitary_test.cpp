@@ -2,6 +2,7 @@
 // move orders, the defence ranking and switching an owner off.
 #include "ai/aimilitary.h"
 #include "tests/ai/ai_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ai/aimilitary.h"
 #include "ai/influence.h"
 #include "tests/ai/ai_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

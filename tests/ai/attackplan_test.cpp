@@ -4,6 +4,7 @@
 #include "ai/aimilitary.h"
 #include "newgame/newgame.h"
 #include "tests/ai/ai_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

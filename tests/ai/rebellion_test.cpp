@@ -3,6 +3,7 @@
 #include "ai/influence.h"
 #include "ai/rebellion.h"
 #include "tests/ai/ai_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ai/specialfactions.h"
 #include "court/storyline_records.h"
 #include "tests/ai/ai_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "battle/combat.h"
 #include "battle/combatlog.h"
 #include "model/savegame.h"
+#include "model/planet.h"
 #include "engine/engine.h"
 #include "tests/battle/forces_fixture.h"
 

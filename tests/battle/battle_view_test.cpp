@@ -7,6 +7,7 @@
 #include "battle/combat.h"
 #include "battle/combatlog.h"
 #include "tests/battle/forces_fixture.h"
+#include "model/planet.h"
 
 #include <string>
 

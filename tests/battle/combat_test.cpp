@@ -5,6 +5,7 @@
 #include "battle/combatlog.h"
 #include "engine/engine.h"
 #include "tests/battle/forces_fixture.h"
+#include "model/planet.h"
 
 class CombatTest : public ForcesTest {
 protected:

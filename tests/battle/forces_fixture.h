@@ -10,6 +10,7 @@
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/reset.h"
 #include "tests/military/military_fixture.h"
 

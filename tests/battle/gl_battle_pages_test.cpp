@@ -19,6 +19,7 @@
 #include "military/military.h"
 #include "military/squadrontravel.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"

@@ -6,6 +6,7 @@
 #include "tests/battle/war_driver.h"
 
 #include "newgame/newgame.h"
+#include "model/planet.h"
 
 class WarPropertyTest : public ForcesTest {};
 

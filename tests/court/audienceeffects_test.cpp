@@ -1,5 +1,6 @@
 // Every audience effect code applied to a small model.
 #include "tests/court/court_fixture.h"
+#include "model/planet.h"
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include "tests/court/court_fixture.h"
 
 #include "engine/log.h"
+#include "model/planet.h"
 
 #include <functional>
 #include <string>

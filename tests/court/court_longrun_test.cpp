@@ -2,6 +2,7 @@
 // resolved by its defaults, with every official and audience reference
 // checked after each turn.
 #include "tests/court/court_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

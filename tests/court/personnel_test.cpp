@@ -3,6 +3,7 @@
 #include "tests/court/court_fixture.h"
 
 #include "interface/report.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "empire/edict.h"
 #include "empire/victory.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

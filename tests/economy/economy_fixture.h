@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "tests/support/model_fixture.h"
+#include "model/planet.h"
 
 #include <string>
 

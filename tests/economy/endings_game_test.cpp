@@ -8,6 +8,7 @@
 #include "frontend/halloffame_records.h"
 
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"
 

@@ -6,6 +6,7 @@
 #include "economy/endturn.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/savegame.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"

@@ -5,6 +5,7 @@
 #include "empire/edict.h"
 #include "empire/victory.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "frontend/frontend.h"
 #include "model/savegame.h"
 #include "tests/economy/economy_fixture.h"

@@ -3,6 +3,7 @@
 #include "economy/endturn.h"
 #include "economy/era.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

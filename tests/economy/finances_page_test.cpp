@@ -7,6 +7,7 @@
 #include "empire/victory.h"
 #include "interface/page.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -7,6 +7,7 @@
 #include "military/shipdesign.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/support/testenv.h"
+#include "model/planet.h"
 
 namespace {
 

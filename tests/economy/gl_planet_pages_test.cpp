@@ -17,6 +17,7 @@
 #include "interface/report_records.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"

@@ -2,6 +2,7 @@
 // the purchase loop on hand-made planets.
 #include "economy/governor.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "economy/industry_page.h"
 #include "economy/production.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "economy/endturn.h"
 #include "economy/ownerupdate.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

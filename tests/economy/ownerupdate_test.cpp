@@ -2,6 +2,7 @@
 #include "economy/ownerupdate.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>

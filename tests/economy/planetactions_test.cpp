@@ -9,6 +9,7 @@
 #include "economy/production.h"
 #include "empire/edict.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 #include <cstring>
 

@@ -2,6 +2,7 @@
 // communication range loyalty bonus.
 #include "economy/planettype.h"
 #include "model/globals.h"
+#include "model/planet.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "economy/population.h"
 #include "empire/edict.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

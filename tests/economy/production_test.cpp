@@ -3,6 +3,7 @@
 #include "economy/production.h"
 #include "empire/victory.h"
 #include "tests/economy/economy_fixture.h"
+#include "model/planet.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // espionage texts and the descriptors chosen for each kind of race.
 #include "empire/intelligence.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "empire/victory.h"
 #include "engine/nameddata.h"
 #include "tests/empire/empire_fixture.h"
+#include "model/planet.h"
 
 #include <functional>
 #include <vector>

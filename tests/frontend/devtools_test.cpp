@@ -17,6 +17,7 @@
 #include "interface/page.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/owner.h"
 #include "newgame/newgame.h"
 #include "tests/engine/text_fixtures.h"

@@ -19,6 +19,7 @@
 #include "interface/page.h"
 #include "interface/report.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/gl_driver.h"

@@ -20,6 +20,7 @@
 #include "interface/topmenu.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/support/testenv.h"
 

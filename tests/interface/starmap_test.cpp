@@ -9,6 +9,7 @@
 #include "interface/starmap.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/model/lane_fixture.h"
 #include "tests/support/testenv.h"
 #include "tests/support/model_fixture.h"

@@ -17,6 +17,7 @@
 #include "engine/gui/tooltip.h"
 #include "interface/mapnofocus.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"

@@ -9,6 +9,7 @@
 #include "military/shipyard.h"
 #include "military/squadrontravel.h"
 #include "tests/battle/forces_fixture.h"
+#include "model/planet.h"
 
 #include <vector>
 

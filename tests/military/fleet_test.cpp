@@ -1,6 +1,7 @@
 // The imperial fleets at a new game and the numbering and naming of the
 // player's squadrons and defences.
 #include "tests/military/military_fixture.h"
+#include "model/planet.h"
 
 #include <cstring>
 #include <string>

@@ -3,6 +3,7 @@
 #include "military/fleetsector.h"
 #include "military/military.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "military/fleetsector.h"
 #include "military/flotillabox.h"
 #include "tests/battle/forces_fixture.h"
+#include "model/planet.h"
 
 class SquadronTravelTest : public ForcesTest {
 protected:

@@ -4,6 +4,7 @@
 #include "empire/research_records.h"
 #include "engine/log.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "spine/gameinit.h"
 #include "tests/support/testenv.h"
 

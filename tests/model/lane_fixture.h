@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/globals.h"
+#include "model/planet.h"
 
 namespace lanefixture {
 

@@ -2,6 +2,7 @@
 // lane graphs.
 #include "engine/engine.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 #include "tests/model/lane_fixture.h"
 #include "tests/support/testenv.h"

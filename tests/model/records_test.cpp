@@ -7,6 +7,7 @@
 #include "empire/research_records.h"
 #include "engine/log.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

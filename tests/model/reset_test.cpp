@@ -1,6 +1,7 @@
 // The new-game reset: a model left by a finished or loaded game comes back
 // to the start-up state, except for the new-game choices.
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/reset.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/reset.h"
 #include "model/savegame.h"
 

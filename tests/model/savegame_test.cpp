@@ -4,6 +4,7 @@
 #include "engine/filerw.h"
 #include "model/savegame.h"
 #include "model/savename.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/model/savegame_fixture.h"
 #include "tests/support/testenv.h"

@@ -19,6 +19,7 @@
 #include "model/content.h"
 #include "spine/gameinit.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "model/newgamekeys.h"
 #include "tests/engine/render_fixtures.h"

@@ -10,6 +10,7 @@
 #include "model/content.h"
 #include "spine/gameinit.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 #include "newgame/newgame.h"
 #include "newgame/placement.h"

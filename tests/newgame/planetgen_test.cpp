@@ -2,6 +2,7 @@
 // tiny map, and the megacity and capital rules over many rolls.
 #include "engine/engine.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "tests/support/model_fixture.h"
 #include "newgame/planetgen.h"
 

@@ -2,6 +2,7 @@
 // lane primitives on a tiny hand-made map.
 #include "engine/engine.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/pathfinding.h"
 #include "model/reset.h"
 #include "newgame/starmap.h"

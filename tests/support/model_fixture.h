@@ -12,6 +12,7 @@
 #include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "model/reset.h"
 #include "model/textcopy.h"
 #include "tests/model/lane_fixture.h"

@@ -13,6 +13,7 @@
 #include "model/content.h"
 #include "spine/gameinit.h"
 #include "model/globals.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 
 #include <cstdlib>
