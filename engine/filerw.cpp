@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 CFileRW FILE_DEFAULT;
 std::vector<std::string> CFILERW_DIRCACHE;
@@ -101,14 +102,39 @@ static std::string folderOf(const char* path) {
     return std::string(path, (size_t)(slash - path));
 }
 
+// A temporary name no other write uses: another copy of the game saving
+// into the same folder has another process id, and each write of this one
+// counts on. Beside the target, so the rename never crosses file systems.
+static std::string tempNameFor(const char* path) {
+    static unsigned counter = 0;
+    char suffix[48];
+    snprintf(suffix, sizeof suffix, ".%ld-%u.tmp", (long)getpid(), ++counter);
+    return std::string(path) + suffix;
+}
+
 int fReplaceFile(const char* path, const void* data, size_t size) {
     if (!path || (!data && size > 0)) {
         errno = EINVAL;
         return -1;
     }
-    std::string temp = std::string(path) + ".tmp";
-    FILE* f = fopen(temp.c_str(), "wb");
-    if (!f) return -1;
+    // O_EXCL: a file of that name left by an earlier process of the same id
+    // is never written into; the next number is taken instead.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
+        temp = tempNameFor(path);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 && errno != EEXIST) return -1;
+    }
+    if (fd < 0) return -1;
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        const int err = errno;
+        close(fd);
+        unlink(temp.c_str());
+        errno = err;
+        return -1;
+    }
     // The first failure's reason is the one the caller reports.
     int err = 0;
     auto step = [&](bool ok) {
@@ -133,9 +159,10 @@ int fReplaceFile(const char* path, const void* data, size_t size) {
     return 0;
 }
 
-int fRemoveStaleTemps(const char* folder) {
+int fRemoveStaleTemps(const char* folder, int olderthanseconds) {
     DIR* d = folder ? opendir(folder) : nullptr;
     if (!d) return 0;
+    const time_t now = time(nullptr);
     int removed = 0;
     while (struct dirent* e = readdir(d)) {
         const size_t n = strlen(e->d_name);
@@ -143,6 +170,8 @@ int fRemoveStaleTemps(const char* folder) {
         std::string path = std::string(folder) + "/" + e->d_name;
         struct stat st;
         if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A young one may be another copy's save in progress.
+        if (now - st.st_mtime < (time_t)olderthanseconds) continue;
         if (unlink(path.c_str()) == 0) {
             Debug("[CFileRW] removed %s left by an interrupted write\n", path.c_str());
             removed++;

@@ -43,13 +43,19 @@ int fFailed();
 // control characters.
 int fNameStaysInside(const char* name);
 
-// Replaces `path` with `size` bytes through a temporary file beside it,
-// flushed to disk before the rename: a failed or interrupted write never
-// destroys the previous file; the folder is synced after the rename. Returns
-// 0, or -1 with errno telling why (nothing replaced). Silent.
+// Replaces `path` with `size` bytes through a temporary file beside it
+// ("<path>.<process id>-<count>.tmp", never shared with another write, not
+// even one of another process), flushed to disk before the rename: a failed
+// or interrupted write never destroys the previous file; the folder is
+// synced after the rename. Returns 0, or -1 with errno telling why (nothing
+// replaced). Silent.
 int fReplaceFile(const char* path, const void* data, size_t size);
-// Removes the `*.tmp` files a killed write left in a folder; returns how many.
-int fRemoveStaleTemps(const char* folder);
+// A temporary file this much older than now was left by a killed write; a
+// younger one may still be written by another copy of the game.
+const int FILERW_STALE_TEMP_SECONDS = 600;
+// Removes the `*.tmp` files of a folder last written at least
+// `olderthanseconds` ago; returns how many.
+int fRemoveStaleTemps(const char* folder, int olderthanseconds);
 
 int fGetDirList(const char* dirname);
 int fExists(const char* f);

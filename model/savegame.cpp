@@ -222,8 +222,9 @@ int gameSave(const char* filename) {
         return SAVEGAME_WRITEFAILED;
     }
     // A save killed midway left its temporary file; it is never read again.
+    // Only old ones go: a young one may be another copy's save in progress.
     const size_t slash = target.rfind('/');
-    fRemoveStaleTemps(slash == std::string::npos ? "." : target.substr(0, slash).c_str());
+    fRemoveStaleTemps(slash == std::string::npos ? "." : target.substr(0, slash).c_str(), FILERW_STALE_TEMP_SECONDS);
 
     SaveFileHeader.clear();
     // The program's own version, not the one the loaded game was created with.

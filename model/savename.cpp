@@ -13,7 +13,7 @@ int savenameIsValid(const char* name) {
     if (n > (size_t)SAVENAME_MAX) return 0;
     // A leading dot would allow "." and ".." and hidden files.
     if (name[0] == '.' || strstr(name, "..")) return 0;
-    // The writer's temporary files end so; the next save removes them.
+    // The writer's temporary files end so; a later save removes old ones.
     if (n >= 4 && strcmp(name + n - 4, ".tmp") == 0) return 0;
     for (size_t i = 0; i < n; i++) {
         unsigned char c = (unsigned char)name[i];

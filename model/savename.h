@@ -8,8 +8,9 @@
 // The folder of all saved games.
 extern const char* const SAVE_FOLDER; // "data/save/"
 
-// Longest accepted name, extension included: room for the ".tmp" of the
-// writer within the 255 bytes of a file name.
+// Longest accepted name, extension included: room for the writer's
+// temporary suffix (".<process id>-<count>.tmp") within the 255 bytes of a
+// file name.
 const int SAVENAME_MAX = 200;
 
 // 1 when `name` is a plain file name: not empty, at most SAVENAME_MAX bytes,

@@ -12,7 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,17 +42,35 @@ protected:
     }
 };
 
-TEST_F(SaveFiles, TheNextSaveSweepsTemporaryFilesOfAKilledOne) {
+// Sets a file's modification time `seconds` into the past.
+void age(const char* path, int seconds) {
+    struct timeval t[2];
+    gettimeofday(&t[0], nullptr);
+    t[0].tv_sec -= seconds;
+    t[1] = t[0];
+    ASSERT_EQ(utimes(path, t), 0) << path;
+}
+
+TEST_F(SaveFiles, TheNextSaveSweepsOldTemporaryFilesOnly) {
     TempWorkDir::writeFile("data/save/empire.sav.tmp", "half a save");
-    TempWorkDir::writeFile("data/save/other.sav.tmp", "");
+    TempWorkDir::writeFile("data/save/other.sav.4242-1.tmp", "");
+    age("data/save/empire.sav.tmp", FILERW_STALE_TEMP_SECONDS + 5);
+    age("data/save/other.sav.4242-1.tmp", 24 * 3600);
+    // Another copy of the game is writing this one right now.
+    TempWorkDir::writeFile("data/save/autosave.sav.4243-7.tmp", "being written");
+    age("data/save/autosave.sav.4243-7.tmp", FILERW_STALE_TEMP_SECONDS - 60);
     TempWorkDir::writeFile("data/save/keep.sav", "a save of its own");
     ASSERT_EQ(mkdir("data/save/folder.tmp", 0755), 0); // not a file: left alone
+    age("data/save/folder.tmp", 24 * 3600);
     ASSERT_EQ(gameSave("data/save/autosave.sav"), 0);
     EXPECT_FALSE(fExists("data/save/empire.sav.tmp"));
-    EXPECT_FALSE(fExists("data/save/other.sav.tmp"));
-    EXPECT_FALSE(fExists("data/save/autosave.sav.tmp"));
+    EXPECT_FALSE(fExists("data/save/other.sav.4242-1.tmp"));
+    EXPECT_EQ(TempWorkDir::readFile("data/save/autosave.sav.4243-7.tmp"), "being written");
     EXPECT_TRUE(fExists("data/save/folder.tmp"));
     EXPECT_EQ(TempWorkDir::readFile("data/save/keep.sav"), "a save of its own");
+    // The save's own temporary file is gone: only what was there and the save are left.
+    fGetDirList("data/save");
+    EXPECT_EQ(CFILERW_DIRCACHE.size(), 6u); // ".", "..", autosave.sav, the young temporary, keep.sav, folder.tmp
     EXPECT_EQ(noticeCount(), 0);
     // The player can never name a save like the writer's temporary files.
     char path[256];
@@ -69,6 +96,71 @@ TEST_F(SaveFiles, FailuresCarryTheReasonToTheLogAndTheScreen) {
     EXPECT_EQ(gameLoad("data/save/missing.sav"), SAVEGAME_MALFORMED);
     EXPECT_EQ(fixture::countInFile("logs.txt", "[error] [gameLoad] data/save/missing.sav Failed"), 1);
     EXPECT_EQ(noticeCount(), 3);
+}
+
+struct CCopyRun {
+    int saves = 0, savesFailed = 0, loads = 0, loadsFailed = 0;
+};
+
+// One copy of the game for `seconds`: autosaves, saves a file of its own
+// and reads back the autosave the other copy may be replacing.
+CCopyRun runCopy(int copy, double seconds) {
+    const std::string own = "data/save/copy" + std::to_string(copy) + ".sav";
+    CCopyRun r;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        Game.turn++;
+        r.savesFailed += gameSave("data/save/autosave.sav") != SAVEGAME_OK;
+        r.savesFailed += gameSave(own.c_str()) != SAVEGAME_OK;
+        r.saves += 2;
+        const int turn = Game.turn;
+        r.loadsFailed += gameLoad("data/save/autosave.sav") != SAVEGAME_OK;
+        r.loads++;
+        Game.turn = turn; // the other copy's game: play on from our own turn
+    }
+    return r;
+}
+
+// Two copies of the game autosaving into one folder: no save fails, no load
+// of a file being replaced fails, every file left loads and no temporary
+// file is left. VELKARAN_TWOCOPIES_SECONDS makes the run longer (make soak).
+TEST_F(SaveFiles, TwoCopiesAutosavingIntoOneFolderLoseNothing) {
+    const char* env = getenv("VELKARAN_TWOCOPIES_SECONDS");
+    const double seconds = env ? atof(env) : 2.0;
+    for (int r = 0; r < 3; r++) addReport(REPORT_MISC, "Report", "Turn report %d of the game", r);
+    std::vector<pid_t> copies;
+    for (int copy = 1; copy <= 2; copy++) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const CCopyRun r = runCopy(copy, seconds);
+            printf("copy %d: %d saves (%d failed), %d loads (%d failed)\n", copy, r.saves, r.savesFailed, r.loads,
+                   r.loadsFailed);
+            fflush(stdout);
+            const int failed = r.savesFailed + r.loadsFailed;
+            _exit(failed > 250 ? 250 : failed);
+        }
+        copies.push_back(pid);
+    }
+    for (pid_t pid : copies) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves or loads of copy " << pid << " failed";
+    }
+
+    std::vector<std::string> left;
+    DIR* d = opendir("data/save");
+    ASSERT_NE(d, nullptr);
+    while (struct dirent* e = readdir(d))
+        if (e->d_name[0] != '.') left.push_back(e->d_name);
+    closedir(d);
+    EXPECT_EQ(left.size(), 3u); // autosave.sav, copy1.sav, copy2.sav: no temporary file
+    for (const std::string& name : left) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(gameLoad(("data/save/" + name).c_str()), SAVEGAME_OK);
+    }
+    EXPECT_EQ(noticeCount(), 0);
 }
 
 } // namespace
