@@ -13,6 +13,7 @@ int MOUSE_FOCUS = 0;
 int SIMPLEKEY = 0;
 int SIMPLERAWKEY = 0;
 int SIMPLEKEYMOD = 0;
+std::vector<CTypedKey> TYPEDKEYS;
 
 CENGINEKEY EngineKeyboard;
 
@@ -59,5 +60,6 @@ void inputReset() {
     MOUSECLICKEDSTARTX = MOUSECLICKEDSTARTY = 0;
     MOUSEWHEEL = MOUSE_FOCUS = 0;
     SIMPLEKEY = SIMPLERAWKEY = SIMPLEKEYMOD = 0;
+    TYPEDKEYS.clear();
     EngineKeyboard.keystatus.clear();
 }

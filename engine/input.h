@@ -15,6 +15,15 @@ extern int SIMPLEKEY;     // last key-down of the drain, 0 when none
 extern int SIMPLERAWKEY;  // last key-down, cleared by any key-up
 extern int SIMPLEKEYMOD;
 
+// Every key-down of the drain in order, each with the modifier state its
+// own event carried. Text fields take all of them: a player typing faster
+// than frames are drawn loses no key (SIMPLEKEY holds only the last).
+struct CTypedKey {
+    int key = 0;
+    int mod = 0;
+};
+extern std::vector<CTypedKey> TYPEDKEYS;
+
 // Keys held across frames, one record per key code ever seen, in order of first sight.
 class CENGINEKEY {
 public:

@@ -40,6 +40,7 @@ CScrollerMemory g_scroller[16];
 
 char g_inputText[INPUTTEXT_BUFFERSIZE] = {0};
 int g_inputMaxLength = 999;
+int g_inputDropped = 0; // typed characters the field could not hold, since it was last emptied or set
 } // namespace
 
 // --- Page frames ------------------------------------------------------------
@@ -245,9 +246,13 @@ int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maxi
 
 // --- Text input -------------------------------------------------------------
 
+static int inputTextLimit(int maxlength) {
+    return maxlength > INPUTTEXT_BUFFERSIZE - 25 ? INPUTTEXT_BUFFERSIZE - 25 : maxlength; // 999 at most
+}
+
 int interfaceInputTextApplyKey(char* text, int key, int keymod, int maxlength) {
     int len = (int)strlen(text);
-    if (maxlength > INPUTTEXT_BUFFERSIZE - 25) maxlength = INPUTTEXT_BUFFERSIZE - 25; // 999 at most
+    maxlength = inputTextLimit(maxlength);
     // Key codes from 127 on are not characters of the game's text set.
     if (key >= 32 && key < 127 && len < maxlength) {
         int c = key;
@@ -269,19 +274,33 @@ const char* interfaceInputText(int controlcode, int param, const char* newtext) 
     INTERFACE_INPUTTEXT_MODE = 1;
     INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR = 0;
     if (controlcode == -3) g_inputMaxLength = param;
-    if (controlcode == -1) g_inputText[0] = 0;
+    if (controlcode == -1) {
+        g_inputText[0] = 0;
+        g_inputDropped = 0;
+    }
     if (controlcode == -2) {
         snprintf(g_inputText, 1000, "%s", newtext ? newtext : "");
+        g_inputDropped = 0;
     }
     if (controlcode != 0) return g_inputText;
 
-    interfaceInputTextApplyKey(g_inputText, SIMPLEKEY, SIMPLEKEYMOD, g_inputMaxLength);
+    // Every key of the frame, in order: typing outruns the frames.
+    for (const CTypedKey& k : TYPEDKEYS) {
+        const int before = (int)strlen(g_inputText);
+        const int after = interfaceInputTextApplyKey(g_inputText, k.key, k.mod, g_inputMaxLength);
+        if (after == before && interfaceKeyIsCharacter(k.key) && before < inputTextLimit(g_inputMaxLength))
+            g_inputDropped++;
+    }
     tPrint("%s", g_inputText);
     const int fh = FontEngine.fontheight;
     gFillRect(tGetX() + 1, tGetY(), 8, fh, 100, 100, 100, 255);
     gRect(tGetX() + 1, tGetY(), 8, fh, 200, 200, 200, 255);
     return g_inputText;
 }
+
+int interfaceInputTextDropped() { return g_inputDropped; }
+
+int interfaceKeyIsCharacter(int key) { return key >= 32 && key != 127 && (key & SDLK_SCANCODE_MASK) == 0; }
 
 // --- Word wrap ----------------------------------------------------------------
 

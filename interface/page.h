@@ -59,6 +59,12 @@ const char* interfaceInputText(int controlcode, int param, const char* newtext);
 // letters (upper case) and drop the rest, Backspace removes one character; the
 // text never grows past maxlength (nor the buffer). Returns the new length.
 int interfaceInputTextApplyKey(char* text, int key, int keymod, int maxlength);
+// Typed characters the field left out (not in its character set, or a
+// Shifted key that is not a letter) since it was last emptied or set.
+int interfaceInputTextDropped();
+// 1 when a key code stands for a character (SDL gives such keys their
+// Unicode value; the others carry the scancode bit).
+int interfaceKeyIsCharacter(int key);
 
 // --- Word wrap and printing ---
 struct CWrapLine {

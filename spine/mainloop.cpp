@@ -54,6 +54,7 @@ void mainBeginDrain(int modstate) {
     MOUSEWHEEL = 0;
     MOUSECLICKED = 0;
     SIMPLEKEY = 0;
+    TYPEDKEYS.clear();
     LASTMOUSEX = MOUSEX;
     LASTMOUSEY = MOUSEY;
     SIMPLEKEYMOD = modstate;
@@ -65,6 +66,7 @@ int mainProcessEvent(const SDL_Event& e) {
         return 1;
     case SDL_KEYDOWN:
         SIMPLEKEY = SIMPLERAWKEY = e.key.keysym.sym;
+        TYPEDKEYS.push_back({e.key.keysym.sym, e.key.keysym.mod});
         EngineKeyboard.setKey(e.key.keysym.sym);
         break;
     case SDL_KEYUP:

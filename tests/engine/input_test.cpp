@@ -78,6 +78,23 @@ TEST_F(InputTest, NextDrainClearsPerFrameInputAndKeepsTheRest) {
     EXPECT_EQ(LASTMOUSEY, 200);
     EXPECT_EQ(MOUSEX, 110);
     EXPECT_EQ(checkKey(SDLK_x), 1);
+    EXPECT_TRUE(TYPEDKEYS.empty());
+}
+
+TEST_F(InputTest, EveryKeyOfADrainIsQueuedWithItsOwnModifiers) {
+    SDL_Event shifted = key(SDL_KEYDOWN, SDLK_n);
+    shifted.key.keysym.mod = KMOD_LSHIFT;
+    mainDrainEventList({key(SDL_KEYDOWN, SDLK_LSHIFT), shifted, key(SDL_KEYUP, SDLK_n), key(SDL_KEYUP, SDLK_LSHIFT),
+                        key(SDL_KEYDOWN, SDLK_e), key(SDL_KEYDOWN, SDLK_e), key(SDL_KEYUP, SDLK_e),
+                        key(SDL_KEYDOWN, SDLK_w)},
+                       0);
+    ASSERT_EQ(TYPEDKEYS.size(), 5u);
+    const int keys[] = {SDLK_LSHIFT, SDLK_n, SDLK_e, SDLK_e, SDLK_w};
+    for (size_t i = 0; i < 5; i++) EXPECT_EQ(TYPEDKEYS[i].key, keys[i]) << i;
+    EXPECT_EQ(TYPEDKEYS[1].mod, KMOD_LSHIFT);
+    EXPECT_EQ(TYPEDKEYS[2].mod, 0);
+    EXPECT_EQ(SIMPLEKEY, SDLK_w); // the rest of the game still sees the last key only
+    EXPECT_EQ(SIMPLEKEYMOD, 0);
 }
 
 TEST_F(InputTest, HeldKeyTableKeepsOneRecordPerKey) {

@@ -28,8 +28,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -222,5 +226,75 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlOptionsLoadSaveTest,
                          ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+
+// The save window of a quick-started game at 1024 x 768: fast typing, names
+// the field cannot hold, and boxes over boxes.
+class GlSaveWindowTest : public GlOptionsLoadSaveTest {
+protected:
+    void openSaveWindow() {
+        TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1024\nheight=768\n[config]\nskiptomode=3\n");
+        start();
+        click(202); // New Game
+        click(999); // Quick Start
+        ASSERT_EQ(MAIN_MODE, 4);
+        step({eventfixture::key(SDL_KEYDOWN, SDLK_ESCAPE)});
+        step();
+        ASSERT_EQ(QM_MODE, 1);
+        click(3); // Save
+        ASSERT_EQ(QM_MODE, 3);
+    }
+    static std::string field() { return interfaceInputText(1, 0, nullptr); }
+    // One pass of the real loop: the frame, then SDL's own queue drained.
+    void realFrame() {
+        mainDispatchScreen();
+        GUI.clearAll();
+        engineNewFrame();
+        mainDrainEvents();
+    }
+    // The frame is drawn once more: the last one was swapped away.
+    void shotPng(const char* name) {
+        mainDispatchScreen();
+        glSaveShotPng(dir.file("shot.bmp"), name);
+        GUI.clearAll();
+        engineNewFrame();
+    }
+};
+
+TEST_F(GlSaveWindowTest, ANameTypedAtOneKeyEvery2msKeepsEveryKey) {
+    openSaveWindow();
+    // "Newname slot", Shift held for the first letter as a keyboard sends it,
+    // pushed into SDL's queue by another thread while frames are drawn.
+    struct CKey {
+        SDL_Keycode code;
+        Uint16 mod;
+    };
+    std::vector<CKey> keys = {{SDLK_LSHIFT, KMOD_LSHIFT}, {SDLK_n, KMOD_LSHIFT}};
+    for (const char* p = "ewname slot"; *p; p++) keys.push_back({(SDL_Keycode)*p, KMOD_NONE});
+    std::atomic<int> pushed{0};
+    std::thread typist([&]() {
+        for (const CKey& k : keys) {
+            SDL_Event e = eventfixture::key(SDL_KEYDOWN, k.code);
+            e.key.keysym.mod = k.mod;
+            SDL_PushEvent(&e);
+            e.type = SDL_KEYUP;
+            SDL_PushEvent(&e);
+            pushed++;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    size_t most = 0;
+    while (pushed < (int)keys.size()) {
+        realFrame();
+        most = std::max(most, TYPEDKEYS.size());
+    }
+    typist.join();
+    realFrame(); // the last keys pushed
+    most = std::max(most, TYPEDKEYS.size());
+    realFrame();
+    EXPECT_EQ(field(), "Newname slot");
+    EXPECT_GT(most, 1u) << "no frame saw more than one key: the typing was too slow to show anything";
+    shotPng("save-typed-fast");
+    stop();
+}
 
 } // namespace

@@ -138,13 +138,42 @@ TEST_F(PageTest, TextInputKeys) {
     interfaceInputText(-3, 32, nullptr);
     interfaceInputText(-1, 0, nullptr);
     for (int i = 0; i < 100; i++) {
-        SIMPLEKEY = 'a';
+        TYPEDKEYS = {{'a', 0}};
         interfaceInputText(0, 0, nullptr);
     }
     EXPECT_EQ(strlen(interfaceInputText(-3, 999, nullptr)), 32u);
+    EXPECT_EQ(interfaceInputTextDropped(), 0); // a full field drops nothing it could hold
     const std::string huge(3000, 'z');
     EXPECT_EQ(strlen(interfaceInputText(-2, 0, huge.c_str())), 999u);
-    SIMPLEKEY = 0;
+    TYPEDKEYS.clear();
+}
+
+TEST_F(PageTest, TextInputTakesEveryKeyOfAFrameAndCountsWhatItLeftOut) {
+    struct {
+        const char* name;
+        std::vector<CTypedKey> keys;
+        const char* text;
+        int dropped;
+    } cases[] = {
+        {"a frame of several keys", {{'n', 0x0001}, {'e', 0}, {'w', 0}, {' ', 0}, {'s', 0}, {'l', 0}, {'o', 0}, {'t', 0}},
+         "New slot", 0},
+        {"backspace in between", {{'a', 0}, {'b', 0}, {8, 0}, {'c', 0}}, "ac", 0},
+        {"a Greek capital omega and a Shifted digit are left out", {{0x3A9, 0}, {'m', 0}, {'1', 0x0001}, {'e', 0}},
+         "me", 2},
+        {"keys that are no characters are not counted",
+         {{SDLK_LSHIFT, 0}, {SDLK_LEFT, 0}, {SDLK_F5, 0}, {SDLK_RETURN, 0}, {SDLK_ESCAPE, 0}, {'x', 0}}, "x", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        interfaceInputText(-3, 32, nullptr);
+        interfaceInputText(-1, 0, nullptr);
+        TYPEDKEYS = c.keys;
+        EXPECT_STREQ(interfaceInputText(0, 0, nullptr), c.text);
+        EXPECT_EQ(interfaceInputTextDropped(), c.dropped);
+    }
+    interfaceInputText(-2, 0, "kept");
+    EXPECT_EQ(interfaceInputTextDropped(), 0); // a text set anew starts the count again
+    TYPEDKEYS.clear();
 }
 
 TEST_F(PageTest, TextInputModeLastsUntilAFrameWithoutInput) {
