@@ -35,8 +35,13 @@ void noticePost(const char* title, const char* format, ...) {
     vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     Log.e("%s", buf);
+    noticeShow(title, screenText(buf).c_str());
+}
+
+void noticeShow(const char* title, const char* text) {
+    if (!text) return;
     if (g_notices.size() >= NOTICE_KEEP) g_notices.pop_front();
-    g_notices.push_back({title ? title : "", screenText(buf)});
+    g_notices.push_back({title ? title : "", text});
 }
 
 int noticeCount() { return (int)g_notices.size(); }

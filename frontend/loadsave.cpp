@@ -62,6 +62,11 @@ int CLoadSaveBrowser::load() {
     char path[512];
     if (!savenameMakePath(e->name.c_str(), "", path, sizeof(path))) return SAVEGAME_MALFORMED;
     const int r = gameLoad(path);
+    if (r == SAVEGAME_REPORTFAILED) {
+        // The game runs from the file; only its turn reports were left out.
+        report(1, "Loaded \"" + shortName(name) + "\" without its turn reports.");
+        return SAVEGAME_OK;
+    }
     if (r != SAVEGAME_OK) {
         report(1, "\"" + shortName(name) + "\" could not be loaded; the game is unchanged.");
         refresh(1); // the file may have changed since it was listed
@@ -81,7 +86,14 @@ void CLoadSaveBrowser::ask(int cbtype, const std::string& path, const std::strin
     CB_STRING = question.c_str();
 }
 
-int CLoadSaveBrowser::save(const char* typed) {
+void CLoadSaveBrowser::typedDropped(int count) {
+    if (count > dropped) report(1, "Typed characters a save name cannot hold were left out.");
+    dropped = count;
+}
+
+int CLoadSaveBrowser::save(const char* typedtext) {
+    const std::string trimmed = savelistTrimName(typedtext);
+    const char* typed = trimmed.c_str();
     if (const char* why = savelistCheckTypedName(typed)) {
         report(1, why);
         return SAVEGAME_WRITEFAILED;
@@ -96,7 +108,7 @@ int CLoadSaveBrowser::save(const char* typed) {
         return 1;
     }
     const int r = gameSave(path);
-    if (r == SAVEGAME_WRITEFAILED) report(1, "The game could not be saved (see logs.txt); nothing was written.");
+    if (r == SAVEGAME_WRITEFAILED) report(1, "The game could not be saved; nothing was written.");
     else if (r == SAVEGAME_REPORTFAILED) report(1, std::string("Saved as \"") + typed + "\", but the turn reports were cut.");
     else report(0, std::string("Saved as \"") + typed + "\".");
     refresh(1);
@@ -132,7 +144,7 @@ void CLoadSaveBrowser::answer() {
     if (type == CBTYPE_OVERWRITEFILE) {
         const int r = gameSave(path.c_str());
         if (r == SAVEGAME_WRITEFAILED)
-            report(1, "The game could not be saved (see logs.txt); the old file is kept.");
+            report(1, "The game could not be saved; the old file is kept.");
         else if (r == SAVEGAME_REPORTFAILED)
             report(1, "Saved as \"" + shortName(name) + "\", but the turn reports were cut.");
         else report(0, "Saved as \"" + shortName(name) + "\".");

@@ -23,6 +23,7 @@ public:
 
     std::string message; // result of the last action, shown under the name field
     int messageerror = 0;
+    int dropped = 0; // typed characters the name field had left out when last told
 
     void clear();
     // Lists data/save/ again when it changed (or when forced); a selection
@@ -32,13 +33,18 @@ public:
     const CSaveListEntry* selectedEntry() const { return find(selected); }
     void select(const std::string& name);
 
-    // Loads the highlighted save: 0 when the game now runs from it, otherwise
+    // Loads the highlighted save: 0 when the game now runs from it (also
+    // without its damaged turn reports, which the message names), otherwise
     // the loader's code (the game is untouched) and an error message.
     int load();
-    // Saves under a typed name. Refused (message, nothing written) when the
-    // name breaks the rules; asks first (returns 1) when the file exists;
-    // otherwise writes at once and returns gameSave's result.
+    // Saves under a typed name, spaces at its ends left out. Refused
+    // (message, nothing written) when the name breaks the rules; asks first
+    // (returns 1) when the file exists; otherwise writes at once and returns
+    // gameSave's result.
     int save(const char* typed);
+    // The name field's count of typed characters it left out: a new one is
+    // said under the field.
+    void typedDropped(int count);
     // Asks to delete the highlighted save; 0 when nothing is highlighted.
     int askDelete();
     // Acts on the box's answer: CB_MODE -9 with our question's type carries it

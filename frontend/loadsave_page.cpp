@@ -90,6 +90,7 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
         LOADSAVE_JUSTCALLED = 0;
         b.message.clear();
         b.askedtype = 0;
+        b.dropped = 0;
     }
     interfaceInputText(-3, SAVELIST_TYPEDNAME_MAX, nullptr);
     b.refresh(fresh);
@@ -128,8 +129,10 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
     } else {
         if (justselected && sel) interfaceInputText(-2, 0, sel->display.c_str());
         typed = interfaceInputText(0, 0, nullptr);
+        b.typedDropped(interfaceInputTextDropped());
     }
-    const char* refusal = mode == 's' && typed[0] ? savelistCheckTypedName(typed) : nullptr;
+    const std::string name = savelistTrimName(typed);
+    const char* refusal = mode == 's' && typed[0] ? savelistCheckTypedName(name.c_str()) : nullptr;
     if (refusal) drawStatus(sx, sy, pagew, refusal, 1);
     else drawStatus(sx, sy, pagew, b.message, b.messageerror);
 
@@ -151,7 +154,11 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
         if (!canSave) GUI.setButtonColorUnselected();
         GUI.addButton(999, sx + 10, by, GUI_AUTO, GUI_AUTO, " Save ");
         GUI.restoreDefaultButtonColor();
-        if (GUI.checkEvent(999) && canSave) b.save(typed);
+        if (GUI.checkEvent(999) && canSave) {
+            b.save(name.c_str());
+            // The field shows the name the file took.
+            if (name != typed) interfaceInputText(-2, 0, name.c_str());
+        }
     }
     const char* del = " Delete ";
     if (!sel) GUI.setButtonColorUnselected();

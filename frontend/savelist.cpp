@@ -84,6 +84,13 @@ long long savelistFolderStamp(const char* folder) {
     return stampOf(st);
 }
 
+std::string savelistTrimName(const char* typed) {
+    std::string s = typed ? typed : "";
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 const char* savelistCheckTypedName(const char* name) {
     if (!name) name = "";
     const size_t n = strlen(name);

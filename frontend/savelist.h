@@ -42,3 +42,7 @@ long long savelistFolderStamp(const char* folder);
 // empty or blank, too long, or a character other than letters, digits, space,
 // '-' and '_' (so no "/", "..", absolute names or control characters).
 const char* savelistCheckTypedName(const char* name);
+
+// The name a typed text saves under: spaces at either end left out (a file
+// name ending in a space is one the player cannot tell from the list).
+std::string savelistTrimName(const char* typed);

@@ -16,7 +16,9 @@
 namespace {
 const int BOX_W = 560, PAD = 15, LINE = 18, TEXT_SIZE = 14, TITLE_SIZE = 16;
 
-int g_heldButton = 0, g_heldClicked = 0, g_masked = 0;
+// The input the screen under the box did not get, handed back after it.
+int g_heldButton = 0, g_heldClicked = 0, g_heldWheel = 0, g_heldKey = 0, g_masked = 0;
+std::vector<CTypedKey> g_heldTyped;
 
 std::vector<CWrapLine> wrappedText() {
     tSetFontSize(TEXT_SIZE);
@@ -41,18 +43,19 @@ CNoticeBoxRect noticeBoxRect() {
     return r;
 }
 
+// While a notice is shown it is the one box that takes input: a click
+// beside it would otherwise reach the screen under it, and could open a
+// question there that hides under the notice.
 void noticeBoxFrameBegin() {
     g_masked = 0;
     if (noticeCount() == 0) return;
-    const CNoticeBoxRect r = noticeBoxRect();
-    const int over = MOUSEX >= r.sx && MOUSEX < r.ex && MOUSEY >= r.sy && MOUSEY < r.ey;
-    const int pressedOver = MOUSECLICKEDSTARTX >= r.sx && MOUSECLICKEDSTARTX < r.ex && MOUSECLICKEDSTARTY >= r.sy &&
-                            MOUSECLICKEDSTARTY < r.ey;
-    if (!over && !pressedOver) return;
     g_heldButton = MOUSEBUTTON;
     g_heldClicked = MOUSECLICKED;
-    MOUSEBUTTON = 0;
-    MOUSECLICKED = 0;
+    g_heldWheel = MOUSEWHEEL;
+    g_heldKey = SIMPLEKEY;
+    g_heldTyped.swap(TYPEDKEYS);
+    MOUSEBUTTON = MOUSECLICKED = MOUSEWHEEL = SIMPLEKEY = 0;
+    TYPEDKEYS.clear();
     g_masked = 1;
 }
 
@@ -60,6 +63,9 @@ void runNoticeBox() {
     if (g_masked) {
         MOUSEBUTTON = g_heldButton;
         MOUSECLICKED = g_heldClicked;
+        MOUSEWHEEL = g_heldWheel;
+        SIMPLEKEY = g_heldKey;
+        TYPEDKEYS.swap(g_heldTyped);
         g_masked = 0;
     }
     if (noticeCount() == 0) return;

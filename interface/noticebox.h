@@ -1,6 +1,7 @@
 // The error box over every screen: the oldest notice (engine/notice.h) with
-// an OK button. The frame masks the click under the box before the screen
-// runs and draws the box after it.
+// an OK button. While one is shown the screen under it gets no clicks, wheel
+// or keys: the frame masks them before the screen runs and draws the box
+// after it.
 #pragma once
 
 struct CNoticeBoxRect {
@@ -9,7 +10,7 @@ struct CNoticeBoxRect {
 
 // Where the box of the current notice stands on the logical screen.
 CNoticeBoxRect noticeBoxRect();
-// Before the screen: a click over the box is the box's, not the screen's.
+// Before the screen: while a notice is shown, the input is the box's alone.
 void noticeBoxFrameBegin();
 // After the screen: draws the box and handles OK (button NOTICEBOX_OK).
 void runNoticeBox();

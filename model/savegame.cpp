@@ -631,15 +631,36 @@ static int saveApply(const CSaveLayout& L) {
     if (SAVEGAME_UPDATEHOOK) SAVEGAME_UPDATEHOOK();
     if (L.reportsDropped) {
         Log.w("[gameLoad] the turn reports of the saved game were damaged; the game is loaded without them\n");
+        noticeShow("Turn reports left out",
+                   "The game was loaded, but the turn reports stored with it were damaged. They have been left "
+                   "out; everything else is as it was saved.");
         return SAVEGAME_REPORTFAILED;
     }
     return SAVEGAME_OK;
 }
 
-static int saveRefuse(const char* name, const char* why, int code) {
-    noticePost("The game could not be loaded", "[gameLoad] %s Failed - %s\n", name, why);
+// The file's own name, without its folder, as the player knows it.
+static std::string saveShownName(const char* path) {
+    const char* slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// The player reads why in a sentence (`sentence` with the file's name); the
+// log keeps the check that failed.
+static int saveTellRefusal(const char* name, const char* why, const char* sentence, int code) {
+    Log.e("[gameLoad] %s Failed - %s\n", name, why);
+    char text[400];
+    snprintf(text, sizeof text, sentence, saveShownName(name).c_str());
+    noticeShow("The game could not be loaded", text);
     sound(SOUND_ERROR);
     return code;
+}
+
+static int saveRefuse(const char* name, const char* why, int code) {
+    if (code == SAVEGAME_TOOOLD || code == SAVEGAME_TOONEW)
+        return saveTellRefusal(name, why, "\"%s\" was saved by another version of the game and cannot be loaded.",
+                               code);
+    return saveTellRefusal(name, why, "\"%s\" is damaged or is not a saved game of Velkaran.", code);
 }
 
 int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name) {
@@ -699,7 +720,9 @@ int gameLoad(const char* filename) {
     Debug("[gameLoad] %s\n", filename ? filename : "");
     std::vector<unsigned char> bytes;
     if (!saveReadFile(filename, bytes))
-        return saveRefuse(filename ? filename : "", "cannot read the file", SAVEGAME_MALFORMED);
+        return saveTellRefusal(filename ? filename : "", "cannot read the file",
+                               "\"%s\" could not be read: the file is missing, empty or cannot be opened.",
+                               SAVEGAME_MALFORMED);
     return gameLoadFromMemory(bytes.data(), bytes.size(), filename);
 }
 

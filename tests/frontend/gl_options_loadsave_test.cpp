@@ -3,19 +3,23 @@
 // a restart; a game saved under a name from the quick menu, the menu reached,
 // the game loaded back from the list (a damaged save beside it shown as
 // damaged) with the same turn, money and map. Run at two screen sizes; with
-// VELKARAN_SHOTS set, each window is saved there as a BMP.
+// VELKARAN_SHOTS set, each window is saved there as a BMP. Then the Save
+// window at one size: a name typed faster than frames keeps every key, what
+// the field cannot hold is told, and an error notice takes all input until OK.
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/notice.h"
 #include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "frontend/halloffame_records.h"
 #include "frontend/loadsave.h"
 #include "frontend/options.h"
 #include "interface/interface.h"
+#include "interface/noticebox.h"
 #include "interface/page.h"
 #include "interface/report.h"
 #include "model/globals.h"
@@ -258,6 +262,19 @@ protected:
         GUI.clearAll();
         engineNewFrame();
     }
+    // Empties the name field with Backspace and types `text`.
+    void retype(const char* text) {
+        for (size_t i = field().size(); i > 0; i--) step({eventfixture::key(SDL_KEYDOWN, SDLK_BACKSPACE)});
+        type(text);
+    }
+    // Clicks the last button of that id the frame declared: the box drawn on top.
+    void clickTop(int id) {
+        const CGUISystem::OButton* top = nullptr;
+        for (const auto& o : declared)
+            if (o.oid == id && o.type != 0) top = &o;
+        ASSERT_NE(top, nullptr) << "button " << id << " not declared";
+        clickAt(top->x + top->w / 2, top->y + top->h / 2);
+    }
 };
 
 TEST_F(GlSaveWindowTest, ANameTypedAtOneKeyEvery2msKeepsEveryKey) {
@@ -294,6 +311,74 @@ TEST_F(GlSaveWindowTest, ANameTypedAtOneKeyEvery2msKeepsEveryKey) {
     EXPECT_EQ(field(), "Newname slot");
     EXPECT_GT(most, 1u) << "no frame saw more than one key: the typing was too slow to show anything";
     shotPng("save-typed-fast");
+    stop();
+}
+
+TEST_F(GlSaveWindowTest, CharactersANameCannotHoldAreToldAndTheNameIsTrimmed) {
+    openSaveWindow();
+    // "Omega " typed on a Greek keyboard: Shift and the omega key, then Latin letters and a space.
+    SDL_Event omega = eventfixture::key(SDL_KEYDOWN, 0x3C9);
+    omega.key.keysym.mod = KMOD_LSHIFT;
+    step({omega});
+    step();
+    EXPECT_EQ(field(), "");
+    EXPECT_EQ(LoadSaveBrowser.message, "Typed characters a save name cannot hold were left out.");
+    EXPECT_EQ(LoadSaveBrowser.messageerror, 1);
+    type("mega ");
+    EXPECT_EQ(field(), "mega ");
+    shotPng("save-dropped");
+    click(999);
+    struct stat st;
+    EXPECT_EQ(stat("data/save/mega.sav", &st), 0);
+    EXPECT_NE(stat("data/save/mega .sav", &st), 0);
+    EXPECT_EQ(field(), "mega");
+    EXPECT_EQ(LoadSaveBrowser.message, "Saved as \"mega\".");
+    stop();
+}
+
+TEST_F(GlSaveWindowTest, AnErrorNoticeIsTheOnlyBoxThatTakesInput) {
+    openSaveWindow();
+    type("first");
+    click(999);
+    struct stat st;
+    ASSERT_EQ(stat("data/save/first.sav", &st), 0);
+
+    // A folder where the file would go: the overwrite question, then a save error.
+    ASSERT_EQ(mkdir("data/save/blocked.sav", 0755), 0);
+    retype("blocked");
+    click(999);
+    ASSERT_EQ(CB_MODE, 1);
+    clickTop(1); // Yes
+    ASSERT_EQ(noticeCount(), 1);
+    EXPECT_EQ(CB_MODE, 0);
+    // Save beside the notice asks nothing, typing changes nothing, until OK.
+    click(999);
+    EXPECT_EQ(CB_MODE, 0);
+    type("x");
+    EXPECT_EQ(field(), "blocked");
+    shotPng("save-error-notice");
+    ASSERT_EQ(noticeCount(), 1);
+    click(NOTICEBOX_OK);
+    ASSERT_EQ(noticeCount(), 0);
+    retype("first");
+    click(999);
+    ASSERT_EQ(CB_MODE, 1);
+
+    // A notice that comes while the question is open is answered first; the
+    // question waits for it and is answered after.
+    noticePost("The game could not be saved", "[test] a notice over the question\n");
+    step();
+    shotPng("notice-over-question");
+    click(999); // Save again, beside both boxes
+    EXPECT_EQ(CB_MODE, 1);
+    ASSERT_EQ(noticeCount(), 1);
+    click(NOTICEBOX_OK);
+    EXPECT_EQ(CB_MODE, 1);
+    ASSERT_EQ(noticeCount(), 0);
+    clickTop(1);
+    EXPECT_EQ(CB_MODE, 0);
+    EXPECT_EQ(LoadSaveBrowser.message, "Saved as \"first\".");
+    EXPECT_EQ(LoadSaveBrowser.messageerror, 0);
     stop();
 }
 

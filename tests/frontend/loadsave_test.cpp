@@ -3,6 +3,7 @@
 // name, and the overwrite, delete and load actions with their questions;
 // then the browser's frame with the recording renderer (the opening click,
 // selection by name, the name field).
+#include "engine/filerw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
@@ -232,6 +233,33 @@ TEST_F(LoadSaveTest, LoadBringsTheSavedGameBackAndRefusesADamagedOne) {
     EXPECT_EQ(b.load(), 0);
     EXPECT_EQ(Game.turn, 42);
     EXPECT_EQ(Game.money, 1234);
+
+    // Only the last byte of the turn reports missing: the game runs from the
+    // file, and the browser says what was left out instead of "could not be loaded".
+    TempWorkDir::writeFile("data/save/noreports.sav", good.substr(0, good.size() - 1));
+    b.refresh(1);
+    Game.turn = 1;
+    b.select("noreports.sav");
+    EXPECT_EQ(b.load(), 0);
+    EXPECT_EQ(Game.turn, 42);
+    EXPECT_EQ(b.message, "Loaded \"noreports\" without its turn reports.");
+}
+
+TEST_F(LoadSaveTest, ATypedNameSavesWithoutTheSpacesAtItsEnds) {
+    savefixture::fill(10);
+    CLoadSaveBrowser& b = LoadSaveBrowser;
+    EXPECT_EQ(savelistTrimName("  my empire  "), "my empire");
+    EXPECT_EQ(savelistTrimName("   "), "");
+    ASSERT_EQ(b.save(" my empire  "), 0);
+    EXPECT_TRUE(fExists("data/save/my empire.sav"));
+    EXPECT_EQ(b.message, "Saved as \"my empire\".");
+    EXPECT_EQ(b.selected, "my empire.sav");
+    // The same name with other spaces around it is the same file: asked first.
+    EXPECT_EQ(b.save("my empire "), 1);
+    EXPECT_EQ(CBTYPE, CBTYPE_OVERWRITEFILE);
+    EXPECT_EQ(b.askedname, "my empire");
+    EXPECT_NE(b.save("    "), 0); // blank: refused, nothing written
+    EXPECT_EQ(b.message, "Type a name to save under.");
 }
 
 // The browser's frame with the recording renderer.

@@ -98,6 +98,59 @@ TEST_F(SaveFiles, FailuresCarryTheReasonToTheLogAndTheScreen) {
     EXPECT_EQ(noticeCount(), 3);
 }
 
+// A refused load tells the player in a sentence which of three things went
+// wrong; the log keeps the check that failed. A load that had to leave the
+// turn reports out says so too.
+TEST_F(SaveFiles, LoadProblemsReachThePlayerInPlainWords) {
+    ASSERT_EQ(gameSave("data/save/good.sav"), SAVEGAME_OK);
+    const std::string good = TempWorkDir::readFile("data/save/good.sav");
+    auto patched = [&](size_t at, const void* bytes, size_t n) {
+        std::string b = good;
+        memcpy(&b[at], bytes, n);
+        return b;
+    };
+    const int32_t version104 = 104, ownersMinus1 = -1;
+    const size_t ownerMaxAt = sizeof(CSaveFileHeader) + sizeof(CGame) + sizeof(CGamerules) + 4;
+    struct {
+        const char* name;
+        std::string file; // "" for no file at all
+        int result;
+        const char* logged;
+        const char* shown;
+    } cases[] = {
+        {"missing", "", SAVEGAME_MALFORMED, "Failed - cannot read the file",
+         "\"bad.sav\" could not be read: the file is missing, empty or cannot be opened."},
+        {"not a saved game", patched(0, "VKRSAW", 6), SAVEGAME_BADSIGNATURE, "Failed - ValidationFailed",
+         "\"bad.sav\" is damaged or is not a saved game of Velkaran."},
+        {"newer version", patched(20, &version104, 4), SAVEGAME_TOONEW, "Failed - maximumsaveversion",
+         "\"bad.sav\" was saved by another version of the game and cannot be loaded."},
+        {"out of range", patched(ownerMaxAt, &ownersMinus1, 4), SAVEGAME_MALFORMED, "Failed - ",
+         "\"bad.sav\" is damaged or is not a saved game of Velkaran."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink("data/save/bad.sav");
+        if (!c.file.empty()) TempWorkDir::writeFile("data/save/bad.sav", c.file);
+        noticeClearAll();
+        const int logged = fixture::countInFile("logs.txt", c.logged);
+        EXPECT_EQ(gameLoad("data/save/bad.sav"), c.result);
+        EXPECT_EQ(fixture::countInFile("logs.txt", c.logged), logged + 1);
+        ASSERT_EQ(noticeCount(), 1);
+        EXPECT_STREQ(noticeTitle(), "The game could not be loaded");
+        EXPECT_STREQ(noticeText(), c.shown);
+    }
+
+    // The last byte of the turn reports cut off: the game loads, the player hears why they are gone.
+    TempWorkDir::writeFile("data/save/cut.sav", good.substr(0, good.size() - 1));
+    noticeClearAll();
+    EXPECT_EQ(gameLoad("data/save/cut.sav"), SAVEGAME_REPORTFAILED);
+    ASSERT_EQ(noticeCount(), 1);
+    EXPECT_STREQ(noticeTitle(), "Turn reports left out");
+    EXPECT_EQ(fixture::countInFile("logs.txt", "[warning] [gameLoad] the turn reports of the saved game were damaged"),
+              1);
+    noticeClearAll();
+}
+
 struct CCopyRun {
     int saves = 0, savesFailed = 0, loads = 0, loadsFailed = 0;
 };
