@@ -7,6 +7,7 @@
 #include "economy/endturn.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
+#include "model/rules.h"
 #include "model/savegame.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"
@@ -40,7 +41,12 @@ int runCopy(int copy, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
         const int r = wholegame::playTurn();
-        if (r != 0) {
+        if (r == 1) {
+            // The computer players play on after the player's end (the developers' cheat).
+            Settings.cheatdisablegameover = 1;
+            Game.gameover = 0;
+            MAIN_MODE = 4;
+        } else if (r != 0) {
             printf("copy %d: the game stopped at turn %d (%d)\n", copy, Game.turn, r);
             break;
         }
