@@ -244,7 +244,7 @@ void displayAudienceVisitorBox(int x, int y, int aid, int selected) {
             const int nx = x + 61 - tStrlen(name) / 2, ny = yy + 114;
             // Owner colours are made for the dark map: on the frame's light grey most of
             // them fade, so the name gets a black bar across the box.
-            gFillRect(x + 8, yy + 116, 107, tGetFontSize() + 3, 0, 0, 0, 255);
+            gFillRect(x + 8, yy + 116, 107, tGetFontSize() + 5, 0, 0, 0, 255);
             tSetColor(0, 0, 0);
             tSetPosition(nx + 1, ny + 1);
             tPrint("%s", name);
