@@ -357,7 +357,7 @@ void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int 
     if (g.num > 0)
         tSetColor(255, 255, 255);
     else
-        tSetColor(120, 0, 0);
+        tSetColor("battle-destroyed");
     ttSetShadowModeAndColor(2, 0, 0, 0);
     tSetPosition(sx, sy - 22);
     tPrint("%s", d.name);

@@ -242,6 +242,9 @@ void displayAudienceVisitorBox(int x, int y, int aid, int selected) {
             if (tStrlen(name) > 110) tSetFontSize(10);
             if (tStrlen(name) > 110) tSetFontSize(9);
             const int nx = x + 61 - tStrlen(name) / 2, ny = yy + 114;
+            // Owner colours are made for the dark map: on the frame's light grey most of
+            // them fade, so the name gets a black bar across the box.
+            gFillRect(x + 8, yy + 116, 107, tGetFontSize() + 5, 0, 0, 0, 255);
             tSetColor(0, 0, 0);
             tSetPosition(nx + 1, ny + 1);
             tPrint("%s", name);
@@ -259,7 +262,7 @@ void displayAudienceVisitorBox(int x, int y, int aid, int selected) {
 void showAndProcessAudienceDecision() {
     const int a = SELECTED_AUDIENCE;
     if (a <= 0 || a >= (int)Audience.size()) return;
-    panel(20, 320, 765, 410, 150);
+    panel(20, 320, 765, 410, 100); // the grey of the other dialogs: white words read on it
     displayAudienceVisitorBox(30, 330, a, 0);
     const CAudience& aud = Audience[(size_t)a];
     const int id = aud.officialid;

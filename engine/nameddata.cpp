@@ -6,6 +6,7 @@
 #include "engine/inikeys.h"
 #include "engine/log.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +54,21 @@ void colorUnloadAll() {
     ColorEngine.ColorList.clear();
     ColorEngine.selected = -1;
     ColorEngine.selectedEntry = nullptr;
+}
+
+namespace {
+float relativeLuminance(int r, int g, int b) {
+    auto channel = [](int c) {
+        const float v = (float)(c & 0xFF) / 255.0f;
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(r) + 0.7152f * channel(g) + 0.0722f * channel(b);
+}
+} // namespace
+
+float colorContrastRatio(int r1, int g1, int b1, int r2, int g2, int b2) {
+    const float a = relativeLuminance(r1, g1, b1), b = relativeLuminance(r2, g2, b2);
+    return (std::fmax(a, b) + 0.05f) / (std::fmin(a, b) + 0.05f);
 }
 
 int getVariable(const char* s) {

@@ -48,6 +48,9 @@ int colorGetR();
 int colorGetG();
 int colorGetB();
 void colorUnloadAll();
+// How well one colour reads on the other: 1 (the same) to 21 (black and white),
+// from the relative luminance of sRGB colours. Text wants 4.5 or more.
+float colorContrastRatio(int r1, int g1, int b1, int r2, int g2, int b2);
 
 int getVariable(const char* s);
 void variableUnloadAll();

@@ -107,7 +107,7 @@ const CContextHelpItem CONTEXTHELP[] = {
      "planet, an officer his fleet or squadron."},
     {1102, 1102, 0, CH_HEAD, 0, "Loyalty  (HIGH is good)"},
     {1102, 1102, 0, CH_TEXT, 0,
-     "Disloyal officials generate rebel points (see the Empire summary). The loyalty of high ranking officials "
+     "Disloyal officials generate rebel points (see the Empire summary). The loyalty of high-ranking officials "
      "matters the most."},
     {1102, 1102, 0, CH_HEAD, 0, "Corruption  (LOW is good)"},
     {1102, 1102, 0, CH_TEXT, 0,
@@ -415,7 +415,7 @@ const CContextHelpItem CONTEXTHELP[] = {
      "budget (finances). Stormtroopers number depends on number of planets and prestige."},
     {1501, 1501, 11, CH_HEAD, 0, "Invasion"},
     {1501, 1501, 11, CH_TEXT, 0,
-     "An invasion progress grows each turn with the difference in power between attacker and defender. "
+     "The progress of an invasion grows each turn with the difference in power between attacker and defender. "
      "Stormtroopers deploy by themselves once you hold the orbit; invading many planets at once spreads them thin."},
     {1501, 1501, 11, CH_HEAD, 0, "Ground combat"},
     {1501, 1501, 11, CH_TEXT, 0,

@@ -204,11 +204,11 @@ void runNewGameSelect() {
         selectedColor(Game.gamemode == n);
         tSetFontSize(16);
         GUI.addButton(n, x, by, 350, 60, label);
+        GUI.setTextColorForButtonLabel(); // the tags below are written on this button
         GUI.restoreDefaultButtonColor();
         if (GUI.checkEvent(n)) Game.gamemode = g_gamemode = n;
         tSetFontSize(10);
         tSetShadowMode(0);
-        tSetColor(0, 0, 0);
         tSetPosition(x + 5, by + 45);
         if (modeInt(n, "tag_recommended", "0")) {
             printTip("Recommended", "Recommended for new players.");

@@ -87,6 +87,16 @@ namespace {
 int shade(int c, float f) { return (int)((float)c * f); }
 int shade(int c, float f1, float f2) { return (int)((float)c * f1 * f2); }
 
+// The style's light label does not read on a light fill (a selected tab, the End
+// Turn button while an audience waits): such a button takes a black one.
+void setLabelColor(const CGUISystem::CColor& fill, const CGUISystem::CColor& label) {
+    if (colorContrastRatio(0, 0, 0, fill.r, fill.g, fill.b) >
+        colorContrastRatio(label.r, label.g, label.b, fill.r, fill.g, fill.b))
+        tSetColor(0, 0, 0);
+    else
+        tSetColor(label.r, label.g, label.b);
+}
+
 void fillShade(const CGUISystem::CColor& c, float f, int x, int y, int w, int h) {
     gFillRect(x, y, w, h, CGUISystem::safeColor(shade(c.r, f)), CGUISystem::safeColor(shade(c.g, f)),
               CGUISystem::safeColor(shade(c.b, f)), 255);
@@ -147,7 +157,7 @@ void CGUISystem::drawAndProcessButton(OButton& o, int index) {
 
         int y0 = tGetY();
         tSetShadowMode(0);
-        tSetColor(style.buttontext.r, style.buttontext.g, style.buttontext.b);
+        setLabelColor(c, style.buttontext);
         int cw = tStrlen(o.text.c_str());
         tSetPositionCurrentOnly(x + (w - cw) / 2, y + (h - FontEngine.fontheight) / 2);
         tPrint("%s", o.text.c_str());
@@ -273,6 +283,7 @@ void CGUIInterface::setButtonColor(const char* s) {
     GUISystem.setButtonColorOrRestoreDefault(1, colorGetR(), colorGetG(), colorGetB());
 }
 void CGUIInterface::setButtonColor(int r, int g, int b) { GUISystem.setButtonColorOrRestoreDefault(1, r, g, b); }
+void CGUIInterface::setTextColorForButtonLabel() { setLabelColor(GUISystem.style.button, GUISystem.style.buttontext); }
 void CGUIInterface::restoreDefaultButtonColor() { GUISystem.setButtonColorOrRestoreDefault(0, 0, 0, 0); }
 void CGUIInterface::setButtonColorUnselected() { setButtonColor("GUI-inactivebutton"); }
 void CGUIInterface::setButtonColorDisabled() { setButtonColor("GUI-disabledbutton"); }

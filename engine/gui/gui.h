@@ -91,6 +91,8 @@ public:
     void setButtonColor(const char* s);
     void setButtonColor(int r, int g, int b);
     void restoreDefaultButtonColor();
+    // Text colour for words written on a button of the current button colour.
+    void setTextColorForButtonLabel();
     void setButtonColorUnselected();
     void setButtonColorDisabled();
     void setButtonSound(int snd);

@@ -161,6 +161,23 @@ TEST_F(GuiTest, ButtonColourSettersPersistUntilRestored) {
     EXPECT_EQ(GUISystem.soundbuttonclick, 13);
 }
 
+TEST_F(GuiTest, LabelsTakeWhicheverOfTheStyleColourAndBlackReadsBetter) {
+    GUISystem.style.buttontext = {232, 238, 245};
+    struct {
+        unsigned char r, g, b;
+        int black;
+    } cases[] = {{62, 84, 112, 0},   {46, 54, 68, 0},    {190, 40, 30, 0},
+                 {96, 146, 182, 1}, {110, 170, 255, 1}, {200, 200, 200, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        GUI.setButtonColor(c.r, c.g, c.b);
+        GUI.setTextColorForButtonLabel();
+        EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_R, 0), c.black ? 0 : 232);
+        EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_B, 0), c.black ? 0 : 245);
+    }
+    GUI.restoreDefaultButtonColor();
+}
+
 // Paints the recorded opaque fills into a small grid: later fills cover earlier ones.
 std::vector<int> paint(int size) {
     std::vector<int> px(size * size, -1);
