@@ -472,16 +472,18 @@ void CFontEngine::printLine(const unsigned char* s, int len) {
     currentx += f.fontcache.getStringLen(s, len, f.ttf_font, f.antialiasingmode);
 }
 
+void (*TEXT_DRAWN_HOOK)(int x, int y, int w, int h, const char* s, int len) = nullptr;
+
 void CFontEngine::printText(const char* s) {
     if (!s || !s[0]) return;
     const unsigned char* p = (const unsigned char*)s;
     for (;;) {
         const unsigned char* nl = (const unsigned char*)strchr((const char*)p, '\n');
-        if (!nl) {
-            printLine(p, (int)strlen((const char*)p));
-            return;
-        }
-        printLine(p, (int)(nl - p));
+        const int len = nl ? (int)(nl - p) : (int)strlen((const char*)p);
+        const int x = currentx, y = currenty;
+        printLine(p, len);
+        if (TEXT_DRAWN_HOOK) TEXT_DRAWN_HOOK(x, y, currentx - x, fontheight, (const char*)p, len);
+        if (!nl) return;
         tNewline();
         p = nl + 1;
     }

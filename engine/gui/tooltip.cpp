@@ -9,12 +9,14 @@
 #include "engine/text.h"
 
 CTooltip Tooltip;
+void (*TOOLTIP_AREA_HOOK)(int x, int y, int w, int h, const char* s) = nullptr;
 
 int tooltipContainsMouse(int sx, int sy, int w, int h) {
     return MOUSEX >= sx && MOUSEX < sx + w && MOUSEY >= sy && MOUSEY < sy + h;
 }
 
 void CTooltip::add(int sx, int sy, int w, int h, const char* text) {
+    if (TOOLTIP_AREA_HOOK) TOOLTIP_AREA_HOOK(sx, sy, w, h, text);
     if (!tooltipContainsMouse(sx, sy, w, h)) return;
     x = sx;
     y = sy + h - 1;
