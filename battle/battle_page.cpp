@@ -48,6 +48,49 @@ enum {
 
 int g_unitScroll[2] = {0, 0};
 
+// Widths the layout is built from: the Logs and Summary panel; the rows of
+// side boxes reach SIDEROW_REACH either side of the centre (eight boxes);
+// a group reaches 32 pixels left of its point (its picture) and 100 right
+// (its name).
+const int SIDEPANEL_W = 800, SIDEROW_REACH = 370, GROUP_LEFT = 32, GROUP_RIGHT = 100;
+
+// Where the battle stands: the planet, the groups around it and the rows of
+// side boxes take the part of the screen the open page leaves free, so that
+// no panel hides them; the same rules at every window size.
+struct SStage {
+    int cx = 0;          // centre of the free part
+    int spread = 200;    // largest distance of the groups from the planet
+    int panelw = 300;    // width of each Units panel
+    int panely = 0;      // top of the Units panels
+    int shown = 1;       // 0: the free part is too narrow, the battle is not drawn
+};
+
+// Bottom of the rows of side boxes: the player's and the first other side's
+// rows share the top line, every further side adds one.
+int sideRowsBottom()
+{
+    int others = 0;
+    for (int sid : battleSidesOf(SELECTED_BATTLE))
+        if (BattleSide[(size_t)sid].owner != PLAYEROWNERID) others++;
+    return 1 + 48 * std::max(0, others - 1) + 46;
+}
+
+SStage stage()
+{
+    const int W = Config.screenwidth;
+    SStage s;
+    s.cx = W / 2;
+    if (BS_MODE == 1) {
+        s.panelw = std::min(300, W / 4);
+        s.spread = std::min({200, s.cx - s.panelw - GROUP_LEFT - 4, W - s.panelw - GROUP_RIGHT - 4 - s.cx});
+        if (s.cx - SIDEROW_REACH < s.panelw || s.cx + SIDEROW_REACH > W - s.panelw) s.panely = sideRowsBottom() + 4;
+    } else if (BS_MODE == 2 || BS_MODE == 3) {
+        s.cx = (SIDEPANEL_W + W) / 2;
+        s.shown = W - SIDEPANEL_W >= 2 * SIDEROW_REACH + 8;
+    }
+    return s;
+}
+
 int ownerOk(int o) { return o >= 1 && o <= OWNER_MAX; }
 int designOk(int d) { return d > 0 && d < (int)ShipDesign.size(); }
 
@@ -103,10 +146,9 @@ void phaseControls(int W, int H)
     }
 }
 
-void sideRows(int W)
+void sideRows(int cx)
 {
     if (!battleSelectedIsValid()) return;
-    const int cx = W / 2;
     int others = 0;
     tSetFontSize(12);
     ttSetShadowModeAndColor(2, 0, 0, 0);
@@ -124,9 +166,8 @@ void sideRows(int W)
     tSetShadowMode(0);
 }
 
-void phaseCounter(int W)
+void phaseCounter(int cx)
 {
-    const int cx = W / 2;
     tSetColor(255, 255, 255);
     tSetFontSize(18);
     printCentered(cx, 10, "Phase");
@@ -137,13 +178,18 @@ void phaseCounter(int W)
     addTooltip(cx - 40, 10, 80, 80, "Phase of the battle\nMaximum 9 phases.");
 }
 
-void continueButton(int W)
+// Centred over the battle at y 180, or in the bottom bar when a panel leaves
+// the battle no room.
+void continueButton(const SStage& s)
 {
     if (!battleShowsContinue()) return;
     tSetFontSize(24);
     const char* label = "Continue [enter]";
     int w = tStrlen(label) + 40;
-    GUI.addButton(BID_CONTINUE, W / 2 - w / 2, 180 - 25, w, 50, label);
+    if (s.shown)
+        GUI.addButton(BID_CONTINUE, s.cx - w / 2, 180 - 25, w, 50, label);
+    else
+        GUI.addButton(BID_CONTINUE, 310, Config.screenheight - 50, w, 40, label);
     if (GUI.checkEvent(BID_CONTINUE) || SIMPLEKEY == SDLK_RETURN) B_MODE = 0;
 }
 
@@ -236,15 +282,18 @@ void showBattle()
     if (!battleSelectedIsValid()) {
         noBattle(W);
         BATTLE_PHASE = 9;
-        continueButton(W);
+        continueButton(SStage());
         return;
     }
     phaseControls(W, H);
-    const CBattle& b = Battle[(size_t)SELECTED_BATTLE];
-    if (b.planet > 0 && b.planet < PLANET_NUM) battleDrawCentralArea(&Planet[b.planet]);
-    sideRows(W);
-    phaseCounter(W);
-    continueButton(W);
+    const SStage s = stage();
+    if (s.shown) {
+        const CBattle& b = Battle[(size_t)SELECTED_BATTLE];
+        if (b.planet > 0 && b.planet < PLANET_NUM) battleDrawCentralArea(&Planet[b.planet]);
+        sideRows(s.cx);
+        phaseCounter(s.cx);
+    }
+    continueButton(s);
     switch (BS_MODE) {
     case 2: battleDisplayLogs(); break;
     case 3: battleDisplaySummary(); break;
@@ -259,9 +308,10 @@ void showBattle()
 void battleDrawCentralArea(CPlanet* p)
 {
     if (!p || !battleSelectedIsValid()) return;
-    const int W = Config.screenwidth, H = Config.screenheight;
-    const int cx = W / 2, cy = H / 2;
+    const SStage s = stage();
+    const int cx = s.cx, cy = Config.screenheight / 2;
     const int overview = BS_MODE == 0 || BS_MODE == 9;
+    auto spread = [&](int destroyed) { return std::min(s.spread, battleGroupSpread(overview, BATTLE_PHASE, destroyed)); };
 
     char file[64];
     snprintf(file, sizeof file, "data/images/planet/planet%d.png", (int)p->type);
@@ -301,14 +351,29 @@ void battleDrawCentralArea(CPlanet* p)
     int playergroups = 0;
     for (const SBattleViewGroup& g : groups)
         if (ownerOfSide(g.side) == PLAYEROWNERID && !isInstallation(g)) playergroups++;
-    const int spacing = battleGroupSpacing(playergroups);
     // The columns start below the rows of side boxes on short screens.
     const int top = std::max(cy - 300, 48 * std::max(1, (int)sides.size() - 1) + 40);
+    // A long column closes up so that its last group (bar 22 pixels below its
+    // point) stays above the bottom bar; `gaps` sides add 25 pixels each.
+    auto fitted = [&](int spacing, int count, int gaps) {
+        const int room = Config.screenheight - 61 - 22 - top - 25 * gaps;
+        return count > 1 && (count - 1) * spacing > room ? std::max(20, room / (count - 1)) : spacing;
+    };
+    const int spacing = fitted(battleGroupSpacing(playergroups), playergroups, 0);
+    int othergroups = 0, othersides = 0;
+    for (int sid : sides) {
+        if (ownerOfSide(sid) == PLAYEROWNERID) continue;
+        int n = 0;
+        for (const SBattleViewGroup& g : groups) n += g.side == sid && !isInstallation(g);
+        othergroups += n;
+        othersides += n > 0;
+    }
+    const int otherspacing = fitted(70, othergroups, std::max(0, othersides - 1));
     y = top;
     for (int g = 0; g < (int)groups.size(); g++) {
         const SBattleViewGroup& v = groups[(size_t)g];
         if (ownerOfSide(v.side) != PLAYEROWNERID || isInstallation(v)) continue;
-        battleDrawGroup(g, v.side, cx - battleGroupSpread(overview, BATTLE_PHASE, v.num <= 0), y, cx, cy, 0);
+        battleDrawGroup(g, v.side, cx - spread(v.num <= 0), y, cx, cy, 0);
         y += spacing;
     }
     y = top;
@@ -318,8 +383,8 @@ void battleDrawCentralArea(CPlanet* p)
         for (int g = 0; g < (int)groups.size(); g++) {
             const SBattleViewGroup& v = groups[(size_t)g];
             if (v.side != sid || isInstallation(v)) continue;
-            battleDrawGroup(g, sid, cx + battleGroupSpread(overview, BATTLE_PHASE, v.num <= 0), y, cx, cy, 1);
-            y += 70;
+            battleDrawGroup(g, sid, cx + spread(v.num <= 0), y, cx, cy, 1);
+            y += otherspacing;
             any = 1;
         }
         if (any) y += 25;
@@ -414,23 +479,24 @@ void battleDisplayUnitBox(int type)
         return;
     }
     const int W = Config.screenwidth, H = Config.screenheight;
-    const int x = type == 1 ? 0 : W - 300, ex = x + 299, ey = H - 61;
+    const SStage s = stage();
+    const int x = type == 1 ? 0 : W - s.panelw, ex = x + s.panelw - 1, ey = H - 61, py = s.panely;
     GUI.setLayoutColor("GUIlayout-bg");
-    GUI.drawLayoutBackground(x, 0, ex, ey);
-    GUI.drawLayoutExtrude(x + 5, 35, ex - 5, ey - 5);
-    mapNoFocusNoZoomZone(x, 0, ex, ey);
+    GUI.drawLayoutBackground(x, py, ex, ey);
+    GUI.drawLayoutExtrude(x + 5, py + 35, ex - 5, ey - 5);
+    mapNoFocusNoZoomZone(x, py, ex, ey);
     tSetFontSize(16);
     tSetColor(255, 255, 255);
-    tSetPosition(x + 12, 8);
+    tSetPosition(x + 12, py + 8);
     tPrint("%s", type == 1 ? "Your forces" : "Enemy forces");
 
     std::vector<int> rows;
     if (battleCombatIsPrepared(SELECTED_BATTLE))
         for (int s = 0; s < (int)CombatStack.size(); s++)
             if ((CombatStack[(size_t)s].owner == PLAYEROWNERID) == (type == 1)) rows.push_back(s);
-    const int rowh = 34, top = 45, visible = (ey - 10 - top) / rowh;
+    const int rowh = 34, top = py + 45, visible = (ey - 10 - top) / rowh;
     int& scroll = g_unitScroll[type - 1];
-    const int inside = MOUSEX >= x && MOUSEX <= ex && MOUSEY <= ey;
+    const int inside = MOUSEX >= x && MOUSEX <= ex && MOUSEY >= py && MOUSEY <= ey;
     scroll = interfaceScroller(ex - 24, top + 10, ey - 5, scroll, 0, (int)rows.size(), visible, 1, inside, 0, 0);
     if (scroll < 0) scroll = 0;
     for (int r = 0; r < visible && scroll + r < (int)rows.size(); r++) {
@@ -457,7 +523,7 @@ void battleDisplayUnitBox(int type)
         snprintf(tip, sizeof tip, "Squadron: %s (%s)\nShip: %s  (%s)\nHP of a single unit %d\nTotal HP left (whole stack) %d",
                  squadron, ownerOk(cs.owner) ? Owner[cs.owner].name : "", d.name,
                  getShipDesignSizeclassName(d.sizeclass), cs.unitmaxhp, cs.totalhp);
-        addTooltip(rx, ry, 250, rowh - 2, tip);
+        addTooltip(rx, ry, ex - 26 - rx, rowh - 2, tip); // up to the scroller
     }
     if (rows.empty()) {
         tSetFontSize(12);

@@ -14,19 +14,23 @@
 #include "engine/log.h"
 #include "spine/mainloop.h"
 #include "frontend/frontend.h"
+#include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/report.h"
 #include "military/military.h"
+#include "military/shipdesign.h"
 #include "military/squadrontravel.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +180,102 @@ TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved)
     L_MODE = 0;
     step();
     EXPECT_NE(button(END_TURN)->text, "Battle"); // the turn may still wait for an audience
+
+    REQUEST_QUITAPP = 1;
+    step();
+    mainShutdown();
+    Config = CConfig();
+}
+
+// A crowded battle at phase 4, each page of the battle screen in turn: the
+// groups around the planet, their names and the side boxes are never drawn
+// under the page's panels nor past the screen, and the unit panels' rows
+// stay inside their panel.
+TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels)
+{
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    step();
+    step();
+    click(202); // New Game
+    click(999); // Quick Start
+    ASSERT_EQ(MAIN_MODE, 4);
+    int planet = 0;
+    for (int p = 1; p < PLANET_NUM && !planet; p++)
+        if (Planet[p].owner != PLAYEROWNERID && Planet[p].owner != PIRATEOWNERID && Planet[p].owner > 0) planet = p;
+    ASSERT_GT(planet, 0);
+    fullOrbit(planet);
+    // The pirates bring a squadron of eight more designs: the right-hand column grows long.
+    const int raiders = militaryCreateEx(0, planet, 1, MILTYPE_SQUADRON, PIRATEOWNERID);
+    int added = 0;
+    for (int d = 1; d < (int)ShipDesign.size() && added < 8; d++)
+        if (ShipDesign[(size_t)d].sizeclass >= 1 && ShipDesign[(size_t)d].sizeclass <= 5 && d != 22 && d != 23) {
+            militaryAddForces(raiders, d, 30, SHIPORDER_ACTIVE);
+            added++;
+        }
+    ASSERT_EQ(added, 8);
+    step();
+    click(END_TURN);
+    step();
+    L_MODE = 0;
+    step();
+    click(END_TURN);
+    ASSERT_EQ(L_MODE, 20);
+    int watch = -1;
+    for (int b = 0; b < (int)Battle.size(); b++)
+        if (Battle[(size_t)b].planet == planet) watch = b;
+    ASSERT_GE(watch, 0);
+    step();
+    click(ENTRY + 3 * watch); // Observe
+    for (int k = 0; k < 3 && button(NEXT); k++) click(NEXT);
+    ASSERT_EQ(BATTLE_PHASE, 4);
+
+    const struct {
+        int tab;
+        const char* name;
+    } pages[] = {{0, "overview"}, {1, "units"}, {2, "logs"}, {3, "summary"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        click(TAB + page.tab);
+        ASSERT_EQ(BS_MODE, page.tab);
+        CDrawnRecord drawn;
+        step();
+        // The page's panels: the zones it keeps the map's mouse out of, above the bottom bar.
+        int latest = 0;
+        for (const auto& z : InterfaceMapNoFocusZone.zone)
+            if (z.status == 1 && z.frame > latest) latest = z.frame;
+        std::vector<SDrawnRect> panels;
+        for (const auto& z : InterfaceMapNoFocusZone.zone)
+            if (z.status == 1 && z.frame == latest && z.ey < h - 60)
+                panels.push_back({z.sx, z.sy, z.ex - z.sx + 1, z.ey - z.sy + 1, "panel"});
+        EXPECT_EQ(panels.size(), page.tab == 0 ? 0u : page.tab == 1 ? 2u : 1u);
+
+        // Group names ("Controller: ..."), their bars (64 x 8) and side boxes (" units out of ").
+        std::vector<SDrawnRect> stage = drawn.areasStarting("Controller: ");
+        const size_t names = stage.size();
+        for (const SDrawnRect& r : drawn.areas)
+            if (r.text.find(" units out of ") != std::string::npos || (r.w == 64 && r.h == 8)) stage.push_back(r);
+        // Beside the Logs and Summary panel only the wide screen has room for the battle.
+        if (page.tab <= 1 || w >= 1920) {
+            EXPECT_GT(names, 5u) << "the groups are drawn";
+        }
+        for (const SDrawnRect& r : stage) {
+            EXPECT_TRUE(drawnInside(r, 0, 0, w - 1, h - 61)) << drawnDescribe(r);
+            for (const SDrawnRect& p : panels) EXPECT_FALSE(drawnOverlap(r, p)) << drawnDescribe(r) << " under a panel";
+        }
+        // The unit panels' rows ("Squadron: ...") lie inside a panel.
+        for (const SDrawnRect& r : drawn.areasStarting("Squadron: ")) {
+            bool inside = false;
+            for (const SDrawnRect& p : panels) inside = inside || drawnInside(r, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1);
+            EXPECT_TRUE(inside) << drawnDescribe(r);
+        }
+        shot(("battle-fit-" + std::string(page.name)).c_str());
+    }
 
     REQUEST_QUITAPP = 1;
     step();
