@@ -2,9 +2,11 @@
 // one box per player squadron at the planet or bound for it, their totals and
 // tonnage warnings, and the right-click move order of the selected squadrons.
 // Also the squadron hover text and the details sub-page of the Fleet screen.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
@@ -39,6 +41,8 @@ const int PANEL_HEADER = 84;
 
 int g_scroll = 0;         // first visible box
 int g_showShips = 0;      // details sub-page: list the ships too
+int g_listScroll = 0;     // details sub-page: first line of the list shown
+int g_listOf = 0;         // the squadron and list the scroll position belongs to
 std::string g_tooltip;    // the last squadron hover text
 std::string g_refusal;    // why the last right-click ordered nothing
 int g_refusalPlanet = 0;  // the panel it was shown in
@@ -577,27 +581,20 @@ void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey)
     GUI.addButton(343, sx + 10, tGetY(), GUI_AUTO, GUI_AUTO, g_showShips ? "Stacks" : "Ships");
     GUI.addTooltip(343, g_showShips ? "Hide the list of ships" : "List every ship of this squadron");
     if (GUI.checkEvent(343)) g_showShips = !g_showShips;
-    tSetPosition(sx + 10, tGetY() + 26);
-    tSetFontSize(10);
-    const int bottom = ey - 14;
-    auto line = [&](const char* s) {
-        if (tGetY() > bottom) return;
-        tPrint("%s", s);
-        tNewline();
-    };
+    std::vector<std::string> lines;
     char text[128];
     if (g_showShips) {
-        line("Ships:");
+        lines.push_back("Ships:");
         for (const CShip& sh : Ship) {
             if (sh.status <= 0 || sh.squadron != id) continue;
             const CShipDesign* d = designOf(sh.design);
             int n = snprintf(text, sizeof text, "%s (%d)", d ? d->name : "?", sh.order);
             if (sh.order != SHIPORDER_ACTIVE && n > 0 && n < (int)sizeof text)
                 snprintf(text + n, sizeof text - (size_t)n, " [eta:%d]", sh.eta - Game.turn);
-            line(text);
+            lines.push_back(text);
         }
     }
-    line("Stacks:");
+    lines.push_back("Stacks:");
     int st = m.firststack, steps = 0;
     while (st > 0 && st < (int)MilitaryStack.size() && steps++ < (int)MilitaryStack.size()) {
         const CMilitaryStack& k = MilitaryStack[(size_t)st];
@@ -605,7 +602,33 @@ void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey)
         if (k.status <= 0 || k.squadron != id) continue;
         const CShipDesign* d = designOf(k.design);
         snprintf(text, sizeof text, "%s x%d", d ? d->name : "?", k.num);
-        line(text);
+        lines.push_back(text);
+    }
+
+    // The list scrolls inside the sub-page; its scroller runs down the right
+    // edge below the Disband button.
+    const int top = tGetY() + 26, bottom = ey - 10;
+    tSetFontSize(10);
+    tSetPosition(sx + 10, top);
+    tNewline();
+    const int lineh = std::max(1, tGetY() - top), visible = std::max(1, (bottom - top) / lineh);
+    const int list = id * 2 + g_showShips;
+    if (g_listOf != list) g_listScroll = 0;
+    g_listOf = list;
+    if ((int)lines.size() > visible) {
+        const int sy0 = std::max(top, py + 210) + 10;
+        const int inside = MOUSEX >= sx && MOUSEX <= ex && MOUSEY >= top && MOUSEY <= ey;
+        g_listScroll = interfaceScroller(ex - 26, sy0, ey - 5, g_listScroll, 0, (int)lines.size(), visible,
+                                         std::max(1, visible / 2), inside, 0, 0);
+    } else {
+        g_listScroll = 0;
+    }
+    tSetFontSize(10);
+    tSetColor(255, 255, 255);
+    tSetPosition(sx + 10, top);
+    for (int r = g_listScroll; r < (int)lines.size() && r < g_listScroll + visible; r++) {
+        tPrint("%s", lines[(size_t)r].c_str());
+        tNewline();
     }
     endSubpage();
 }

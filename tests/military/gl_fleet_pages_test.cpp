@@ -22,10 +22,12 @@
 #include "military/flotillabox.h"
 #include "military/military.h"
 #include "military/ship.h"
+#include "military/shipdesign.h"
 #include "military/squadrontravel.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -252,6 +254,75 @@ TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
     EXPECT_NE(std::find(arrived.begin(), arrived.end(), sq), arrived.end());
     png("squadron-panel-arrived");
     EXPECT_EQ(Log.status, 0) << "a picture or colour the pages name is missing";
+
+    REQUEST_QUITAPP = 1;
+    step();
+    mainShutdown();
+    Config = CConfig();
+}
+
+// A squadron of 60 ships: its details page lists every ship and stack inside
+// the sub-page, scrolling, and the scroller reaches the last stack.
+TEST_P(GlFleetPagesTest, SquadronDetailsListScrollsInsideItsPanel) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    step();
+    Settings.setup_galaxysize = 1;
+    Owner[PLAYEROWNERID].type = 0;
+    MAIN_MODE = 4;
+    MAINMODE_JUSTCHANGED = 1;
+    step();
+    Settings.audienceblockendturn = 0;
+    const int sq = militaryCreate(1, Fleet[1].hq, PLAYEROWNERID);
+    militaryAddForces(sq, 1, 40, SHIPORDER_ACTIVE);
+    militaryAddForces(sq, 2, 20, SHIPORDER_ACTIVE);
+    squadronSwitchToDetailsMode(sq);
+    step();
+    ASSERT_NE(button(343), nullptr);
+    if (button(343)->text == "Ships") click(343); // the list is remembered from page to page
+    ASSERT_EQ(button(343)->text, "Stacks");
+    const CGUISystem::OButton* close = nullptr;
+    for (const auto& o : declared)
+        if (o.oid == 100 && o.type != 0) close = &o;
+    ASSERT_NE(close, nullptr);
+    // The sub-page: its close button sits in its top-right corner; it is 520 high.
+    const int ex = close->x + 29, sy = close->y - 3, ey = sy + 520;
+
+    const std::string last = std::string(ShipDesign[2].name) + " x20";
+    bool reachedEnd = false;
+    int firstShown = -1;
+    for (int page = 0; page < 30 && !reachedEnd; page++) {
+        CDrawnRecord drawn;
+        step();
+        int shipLines = 0;
+        for (const SDrawnRect& r : drawn.text) {
+            const bool listed = r.text == "Ships:" || r.text == "Stacks:" || r.text.find(" (") != std::string::npos ||
+                                r.text.find(" x") != std::string::npos;
+            if (!listed || r.y < sy + 150 || r.x < ex - 420 || r.x >= ex) continue;
+            EXPECT_LE(r.y + r.h, ey - 5) << drawnDescribe(r) << " past the panel";
+            EXPECT_LE(r.x + r.w, ex) << drawnDescribe(r);
+            shipLines++;
+            if (r.text == last) reachedEnd = true;
+        }
+        if (page == 0) {
+            firstShown = shipLines;
+            EXPECT_FALSE(reachedEnd) << "60 ships fit without scrolling?";
+            png("squadron-details-ships");
+        }
+        const CGUISystem::OButton* down = nullptr;
+        for (const auto& o : declared)
+            if (o.oid == 2 && o.type != 0 && o.x > close->x - 40) down = &o;
+        ASSERT_NE(down, nullptr) << "no scroller";
+        clickAt(down->x + down->w / 2, down->y + down->h / 2);
+    }
+    EXPECT_TRUE(reachedEnd) << "the scroller never showed the last stack";
+    EXPECT_GT(firstShown, 10);
+    png("squadron-details-ships-end");
 
     REQUEST_QUITAPP = 1;
     step();
