@@ -23,6 +23,7 @@
 #include "interface/starmap.h"
 #include "model/globals.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -295,17 +296,32 @@ void showAndProcessAudienceDecision() {
     if (aud.type >= AUDIENCETYPE_DEPARTMENT1 && aud.type <= AUDIENCETYPE_DEPARTMENT5) drawDepartmentMarker(aud, 178 + 545, 330);
     audiencePrintHeadlineAndText(178, 330);
     int by = tGetY(), clicked = 0;
+    const int bottom = 320 + getVariable("audiencedecisionbottombuttons:y");
+    // The options and the note share the room above the footer line: many
+    // options (eight imperial projects) stand closer together.
+    int options = 0;
+    for (int n = 1; n <= AUDIENCE_OPTION_MAX; n++) options += AudienceTmp.AudienceOption[n].status == 1;
+    int noteh = 0;
+    if (!AudienceTmp.note.empty()) {
+        tSetFontSize(10);
+        tSetPosition(178, 0);
+        interfacePrintAutoNewline(AudienceTmp.note.c_str(), 600, 1);
+        noteh = tGetY() + 4;
+    }
+    const int room = bottom - 18 - 4 - noteh - by;
+    const int pitch = options > 0 && options * 35 > room ? std::max(22, room / options) : 35;
+    const int bh = std::min(32, pitch - 3);
     for (int n = 1; n <= AUDIENCE_OPTION_MAX; n++) {
         const CAudienceOption& o = AudienceTmp.AudienceOption[n];
         if (o.status != 1) continue;
         tSetFontSize(12);
         if (tStrlen(o.text) > 500) tSetFontSize(11);
         if (tStrlen(o.text) > 500) tSetFontSize(10);
-        GUI.addButton(n, 178, by, 550, 32, o.text.c_str());
-        if (aud.selectedoption == n) drawOwnerCrest(PLAYEROWNERID, 178 + 4, by, 32);
-        if (!o.tooltip.empty()) addTooltip(178, by, 550, 32, o.tooltip);
+        GUI.addButton(n, 178, by, 550, bh, o.text.c_str());
+        if (aud.selectedoption == n) drawOwnerCrest(PLAYEROWNERID, 178 + 4, by, bh);
+        if (!o.tooltip.empty()) addTooltip(178, by, 550, bh, o.tooltip);
         if (GUI.checkEvent(n)) clicked = n;
-        by += 35;
+        by += pitch;
     }
     if (!AudienceTmp.note.empty()) {
         tSetFontSize(10);
@@ -314,7 +330,6 @@ void showAndProcessAudienceDecision() {
         interfacePrintAutoNewline(AudienceTmp.note.c_str(), 600, 0);
     }
 
-    const int bottom = 320 + getVariable("audiencedecisionbottombuttons:y");
     tSetFontSize(10);
     tSetColor(255, 255, 255);
     tSetPosition(30, bottom - 18);

@@ -25,6 +25,7 @@
 #include "interface/report_records.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -250,6 +251,62 @@ TEST_P(GlCourtPagesTest, CourtAudienceAndPortraits) {
     step();
     mainShutdown();
     Config = CConfig();
+}
+
+// Every dialog of an audience day, and the imperial project's with its eight
+// projects: the options stand inside the dialog, above its footer line.
+TEST_P(GlCourtPagesTest, AudienceDialogsKeepTheirOptionsAboveTheFooter) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    step();
+    Settings.setup_galaxysize = 1;
+    Owner[PLAYEROWNERID].type = 0;
+    MAIN_MODE = 4;
+    MAINMODE_JUSTCHANGED = 1;
+    step();
+    L_MODE = 0;
+    for (int t = 0; t < 30 && !Game.audiencethisturn; t++) endTurn();
+    ASSERT_EQ(Game.audiencethisturn, 1);
+    reportsClearAll();
+    audienceAddToQueue(AUDIENCETYPE_PROJECT, 0, 0, audienceFindSpecialOfficial(OFFICE_DESIGNER));
+    overlay = runAudience;
+    step();
+
+    bool project = false;
+    for (int aid : audienceListPending()) {
+        SCOPED_TRACE("audience type " + std::to_string(Audience[(size_t)aid].type));
+        audienceOpen(aid);
+        step();
+        CDrawnRecord drawn;
+        step();
+        const std::vector<SDrawnRect> footer = drawn.textStarting("All audience effects");
+        ASSERT_EQ(footer.size(), 1u);
+        int options = 0;
+        for (const auto& o : declared) {
+            if (o.type == 0 || o.w != 550) continue;
+            options++;
+            EXPECT_LE(o.y + o.h, footer[0].y) << "option \"" << o.text << "\" over the footer";
+            EXPECT_GE(o.y, 320);
+        }
+        EXPECT_GT(options, 0);
+        // The note under the options, too.
+        for (const SDrawnRect& t : drawn.text) {
+            if (t.x == 178 && t.y > 330 && t.y < footer[0].y + footer[0].h) {
+                EXPECT_LE(t.y + t.h, footer[0].y) << drawnDescribe(t);
+            }
+        }
+        if (Audience[(size_t)aid].type == AUDIENCETYPE_PROJECT) {
+            project = true;
+            EXPECT_EQ(options, 8);
+            shot("audience-project");
+        }
+    }
+    EXPECT_TRUE(project);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlCourtPagesTest,
