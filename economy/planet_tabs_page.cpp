@@ -315,6 +315,9 @@ void squadrons(int pid, const CPlanet& p) {
         tPrint("No recon");
         return;
     }
+    // A defence's figure hangs below its shield: rows are far enough apart
+    // for it to clear the marker under it.
+    const int ROW = 32;
     int n = 0;
     for (size_t i = 1; i < Military.size(); i++) {
         CMilitary& m = Military[i];
@@ -324,12 +327,12 @@ void squadrons(int pid, const CPlanet& p) {
         if (m.intransit && !heading) continue;
         if (!(m.owner == PLAYEROWNERID || !m.intransit || Settings.devshowenemyintransit)) continue;
         const int mode = heading ? 1 : (!m.intransit && m.planetdst != 0 && m.planetdst != pid ? 2 : 0);
-        const int x = 463 - 27 * (n % 4), y = 329 + 28 * (n / 4);
+        const int x = 463 - 27 * (n % 4), y = 329 + ROW * (n / 4);
         militaryDraw(x, y, 26, &m, mode);
         addTooltip(x, y, 27, 28, squadronGetTooltip((int)i));
         n++;
     }
-    const int below = 329 + 28 * ((n + 3) / 4);
+    const int below = 329 + ROW * ((n + 3) / 4);
     tSetFontSize(10);
     const int w = tStrlen("Squadrons") + 10;
     GUI.addButton(5, 431 - w / 2, below + 4, w, GUI_AUTO, "Squadrons");

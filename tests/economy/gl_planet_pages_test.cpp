@@ -16,9 +16,11 @@
 #include "frontend/frontend.h"
 #include "interface/report_records.h"
 #include "interface/starmap.h"
+#include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -188,6 +190,57 @@ TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
 
     EXPECT_EQ(Log.status, 0) << "a picture, colour or text the pages name is missing: "
                              << TempWorkDir::readFile("logs.txt");
+}
+
+// The capital's Overview with its installations and a dozen squadrons: the
+// markers' grid wraps into rows that leave each marker's figure clear of the
+// marker below it, and the grid stays inside the page.
+TEST_P(GlPlanetPagesTest, OverviewSquadronGridKeepsItsFiguresApart) {
+    const int w = GetParam().first, h = GetParam().second;
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    gl.step();
+    Settings.setup_galaxysize = 1;
+    Owner[PLAYEROWNERID].type = 0;
+    MAIN_MODE = 4;
+    MAINMODE_JUSTCHANGED = 1;
+    gl.step();
+    const int cap = Game.capitalplanetid;
+    ASSERT_GT(cap, 0);
+    for (int k = 0; k < 8; k++) militaryAddForces(militaryCreate(1 + k % 3, cap, PLAYEROWNERID), 1, 10 + k, SHIPORDER_ACTIVE);
+    SELECTED_PLANET = cap;
+    L_MODE = 1;
+    LS_MODE = PLANETTAB_OVERVIEW;
+    gl.step();
+    CDrawnRecord drawn;
+    gl.step();
+
+    std::vector<SDrawnRect> markers = drawn.areasStarting("Squadron ");
+    for (const SDrawnRect& r : drawn.areasStarting("Installation ")) markers.push_back(r);
+    ASSERT_GE(markers.size(), 9u) << "installations and squadrons at the capital";
+    const CGUISystem::OButton* close = gl.button(100); // the page's close button ends its frame
+    // The page's words: from its title on (the star map's labels lie under it).
+    std::vector<SDrawnRect> words;
+    for (const SDrawnRect& t : drawn.text)
+        if (!words.empty() || drawnStartsWith(t, "Planet - ")) words.push_back(t);
+    ASSERT_FALSE(words.empty());
+    for (const SDrawnRect& m : markers) {
+        EXPECT_TRUE(drawnInside(m, 0, 0, close ? close->x + close->w : w, h - 1)) << drawnDescribe(m);
+        // Each figure written on a marker keeps its one-pixel outline and two
+        // clear pixels off every other marker, so that it reads as its own.
+        for (const SDrawnRect& t : words) {
+            const SDrawnRect outlined{t.x - 3, t.y - 3, t.w + 6, t.h + 6, t.text};
+            if (!drawnOverlap(outlined, m)) continue;
+            int touched = 0;
+            for (const SDrawnRect& other : markers) touched += drawnOverlap(outlined, other);
+            EXPECT_EQ(touched, 1) << "\"" << t.text << "\" at " << t.x << "," << t.y << " runs into another marker";
+        }
+    }
+    shot("planet-overview-squadrons");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GlPlanetPagesTest,
