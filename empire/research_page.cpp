@@ -279,12 +279,18 @@ int techRow(int id, int field, int row) {
     } else {
         tDrawImage(IMG_RESPTS, 0);
         tPrint("%d ", price);
+        // The queue button stands in the bar's bottom-right corner, inside its frame.
         tSetFontSize(10);
+        const int bar = gGetImageIdFromFilename(IMG_BAR);
+        const char* label = r.queue == 0 ? "Add to queue" : "Cancel";
+        const int bw = tStrlen(label) + 10, bh = 16;
+        const int bx = 35 + gGetImageVariable(GRAPHICS_IMAGE_WIDTH, bar, 0, 0) - 6 - bw;
+        const int by = row + gGetImageVariable(GRAPHICS_IMAGE_HEIGHT, bar, 0, 0) - 4 - bh;
         if (r.queue == 0) {
-            GUI.addButton(1, 438, line + 20, GUI_AUTO, GUI_AUTO, "Add to queue");
+            GUI.addButton(1, bx, by, bw, bh, label);
             if (GUI.checkEvent(1)) researchQueueAdd(id);
         } else {
-            GUI.addButton(2, 438, line + 20, GUI_AUTO, GUI_AUTO, "Cancel");
+            GUI.addButton(2, bx, by, bw, bh, label);
             if (GUI.checkEvent(2)) researchQueueCancel(id);
         }
     }

@@ -22,6 +22,7 @@
 #include "interface/report_records.h"
 #include "model/globals.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -151,7 +152,25 @@ TEST_P(GlEmpirePagesTest, ResearchEdictsAndVictoryPages) {
     Research[27].queue = 3;             // researched yet still queued
     ResearchField[2].respoints = 345;
     step();
-    step();
+    {
+        // Each queue button (the last of each kind is declared) stands inside
+        // its technology's bar; a bar starts 6 pixels above its name's tooltip.
+        CDrawnRecord drawn;
+        step();
+        const int bar = gGetImageIdFromFilename("data/images/interface/research-bar.png");
+        const int bw = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, bar, 0, 0), bh = gGetImageVariable(GRAPHICS_IMAGE_HEIGHT, bar, 0, 0);
+        for (const char* label : {"Add to queue", "Cancel"}) {
+            const CGUISystem::OButton* b = nullptr;
+            for (const auto& o : declared)
+                if (o.type != 0 && o.text == label) b = &o;
+            ASSERT_NE(b, nullptr) << label;
+            bool inside = false;
+            for (const SDrawnRect& t : drawn.areas)
+                if (t.x == 67 && b->y >= t.y - 6 && b->y < t.y - 6 + bh)
+                    inside = drawnInside({b->x, b->y, b->w, b->h, label}, 35, t.y - 6, 35 + bw - 1, t.y - 6 + bh - 1);
+            EXPECT_TRUE(inside) << label << " at " << b->x << "," << b->y << " " << b->w << "x" << b->h;
+        }
+    }
     EXPECT_EQ(declaredText("Cancel"), 1);
     EXPECT_EQ(declaredText("Add to queue"), 1);
     shot("research-field");
