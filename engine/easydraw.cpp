@@ -5,6 +5,7 @@
 // every drawing call harmless) and comes after the open batch is closed.
 #include "engine/easydraw.h"
 
+#include "engine/drawrecord.h"
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
@@ -842,6 +843,7 @@ void gFillRect(int x, int y, int w, int h, int r, int g, int b, int a) {
     setVertex(c[2], x + w, y, r, g, b, a);
     setVertex(c[3], x, y, r, g, b, a);
     easydrawEmitQuad(c, 0);
+    if (drawRecordOn()) drawRecordAdd(DRAWN_FILL, x, y, w, h, nullptr, 0);
 }
 
 void gFillRect(int x, int y, int w, int h) {

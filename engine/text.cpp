@@ -7,6 +7,7 @@
 // here except the pixels themselves also runs without a window.
 #include "engine/text.h"
 
+#include "engine/drawrecord.h"
 #include "engine/easydraw.h"
 #include "engine/filerw.h"
 #include "engine/ini.h"
@@ -477,11 +478,11 @@ void CFontEngine::printText(const char* s) {
     const unsigned char* p = (const unsigned char*)s;
     for (;;) {
         const unsigned char* nl = (const unsigned char*)strchr((const char*)p, '\n');
-        if (!nl) {
-            printLine(p, (int)strlen((const char*)p));
-            return;
-        }
-        printLine(p, (int)(nl - p));
+        const int len = nl ? (int)(nl - p) : (int)strlen((const char*)p);
+        const int x = currentx, y = currenty;
+        printLine(p, len);
+        if (drawRecordOn()) drawRecordAdd(DRAWN_TEXT, x, y, currentx - x, fontheight, (const char*)p, len);
+        if (!nl) return;
         tNewline();
         p = nl + 1;
     }
