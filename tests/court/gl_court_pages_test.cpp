@@ -149,7 +149,7 @@ TEST_P(GlCourtPagesTest, CourtAudienceAndPortraits) {
     const int mid = Game.courtmatrix[2][2], head = Game.courtmatrix[2][1];
     Game.courtmovepts = Game.courtmoveptsold = 8;
     int bx, by;
-    courtSeatBoxPosition(2, 2, g_pagetop + 54, &bx, &by);
+    courtSeatBoxPosition(2, 2, g_pagetop + COURT_GRID_TOP, &bx, &by);
     clickAt(bx + 60, by + 80);
     ASSERT_EQ(SELECTED_COURTIER, mid);
     EXPECT_NE(button("Promote this courtier"), nullptr);
