@@ -577,6 +577,20 @@ void easydrawUpdateWindow() {
     traceSdlError("easydrawUpdateWindow() '%s'");
 }
 
+void easydrawWindowResized(int w, int h) {
+    const int minw = Config.minscreenwidth, minh = Config.minscreenheight;
+    if (w < minw || h < minh) {
+        Debug("[main] Window of %dx%d is below the smallest supported size; set to %dx%d\n", w, h,
+              w < minw ? minw : w, h < minh ? minh : h);
+        if (w < minw) w = minw;
+        if (h < minh) h = minh;
+        if (sdlWindow) SDL_SetWindowSize(sdlWindow, w, h);
+    }
+    Config.realscreenwidth = w;
+    Config.realscreenheight = h;
+    easydrawUpdateWindow();
+}
+
 void easydrawSetWindowTitle(const char* title) { snprintf(g_windowTitle, sizeof g_windowTitle, "%s", title ? title : ""); }
 
 int easydrawChangeResolution(int w, int h) {
