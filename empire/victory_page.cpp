@@ -17,7 +17,7 @@ namespace {
 void heading(const char* image, const char* text) {
     tSetFontSize(20);
     gSetColor(255, 255, 255, 255);
-    tDrawImage(image, 0);
+    tDrawImage(image, 20); // the line's height: the picture is larger and would reach into the next line
     tPrint(" %s", text);
     tNewline();
 }
@@ -55,7 +55,7 @@ void achievements(int x, int y) {
         else tSetColor(155, 155, 155);
         gSetColor(255, 255, 255, 255);
         beginTooltip();
-        tDrawImage(v.done ? "data/images/interface/achievementyes.png" : "data/images/interface/achievementno.png", 0);
+        tDrawImage(v.done ? "data/images/interface/achievementyes.png" : "data/images/interface/achievementno.png", 14);
         tPrint(" %s", VictoryPointKind[id].name.c_str());
         const std::string tip = VictoryPointKind[id].name + " (" +
                                 (v.done ? "Achievement completed." : "Achievement not completed.") + ")\n" +

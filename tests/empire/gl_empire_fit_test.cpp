@@ -1,8 +1,8 @@
 // Every tab of the Empire screen fits its frame at both supported window
 // sizes, read from what the frame drew: the title inside its strip, no
-// label or picture half over a button, no two labels over each other, the
-// page's text inside the page, and the court's portraits clear of the hint
-// box at the page's foot. With VELKARAN_SHOTS set, each tab is saved there.
+// label or picture half over a button, no two labels over each other nor a
+// label half over a picture, the page's text inside the page, and the
+// court's portraits clear of the hint box at the page's foot. With VELKARAN_SHOTS set, each tab is saved there.
 #include "court/court_page.h"
 #include "empire/intelligence_page.h"
 #include "empire/throneroom_page.h"
@@ -134,6 +134,12 @@ TEST_P(GlEmpireFitTest, EveryTabFitsItsFrame) {
         for (const std::string& c : fitTextsOutside(drawn, page, from)) ADD_FAILURE() << "off the page: " << c;
         for (const std::string& c : fitHalfOverButtons(drawn, declared, from))
             ADD_FAILURE() << "half over a button: " << c;
+        // Icons printed in a line stay within it. (The title starts on its
+        // strip's picture, and an official's box letters its office bar over
+        // the frame's edge by design.)
+        for (const std::string& c : fitTextsHalfOverPictures(drawn, from))
+            if (c.find("interface/title-") == std::string::npos && c.find("portrait/") == std::string::npos)
+                ADD_FAILURE() << "a label half over a picture: " << c;
 
         if (t.lmode == 18 && t.lsmode == 0 && !t.courtier) {
             // The hint box grows up from the page's foot; the last row of

@@ -85,6 +85,21 @@ inline std::vector<std::string> fitHalfOverButtons(const std::vector<CDrawnRect>
     return out;
 }
 
+// Text lines from the entry `from` on that lie partly over a picture drawn
+// before them: a label over a picture lies wholly on it, one beside it keeps off.
+inline std::vector<std::string> fitTextsHalfOverPictures(const std::vector<CDrawnRect>& drawn, size_t from = 0) {
+    std::vector<std::string> out;
+    for (size_t i = from; i < drawn.size(); i++) {
+        const CDrawnRect& t = drawn[i];
+        if (t.kind != DRAWN_TEXT || fitIsBlank(t)) continue;
+        for (size_t j = from; j < i; j++)
+            if (drawn[j].kind == DRAWN_IMAGE && fitIntersects(fitRect(t), fitRect(drawn[j])) &&
+                !fitInside(fitRect(t), fitRect(drawn[j])))
+                out.push_back(fitDescribe(t) + " x " + fitDescribe(drawn[j]));
+    }
+    return out;
+}
+
 // Text lines not wholly inside `box`, from the entry `from` on.
 inline std::vector<std::string> fitTextsOutside(const std::vector<CDrawnRect>& drawn, const CFitRect& box,
                                                 size_t from = 0) {
