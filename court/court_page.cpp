@@ -295,7 +295,7 @@ void runCourt() {
     }
 
     drawFactionRow(10, ty + 6);
-    drawUnbalanceLine(10, ty + 34);
+    drawUnbalanceLine(10, ty + 30);
     tSetColor(255, 255, 255);
     tSetPosition(10, ty + 54);
     if (departments) {
@@ -303,7 +303,7 @@ void runCourt() {
         return;
     }
 
-    const int sy = ty + 54;
+    const int sy = ty + COURT_GRID_TOP;
     if (SELECTED_COURTIER != 0 && (SELECTED_COURTIER < 0 || SELECTED_COURTIER >= (int)Personnel.size())) {
         Log.e("Illegal courtier id %d (SELECTED_COURTIER) - zeroed\n", SELECTED_COURTIER);
         SELECTED_COURTIER = 0;

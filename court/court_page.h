@@ -14,6 +14,11 @@ void showAndProcessCourtDecision();
 // Forgets the page's own state between frames (tests).
 void courtPageResetForTests();
 
+// The courtiers' grid starts this far below the page's first line: right
+// under the faction row and the unbalance line, so that its three rows keep
+// above the hint box at the page's foot.
+const int COURT_GRID_TOP = 44;
+
 // Where the page draws a department's seats: the box of rank 1..3 of
 // department 1..6 for a page whose seats start at `sy`.
 void courtSeatBoxPosition(int department, int rank, int sy, int* x, int* y);

@@ -56,7 +56,8 @@ void empireThroneroomResetForTests() { g_help = 0; }
 
 void empireBeginPageAndMenu(const char* title) {
     beginPageEx(0, 1, g_help, 0, 5, 62, 1, 0);
-    tSetFontSize(24);
+    // The size the other pages' titles have: a larger one runs out of the title strip.
+    tSetFontSize(16);
     tPrint("%s", title);
     tNewline();
     const int x = tGetX(), y = tGetY();

@@ -17,7 +17,7 @@ namespace {
 void heading(const char* image, const char* text) {
     tSetFontSize(20);
     gSetColor(255, 255, 255, 255);
-    tDrawImage(image, 0);
+    tDrawImage(image, 20); // the line's height: the picture is larger and would reach into the next line
     tPrint(" %s", text);
     tNewline();
 }
@@ -41,7 +41,7 @@ void defeatConditions() {
 }
 
 void achievements(int x, int y) {
-    tSetPosition(x, y + 70);
+    tSetPosition(x, y + 90);
     tSetFontSize(18);
     beginTooltip();
     tPrint("Glorious achievements");
@@ -55,7 +55,7 @@ void achievements(int x, int y) {
         else tSetColor(155, 155, 155);
         gSetColor(255, 255, 255, 255);
         beginTooltip();
-        tDrawImage(v.done ? "data/images/interface/achievementyes.png" : "data/images/interface/achievementno.png", 0);
+        tDrawImage(v.done ? "data/images/interface/achievementyes.png" : "data/images/interface/achievementno.png", 14);
         tPrint(" %s", VictoryPointKind[id].name.c_str());
         const std::string tip = VictoryPointKind[id].name + " (" +
                                 (v.done ? "Achievement completed." : "Achievement not completed.") + ")\n" +
@@ -72,10 +72,10 @@ void empireRunVictory() {
     char text[256];
     tSetColor(255, 255, 255);
     if (Gamerules.victoryconditiontype == 1) {
-        // Scaled to the column left of the progress, and kept below the line
-        // above the page's first text line.
+        // Scaled to the column left of the progress, below the tab row and
+        // above the achievements.
         gSetColor("empire");
-        gBlit("data/images/crest/empire.png", x - 10, y - 20, 88, 88);
+        gBlit("data/images/crest/empire.png", x - 10, y - 2, 88, 88);
         gSetColor(255, 255, 255, 255);
         tSetPosition(x + 120, y);
         tSetFontSize(14);
@@ -155,10 +155,12 @@ void empireRunVictory() {
                                   INTERFACE_PAGE_WIDTH, 0);
     }
 
-    // The score, right-aligned at the page's right edge.
+    // The score, right-aligned at the page's right edge on the row of the
+    // tabs (which ends 37 pixels above the page's first line): the title
+    // strip above belongs to the frame and its buttons.
     tSetFontSize(20);
     snprintf(text, sizeof text, "Score %s", my_number_format(Game.score));
-    tSetPosition(789 - tStrlen(text), 78);
+    tSetPosition(789 - tStrlen(text), y - 32);
     beginTooltip();
     tPrint("%s", text);
     snprintf(text, sizeof text,

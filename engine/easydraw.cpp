@@ -5,6 +5,7 @@
 // every drawing call harmless) and comes after the open batch is closed.
 #include "engine/easydraw.h"
 
+#include "engine/drawrecord.h"
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
@@ -576,6 +577,20 @@ void easydrawUpdateWindow() {
     traceSdlError("easydrawUpdateWindow() '%s'");
 }
 
+void easydrawWindowResized(int w, int h) {
+    const int minw = Config.minscreenwidth, minh = Config.minscreenheight;
+    if (w < minw || h < minh) {
+        Debug("[main] Window of %dx%d is below the smallest supported size; set to %dx%d\n", w, h,
+              w < minw ? minw : w, h < minh ? minh : h);
+        if (w < minw) w = minw;
+        if (h < minh) h = minh;
+        if (sdlWindow) SDL_SetWindowSize(sdlWindow, w, h);
+    }
+    Config.realscreenwidth = w;
+    Config.realscreenheight = h;
+    easydrawUpdateWindow();
+}
+
 void easydrawSetWindowTitle(const char* title) { snprintf(g_windowTitle, sizeof g_windowTitle, "%s", title ? title : ""); }
 
 int easydrawChangeResolution(int w, int h) {
@@ -842,6 +857,7 @@ void gFillRect(int x, int y, int w, int h, int r, int g, int b, int a) {
     setVertex(c[2], x + w, y, r, g, b, a);
     setVertex(c[3], x, y, r, g, b, a);
     easydrawEmitQuad(c, 0);
+    if (drawRecordOn()) drawRecordAdd(DRAWN_FILL, x, y, w, h, nullptr, 0);
 }
 
 void gFillRect(int x, int y, int w, int h) {

@@ -117,6 +117,10 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio);
 // before easydrawInit).
 void easydrawSetWindowTitle(const char* title);
 void easydrawUpdateWindow();
+// The window was resized to w x h: the drawing follows it, except below the
+// smallest supported size, where the window is set back to that size (a
+// window manager may ignore the minimum the window asks for).
+void easydrawWindowResized(int w, int h);
 int easydrawChangeResolution(int w, int h);
 int easydrawCountCompatibleVideoModes(int minw, int minh, int minrefreshrate);
 int easydrawGetCompatibleVideoMode(int id, int minw, int minh, int minrefreshrate, int& w, int& h, int& refreshrate);

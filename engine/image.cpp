@@ -3,6 +3,7 @@
 // through the renderer's backend, blits, pixel queries and unloading.
 #include "engine/image.h"
 
+#include "engine/drawrecord.h"
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
@@ -374,6 +375,7 @@ int gBlit(int id, int x, int y, int w, int h) {
     if (!readyToBlit(id, x, y)) return 0;
     bool flip = EasyDrawSystem.mode[GRAPHICSMODE_FLIPHORIZONTAL] != 0;
     emitTexturedQuad(Draw[id], x, y, w, h, flip ? 1.0f : 0.0f, flip ? 0.0f : 1.0f, 0.0f, 1.0f);
+    if (drawRecordOn()) drawRecordAdd(DRAWN_IMAGE, x, y, w, h, Draw[id].filename.c_str(), -1);
     return 1;
 }
 

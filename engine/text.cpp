@@ -7,6 +7,7 @@
 // here except the pixels themselves also runs without a window.
 #include "engine/text.h"
 
+#include "engine/drawrecord.h"
 #include "engine/easydraw.h"
 #include "engine/filerw.h"
 #include "engine/ini.h"
@@ -472,8 +473,6 @@ void CFontEngine::printLine(const unsigned char* s, int len) {
     currentx += f.fontcache.getStringLen(s, len, f.ttf_font, f.antialiasingmode);
 }
 
-void (*TEXT_DRAWN_HOOK)(int x, int y, int w, int h, const char* s, int len) = nullptr;
-
 void CFontEngine::printText(const char* s) {
     if (!s || !s[0]) return;
     const unsigned char* p = (const unsigned char*)s;
@@ -482,7 +481,7 @@ void CFontEngine::printText(const char* s) {
         const int len = nl ? (int)(nl - p) : (int)strlen((const char*)p);
         const int x = currentx, y = currenty;
         printLine(p, len);
-        if (TEXT_DRAWN_HOOK) TEXT_DRAWN_HOOK(x, y, currentx - x, fontheight, (const char*)p, len);
+        if (drawRecordOn()) drawRecordAdd(DRAWN_TEXT, x, y, currentx - x, fontheight, (const char*)p, len);
         if (!nl) return;
         tNewline();
         p = nl + 1;

@@ -199,9 +199,6 @@ void tDrawImage(int img, int si);
 void tDrawImage(const char* simg, int si);
 void ttCreateWindow(int n, int x, int y, int ex, int ey);
 void ttSelectWindow(int n);
-// Set by window tests that check where a screen put its words: each line
-// printed is reported with its box (cursor position, width, line height).
-extern void (*TEXT_DRAWN_HOOK)(int x, int y, int w, int h, const char* s, int len);
 
 // Closes every font and returns the engine to its start-up state (tests:
 // a fresh engine per case; also what ttQuit leaves behind).

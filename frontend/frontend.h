@@ -48,6 +48,8 @@ void runLoad();
 void runSave(); // the Save window of the quick menu (QM_MODE 3)
 void runOptions();
 void runCredits();
+// Top of that window, centred on the current screen.
+int optionsWindowTop();
 // The Video tab's body and its list of display modes.
 void internal_runOptionsVideo();
 void displayListOfCompatibleVideoModes();

@@ -58,6 +58,26 @@ int drawTitle(int y) {
     return tx;
 }
 
+// The title's band: its line at font 85 from y 45.
+const int TITLE_Y = 45, TITLE_BOTTOM = TITLE_Y + 85;
+
+// 1 when the page of MM_MODE reaches up into the title's band on this
+// screen: the title and the author's line would show only in pieces above
+// its frame (the windows and the hall of fame on a 768-pixel screen, the
+// documents on any).
+int titleCovered() {
+    switch (MM_MODE) {
+    case 3:
+    case 7:
+    case 8: return optionsWindowTop() < TITLE_BOTTOM;
+    case 10: return pageFrameRect(0, 1, 1, Config.screenwidth, Config.screenheight).y < TITLE_BOTTOM;
+    case 100:
+    case 101:
+    case 199: return 1;
+    default: return 0;
+    }
+}
+
 void printCentered(const char* s, int y) {
     tSetPosition((Config.screenwidth - tStrlen(s)) / 2, y);
     tPrint("%s", s);
@@ -284,14 +304,16 @@ void runMainMenu() {
     drawBackground(menuBackground);
 
     if (MM_MODE != 9) {
-        int tx = drawTitle(45);
-        const char* author = "data/images/background/author.png";
-        gSetColor(46, 36, 4, 150);
-        for (int dx = -1; dx <= 1; dx++)
-            for (int dy = -1; dy <= 1; dy++) gBlit(author, tx + 310 + dx, 35 + dy, 390, 64);
-        gSetColor(230, 180, 20, 255);
-        gBlit(author, tx + 310, 35, 390, 64);
-        gSetColor(255, 255, 255, 255);
+        if (!titleCovered()) {
+            int tx = drawTitle(TITLE_Y);
+            const char* author = "data/images/background/author.png";
+            gSetColor(46, 36, 4, 150);
+            for (int dx = -1; dx <= 1; dx++)
+                for (int dy = -1; dy <= 1; dy++) gBlit(author, tx + 310 + dx, 35 + dy, 390, 64);
+            gSetColor(230, 180, 20, 255);
+            gBlit(author, tx + 310, 35, 390, 64);
+            gSetColor(255, 255, 255, 255);
+        }
         blitTinted("data/images/crest/empire.png", "empire", Config.screenwidth / 2 + 340, -27, 0, 0);
     }
     drawFooter();

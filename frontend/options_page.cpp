@@ -327,7 +327,7 @@ void internal_runOptionsVideo() {
 }
 
 void internal_runOptionsLoadSave(int m) {
-    const int sx = (Config.screenwidth - WINDOW_W) / 2, sy = (Config.screenheight - WINDOW_H) / 2;
+    const int sx = (Config.screenwidth - WINDOW_W) / 2, sy = optionsWindowTop();
     const int oldFreeze = GUISystem.freezemode;
     // The click that opened the Load or Save window must not act inside it.
     if ((m == 1 || m == 2) && LOADSAVE_JUSTCALLED) GUI.setFreezeMode(1);
@@ -365,6 +365,8 @@ void internal_runOptionsLoadSave(int m) {
     if (m == 8) optionsBody(sx, sy);
     GUISystem.freezemode = oldFreeze;
 }
+
+int optionsWindowTop() { return (Config.screenheight - WINDOW_H) / 2; }
 
 void runOptions() { internal_runOptionsLoadSave(8); }
 void runLoad() { internal_runOptionsLoadSave(1); }

@@ -301,7 +301,7 @@ const CTab kTabs[5] = {
     {"Empire", 8, 5, "data/images/interface/empire.png", SDLK_F1, 8},
     {"Finances", 7, 166, "data/images/interface/finances.png", SDLK_F2, 21},
     {"Industry", 9, 327, "data/images/interface/industry.png", SDLK_F3, 30},
-    {"Research", 5, 478, "data/images/interface/research.png", SDLK_F4, 40},
+    {"Research", 5, 488, "data/images/interface/research.png", SDLK_F4, 40},
     {"Fleet", 10, 649, "data/images/interface/fleet.png", SDLK_F5, 10},
 };
 
@@ -438,10 +438,13 @@ void drawPlanetCard(int W) {
     char planetName[sizeof(pl.name) + 1];
     snprintf(planetName, sizeof(planetName), "%.*s", (int)sizeof(pl.name), pl.name);
     const char* line2 = pl.exploration > 0 ? planetName : "Unexplored";
+    // The card stands against the window's right edge: its lines and the
+    // squadron flags under it keep CARD_PAD pixels off that edge.
+    const int CARD_PAD = 6;
     tSetFontSize(12);
-    const int w1 = tStrlen(ownerName) + 24;
+    const int w1 = tStrlen(ownerName) + 24 + CARD_PAD;
     tSetFontSize(14);
-    const int w2 = tStrlen(line2) + 28;
+    const int w2 = tStrlen(line2) + 28 + CARD_PAD;
     int rows = 0;
     if (pl.exploration > 0)
         for (int o = 1; o <= OWNER_MAX; o++)
@@ -489,10 +492,10 @@ void drawPlanetCard(int W) {
     // Squadrons at or bound for the planet, right to left under the card.
     const int my = y + h + 2;
     if (!starmapHasRecon(p)) {
-        tSetPosition(W - tStrlen("No recon") - 4, my);
+        tSetPosition(W - tStrlen("No recon") - CARD_PAD, my);
         tPrint("No recon");
     } else {
-        int mx = W - 24;
+        int mx = W - 24 - CARD_PAD;
         for (size_t i = 1; i < Military.size(); i++) {
             CMilitary& m = Military[i];
             if (m.status <= 0 || m.type != MILTYPE_SQUADRON || (m.planet != p && m.planetdst != p)) continue;
@@ -577,12 +580,14 @@ void drawEndTurn(int W, int H, int letter) {
             break;
         }
     }
-    // The turn shares the era line (right-aligned): below the button there is no room left.
+    // The turn under the button (which ends 12 pixels above the window's
+    // foot), centred on it, in the era line's small size: the era line above
+    // the button has no room left for it once the turn has three digits.
     tSetFontSize(10);
     tSetColor(255, 255, 255);
     char turn[32];
     snprintf(turn, sizeof(turn), "Turn %d", Game.turn);
-    tSetPosition(W - 5 - tStrlen(turn), H - 47);
+    tSetPosition(W - 80 - tStrlen(turn) / 2, H - 11);
     tPrint("%s", turn);
 }
 

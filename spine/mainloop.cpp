@@ -102,9 +102,7 @@ int mainProcessEvent(const SDL_Event& e) {
                 Debug("[main] Window resize event ignored (because fullscreen mode is on)\n");
             } else {
                 Debug("[main] Window %d resized to %dx%d\n", (int)e.window.windowID, e.window.data1, e.window.data2);
-                Config.realscreenwidth = e.window.data1;
-                Config.realscreenheight = e.window.data2;
-                easydrawUpdateWindow();
+                easydrawWindowResized(e.window.data1, e.window.data2);
             }
         }
         break;

@@ -1,6 +1,7 @@
 // Tooltips: one pending hint per frame, drawn last.
 #include "engine/gui/tooltip.h"
 
+#include "engine/drawrecord.h"
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/input.h"
@@ -9,14 +10,15 @@
 #include "engine/text.h"
 
 CTooltip Tooltip;
-void (*TOOLTIP_AREA_HOOK)(int x, int y, int w, int h, const char* s) = nullptr;
 
 int tooltipContainsMouse(int sx, int sy, int w, int h) {
     return MOUSEX >= sx && MOUSEX < sx + w && MOUSEY >= sy && MOUSEY < sy + h;
 }
 
 void CTooltip::add(int sx, int sy, int w, int h, const char* text) {
-    if (TOOLTIP_AREA_HOOK) TOOLTIP_AREA_HOOK(sx, sy, w, h, text);
+    // Every registration, wherever the mouse is: window tests check where a
+    // page put its parts.
+    if (drawRecordOn()) drawRecordAdd(DRAWN_TOOLTIPAREA, sx, sy, w, h, text, -1);
     if (!tooltipContainsMouse(sx, sy, w, h)) return;
     x = sx;
     y = sy + h - 1;

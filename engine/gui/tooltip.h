@@ -29,9 +29,6 @@ void tooltipPlaceBox(int anchorx, int anchory, int w, int h, int sw, int sh, int
 int tooltipMeasure(const char* s, int (*measure)(const char*), int& lines, int& widest);
 
 extern CTooltip Tooltip;
-// Set by window tests that check where a screen put its parts: every
-// registration is reported with its rectangle, wherever the mouse is.
-extern void (*TOOLTIP_AREA_HOOK)(int x, int y, int w, int h, const char* s);
 
 void addTooltip(int sx, int sy, int w, int h, const char* s);
 void addTooltip(int sx, int sy, int w, int h, const std::string& s);

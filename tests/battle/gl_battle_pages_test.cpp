@@ -258,7 +258,7 @@ TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels)
         // Group names ("Controller: ..."), their bars (64 x 8) and side boxes (" units out of ").
         std::vector<SDrawnRect> stage = drawn.areasStarting("Controller: ");
         const size_t names = stage.size();
-        for (const SDrawnRect& r : drawn.areas)
+        for (const SDrawnRect& r : drawn.areas())
             if (r.text.find(" units out of ") != std::string::npos || (r.w == 64 && r.h == 8)) stage.push_back(r);
         // Beside the Logs and Summary panel only the wide screen has room for the battle.
         if (page.tab <= 1 || w >= 1920) {

@@ -150,7 +150,7 @@ TEST_P(GlCourtPagesTest, CourtAudienceAndPortraits) {
     const int mid = Game.courtmatrix[2][2], head = Game.courtmatrix[2][1];
     Game.courtmovepts = Game.courtmoveptsold = 8;
     int bx, by;
-    courtSeatBoxPosition(2, 2, g_pagetop + 54, &bx, &by);
+    courtSeatBoxPosition(2, 2, g_pagetop + COURT_GRID_TOP, &bx, &by);
     clickAt(bx + 60, by + 80);
     ASSERT_EQ(SELECTED_COURTIER, mid);
     EXPECT_NE(button("Promote this courtier"), nullptr);
@@ -295,7 +295,7 @@ TEST_P(GlCourtPagesTest, AudienceDialogsKeepTheirOptionsAboveTheFooter) {
         }
         EXPECT_GT(options, 0);
         // The note under the options, too.
-        for (const SDrawnRect& t : drawn.text) {
+        for (const SDrawnRect& t : drawn.text()) {
             if (t.x == 178 && t.y > 330 && t.y < footer[0].y + footer[0].h) {
                 EXPECT_LE(t.y + t.h, footer[0].y) << drawnDescribe(t);
             }

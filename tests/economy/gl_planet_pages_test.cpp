@@ -225,7 +225,7 @@ TEST_P(GlPlanetPagesTest, OverviewSquadronGridKeepsItsFiguresApart) {
     const CGUISystem::OButton* close = gl.button(100); // the page's close button ends its frame
     // The page's words: from its title on (the star map's labels lie under it).
     std::vector<SDrawnRect> words;
-    for (const SDrawnRect& t : drawn.text)
+    for (const SDrawnRect& t : drawn.text())
         if (!words.empty() || drawnStartsWith(t, "Planet - ")) words.push_back(t);
     ASSERT_FALSE(words.empty());
     for (const SDrawnRect& m : markers) {

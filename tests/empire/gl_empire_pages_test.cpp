@@ -165,7 +165,7 @@ TEST_P(GlEmpirePagesTest, ResearchEdictsAndVictoryPages) {
                 if (o.type != 0 && o.text == label) b = &o;
             ASSERT_NE(b, nullptr) << label;
             bool inside = false;
-            for (const SDrawnRect& t : drawn.areas)
+            for (const SDrawnRect& t : drawn.areas())
                 if (t.x == 67 && b->y >= t.y - 6 && b->y < t.y - 6 + bh)
                     inside = drawnInside({b->x, b->y, b->w, b->h, label}, 35, t.y - 6, 35 + bw - 1, t.y - 6 + bh - 1);
             EXPECT_TRUE(inside) << label << " at " << b->x << "," << b->y << " " << b->w << "x" << b->h;

@@ -139,10 +139,19 @@ TEST_F(InputTest, ResizeStoresTheWindowSizeUnlessFullscreen) {
     mainDrainEventList({e}, 0);
     EXPECT_EQ(Config.realscreenwidth, w);
     Config.fullscreen = 0;
-    mainDrainEventList({e}, 0);
-    EXPECT_EQ(Config.realscreenwidth, 1280);
-    EXPECT_EQ(Config.realscreenheight, 900);
-    EXPECT_EQ(Config.screenwidth, 1280); // logical size follows at scale 1.0
+    // A size below the smallest supported one (a window manager that ignores
+    // the window's minimum) is held at that size on each side.
+    const struct {
+        int w, h, keptw, kepth;
+    } sizes[] = {{1280, 900, 1280, 900}, {800, 600, 1024, 768}, {1024, 700, 1024, 768}, {640, 900, 1024, 900}};
+    for (const auto& s : sizes) {
+        e.window.data1 = s.w;
+        e.window.data2 = s.h;
+        mainDrainEventList({e}, 0);
+        EXPECT_EQ(Config.realscreenwidth, s.keptw) << s.w << "x" << s.h;
+        EXPECT_EQ(Config.realscreenheight, s.kepth) << s.w << "x" << s.h;
+        EXPECT_EQ(Config.screenwidth, s.keptw); // logical size follows at scale 1.0
+    }
     Config.fullscreen = fullscreen;
     Config.realscreenwidth = w;
     Config.realscreenheight = h;

@@ -300,7 +300,7 @@ TEST_P(GlFleetPagesTest, SquadronDetailsListScrollsInsideItsPanel) {
         CDrawnRecord drawn;
         step();
         int shipLines = 0;
-        for (const SDrawnRect& r : drawn.text) {
+        for (const SDrawnRect& r : drawn.text()) {
             const bool listed = r.text == "Ships:" || r.text == "Stacks:" || r.text.find(" (") != std::string::npos ||
                                 r.text.find(" x") != std::string::npos;
             if (!listed || r.y < sy + 150 || r.x < ex - 420 || r.x >= ex) continue;

@@ -5,8 +5,7 @@
 // checks compare them: inside a panel, clear of each other, on the screen.
 #pragma once
 
-#include "engine/gui/tooltip.h"
-#include "engine/text.h"
+#include "engine/drawrecord.h"
 
 #include <string>
 #include <vector>
@@ -33,43 +32,29 @@ inline std::string drawnDescribe(const SDrawnRect& r) {
            std::to_string(r.w) + "x" + std::to_string(r.h);
 }
 
+// Records for as long as it lives (the engine's draw recorder underneath).
 class CDrawnRecord {
 public:
-    std::vector<SDrawnRect> text, areas;
-
-    CDrawnRecord() {
-        current() = this;
-        TEXT_DRAWN_HOOK = [](int x, int y, int w, int h, const char* s, int len) {
-            if (current() && len > 0 && w > 0) current()->text.push_back({x, y, w, h, std::string(s, (size_t)len)});
-        };
-        TOOLTIP_AREA_HOOK = [](int x, int y, int w, int h, const char* s) {
-            if (current()) current()->areas.push_back({x, y, w, h, s ? s : ""});
-        };
-    }
-    ~CDrawnRecord() {
-        TEXT_DRAWN_HOOK = nullptr;
-        TOOLTIP_AREA_HOOK = nullptr;
-        current() = nullptr;
-    }
+    CDrawnRecord() { drawRecordStart(); }
+    ~CDrawnRecord() { drawRecordStop(); }
     CDrawnRecord(const CDrawnRecord&) = delete;
     CDrawnRecord& operator=(const CDrawnRecord&) = delete;
 
-    void clear() {
-        text.clear();
-        areas.clear();
-    }
-    std::vector<SDrawnRect> textStarting(const std::string& prefix) const { return starting(text, prefix); }
-    std::vector<SDrawnRect> areasStarting(const std::string& prefix) const { return starting(areas, prefix); }
+    void clear() { drawRecordStart(); }
+    // Every non-empty line of text, and every tooltip area, drawn so far.
+    std::vector<SDrawnRect> text() const { return of(DRAWN_TEXT, ""); }
+    std::vector<SDrawnRect> areas() const { return of(DRAWN_TOOLTIPAREA, ""); }
+    std::vector<SDrawnRect> textStarting(const std::string& prefix) const { return of(DRAWN_TEXT, prefix); }
+    std::vector<SDrawnRect> areasStarting(const std::string& prefix) const { return of(DRAWN_TOOLTIPAREA, prefix); }
 
 private:
-    static CDrawnRecord*& current() {
-        static CDrawnRecord* c = nullptr;
-        return c;
-    }
-    static std::vector<SDrawnRect> starting(const std::vector<SDrawnRect>& all, const std::string& prefix) {
+    static std::vector<SDrawnRect> of(int kind, const std::string& prefix) {
         std::vector<SDrawnRect> out;
-        for (const SDrawnRect& r : all)
-            if (drawnStartsWith(r, prefix)) out.push_back(r);
+        for (const CDrawnRect& r : drawRecorded()) {
+            if (r.kind != kind || (kind == DRAWN_TEXT && (r.w <= 0 || r.what.empty()))) continue;
+            SDrawnRect d{r.x, r.y, r.w, r.h, r.what};
+            if (drawnStartsWith(d, prefix)) out.push_back(d);
+        }
         return out;
     }
 };
