@@ -93,7 +93,19 @@ void ownerColor(int oid, int& r, int& g, int& b) {
 
 void printCentered(const char* text, int cx, int y) {
     tSetPosition(cx - tStrlen(text) / 2, y);
-    tPrint("%s", text);
+    tPrintRaw(text);
+}
+
+// Screen centres of the planets for the drawing in progress (main map or
+// minimap): every phase and every lane end reads them instead of running
+// the transform again.
+int g_screenX[PLANET_HARD_NUM], g_screenY[PLANET_HARD_NUM];
+
+void placePlanets(int main) {
+    for (int p = 1; p < PLANET_NUM; p++) {
+        g_screenX[p] = main ? mapToScreenX((float)Planet[p].x) : minimapToScreenX(Planet[p].x);
+        g_screenY[p] = main ? mapToScreenY((float)Planet[p].y) : minimapToScreenY(Planet[p].y);
+    }
 }
 
 float lastlinewidth = -1.0f;
@@ -279,8 +291,7 @@ void drawPlanetLanes(int p, int minimap, int ox, int oy) {
         if (n == 0) continue;
         CLaneLook l = starmapLaneLook(p, k, MAP_MODE, minimap);
         if (!l.draw || l.a == 0) continue; // an invisible lane leaves no trace
-        int ex = minimap ? minimapToScreenX(Planet[n].x) : mapToScreenX((float)Planet[n].x);
-        int ey = minimap ? minimapToScreenY(Planet[n].y) : mapToScreenY((float)Planet[n].y);
+        const int ex = g_screenX[n], ey = g_screenY[n];
         // A lane whose bounding box misses the screen cannot show.
         if ((ox < 0 && ex < 0) || (oy < 0 && ey < 0) || (ox > W && ex > W) || (oy > H && ey > H)) continue;
         queueLane(ox, oy, ex, ey, l.r1, l.g1, l.b1, l.r2, l.g2, l.b2, l.a, l.dashed);
@@ -586,6 +597,7 @@ void starmapDisplay(int minimapmode) {
         drawStarmapBackground();
     }
 
+    placePlanets(main);
     const int phases = main ? 5 : 2;
     for (int phase = 1; phase <= phases; phase++) {
         if (phase == 1) easydrawBeginDirectOpenGLMode();
@@ -601,8 +613,7 @@ void starmapDisplay(int minimapmode) {
                 MAPZOOM = g_savedZoom;
                 return;
             }
-            int ox = main ? mapToScreenX((float)pl.x) : minimapToScreenX(pl.x);
-            int oy = main ? mapToScreenY((float)pl.y) : minimapToScreenY(pl.y);
+            const int ox = g_screenX[p], oy = g_screenY[p];
             if (main && phase >= 2 && (pl.x < clipsx || pl.x > clipex || pl.y < clipsy || pl.y > clipey)) continue;
             switch (phase) {
             case 1: drawPlanetLanes(p, !main, ox, oy); break;
