@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "spine/mainloop.h"
 #include "frontend/frontend.h"
+#include "model/globals.h"
 #include "tests/support/testenv.h"
 
 #include <benchmark/benchmark.h>

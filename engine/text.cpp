@@ -3,6 +3,8 @@
 // atlas textures per font so that a whole line draws from one texture in one
 // batch of quads), drawing and measuring lines in the three shadow styles,
 // the text cursor, text windows and the t* functions every screen calls.
+// The outline style draws each character twice: a cached outline glyph (the
+// glyph's eight one-pixel shifts merged into one bitmap) and the glyph.
 // Textures and quads go through the renderer's backend seam, so everything
 // here except the pixels themselves also runs without a window.
 #include "engine/text.h"
@@ -98,6 +100,33 @@ void releaseFont(CFont& f) {
     f.adjusty = 0;
     f.antialiasingmode = 1;
     f.fontcache.curx = 0;
+}
+
+// The outline of a w x h glyph bitmap: a (w + 2) x (h + 2) white bitmap
+// whose alpha is what the bitmap drawn in one colour at its eight one-pixel
+// neighbours leaves covered: each shift lets 1 - a of what lies below show
+// through, so together they cover 1 - the product of those. The glyph's own
+// place is not one of the shifts. Rows keep the glyph's order (the shifts
+// are symmetric). nullptr when out of memory.
+unsigned char* outlineBitmap(const unsigned char* img, int w, int h) {
+    const int ow = w + 2, oh = h + 2;
+    unsigned char* out = (unsigned char*)malloc((size_t)ow * (size_t)oh * 4);
+    if (!out) return nullptr;
+    auto alpha = [&](int x, int y) -> int {
+        return (x < 0 || y < 0 || x >= w || y >= h) ? 0 : img[((size_t)y * w + x) * 4 + 3];
+    };
+    for (int y = 0; y < oh; y++)
+        for (int x = 0; x < ow; x++) {
+            // Output texel (x, y) lies over bitmap texel (x - 1, y - 1).
+            double through = 1.0;
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++)
+                    if (dx || dy) through *= 1.0 - alpha(x - 1 - dx, y - 1 - dy) / 255.0;
+            unsigned char* p = out + ((size_t)y * ow + x) * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = (unsigned char)(255.0 * (1.0 - through) + 0.5);
+        }
+    return out;
 }
 } // namespace
 
@@ -208,10 +237,11 @@ int CGlyph::findInk(int margin) {
 // ---------------------------------------------------------------- atlas
 
 int CFontCache::pageSizeFor(int w, int h) {
-    // Room for the 96 printable characters: glyphs of one font share their
-    // height, and their widths average about three fifths of it.
+    // Room for the 96 printable characters and their outlines: glyphs of one
+    // font share their height, and their widths average about three fifths
+    // of it. Outlines beside their glyphs keep an outlined line on one page.
     int avgw = (h - 2 * GLYPH_ATLAS_PAD) * 3 / 5 + 2 * GLYPH_ATLAS_PAD;
-    long want = 96L * h * avgw;
+    long want = 2 * 96L * (h + 2) * (avgw + 2);
     int size = GLYPH_ATLAS_MINPAGE;
     while (size < GLYPH_ATLAS_MAXPAGE && (long)size * size < want) size *= 2;
     int need = w > h ? w : h;
@@ -294,19 +324,23 @@ int CFontCache::makeTexture(CGlyph& g) {
 
 void CFontCache::unloadAll() {
     for (CGlyph& g : Glyph) g.unload();
+    for (CGlyph& g : Outline) g.unload();
     for (const CGlyphPage& pg : pages) easydrawDeleteTexture(pg.texture);
     pages.clear();
 }
 
 void CFontCache::releaseAll() {
     for (CGlyph& g : Glyph) g.release();
+    for (CGlyph& g : Outline) g.release();
+    Outline.clear();
+    Outline.shrink_to_fit();
     for (const CGlyphPage& pg : pages) easydrawDeleteTexture(pg.texture);
     pages.clear();
 }
 
 // ---------------------------------------------------------------- glyph cache
 
-void CFontCache::printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode) {
+CGlyph* CFontCache::printable(unsigned char c, TTF_Font* font, int aamode) {
     bool substituted = false;
     c = substituteQuote(c, substituted);
     if (substituted && !g_loggedPrintQuotes) {
@@ -316,30 +350,79 @@ void CFontCache::printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font
     }
     if (c == 0 || c > maxcharallowed) {
         Log.fe("[error] fontCache: printChar invalid character! (%d)\n", (int)c);
-        return;
+        return nullptr;
     }
     CGlyph& g = Glyph[c];
     if (g.status == GLYPH_NONE) g.create(c, font, aamode, 1);
     if (g.status == GLYPH_BITMAP) makeTexture(g);
-    if (g.status == GLYPH_TEXTURE && g.texture) {
-        int x = (g.iscentred ? curx - g.w / 2 : curx) + g.qx;
-        int top = y + g.qy, bottom = top + g.qh;
-        EasyDrawSystem.enableTexture2D();
-        EasyDrawSystem.bindTexture2DTrack((int)g.texture, 2);
-        CDrawVertex v[4] = {
-            {(float)x, (float)bottom, g.u0, g.v0, col.r, col.g, col.b, col.a},
-            {(float)(x + g.qw), (float)bottom, g.u1, g.v0, col.r, col.g, col.b, col.a},
-            {(float)(x + g.qw), (float)top, g.u1, g.v1, col.r, col.g, col.b, col.a},
-            {(float)x, (float)top, g.u0, g.v1, col.r, col.g, col.b, col.a},
-        };
-        easydrawEmitQuad(v, 1);
+    return &g;
+}
+
+namespace {
+// The drawn part of glyph (or outline) g whose bitmap's top-left corner is at (x, y).
+void emitGlyph(const CGlyph& g, int x, int y, SDL_Color col) {
+    x += g.qx;
+    int top = y + g.qy, bottom = top + g.qh;
+    EasyDrawSystem.enableTexture2D();
+    EasyDrawSystem.bindTexture2DTrack((int)g.texture, 2);
+    CDrawVertex v[4] = {
+        {(float)x, (float)bottom, g.u0, g.v0, col.r, col.g, col.b, col.a},
+        {(float)(x + g.qw), (float)bottom, g.u1, g.v0, col.r, col.g, col.b, col.a},
+        {(float)(x + g.qw), (float)top, g.u1, g.v1, col.r, col.g, col.b, col.a},
+        {(float)x, (float)top, g.u0, g.v1, col.r, col.g, col.b, col.a},
+    };
+    easydrawEmitQuad(v, 1);
+}
+} // namespace
+
+void CFontCache::printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode) {
+    CGlyph* g = printable(c, font, aamode);
+    if (!g) return;
+    if (g->status == GLYPH_TEXTURE && g->texture) emitGlyph(*g, g->iscentred ? curx - g->w / 2 : curx, y, col);
+    if (g->status != GLYPH_NONE) curx += g->advance;
+}
+
+const CGlyph* CFontCache::outlineGlyph(unsigned char c) {
+    const CGlyph& g = Glyph[c];
+    if (g.status != GLYPH_TEXTURE) return nullptr;
+    if (Outline.empty()) Outline.resize(256);
+    CGlyph& o = Outline[c];
+    if (o.status == GLYPH_NONE) {
+        if (g.image) {
+            o.image = outlineBitmap(g.image, g.w, g.h);
+            if (!o.image) {
+                Log.e("[font] out of memory making an outline glyph.\n");
+                return nullptr;
+            }
+            o.w = g.w + 2;
+            o.h = g.h + 2;
+        }
+        o.status = GLYPH_BITMAP; // a glyph without a bitmap (a space) has an empty outline
     }
-    if (g.status != GLYPH_NONE) curx += g.advance;
+    if (o.status == GLYPH_BITMAP) makeTexture(o);
+    return o.status == GLYPH_TEXTURE ? &o : nullptr;
+}
+
+void CFontCache::printOutlineChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode) {
+    CGlyph* g = printable(c, font, aamode);
+    if (!g) return;
+    if (g->status == GLYPH_TEXTURE) {
+        const CGlyph* o = outlineGlyph((unsigned char)(g - Glyph));
+        // The outline's bitmap starts one pixel left of and above the glyph's.
+        if (o && o->texture) emitGlyph(*o, (g->iscentred ? curx - g->w / 2 : curx) - 1, y - 1, col);
+    }
+    if (g->status != GLYPH_NONE) curx += g->advance;
 }
 
 void CFontCache::printString(const unsigned char* s, int len, int x, int y, SDL_Color c, TTF_Font* font, int aamode) {
     curx = x;
     for (int i = 0; i < len; i++) printChar(s[i], y, c, font, aamode);
+}
+
+void CFontCache::printOutlineString(const unsigned char* s, int len, int x, int y, SDL_Color c, TTF_Font* font,
+                                    int aamode) {
+    curx = x;
+    for (int i = 0; i < len; i++) printOutlineChar(s[i], y, c, font, aamode);
 }
 
 int CFontCache::getStringLen(const unsigned char* s, int len, TTF_Font* font, int aamode) {
@@ -458,8 +541,9 @@ void CFontEngine::printLine(const unsigned char* s, int len) {
     switch (shadowmode) {
     case 0: printStringColor(s, len, x, y, fColor); break;
     case 1: {
-        static const int OUTLINE[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-        for (const auto& o : OUTLINE) printStringColor(s, len, x + o[0], y + o[1], fShadowColor);
+        // The whole outline first, so no character's outline covers its neighbour's fill.
+        CFont& f = Font[currentfont];
+        f.fontcache.printOutlineString(s, len, x, y, fShadowColor, f.ttf_font, f.antialiasingmode);
         printStringColor(s, len, x, y, fColor);
         break;
     }

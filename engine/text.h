@@ -1,7 +1,8 @@
 // Text output: up to 256 TrueType fonts (one per face and pixel height)
 // loaded on demand from data/fonts/, a glyph cache per font (each character
 // rendered once into a white bitmap, packed into the font's atlas textures
-// and drawn as one tinted quad),
+// and drawn as one tinted quad; outlined text adds one cached outline glyph
+// per character),
 // the text colours, alpha and shadow styles, and the text cursor that the
 // immediate-mode screens place their buttons by.
 #pragma once
@@ -84,10 +85,19 @@ public:
     int curx = 0;
     int maxcharallowed = 127;
     CGlyph Glyph[256];
+    // The outline shadow of each glyph (made from its bitmap on first use;
+    // empty until the font prints outlined text), in the same atlas pages.
+    std::vector<CGlyph> Outline;
     std::vector<CGlyphPage> pages; // only the last one takes new glyphs
 
     // Draws len bytes of s (no newlines) with the pen starting at (x, y).
     void printString(const unsigned char* s, int len, int x, int y, SDL_Color c, TTF_Font* font, int aamode);
+    // Draws the outline shadow of the same text: one quad per character,
+    // what the text drawn at its eight one-pixel neighbours would cover.
+    void printOutlineString(const unsigned char* s, int len, int x, int y, SDL_Color c, TTF_Font* font, int aamode);
+    // The outline glyph of c, made and placed in the atlas when needed;
+    // nullptr while c's own glyph cannot be drawn.
+    const CGlyph* outlineGlyph(unsigned char c);
     // Width of len bytes of s: the sum of the advances; 0 when a byte is out of range.
     int getStringLen(const unsigned char* s, int len, TTF_Font* font, int aamode);
     // Puts a measured glyph into the atlas; 1 when it can be drawn.
@@ -98,7 +108,11 @@ public:
     void releaseAll();
 
 private:
+    // The glyph byte c prints with (typographic quotes substituted), made
+    // and placed when needed; nullptr for a byte that never prints (logged).
+    CGlyph* printable(unsigned char c, TTF_Font* font, int aamode);
     void printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode);
+    void printOutlineChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode);
     // Page side for a font whose glyph bitmaps are h high: room for the
     // printable set in one page, a power of two up to GLYPH_ATLAS_MAXPAGE.
     static int pageSizeFor(int w, int h);

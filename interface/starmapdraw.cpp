@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 int MAPMOUSEX = 0, MAPMOUSEY = 0;
 
@@ -92,7 +93,19 @@ void ownerColor(int oid, int& r, int& g, int& b) {
 
 void printCentered(const char* text, int cx, int y) {
     tSetPosition(cx - tStrlen(text) / 2, y);
-    tPrint("%s", text);
+    tPrintRaw(text);
+}
+
+// Screen centres of the planets for the drawing in progress (main map or
+// minimap): every phase and every lane end reads them instead of running
+// the transform again.
+int g_screenX[PLANET_HARD_NUM], g_screenY[PLANET_HARD_NUM];
+
+void placePlanets(int main) {
+    for (int p = 1; p < PLANET_NUM; p++) {
+        g_screenX[p] = main ? mapToScreenX((float)Planet[p].x) : minimapToScreenX(Planet[p].x);
+        g_screenY[p] = main ? mapToScreenY((float)Planet[p].y) : minimapToScreenY(Planet[p].y);
+    }
 }
 
 float lastlinewidth = -1.0f;
@@ -103,6 +116,63 @@ void laneWidth(float w) {
     if (!easydrawHasContext()) return;
     easydrawFlush(); // a line width cannot change inside an open quad batch
     glLineWidth(w);
+}
+
+// Lanes waiting to be sent: OpenGL takes every lane of one stroke and dash
+// style in one run of lines, instead of one run (and one draw) per lane.
+struct CQueuedLane {
+    float sx, sy, ex, ey;
+    unsigned char r1, g1, b1, r2, g2, b2, a;
+};
+std::vector<CQueuedLane> g_lanes[2]; // solid, dashed
+
+void queueLane(int sx, int sy, int ex, int ey, int r1, int g1, int b1, int r2, int g2, int b2, int a, int dashed) {
+    g_lanes[dashed == 1 ? 1 : 0].push_back({(float)sx, (float)sy, (float)ex, (float)ey, (unsigned char)r1,
+                                            (unsigned char)g1, (unsigned char)b1, (unsigned char)r2, (unsigned char)g2,
+                                            (unsigned char)b2, (unsigned char)a});
+}
+
+// Draws the queued lanes and empties the queue: first every black outline
+// (zoom above 0.6), then every lane in its colours, solid and dashed runs
+// apart (the dash pattern is OpenGL state; it restarts with each lane).
+void flushLanes() {
+    if (!easydrawHasContext()) {
+        g_lanes[0].clear();
+        g_lanes[1].clear();
+        return;
+    }
+    easydrawFlush();
+    float t = 1.0f;
+    if (MAPZOOM < 1.0f) t = 0.75f;
+    if (MAPZOOM < 0.6f) t = 0.5f;
+    for (int stroke = MAPZOOM > 0.6f ? 0 : 1; stroke < 2; stroke++) {
+        for (int dashed = 0; dashed < 2; dashed++) {
+            const std::vector<CQueuedLane>& lanes = g_lanes[dashed];
+            if (lanes.empty()) continue;
+            laneWidth(stroke == 0 ? 4.5f * t : 2.0f * t);
+            if (dashed) {
+                glLineStipple(1, 0x00FF);
+                glEnable(GL_LINE_STIPPLE);
+            }
+            glBegin(GL_LINES);
+            for (const CQueuedLane& l : lanes) {
+                if (stroke == 0) {
+                    glColor4ub(0, 0, 0, l.a);
+                    glVertex2f(l.sx, l.sy);
+                    glVertex2f(l.ex, l.ey);
+                } else {
+                    glColor4ub(l.r1, l.g1, l.b1, l.a);
+                    glVertex2f(l.sx, l.sy);
+                    glColor4ub(l.r2, l.g2, l.b2, l.a);
+                    glVertex2f(l.ex, l.ey);
+                }
+            }
+            glEnd();
+            if (dashed) glDisable(GL_LINE_STIPPLE);
+        }
+    }
+    g_lanes[0].clear();
+    g_lanes[1].clear();
 }
 
 const float kCommColor[6][3] = {{0, 0, 0}, {147, 234, 249}, {110, 255, 81}, {255, 223, 43}, {228, 106, 33}, {255, 29, 25}};
@@ -206,31 +276,9 @@ void drawStarlane(int sx, int sy, int ex, int ey, int r1, int g1, int b1, int r2
         lastlinewidth = -1.0f;
         return;
     }
-    if (!easydrawHasContext()) return;
-    easydrawFlush();
-    float t = 1.0f;
-    if (MAPZOOM < 1.0f) t = 0.75f;
-    if (MAPZOOM < 0.6f) t = 0.5f;
-    if (linemode == 1) {
-        glLineStipple(1, 0x00FF);
-        glEnable(GL_LINE_STIPPLE);
-    }
-    if (MAPZOOM > 0.6f) {
-        laneWidth(4.5f * t);
-        glBegin(GL_LINES);
-        glColor4ub(0, 0, 0, (GLubyte)a);
-        glVertex2f((float)sx, (float)sy);
-        glVertex2f((float)ex, (float)ey);
-        glEnd();
-    }
-    laneWidth(2.0f * t);
-    glBegin(GL_LINES);
-    glColor4ub((GLubyte)r1, (GLubyte)g1, (GLubyte)b1, (GLubyte)a);
-    glVertex2f((float)sx, (float)sy);
-    glColor4ub((GLubyte)r2, (GLubyte)g2, (GLubyte)b2, (GLubyte)a);
-    glVertex2f((float)ex, (float)ey);
-    glEnd();
-    if (linemode == 1) glDisable(GL_LINE_STIPPLE);
+    // One lane alone: its outline, then its colours.
+    queueLane(sx, sy, ex, ey, r1, g1, b1, r2, g2, b2, a, linemode);
+    flushLanes();
 }
 
 namespace {
@@ -243,11 +291,10 @@ void drawPlanetLanes(int p, int minimap, int ox, int oy) {
         if (n == 0) continue;
         CLaneLook l = starmapLaneLook(p, k, MAP_MODE, minimap);
         if (!l.draw || l.a == 0) continue; // an invisible lane leaves no trace
-        int ex = minimap ? minimapToScreenX(Planet[n].x) : mapToScreenX((float)Planet[n].x);
-        int ey = minimap ? minimapToScreenY(Planet[n].y) : mapToScreenY((float)Planet[n].y);
+        const int ex = g_screenX[n], ey = g_screenY[n];
         // A lane whose bounding box misses the screen cannot show.
         if ((ox < 0 && ex < 0) || (oy < 0 && ey < 0) || (ox > W && ex > W) || (oy > H && ey > H)) continue;
-        drawStarlane(ox, oy, ex, ey, l.r1, l.g1, l.b1, l.r2, l.g2, l.b2, l.a, l.dashed, 0);
+        queueLane(ox, oy, ex, ey, l.r1, l.g1, l.b1, l.r2, l.g2, l.b2, l.a, l.dashed);
     }
 }
 
@@ -550,6 +597,7 @@ void starmapDisplay(int minimapmode) {
         drawStarmapBackground();
     }
 
+    placePlanets(main);
     const int phases = main ? 5 : 2;
     for (int phase = 1; phase <= phases; phase++) {
         if (phase == 1) easydrawBeginDirectOpenGLMode();
@@ -557,13 +605,15 @@ void starmapDisplay(int minimapmode) {
             const CPlanet& pl = Planet[p];
             if (pl.status < 1) continue;
             if (pl.owner < 0 || pl.owner > OWNER_MAX || pl.owner >= OWNER_HARD_NUM) {
-                if (phase == 1) easydrawEndDirectOpenGLMode();
+                if (phase == 1) {
+                    flushLanes();
+                    easydrawEndDirectOpenGLMode();
+                }
                 Log.fe("[error] map:Owner %d\n", pl.owner);
                 MAPZOOM = g_savedZoom;
                 return;
             }
-            int ox = main ? mapToScreenX((float)pl.x) : minimapToScreenX(pl.x);
-            int oy = main ? mapToScreenY((float)pl.y) : minimapToScreenY(pl.y);
+            const int ox = g_screenX[p], oy = g_screenY[p];
             if (main && phase >= 2 && (pl.x < clipsx || pl.x > clipex || pl.y < clipsy || pl.y > clipey)) continue;
             switch (phase) {
             case 1: drawPlanetLanes(p, !main, ox, oy); break;
@@ -583,7 +633,10 @@ void starmapDisplay(int minimapmode) {
                 break;
             }
         }
-        if (phase == 1) easydrawEndDirectOpenGLMode();
+        if (phase == 1) {
+            flushLanes();
+            easydrawEndDirectOpenGLMode();
+        }
     }
 
     if (ctrl) {
@@ -649,7 +702,13 @@ void drawSkyTexture() {
                         {0, 0, 0, v, 255, 255, 255, 255}};
     EasyDrawSystem.enableTexture2D();
     EasyDrawSystem.bindTexture2D((int)g_sky.texture);
+    // The copy is opaque: blending it would only cost the renderer a read of
+    // every pixel below for the same picture.
+    easydrawFlush();
+    glDisable(GL_BLEND);
     easydrawEmitQuad(c, 1);
+    easydrawFlush();
+    glEnable(GL_BLEND);
 }
 
 int potAtLeast(int v) {

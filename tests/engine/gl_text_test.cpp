@@ -157,7 +157,8 @@ TEST_F(GlTextTest, ShadowStylesPutTheShadowOnTheirSides) {
 
 // Text from the atlas puts the same pixels on screen as each glyph drawn
 // whole from a texture of its own, unscaled (nearest texel) and scaled
-// (filtered), with the outline.
+// (filtered); and the outline drawn from outline glyphs looks as the text
+// drawn in the shadow colour at its eight one-pixel neighbours did.
 TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
     const char* text = "Kor-Vessa IV: 87.5% jagged {|} WAVE";
     for (float scale : {1.0f, 1.4f}) {
@@ -166,11 +167,14 @@ TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
         easydrawUpdateWindow();
         tUnloadAll(); // glyph pages follow the scale's filtering
         easydrawSetup2DMode();
-        for (int size : {13, 22}) {
+        const int cases[4][2] = {{13, 0}, {13, 1}, {22, 0}, {22, 1}}; // size, shadow style
+        for (const auto& c : cases) {
+            const int size = c[0], shadow = c[1];
             SCOPED_TRACE(size);
+            SCOPED_TRACE(shadow);
             tSetFontSize(size);
             tSetColor(250, 220, 60);
-            ttSetShadowModeAndColor(1, 20, 0, 90);
+            ttSetShadowModeAndColor(shadow, 20, 0, 90);
             drawLine({40, 90, 140}, text, 12, 40);
             std::vector<unsigned char> atlas = pixels;
 
@@ -196,25 +200,38 @@ TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
                 }
             };
             const int y = 40 + f.adjusty;
-            for (int dy = -1; dy <= 1; dy++)
+            for (int dy = -1; dy <= 1 && shadow == 1; dy++)
                 for (int dx = -1; dx <= 1; dx++)
                     if (dx || dy) pass(12 + dx, y + dy, FontEngine.fShadowColor);
             pass(12, y, FontEngine.fColor);
             readBack();
             for (unsigned int t : own) easydrawDeleteTexture(t);
 
-            int differ = 0, worst = 0, inked = 0;
+            long differ = 0, worst = 0, total = 0, inked = 0;
             for (size_t i = 0; i < pixels.size(); i++) {
+                if (i % 4 == 3) continue;
                 int d = abs((int)pixels[i] - (int)atlas[i]);
                 differ += d != 0;
+                total += d;
                 worst = d > worst ? d : worst;
             }
             for (int yy = 0; yy < H; yy++)
                 for (int xx = 0; xx < W; xx++) inked += !same(at(xx, yy), {40, 90, 140});
             EXPECT_GT(inked, 1000);
-            // Filtering may round one level apart where texture coordinates
-            // differ in their last bit; unscaled, nothing may differ.
-            EXPECT_LE(worst, scale == 1.0f ? 0 : 1) << differ << " values differ";
+            if (shadow == 0) {
+                // Filtering may round one level apart where texture coordinates
+                // differ in their last bit; unscaled, nothing may differ.
+                EXPECT_LE(worst, scale == 1.0f ? 0 : 1) << differ << " values differ";
+            } else if (scale == 1.0f) {
+                // Eight blends round eight times, the merged outline once.
+                EXPECT_LE(worst, 2) << differ << " values differ";
+            } else {
+                // Filtered, the merged outline's soft edge differs from eight
+                // filtered edges merged on screen by a few levels on average
+                // (by eye: not at all, see the sample frame).
+                EXPECT_LE(worst, 48) << differ << " values differ";
+                EXPECT_LE((double)total / (3 * inked), 3.0) << differ << " values differ";
+            }
         }
     }
     Config.screenscale = 1.0f;

@@ -43,10 +43,13 @@ protected:
     static const std::vector<renderfake::Quad>& quads() { return renderfake::state().quads; }
     static const CGlyph& glyph(char c) { return FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[(unsigned char)c]; }
     static int advance(char c) { return glyph(c).advance; }
-    // Where the whole bitmap of c lands, from the quad of its inked part.
-    static renderfake::Rect bitmapRect(const renderfake::Quad& q, char c) {
+    static const CGlyph& outline(char c) {
+        return FontEngine.Font[FontEngine.currentfont].fontcache.Outline.at((unsigned char)c);
+    }
+    // Where the whole bitmap of c (or of its outline) lands, from the quad of its inked part.
+    static renderfake::Rect bitmapRect(const renderfake::Quad& q, char c, bool ofOutline = false) {
         renderfake::Rect r = renderfake::rectOf(q);
-        const CGlyph& g = glyph(c);
+        const CGlyph& g = ofOutline ? outline(c) : glyph(c);
         r.x -= g.qx;
         r.y -= g.qy;
         r.w = g.w;
@@ -215,16 +218,19 @@ TEST_F(TextTest, OutOfRangeAndControlBytesDrawNothing) {
     EXPECT_EQ(1, logCount("Invalid char (9), calledby:1"));
 }
 
-// What one line costs in quads and colours per shadow style.
+// What one line costs in quads and colours per shadow style: the outline is
+// one outline glyph per character (its bitmap two pixels larger, one pixel
+// up and left), then the text.
 TEST_F(TextTest, ShadowStyles) {
     struct Case {
         int mode, passes;
-        int dx[9], dy[9];
+        int dx[2], dy[2];
+        bool outlineFirst;
     } cases[] = {
-        {0, 1, {0}, {0}},
-        {1, 9, {-1, 0, 1, -1, 1, -1, 0, 1, 0}, {-1, -1, -1, 0, 0, 1, 1, 1, 0}},
-        {2, 2, {1, 0}, {1, 0}},
-        {3, 0, {0}, {0}},
+        {0, 1, {0}, {0}, false},
+        {1, 2, {-1, 0}, {-1, 0}, true},
+        {2, 2, {1, 0}, {1, 0}, false},
+        {3, 0, {0}, {0}, false},
     };
     tSetColor(200, 10, 20);
     tSetShadowColor(1, 2, 3);
@@ -238,10 +244,13 @@ TEST_F(TextTest, ShadowStyles) {
         EXPECT_EQ(10 + tStrlen("ab"), tGetX());
         ASSERT_EQ((size_t)(2 * c.passes), quads().size());
         for (int p = 0; p < c.passes; p++) {
-            renderfake::Rect r = bitmapRect(quads()[2 * p], 'a');
+            bool ofOutline = c.outlineFirst && p == 0;
+            renderfake::Rect r = bitmapRect(quads()[2 * p], 'a', ofOutline);
             bool last = p == c.passes - 1;
             EXPECT_EQ(10 + c.dx[p], r.x);
             EXPECT_EQ(20 + adj + c.dy[p], r.y);
+            EXPECT_EQ(glyph('a').w + (ofOutline ? 2 : 0), r.w);
+            EXPECT_EQ(glyph('a').h + (ofOutline ? 2 : 0), r.h);
             EXPECT_EQ(last ? 200 : 1, r.r);
             EXPECT_EQ(last ? 20 : 3, r.b);
         }
@@ -291,6 +300,51 @@ TEST_F(TextTest, GlyphsAreMadeOnceAndRebuiltAfterUnload) {
     tPrint("a");
     EXPECT_EQ(2, renderfake::state().created);
     EXPECT_EQ(1, logCount("[font] Unload cache, all glyphs."));
+}
+
+// Outlined text draws two quads per character, outline glyphs and glyphs
+// from one atlas page, and makes each outline glyph once: printing again
+// uploads nothing; after an unload they are made again.
+TEST_F(TextTest, OutlineGlyphsAreMadeOnceAndCostOneQuadEach) {
+    tSetShadowMode(1);
+    const char* text = "Kor-Vessa IV: 87.5%, jagged";
+    int inked = 0;
+    for (const char* p = text; *p; p++) inked += *p != ' ';
+    tSetPosition(0, 0);
+    tPrintRaw(text);
+    EXPECT_EQ((size_t)(2 * inked), quads().size());
+    const int created = renderfake::state().created, updates = renderfake::state().updates;
+    EXPECT_EQ(1, created);
+    for (int frame = 0; frame < 3; frame++) {
+        renderfake::state().quads.clear();
+        EasyDrawSystem.newFrame();
+        tSetPosition(0, 40);
+        tPrintRaw(text);
+        tPrintRaw("IV jagged");
+        EXPECT_EQ((size_t)(2 * (inked + 8)), quads().size());
+        EXPECT_EQ(1, EasyDrawSystem.cnt_bindtexturetracker[2]);
+    }
+    EXPECT_EQ(created, renderfake::state().created);
+    EXPECT_EQ(updates, renderfake::state().updates);
+    for (const char* p = text; *p; p++) {
+        SCOPED_TRACE(*p);
+        EXPECT_EQ(GLYPH_TEXTURE, outline(*p).status);
+        EXPECT_EQ(glyph(*p).texture, outline(*p).texture); // same page: no bind between the passes
+    }
+    // Plain text alone never makes outlines.
+    tSetFontSize(21);
+    tSetShadowMode(0);
+    tPrintRaw(text);
+    EXPECT_TRUE(FontEngine.Font[FontEngine.currentfont].fontcache.Outline.empty());
+
+    tUnloadAll();
+    tSetFontSize(16);
+    EXPECT_EQ(GLYPH_NONE, outline('K').status);
+    const int before = renderfake::state().updates;
+    tSetShadowMode(1);
+    tPrintRaw("K");
+    EXPECT_EQ(GLYPH_TEXTURE, outline('K').status);
+    EXPECT_EQ(before + 2, renderfake::state().updates); // K and its outline, once each
 }
 
 // Every glyph of a font packed into its atlas: each quad reads exactly the
@@ -517,9 +571,9 @@ TEST_F(TextTest, WarmFrameDoesNotAllocate) {
     easydrawFlush();
     g_countAllocations = false;
     EXPECT_EQ(0, g_allocations);
-    // Nine passes of the 26 inked characters per label (spaces draw nothing),
-    // all from one atlas page: a single batch.
-    EXPECT_EQ(300 * 9 * 26, g_quadCount);
+    // An outline and a fill quad for each of the 26 inked characters per
+    // label (spaces draw nothing), all from one atlas page: a single batch.
+    EXPECT_EQ(300 * 2 * 26, g_quadCount);
     EXPECT_EQ(1, g_flushes);
     // The hook does see allocations.
     g_countAllocations = true;
