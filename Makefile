@@ -57,25 +57,34 @@ bench: deps data
 	cmake --build $(BENCHB) -j $(JOBS) --target velkaran_bench
 	SDL_AUDIODRIVER=dummy $(XVFB) ./$(BENCHB)/velkaran_bench
 
-# Fuzzes the saved-game reader for FUZZ_SECONDS; new coverage is merged into
-# the corpus under tests/ (replayed by make test), crashes are written there too.
-# Paths are absolute: the target works in a scratch folder of its own.
+# Fuzzes the saved-game reader for FUZZ_SECONDS, starting from the corpus under
+# tests/ (replayed by make test). New inputs and crashes stay under build/fuzz:
+# with FUZZ_MERGE=1 the inputs that add coverage are merged into the corpus
+# under tests/, to be committed. Paths are absolute: the target works in a
+# scratch folder of its own.
 FUZZB        := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_CORPUS  := tests/model/gameload_corpus
+FUZZ_MERGE   ?= 0
 fuzz: deps data
 	$(call install_missing,clang libclang-rt-14-dev)
 	CXX=clang++ cmake -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARAN_TESTS=OFF -DVELKARAN_FUZZ=ON >/dev/null
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_gameload
-	mkdir -p $(FUZZB)/corpus $(FUZZ_CORPUS)
+	mkdir -p $(FUZZB)/corpus $(FUZZB)/crashes
 	$(CURDIR)/$(FUZZB)/fuzz_gameload $(CURDIR)/$(FUZZB)/corpus $(CURDIR)/$(FUZZ_CORPUS) -max_total_time=$(FUZZ_SECONDS) \
-	  -artifact_prefix=$(CURDIR)/$(FUZZ_CORPUS)/ -print_final_stats=1
-	$(CURDIR)/$(FUZZB)/fuzz_gameload -merge=1 $(CURDIR)/$(FUZZ_CORPUS) $(CURDIR)/$(FUZZB)/corpus
+	  -artifact_prefix=$(CURDIR)/$(FUZZB)/crashes/ -print_final_stats=1
+	@echo "fuzz: $$(ls $(FUZZB)/corpus | wc -l) inputs kept in $(FUZZB)/corpus, $$(ls $(FUZZB)/crashes | wc -l) crashes in $(FUZZB)/crashes"
+	@if [ "$(FUZZ_MERGE)" = 1 ]; then \
+	  $(CURDIR)/$(FUZZB)/fuzz_gameload -merge=1 $(CURDIR)/$(FUZZ_CORPUS) $(CURDIR)/$(FUZZB)/corpus; \
+	  echo "fuzz: merged into $(FUZZ_CORPUS); commit what it added"; \
+	fi
 
 # The long runs that make test leaves out: a seeded whole game of SOAK_TURNS
 # turns in the sanitizer build (planets per owner at turns 100, 300, 1000 and
 # at the game's end), the long versions of the seeded-game tests, then the
-# saved-game reader fuzzed for SOAK_FUZZ_SECONDS.
+# saved-game reader fuzzed for SOAK_FUZZ_SECONDS (its finds stay in build/fuzz).
+# Each test step prints the number of tests it ran and fails when its filter
+# selects none (tests/support/testcount.cpp).
 SOAK_TURNS        ?= 1000
 SOAK_SEED         ?= 7
 SOAK_FUZZ_SECONDS ?= 600
@@ -85,8 +94,8 @@ soak: deps data
 	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)
 	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \
 	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*'
-	cd $(DEBUG) && VELKARAN_PLAY_TURNS=50 $(XVFB) ./velkaran_gltests --gtest_filter='GlPlay.*'
-	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS)
+	cd $(DEBUG) && VELKARAN_PLAY_TURNS=50 $(XVFB) ./velkaran_gltests --gtest_filter='GlPlayTest.*'
+	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) FUZZ_MERGE=0
 
 clean:
 	rm -rf build
