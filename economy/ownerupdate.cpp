@@ -137,19 +137,20 @@ void updateCorruption() {
     long double court = 0;
     for (int d = 1; d <= 6; d++) court += Game.department[d].corruption;
     court /= 6;
-    // Governors only, as the figure is named and shown; fleet officers have no say in taxes.
+    // Every living official counts, officers and courtiers too; the saved
+    // field keeps the governors' name it has always had.
     long double sum = 0;
     int n = 0;
     for (size_t i = 1; i < Personnel.size(); i++) {
         const CPersonnel& o = Personnel[i];
-        if (o.status <= 0 || o.office != OFFICE_GOVERNOR) continue;
+        if (o.status <= 0) continue;
         sum += o.corruption;
         n++;
     }
-    const long double governors = sum / (n ? n : 1);
-    Game.avggovernorscorruption = (float)governors;
+    const long double officials = sum / (n ? n : 1);
+    Game.avggovernorscorruption = (float)officials;
     Game.avgcourtcorruption = (float)court;
-    Game.corruption = (float)((governors + court) / 2);
+    Game.corruption = (float)((officials + court) / 2);
 }
 
 void updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle() {

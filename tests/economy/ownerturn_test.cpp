@@ -83,22 +83,28 @@ TEST_F(OwnerTurnTest, OwnerStatistics) {
     EXPECT_EQ(Planet[1].maxdefence, 40);
 }
 
-TEST_F(OwnerTurnTest, CorruptionOfGovernorsAndCourt) {
+TEST_F(OwnerTurnTest, CorruptionOfEveryLivingOfficialAndTheCourt) {
     for (int d = 1; d <= 6; d++) Game.department[d].corruption = 3.0f;
+    updateCorruption();
+    EXPECT_FLOAT_EQ(Game.avggovernorscorruption, 0.0f) << "no official: divided by 1";
+    EXPECT_FLOAT_EQ(Game.corruption, 1.5f);
     governor(1, 5, 5, 0);
     governor(2, 5, 5, 0);
     Personnel[1].corruption = 4;
     Personnel[2].corruption = 8;
-    CPersonnel admiral;
-    admiral.status = 1, admiral.office = OFFICE_ADMIRAL, admiral.corruption = 12;
-    Personnel.push_back(admiral); // not a governor
-    CPersonnel dead = admiral;
-    dead.office = OFFICE_GOVERNOR, dead.status = 0;
-    Personnel.push_back(dead);
+    auto official = [](int office, int status, int corruption) {
+        CPersonnel o;
+        o.status = status, o.office = office, o.corruption = corruption;
+        Personnel.push_back(o);
+    };
+    official(OFFICE_ADMIRAL, 1, 12);  // officers count as much as governors
+    official(OFFICE_COURTIER, 2, 6);  // any status above 0
+    official(OFFICE_GOVERNOR, 0, 12); // the dead do not
+    official(OFFICE_COMMODORE, -1, 12);
     updateCorruption();
-    EXPECT_FLOAT_EQ(Game.avggovernorscorruption, 6.0f);
+    EXPECT_FLOAT_EQ(Game.avggovernorscorruption, 7.5f); // (4 + 8 + 12 + 6) / 4
     EXPECT_FLOAT_EQ(Game.avgcourtcorruption, 3.0f);
-    EXPECT_FLOAT_EQ(Game.corruption, 4.5f);
+    EXPECT_FLOAT_EQ(Game.corruption, 5.25f);
 }
 
 TEST_F(OwnerTurnTest, CourtSeatsMoveUpAndFleetAverages) {
