@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "economy/endturn.h"
+#include "economy/era.h"
 #include "economy/finances.h"
 #include "economy/production.h"
 #include "empire/research.h"
@@ -96,14 +97,11 @@ std::string format(const char* fmt, ...) {
 } // namespace
 
 std::string topmenuPrestigeTooltip() {
-    const long double era = Gamerules.prestigepereramultiplier;
-    const int planets = player().numplanet < 200 ? player().numplanet : 200;
     return format("Prestige %.2f\nIf reduced to 0 the Empire will instantly fall.\n\nEstimated prestige gain at the end "
                   "of era:\n from planets +%.2f (per era)\n from Terran population +%.2f (per era)\nPrestige gain per "
                   "turn:\n from palace budget (finances) +%.2f (per turn)",
                   (double)(Game.prestige + Game.prestigebonus),
-                  (double)(planets * Gamerules.prestigeperplaneteramultiplier * era),
-                  (double)(player().pop * Gamerules.prestigeperpopulationeramultiplier * era),
+                  (double)scenarioEraPrestigeFromPlanets(), (double)scenarioEraPrestigeFromPopulation(),
                   (double)Game.budgetpalaceprestigegain);
 }
 

@@ -4,6 +4,8 @@
 // no-focus zones.
 #include "interface/topmenu.h"
 
+#include "economy/endturn.h"
+
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/gui/gui.h"
@@ -122,6 +124,38 @@ TEST(TopMenuTest, ReadOutTooltips) {
     EXPECT_NE(topmenuRebelsTooltip().find("rebellion.\n\nRebel readiness 42%\n"), std::string::npos);
     modelfixture::reset();
     Owner[PLAYEROWNERID] = COwner();
+}
+
+// The prestige read-out promises what the next era change pays: at least 200
+// planets count, with the rules' own multipliers (1.0, 0.25 and 0.0001).
+TEST(TopMenuTest, PrestigeEstimateIsTheEraAward) {
+    const struct {
+        int planets, pop;
+        const char *fromplanets, *frompop;
+        double award;
+    } cases[] = {
+        {50, 1000000, " from planets +50.00 (per era)\n", " from Terran population +100.00 (per era)\n", 150},
+        {260, 0, " from planets +65.00 (per era)\n", " from Terran population +0.00 (per era)\n", 65},
+    };
+    const int eramax = ERA_MAX;
+    for (const auto& c : cases) {
+        modelfixture::reset();
+        ERA_MAX = 2;
+        Game.setupmode = 0;
+        Game.era[1].endturn = 9, Game.turn = 10;
+        for (int k = 1; k <= 2; k++) Game.eventlast[k] = Game.turn; // no officials' event
+        Owner[PLAYEROWNERID].numplanet = c.planets;
+        Owner[PLAYEROWNERID].pop = c.pop;
+        Game.prestige = 100;
+        const std::string tip = topmenuPrestigeTooltip();
+        EXPECT_NE(tip.find(c.fromplanets), std::string::npos) << tip;
+        EXPECT_NE(tip.find(c.frompop), std::string::npos) << tip;
+        endTurnScenario();
+        ASSERT_EQ(Game.currentera, 2);
+        EXPECT_NEAR(Game.prestige - 100, c.award, 1e-3) << c.planets;
+    }
+    ERA_MAX = eramax;
+    modelfixture::reset();
 }
 
 TEST(TopMenuTest, ScreenshotNameAndKeys) {
