@@ -18,7 +18,8 @@ const CIniKey KEYS[] = {
     {"audio", "musicvolume", "100", 0, 100},
     {"audio", "mastervolume", "100", 0, 100},
     {"controls", "zoomspeed", "100", 0, 160},
-    {"controls", "scrollspeed", "100", 0, 1000},
+    // No upper bound but the one the Options row keeps to (it steps within this row).
+    {"controls", "scrollspeed", "100", 0, 1000000000},
     {"controls", "invertmousewheel", "0", 0, 1},
     {"gameplay", "devignorebattle", "0", 0, 1},
     {"gameplay", "devshowdevreports", "0", 0, 1},

@@ -2,6 +2,7 @@
 // live in; applying a new video mode with the old one kept when refused.
 #include "frontend/options.h"
 
+#include "engine/configkeys.h"
 #include "engine/easydraw.h"
 #include "engine/ini.h"
 #include "engine/log.h"
@@ -82,7 +83,11 @@ int optionsStep(int value, int delta, int lo, int hi) {
 int optionsStepVolume(int value, int delta) { return optionsStep(value, delta, 0, 100); }
 // The star map never zooms faster than its own limit; the row shows what it does.
 int optionsStepZoomSpeed(int value, int delta) { return mapZoomSpeedClamped(optionsStep(value, delta, 0, -1)); }
-int optionsStepScrollSpeed(int value, int delta) { return optionsStep(value, delta, 0, -1); }
+// Start-up reads the value back through config.ini's table: the row steps within that range.
+int optionsStepScrollSpeed(int value, int delta) {
+    const CIniKey* k = iniKeyFind(CONFIG_KEYS, "scrollspeed", "controls");
+    return k ? optionsStep(value, delta, (int)k->lo, (int)k->hi) : value;
+}
 
 const char* optionsAspectTag(int w, int h) {
     // Four tests in this order, the last that holds wins.

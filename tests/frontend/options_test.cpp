@@ -81,6 +81,23 @@ TEST_F(OptionsTest, SettingsWrittenAreReadBackAtStartUp) {
     EXPECT_EQ(Config.invertmousewheel, 1);
 }
 
+// Whatever speed the Controls row reaches, start-up reads back unchanged.
+TEST_F(OptionsTest, ScrollSpeedKeepsItsValueOverARestart) {
+    const struct {
+        int from, presses, expected;
+    } cases[] = {{1000, 1, 1010}, {4990, 1, 5000}, {999999990, 3, 1000000000}, {0, -1, 0}};
+    for (const auto& c : cases) {
+        Config.scrollspeed = c.from;
+        for (int i = 0; i < (c.presses < 0 ? -c.presses : c.presses); i++)
+            Config.scrollspeed = optionsStepScrollSpeed(Config.scrollspeed, c.presses < 0 ? -10 : 10);
+        EXPECT_EQ(Config.scrollspeed, c.expected) << c.from;
+        optionsWriteAudioControls();
+        Config.scrollspeed = -1;
+        mainReadControlsConfig();
+        EXPECT_EQ(Config.scrollspeed, c.expected) << c.from;
+    }
+}
+
 int acceptMode(int w, int h) {
     Config.realscreenwidth = Config.screenwidth = w;
     Config.realscreenheight = Config.screenheight = h;
