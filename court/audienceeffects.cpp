@@ -12,6 +12,8 @@
 #include "model/globals.h"
 #include "model/planet.h"
 
+#include <algorithm>
+
 namespace {
 
 bool roll(int chance) { return random(1, 100) <= chance; }
@@ -74,6 +76,25 @@ void modifyOfficials(const CAudienceEffectEx& ex) {
         default: break;
         }
     }
+}
+
+// The race the chosen option signs a truce with, 0 for none.
+int truceRace(const CAudience& aud) {
+    for (int s = 0; s < 3; s++)
+        if (aud.effectoption[s] == AUDIENCEEFFECT_DIPLOMACY_SETTRUCE_THISRACE && aud.effectoptionparam[s][1] != 0)
+            return aud.effectoptionparam[s][0];
+    return 0;
+}
+
+// An envoy's new truce and an invited ambassador's truce with one race can
+// both be chosen on one audience day: the first signs and pays, the second
+// finds the truce signed this turn and its option (the truce and its price)
+// does nothing. An older truce is renewed and paid for, as ever.
+bool signsATruceSignedToday(const CAudience& aud) {
+    const int r = truceRace(aud);
+    if (!isOwner(r)) return false;
+    const CDiplomacy& d = Diplomacy[PLAYEROWNERID][r];
+    return d.truce && Diplomacy[r][PLAYEROWNERID].truce && d.trucestartturn == Game.turn;
 }
 
 } // namespace
@@ -166,10 +187,14 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         }
         diplomacyUpdate();
         break;
-    case AUDIENCEEFFECT_DIPLOMATICINFLUENCE_THISRACE:
+    case AUDIENCEEFFECT_DIPLOMATICINFLUENCE_THISRACE: {
         if (!isOwner(p1)) return badParameter(code);
-        Owner[p1].diplomaticinfluence += (float)p2;
+        // A price in influence takes what there is and no more.
+        float& influence = Owner[p1].diplomaticinfluence;
+        const float after = influence + (float)p2;
+        influence = p2 < 0 && after < 0 ? std::min(influence, 0.0f) : after;
         break;
+    }
     // All owners in use, the last one included.
     case AUDIENCEEFFECT_DIPLOMATICINFLUENCE_ALLMAJORRACES:
     case AUDIENCEEFFECT_DIPLOMATICINFLUENCE_ALLMINORRACES:
@@ -328,6 +353,11 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
 
 void audienceexecute_all(CAudience& aud) {
     for (int s = 0; s < 3; s++) audienceExecuteEffect(aud, aud.effect[s], aud.effectparam[s], nullptr);
+    if (signsATruceSignedToday(aud)) {
+        Debug("[audience] the truce with #%d was signed today already - not signed or paid again\n",
+              truceRace(aud));
+        return;
+    }
     for (int s = 0; s < 3; s++)
         audienceExecuteEffect(aud, aud.effectoption[s], aud.effectoptionparam[s], &aud.effectoptionex[s]);
 }

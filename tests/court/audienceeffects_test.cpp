@@ -186,6 +186,58 @@ TEST_F(AudienceEffectsTest, UnconditionalEffectsRunFirst) {
     EXPECT_FLOAT_EQ(Owner[RACE].diplomaticinfluence, 10.0f);
 }
 
+// The envoy cancels the truce and offers a new one for 50 influence; the
+// invited ambassador of the same race offers one for 50 too. Chosen both on
+// one audience day, one truce is signed and paid for.
+TEST_F(AudienceEffectsTest, TwoTrucesWithOneRaceOnOneDayArePaidOnce) {
+    setUpRaces();
+    const int chancellor = audienceFindSpecialOfficial(OFFICE_CHANCELLOR);
+    const struct {
+        float influence, after;
+    } cases[] = {{60, 10}, {120, 70}};
+    for (const auto& c : cases) {
+        Game.turn = 40;
+        Audience.clear();
+        Diplomacy[RACE][ME].truce = Diplomacy[ME][RACE].truce = 1;
+        Diplomacy[RACE][ME].trucestartturn = Diplomacy[ME][RACE].trucestartturn = 10;
+        Owner[RACE].diplomaticinfluence = c.influence;
+        audienceAddToQueueExOwner(AUDIENCETYPE_DIPLOMACY, 250, RACE, chancellor, RACE, 1, 0, 0, 0, 0, 0);
+        audienceAddToQueueExOwner(AUDIENCETYPE_AMBASSADOR, 251, RACE, chancellor, RACE, 1, 0, 0, 0, 0, 0);
+        audienceDefineForScheduling(1);
+        audienceDefineForScheduling(2);
+        audienceChooseOption(1, 3); // "Let's just make a new truce then (50 influence)."
+        audienceChooseOption(2, 4); // "Let's sign a truce (50 influence)."
+        audienceRessolve();
+        EXPECT_EQ(Diplomacy[RACE][ME].truce, 1);
+        EXPECT_EQ(Diplomacy[ME][RACE].truce, 1);
+        EXPECT_EQ(Diplomacy[ME][RACE].trucestartturn, 40);
+        EXPECT_FLOAT_EQ(Owner[RACE].diplomaticinfluence, c.after) << c.influence;
+    }
+    // An ambassador alone renews an older truce and is paid, as the option says.
+    Game.turn = 41;
+    Owner[RACE].diplomaticinfluence = 55;
+    audienceAddToQueueExOwner(AUDIENCETYPE_AMBASSADOR, 252, RACE, chancellor, RACE, 1, 0, 0, 0, 0, 0);
+    audienceDefineForScheduling(1);
+    audienceChooseOption(1, 4);
+    audienceRessolve();
+    EXPECT_EQ(Diplomacy[ME][RACE].trucestartturn, 41);
+    EXPECT_FLOAT_EQ(Owner[RACE].diplomaticinfluence, 5.0f);
+}
+
+TEST_F(AudienceEffectsTest, AnInfluencePriceNeverLeavesLessThanNothing) {
+    setUpRaces();
+    const struct {
+        float before;
+        int change;
+        float after;
+    } cases[] = {{49, -50, 0}, {50, -50, 0}, {60, -5, 55}, {0, -5, 0}, {-1, -5, -1}, {-1, 10, 9}};
+    for (const auto& c : cases) {
+        Owner[RACE].diplomaticinfluence = c.before;
+        run(AUDIENCEEFFECT_DIPLOMATICINFLUENCE_THISRACE, RACE, c.change);
+        EXPECT_FLOAT_EQ(Owner[RACE].diplomaticinfluence, c.after) << c.before << " " << c.change;
+    }
+}
+
 TEST_F(AudienceEffectsTest, SingleOfficialsAndFiredAdmirals) {
     const int gov = courtTestOfficial(OFFICE_GOVERNOR, 6, 12, 1);
     run(49, 100, 3, 0, gov);
