@@ -25,6 +25,11 @@ const int IMAGE_REBELLION_START = 421;
 const int IMAGE_REBELLION_CRUSHED = 422;
 const int GAMERULES_SETUP_REBELLIONSIZE = 3;
 
+// The pass runs with Game.turn one below the turn this end of turn ends in.
+// Owner changes are stamped with that turn, as an invasion in the same end
+// of turn is, so that "recently occupied" lasts as long whoever took the planet.
+int turnBeingEnded() { return Game.turn + 1; }
+
 void roam() {
     for (int i = 1; i < (int)Military.size(); i++) {
         CMilitary& m = Military[i];
@@ -133,7 +138,7 @@ void markLaterTakeovers(int numplanets, std::vector<char>& marked) {
         for (int n = 1; n < PLANET_NUM; n++) {
             if (!takeoverCandidate(n, marked)) continue;
             const CPlanet& p = Planet[n];
-            if (!(p.lastoccupation <= 0 || Game.turn - p.lastoccupation > 3)) continue;
+            if (planetRecentlyOccupied(p, turnBeingEnded())) continue;
             int score = 100 - p.loyalty + p.rebelsupport;
             for (int s = 0; s < CONNECT_NUM; s++) {
                 int m = planetLaneTarget(p, s);
@@ -157,7 +162,7 @@ void markLaterTakeovers(int numplanets, std::vector<char>& marked) {
 void takeOver(int n, float squadronpower) {
     CPlanet& p = Planet[n];
     p.owner = REBELOWNERID;
-    p.lastoccupation = Game.turn;
+    p.lastoccupation = turnBeingEnded();
     addReportPlanet(REPORT_REBELS, n, "Rebels take over!",
                     "Rebels overthrew local government on %s. The planet is taken over by rebels!", p.name);
     for (int i = 1; i < (int)Military.size(); i++) {

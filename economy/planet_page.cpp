@@ -131,7 +131,7 @@ void loyaltyAndSecurity(const CPlanet& p, int x, int& y) {
                  "the planet.");
     else if (foreign)
         snprintf(tip, sizeof tip, "%s", foreign);
-    if (p.lastoccupation > 0 && Game.turn - p.lastoccupation <= 3) {
+    if (planetRecentlyOccupied(p, Game.turn)) {
         std::string t = std::string(tip) + "\n\nMilitary rule (recently occupied)\npolitical takeover not possible.";
         if (t.size() > 255) t.resize(255);
         snprintf(tip, sizeof tip, "%s", t.c_str());

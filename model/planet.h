@@ -214,6 +214,12 @@ static_assert(offsetof(CPlanet, plague) == 332);
 static_assert(offsetof(CPlanet, reserved) == 336);
 static_assert(offsetof(CPlanet, build) == 536);
 
+// Taken in the last 3 turns: military rule, no political takeover. `turn` is
+// the turn being played; an owner change is stamped with the turn it shows in.
+inline bool planetRecentlyOccupied(const CPlanet& p, int turn) {
+    return p.lastoccupation > 0 && turn - p.lastoccupation <= 3;
+}
+
 class CPlanetOwner {
 public:
     int32_t unit[10];

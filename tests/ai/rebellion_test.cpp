@@ -2,6 +2,7 @@
 #include "ai/aimilitary.h"
 #include "ai/influence.h"
 #include "ai/rebellion.h"
+#include "battle/battle.h"
 #include "tests/ai/ai_fixture.h"
 #include "model/planet.h"
 
@@ -82,7 +83,7 @@ TEST_F(AiRebellion, OutbreakTakesTheLeastLoyalPlanetAndItsDefence) {
     EXPECT_EQ(countReports("Rebellion in progress"), 1);
     EXPECT_EQ(rebelPlanets(), 1) << "10 planets: one first takeover";
     EXPECT_EQ(Planet[7].owner, REBELOWNERID);
-    EXPECT_EQ(Planet[7].lastoccupation, Game.turn);
+    EXPECT_EQ(Planet[7].lastoccupation, Game.turn + 1); // the turn this end of turn ends in
     EXPECT_EQ(Military[defence].owner, REBELOWNERID);
     EXPECT_EQ(Military[loyal].planetdst, 1) << "the loyal squadron warps to the capital";
     EXPECT_EQ(Military[loyal].eta, Game.turn + 6);
@@ -98,6 +99,46 @@ TEST_F(AiRebellion, OutbreakTakesTheLeastLoyalPlanetAndItsDefence) {
         }
     EXPECT_EQ(protect, 1);
     EXPECT_EQ(offence, 2);
+}
+
+// A planet the rebels take and one invaded in the same end of turn carry
+// the same stamp, and "recently occupied" lasts three turns for both, on the
+// planet screen and for the rebels' own choice.
+TEST_F(AiRebellion, TakeoversAndInvasionsCountRecentOccupationAlike) {
+    Game.turn = 49; // the computer players' pass of the end of turn that ends in turn 50
+    Planet[7].loyalty = 10;
+    Game.rebellionreadiness = 100;
+    aiProcessRebels();
+    ASSERT_EQ(Planet[7].owner, REBELOWNERID);
+    Game.turn = 50; // the battles of the same end of turn
+    battleTakeoverPlanet(9, 11);
+    EXPECT_EQ(Planet[7].lastoccupation, 50);
+    EXPECT_EQ(Planet[9].lastoccupation, 50);
+    // Two turns ago: military rule; four turns ago: none; never stamped: none.
+    const struct {
+        int lastoccupation, turn;
+        bool recent;
+    } rows[] = {{50, 50, true}, {50, 52, true}, {50, 53, true}, {50, 54, false}, {0, 2, false}, {-99, 1, false}};
+    for (const auto& r : rows) {
+        CPlanet p;
+        p.lastoccupation = r.lastoccupation;
+        EXPECT_EQ(planetRecentlyOccupied(p, r.turn), r.recent) << r.lastoccupation << " at " << r.turn;
+    }
+    // Later takeovers pass over planets taken in the last three turns: in the
+    // pass that ends in turn 60, a planet taken in turn 57 is spared, one
+    // taken in turn 56 is not.
+    Game.turn = 59;
+    Game.rebellionturn = 1;
+    for (int p = 2; p <= 10; p++) {
+        if (Planet[p].owner != PLAYEROWNERID) continue;
+        Planet[p].lastoccupation = 57;
+        Planet[p].loyalty = 80;
+    }
+    Planet[4].lastoccupation = 56;
+    aiProcessRebels();
+    ASSERT_EQ(Game.rebellionturn, 2);
+    EXPECT_EQ(Planet[4].owner, REBELOWNERID);
+    for (int p : {2, 3, 5, 6, 8, 10}) EXPECT_EQ(Planet[p].owner, PLAYEROWNERID) << p;
 }
 
 TEST_F(AiRebellion, PhasesReportsAndNoEndBeforeTheTakeoverPhaseIsOver) {
