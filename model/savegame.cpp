@@ -16,6 +16,7 @@
 #include "model/folders.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "interface/report_records.h"
 
 #include <cerrno>
@@ -540,6 +541,31 @@ static void saveCheckLists(CSaveCheck& k) {
     });
 }
 
+// Every number of every stored record against its range (model/savefields):
+// a value no game reaches (a turn of two billion, a NaN, an amount near the
+// int limits) would overflow the turn code that adds it up.
+static void saveCheckRecords(CSaveCheck& k, int record, size_t offset, size_t n) {
+    const size_t size = saveRecordFields(record).size;
+    for (size_t i = 0; i < n && !k.failure; i++)
+        if (const CSaveField* f = saveFieldsCheck(record, k.L.data + offset + i * size, nullptr))
+            k.fail(f->name, (int)i);
+}
+
+static void saveCheckValues(CSaveCheck& k) {
+    const CSaveLayout& L = k.L;
+    saveCheckRecords(k, SAVEREC_GAME, L.offGame, 1);
+    saveCheckRecords(k, SAVEREC_RULES, L.offRules, 1);
+    saveCheckRecords(k, SAVEREC_OWNER, L.offOwners, (size_t)L.ownerMax + 1);
+    saveCheckRecords(k, SAVEREC_DIPLOMACY, L.offDiplomacy, (size_t)OWNER_HARD_NUM * OWNER_HARD_NUM);
+    saveCheckRecords(k, SAVEREC_PLANET, L.offPlanets, (size_t)L.planetMax + 1);
+    saveCheckRecords(k, SAVEREC_PLANETOWNER, L.offPlanetOwners, ((size_t)L.planetMax + 1) * ((size_t)L.ownerMax + 1));
+    static const int LIST_RECORD[LIST_NUM] = {
+        SAVEREC_FLEET,        SAVEREC_MILITARY,      SAVEREC_STACK,    SAVEREC_SHIP,      SAVEREC_SHIPDESIGN,
+        SAVEREC_FLEETSHIPDESIGN, SAVEREC_BATTLE,     SAVEREC_BATTLESIDE, SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD,
+        SAVEREC_RESEARCH,     SAVEREC_PERSONNEL,     SAVEREC_AUDIENCE, SAVEREC_STORYLINE};
+    for (int i = 0; i < LIST_NUM; i++) saveCheckRecords(k, LIST_RECORD[i], L.list[i].offset, (size_t)L.list[i].count);
+}
+
 // Report kinds whose targets the report page uses as indexes.
 // A report with a bad target drops the whole section, like a damaged one.
 static void saveCheckReports(CSaveLayout& L) {
@@ -684,6 +710,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckOwners(k);
     saveCheckPlanets(k);
     saveCheckLists(k);
+    saveCheckValues(k);
     if (k.failure) {
         char why[160];
         snprintf(why, sizeof(why), "%s out of range (entry %d)", k.failure, k.failIndex);

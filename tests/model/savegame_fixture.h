@@ -17,8 +17,10 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/reset.h"
+#include "model/savefields.h"
 #include "model/savegame.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +35,39 @@ inline void noise(void* p, size_t n, uint32_t& s) {
         s = s * 1664525u + 1013904223u;
         b[i] = (unsigned char)(s >> 24);
     }
+}
+
+// Brings every number of a record into the range a saved game allows
+// (noise is folded, not replaced, so the bytes stay varied).
+inline void foldIntoRange(int record, void* rec) {
+    const CSaveRecordFields& r = saveRecordFields(record);
+    unsigned char* b = (unsigned char*)rec;
+    for (size_t i = 0; i < r.num; i++) {
+        const CSaveField& f = r.field[i];
+        if (!f.checked) continue;
+        const long long span = (long long)f.hi - f.lo + 1;
+        for (uint32_t k = 0; k < f.count; k++) {
+            if (f.kind == SAVEFIELD_INT) {
+                int32_t v;
+                memcpy(&v, b + f.offset + 4 * k, 4);
+                v = (int32_t)(f.lo + (((long long)v - f.lo) % span + span) % span);
+                memcpy(b + f.offset + 4 * k, &v, 4);
+            } else if (f.kind == SAVEFIELD_FLOAT) {
+                float v;
+                memcpy(&v, b + f.offset + 4 * k, 4);
+                if (!(v >= (float)f.lo && v <= (float)f.hi)) v = (float)f.lo + (v == v ? fmodf(fabsf(v), (float)(span - 1)) : 0.0f);
+                memcpy(b + f.offset + 4 * k, &v, 4);
+            } else {
+                int v = f.kind == SAVEFIELD_BYTE ? (int)(signed char)b[f.offset + k] : (int)b[f.offset + k];
+                b[f.offset + k] = (unsigned char)(f.lo + ((v - f.lo) % span + span) % span);
+            }
+        }
+    }
+}
+
+template <class T>
+inline void foldList(int record, std::vector<T>& v) {
+    for (T& t : v) foldIntoRange(record, &t);
 }
 
 template <class T>
@@ -91,6 +126,32 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     noiseList(Personnel, 50, s, noisy);
     noiseList(Audience, 5, s, noisy);
     noiseList(Storyline, 4, s, noisy);
+    if (noisy) {
+        foldIntoRange(SAVEREC_GAME, &Game);
+        foldIntoRange(SAVEREC_RULES, &Gamerules);
+        for (int o = 0; o < OWNER_HARD_NUM; o++) {
+            foldIntoRange(SAVEREC_OWNER, &Owner[o]);
+            for (int b = 0; b < OWNER_HARD_NUM; b++) foldIntoRange(SAVEREC_DIPLOMACY, &Diplomacy[o][b]);
+        }
+        for (int p = 0; p < P; p++) {
+            foldIntoRange(SAVEREC_PLANET, &Planet[p]);
+            for (int o = 0; o < O; o++) foldIntoRange(SAVEREC_PLANETOWNER, &PlanetOwner[p][o]);
+        }
+        foldList(SAVEREC_FLEET, Fleet);
+        foldList(SAVEREC_MILITARY, Military);
+        foldList(SAVEREC_STACK, MilitaryStack);
+        foldList(SAVEREC_SHIP, Ship);
+        foldList(SAVEREC_SHIPDESIGN, ShipDesign);
+        foldList(SAVEREC_FLEETSHIPDESIGN, FleetShipDesign);
+        foldList(SAVEREC_BATTLE, Battle);
+        foldList(SAVEREC_BATTLESIDE, BattleSide);
+        foldList(SAVEREC_BATTLERESULT, BattleResult);
+        foldList(SAVEREC_RESEARCHFIELD, ResearchField);
+        foldList(SAVEREC_RESEARCH, Research);
+        foldList(SAVEREC_PERSONNEL, Personnel);
+        foldList(SAVEREC_AUDIENCE, Audience);
+        foldList(SAVEREC_STORYLINE, Storyline);
+    }
     const int nFleet = (int)Fleet.size(), nMil = (int)Military.size(), nStack = (int)MilitaryStack.size();
     const int nDesign = (int)ShipDesign.size(), nBattle = (int)Battle.size(), nField = (int)ResearchField.size();
     const int nPers = (int)Personnel.size();
@@ -248,13 +309,10 @@ inline void reset() {
 }
 
 // Every byte of the saved model (records, limits, lists, reports and the
-// header the save browser shows): equal vectors mean an unchanged game.
-// The second form reuses `out`'s memory (for loops over many files).
-inline void modelBytes(std::vector<unsigned char>& out) {
-    out.clear();
-    auto put = [&](const void* p, size_t n) {
-        out.insert(out.end(), (const unsigned char*)p, (const unsigned char*)p + n);
-    };
+// header the save browser shows), block by block: equal bytes mean an
+// unchanged game.
+template <class F>
+inline void forEachModelBlock(F put) {
     auto putInt = [&](int v) { put(&v, sizeof v); };
     put(&SaveFileHeader, sizeof SaveFileHeader);
     putInt(ERA_MAX);
@@ -295,10 +353,67 @@ inline void modelBytes(std::vector<unsigned char>& out) {
     }
 }
 
+// The model's bytes in one vector; this form reuses `out`'s memory (for
+// loops over many files).
+inline void modelBytes(std::vector<unsigned char>& out) {
+    out.clear();
+    forEachModelBlock([&](const void* p, size_t n) {
+        out.insert(out.end(), (const unsigned char*)p, (const unsigned char*)p + n);
+    });
+}
+
+// The model equals `bytes` taken by modelBytes, compared in place.
+inline bool modelEquals(const std::vector<unsigned char>& bytes) {
+    size_t at = 0;
+    bool same = true;
+    forEachModelBlock([&](const void* p, size_t n) {
+        if (!same) return;
+        same = at + n <= bytes.size() && memcmp(bytes.data() + at, p, n) == 0;
+        at += n;
+    });
+    return same && at == bytes.size();
+}
+
 inline std::vector<unsigned char> modelBytes() {
     std::vector<unsigned char> out;
     modelBytes(out);
     return out;
+}
+
+// Where each section of a saved file starts, walked from the sizes in the
+// file (the format's own numbers, not the records' sizeof).
+struct Layout {
+    size_t game, rules, eramax, ownermax, owners, diplomacy, planetmax, planets, planetowners;
+    size_t list[14]; // offset of each list's count
+    size_t reports;
+};
+
+inline Layout walk(const std::vector<unsigned char>& b) {
+    static const size_t LIST_SIZES[14] = {808, 556, 80, 28, 2216, 628, 236, 496, 228, 584, 76, 252, 592, 468};
+    auto getInt = [&b](size_t at) {
+        int32_t v;
+        memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    Layout L;
+    L.game = 216;
+    L.rules = L.game + 12080;
+    L.eramax = L.rules + 1104;
+    L.ownermax = L.eramax + 4;
+    L.owners = L.ownermax + 4;
+    size_t O = (size_t)getInt(L.ownermax) + 1;
+    L.diplomacy = L.owners + O * 4884;
+    L.planetmax = L.diplomacy + 31 * 31 * 1064;
+    L.planets = L.planetmax + 4;
+    size_t P = (size_t)getInt(L.planetmax) + 1;
+    L.planetowners = L.planets + P * 672;
+    size_t at = L.planetowners + P * O * 216;
+    for (int i = 0; i < 14; i++) {
+        L.list[i] = at;
+        at += 4 + (size_t)getInt(at) * LIST_SIZES[i];
+    }
+    L.reports = at;
+    return L;
 }
 
 } // namespace savefixture

@@ -44,35 +44,8 @@ void maskVolatile(Bytes& b) {
     memset(b.data() + offsetof(CSaveFileHeader, year), 0, 6 * 4);
 }
 
-// Where each section of a file starts, walked from the sizes in the file.
-struct Layout {
-    size_t game, rules, eramax, ownermax, owners, diplomacy, planetmax, planets, planetowners;
-    size_t list[14]; // offset of each list's count
-    size_t reports;
-};
-const size_t LIST_SIZES[14] = {808, 556, 80, 28, 2216, 628, 236, 496, 228, 584, 76, 252, 592, 468};
-
-Layout walk(const Bytes& b) {
-    Layout L;
-    L.game = 216;
-    L.rules = L.game + 12080;
-    L.eramax = L.rules + 1104;
-    L.ownermax = L.eramax + 4;
-    L.owners = L.ownermax + 4;
-    size_t O = (size_t)getInt(b, L.ownermax) + 1;
-    L.diplomacy = L.owners + O * 4884;
-    L.planetmax = L.diplomacy + 31 * 31 * 1064;
-    L.planets = L.planetmax + 4;
-    size_t P = (size_t)getInt(b, L.planetmax) + 1;
-    L.planetowners = L.planets + P * 672;
-    size_t at = L.planetowners + P * O * 216;
-    for (int i = 0; i < 14; i++) {
-        L.list[i] = at;
-        at += 4 + (size_t)getInt(b, at) * LIST_SIZES[i];
-    }
-    L.reports = at;
-    return L;
-}
+using savefixture::Layout;
+using savefixture::walk;
 
 class SaveGame : public ::testing::Test {
 protected:
