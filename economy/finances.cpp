@@ -14,6 +14,7 @@
 #include "engine/numeric.h"
 #include "military/upkeep.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 
 namespace {
 long double TURNTAX = 0;
@@ -92,7 +93,8 @@ float financesTurnTax() { return (float)TURNTAX; }
 
 int financesMaintenancePoints() {
     const COwner& pw = Owner[PLAYEROWNERID];
-    return 500 - 20 * Game.difficulty + 5 * pw.numplanet + 10 * truncToInt(pw.producttotal[PRODUCT_MANUFACTURING]);
+    return clampToInt(500 - 20LL * Game.difficulty + 5LL * pw.numplanet +
+                      10 * truncToLong(pw.producttotal[PRODUCT_MANUFACTURING]));
 }
 
 long double financesWeightedPopulation(int q) {
@@ -199,6 +201,6 @@ void financesIncomeEndTurn() {
     productionGasCoverageAfterUpkeep();
     updateCorruption();
     Game.incomelastturn = financesIncome(financesTurnTax());
-    Game.money += Game.incomelastturn;
+    Game.money = clampAmount((long long)Game.money + Game.incomelastturn);
     Debug("[endturn] money balance %+dcr\n", Game.incomelastturn);
 }

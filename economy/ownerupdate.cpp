@@ -11,8 +11,10 @@
 #include "court/personnel_records.h"
 #include "economy/garrison.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "interface/report_records.h"
 #include "military/military.h"
+#include "model/savefields.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/pathfinding.h"
@@ -176,7 +178,10 @@ void updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle() {
 }
 
 void updateOwnerStatsBasedOnPlanetsEndTurnOrBattle() {
-    for (int o = 1; o < OWNER_NUM; o++) Owner[o].pop = Owner[o].alienpop = Owner[o].nativepop = Owner[o].numplanet = 0;
+    // Seven hundred planets of populations a saved game allows add up beyond
+    // an int: sum wide, store clamped.
+    long long pop[OWNER_HARD_NUM] = {}, alienpop[OWNER_HARD_NUM] = {}, nativepop[OWNER_HARD_NUM] = {};
+    for (int o = 1; o < OWNER_NUM; o++) Owner[o].numplanet = 0;
     for (int p = 1; p < PLANET_NUM; p++) {
         const CPlanet& pl = Planet[p];
         if (pl.status < 0) continue;
@@ -184,13 +189,17 @@ void updateOwnerStatsBasedOnPlanetsEndTurnOrBattle() {
             Log.e("Planet owner id (%d) out of range.\n", pl.owner);
             continue;
         }
-        COwner& ow = Owner[pl.owner];
-        ow.numplanet += 1;
+        Owner[pl.owner].numplanet += 1;
         garrisonSetPlanetMaxima(p);
         for (int k = 0; k <= OWNER_MAX; k++) {
-            if (k == pl.owner) ow.pop += PlanetOwner[p][k].pop;
-            else ow.alienpop += PlanetOwner[p][k].pop;
+            if (k == pl.owner) pop[pl.owner] += PlanetOwner[p][k].pop;
+            else alienpop[pl.owner] += PlanetOwner[p][k].pop;
         }
-        ow.nativepop += pl.nativepop;
+        nativepop[pl.owner] += pl.nativepop;
+    }
+    for (int o = 1; o < OWNER_NUM; o++) {
+        Owner[o].pop = clampAmount(pop[o]);
+        Owner[o].alienpop = clampAmount(alienpop[o]);
+        Owner[o].nativepop = clampAmount(nativepop[o]);
     }
 }

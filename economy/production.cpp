@@ -55,7 +55,7 @@ void productionPlanetPass1() {
         if (pl.status < 0 || !planetUsable(p, true)) continue;
         COwner& ow = Owner[pl.owner];
         const int pop = planetWorkers(p).pop;
-        ow.productneed[PRODUCT_FOOD] += ((pop / 100) * (ow.foodusagemultiplier + 100)) / 100;
+        ow.productneed[PRODUCT_FOOD] += ((pop / 100) * (ow.foodusagemultiplier + 100LL)) / 100;
         if (pl.resource != 0) ow.resource[pl.resource] += 1;
         if (pl.owner != PLAYEROWNERID) continue;
         if (Game.empireperk[EMPIREPERK_GEOTHERMALENERGY] && pl.type == PLANETTYPE_LAVA && pl.developmentlevel >= 3.0f)

@@ -10,9 +10,25 @@
 // A colour component kept in 0..255.
 inline int clampToByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
-inline long long truncToLong(long double v) { return (long long)v; }
-inline int truncToInt(long double v) { return (int)v; }
+// A wide sum stored into an int field: kept at the int's limits.
+inline int clampToInt(long long v) { return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : (int)v); }
+
+// Truncations toward zero. A value beyond the target's range (only a sum
+// of extreme figures gets there) is kept at the limit, NaN gives 0:
+// converting either is undefined.
+inline long long truncToLong(long double v) {
+    if (v != v) return 0;
+    if (v >= 9223372036854775807.0L) return INT64_MAX;
+    if (v <= -9223372036854775808.0L) return INT64_MIN;
+    return (long long)v;
+}
+inline int truncToInt(long double v) {
+    if (v != v) return 0;
+    if (v >= 2147483647.0L) return INT32_MAX;
+    if (v <= -2147483648.0L) return INT32_MIN;
+    return (int)v;
+}
 
 // a * f with f as the single-precision constant the rule names, truncated.
-inline int truncMul(long long a, float f) { return (int)((long double)a * (long double)f); }
-inline int truncMul(long long a, double f) { return (int)((long double)a * (long double)f); }
+inline int truncMul(long long a, float f) { return truncToInt((long double)a * (long double)f); }
+inline int truncMul(long long a, double f) { return truncToInt((long double)a * (long double)f); }

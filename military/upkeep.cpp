@@ -6,6 +6,7 @@
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "engine/numeric.h"
+#include "model/savefields.h"
 #include "model/globals.h"
 
 void militaryUpdateSummary()
@@ -78,7 +79,9 @@ void militaryUpdateCrewAndFuelAndUpkeep()
     COwner& p = Owner[PLAYEROWNERID];
     Game.totalcrewneed = 0;
     Game.totalfuelneed = 0;
-    Game.totalshiptonnage = 0;
+    // Ship tonnages and the population a saved game allows add up beyond an
+    // int: sum wide, store clamped.
+    long long tonnage = 0;
     float cm = p.crewusagemultiplier / 100.0f;
     float gm = p.gasusagemultiplier / 100.0f;
     for (const CShip& sh : Ship) {
@@ -91,9 +94,10 @@ void militaryUpdateCrewAndFuelAndUpkeep()
         Game.totalcrewneed += d.crewusemultiplier * (d.sizeclass * 0.1f) / 100 * cm;
         Game.totalcrewneed += d.fighterquantity * 0.001f;
         Game.totalfuelneed += d.gasusemultiplier * (d.sizeclass * 0.02f) / 100 * gm;
-        Game.totalshiptonnage += d.tonnage;
+        tonnage += d.tonnage;
     }
-    Game.totalcrew = (float)((p.pop / 10) * p.crewperpop / 100);
+    Game.totalshiptonnage = clampAmount(tonnage);
+    Game.totalcrew = (float)(((long long)p.pop / 10) * p.crewperpop / 100);
     if (Game.totalcrewneed < 1) Game.totalcrewneed = 1;
     int quality = truncToInt(10.0L * Game.totalcrew / Game.totalcrewneed);
     p.crewquality = quality < 10 ? 10 : (quality > 90 ? 90 : quality);

@@ -41,6 +41,11 @@ enum enum_savefieldkind { SAVEFIELD_INT, SAVEFIELD_FLOAT, SAVEFIELD_BYTE, SAVEFI
 // tonnage...). Real games stay far below it; the turn code adds a few
 // hundred such amounts together in 64 bits or with a guard.
 const int32_t SAVE_AMOUNT_MAX = 100000000;
+// A sum the turn made wide, stored back into an amount field: kept inside
+// the range a saved game may hold, so the game saves and loads again.
+inline int32_t clampAmount(long long v) {
+    return v > SAVE_AMOUNT_MAX ? SAVE_AMOUNT_MAX : (v < -SAVE_AMOUNT_MAX ? -SAVE_AMOUNT_MAX : (int32_t)v);
+}
 // Largest turn a file may hold: a game of a turn a minute for a century.
 const int32_t SAVE_TURN_MAX = 50000000;
 
