@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/savegame.h"
-#include "tests/model/savegame_fixture.h"
+#include "tests/support/wholegame.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,19 +15,23 @@
 
 namespace fuzzgameload {
 
-// The reader alone is fuzzed: the rebuild after a load (other modules'
-// caches and turn code) is switched off while fuzzing and replaying.
+// Replaying only reads: the rebuild after a load (other modules' caches and
+// turn code) is switched off. The fuzz target keeps it on and plays turns.
 inline void disableLoadHooks() {
     SAVEGAME_CLEARHOOK = nullptr;
     SAVEGAME_UPDATEHOOK = nullptr;
 }
 
-// A small valid file of default records written by the game's own writer
-// into `dir` (which must exist and be writable).
+// A real game of 200 planets a few turns in, written by the game's own
+// writer into `dir` (which must exist and be writable, the current folder
+// with the game's data linked in).
 inline std::vector<unsigned char> makeBase(const std::string& dir) {
-    savefixture::fill(12, 2024, false);
-    std::string path = dir + "/base.sav";
+    wholegame::CSetup setup;
+    setup.seed = 4;
+    setup.galaxysize = 0;
     std::vector<unsigned char> out;
+    if (wholegame::newSeededGame(setup) != 0 || wholegame::playTo(3) != 0) return out;
+    std::string path = dir + "/base.sav";
     if (gameSave(path.c_str()) != 0) return out;
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return out;

@@ -16,7 +16,7 @@ namespace {
 
 class SaveGameCorpus : public ::testing::Test {
 protected:
-    TempWorkDir dir;
+    TempWorkDir dir{true};
     void SetUp() override { fuzzgameload::disableLoadHooks(); }
     void TearDown() override {
         // Restored whatever the test's outcome: later tests load with the rebuild.
