@@ -145,7 +145,9 @@ CFinancesIncome financesIncomeParts(float taxsum) {
     r.bureaucracy = truncToInt(t - financesWeightedPopulation(pw.pop) * Game.poptax / 100);
     if (isEdict(EDICT_COMMERCE)) r.commerce = Gamerules.commerceedictbonus * n;
     if (isEdict(EDICT_JUSTICE2)) r.magistrate = 2 * n;
-    r.gross = r.poptax + r.corporatetax + r.imperialtax - r.bureaucracy + r.commerce + r.magistrate;
+    // Parts near the int limits (a saturated truncation) must not wrap the sums.
+    r.gross = clampToInt((long long)r.poptax + r.corporatetax + r.imperialtax - (long long)r.bureaucracy + r.commerce +
+                         r.magistrate);
     r.trade = truncToInt(Game.tradeincome);
     r.corruptionpenalty = financesCorruptionPenalty(Game.corruption);
     r.stabilitypenalty = financesStabilityPenalty(Game.stability);
@@ -155,8 +157,8 @@ CFinancesIncome financesIncomeParts(float taxsum) {
     r.treaties = truncToInt(Game.treatytotalcost);
     r.contracts = financesContractsCost();
     r.budgetupkeep = Game.budgetupkeep;
-    r.balance = truncToInt(r.percent * (long double)(r.gross + r.trade) / 100.0) - r.shipupkeep - r.treaties -
-                r.contracts - r.budgetupkeep;
+    r.balance = clampToInt(truncToLong(r.percent * (long double)((long long)r.gross + r.trade) / 100.0) -
+                           (long long)r.shipupkeep - r.treaties - r.contracts - r.budgetupkeep);
     return r;
 }
 

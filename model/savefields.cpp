@@ -35,6 +35,9 @@
 // Rule multipliers and powers are factors of a few units (the balance file's
 // 0.0001 to 10).
 static const int32_t SAVE_FACTOR_MAX = 1000;
+// Percentages and rates (the budget's effects, the tax): a game keeps them
+// within a few hundred.
+static const int32_t SAVE_PERCENT_MAX = 10000;
 
 // clang-format off
 static const CSaveField FIELDS_GAME[] = {
@@ -52,7 +55,7 @@ static const CSaveField FIELDS_GAME[] = {
     SAVE_INT_IN(CGame, turn, 0, SAVE_TURN_MAX),
     SAVE_INT(CGame, difficulty),
     SAVE_INT(CGame, gamemode),
-    SAVE_FLOAT(CGame, relativedifficulty),
+    SAVE_FLOAT_IN(CGame, relativedifficulty, 0, SAVE_FACTOR_MAX),
     SAVE_INT(CGame, continueaftervictory),
     SAVE_INT(CGame, musictype),
     SAVE_INT(CGame, lastmusictype),
@@ -75,17 +78,17 @@ static const CSaveField FIELDS_GAME[] = {
     SAVE_INT(CGame, numbudgetchangethisera),
     SAVE_INT(CGame, maxbudgetchangeperera),
     SAVE_INT(CGame, budgetupkeep),
-    SAVE_INT(CGame, budgetresearchpointsmodifier),
-    SAVE_INT(CGame, budgetshipaccuracymodifier),
-    SAVE_INT(CGame, budgetshipmaneuveringmodifier),
-    SAVE_INT(CGame, budgetimperialguardmodifier),
-    SAVE_INT(CGame, budgetinfrastructuremodifier),
-    SAVE_INT(CGame, budgetgoodpalaceeventchance),
-    SAVE_INT(CGame, budgetgooddiplomaticeventchance),
-    SAVE_INT(CGame, budgetcivilizedrelationsmodifier),
-    SAVE_INT(CGame, budgetmaxdefence),
-    SAVE_INT(CGame, budgetmaxinfantry),
-    SAVE_INT(CGame, budgetdefencereinforcespeed),
+    SAVE_INT_IN(CGame, budgetresearchpointsmodifier, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetshipaccuracymodifier, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetshipmaneuveringmodifier, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetimperialguardmodifier, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetinfrastructuremodifier, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetgoodpalaceeventchance, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetgooddiplomaticeventchance, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetcivilizedrelationsmodifier, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetmaxdefence, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetmaxinfantry, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
+    SAVE_INT_IN(CGame, budgetdefencereinforcespeed, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
     SAVE_FLOAT(CGame, budgetclaimgenerationspeed),
     SAVE_FLOAT(CGame, budgetpalaceprestigegain),
     SAVE_INT_ANY(CGame, _RESERVEDbudgetmodifier),
@@ -125,7 +128,7 @@ static const CSaveField FIELDS_GAME[] = {
     SAVE_INT(CGame, totalshiptonnage),
     SAVE_INT(CGame, shipupkeep),
     SAVE_INT(CGame, shipupkeeptier),
-    SAVE_INT(CGame, poptax),
+    SAVE_INT_IN(CGame, poptax, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
     SAVE_INT(CGame, taxbonus),
     SAVE_FLOAT(CGame, shipyardcapacity),
     SAVE_FLOAT(CGame, minerals),
@@ -289,8 +292,8 @@ static const CSaveField FIELDS_OWNER[] = {
     SAVE_I8(COwner, raceicon),
     SAVE_I8(COwner, raceportrait),
     SAVE_INT(COwner, race),
-    SAVE_FLOAT(COwner, racepopmultiplier),
-    SAVE_FLOAT(COwner, racebirthratemultiplier),
+    SAVE_FLOAT_IN(COwner, racepopmultiplier, 0, SAVE_FACTOR_MAX),
+    SAVE_FLOAT_IN(COwner, racebirthratemultiplier, 0, SAVE_FACTOR_MAX),
     SAVE_INT(COwner, homeworld),
     SAVE_INT(COwner, firstownermilitary),
     SAVE_INT(COwner, lastownermilitary),
@@ -405,7 +408,7 @@ static const CSaveField FIELDS_OWNER[] = {
     SAVE_INT(COwner, crewperpop),
     SAVE_INT(COwner, luxuryfromresource),
     SAVE_INT(COwner, luxuryfromtechnology),
-    SAVE_INT_ANY(COwner, _luxuryfromtradeUNUSED),
+    SAVE_INT(COwner, _luxuryfromtradeUNUSED),
     SAVE_INT(COwner, crewquality),
     SAVE_INT(COwner, pdbonus),
     SAVE_INT(COwner, hpbonus),
