@@ -1,7 +1,9 @@
 // Defaults and member operations of the planet, planet-owner and diplomacy records.
 #include "model/planet.h"
 
+#include "engine/numeric.h"
 #include "model/globals.h"
+#include "model/savefields.h"
 #include "model/textcopy.h"
 
 #include <iterator>
@@ -123,14 +125,14 @@ void CDiplomacy::clear() {
 void CDiplomacy::update() {
     validconquesttarget = bordertension > 0 ? 1 : 0;
     if (truce) validconquesttarget = 0;
-    anger = baseanger + recentanger;
-    fear = basefear + recentfear;
+    anger = clampAmount((long long)baseanger + recentanger);
+    fear = clampAmount((long long)basefear + recentfear);
     // relations / 100 is a fraction: compute in floating point, truncate once.
     long double share = (long double)anger * ((long double)relations / 100.0L);
     if (anger >= 0)
-        threat = (int32_t)((long double)anger - share);
+        threat = clampAmount(truncToLong((long double)anger - share));
     else
-        threat = (int32_t)((long double)anger + share);
+        threat = clampAmount(truncToLong((long double)anger + share));
 }
 
 void CDiplomacy::endturn() {

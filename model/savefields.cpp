@@ -446,7 +446,7 @@ static const CSaveField FIELDS_DIPLOMACY[] = {
     SAVE_INT(CDiplomacy, fear),
     SAVE_INT(CDiplomacy, basefear),
     SAVE_INT(CDiplomacy, recentfear),
-    SAVE_INT(CDiplomacy, relations),
+    SAVE_INT_IN(CDiplomacy, relations, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX),
     SAVE_INT(CDiplomacy, threat),
     SAVE_INT(CDiplomacy, bordertension),
     SAVE_I8(CDiplomacy, validconquesttarget),
