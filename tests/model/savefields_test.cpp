@@ -62,7 +62,9 @@ TEST(SaveFields, BoundsAreInsideAndOneBeyondIsOut) {
                 int entry = -1;
                 const CSaveField* bad = saveFieldsCheck(r, bytes.data(), &entry);
                 EXPECT_EQ(bad, ok ? nullptr : &f) << f.name << " = " << v;
-                if (!ok) EXPECT_EQ(entry, (int)f.count - 1) << f.name;
+                if (!ok) {
+                    EXPECT_EQ(entry, (int)f.count - 1) << f.name;
+                }
                 memset(&bytes[at], 0, entrySize(f));
             };
             check(f.lo, true);
