@@ -28,9 +28,6 @@
 // Texts and flags: a byte cannot carry a sum out of range.
 #define SAVE_I8(T, f) SAVE_FIELD(T, f, SAVEFIELD_BYTE, 1, 0, 0, 0)
 #define SAVE_U8(T, f) SAVE_FIELD(T, f, SAVEFIELD_UBYTE, 1, 0, 0, 0)
-// A byte used as an index.
-#define SAVE_I8_IN(T, f, lo, hi) SAVE_FIELD(T, f, SAVEFIELD_BYTE, 1, 1, lo, hi)
-#define SAVE_U8_IN(T, f, lo, hi) SAVE_FIELD(T, f, SAVEFIELD_UBYTE, 1, 1, lo, hi)
 
 // Rule multipliers and powers are factors of a few units (the balance file's
 // 0.0001 to 10).
