@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 CEasyDrawSystem EasyDrawSystem;
 SDL_Window* sdlWindow = nullptr;
@@ -33,28 +34,45 @@ const char* WINDOW_ICON = "data/images/system/icon.png";
 bool hasContext() { return g_context != nullptr && sdlWindow != nullptr; }
 
 // ---- OpenGL backend ----
-// The open glBegin(GL_QUADS), and the colour last sent inside it (packed
-// RGBA; most quads of a batch share one colour, so most glColor calls go).
-bool g_glQuadsOpen = false;
-unsigned int g_glBatchColor = 0;
-int g_glQuadsInRun = 0;
+// The quads of the open run, kept in client-side arrays and sent with one
+// glDrawArrays when the run ends: one call per run instead of several per
+// vertex, which is most of what a software renderer's command intake costs.
+struct CGlVertex {
+    float x, y, u, v;
+    unsigned char r, g, b, a;
+};
+std::vector<CGlVertex> g_glRun;
+int g_glRunTextured = 0;
 // Quads after which the driver is told to start drawing what it has: a
 // software renderer then rasterises one part of the frame while the next
 // part is still being sent, instead of all of it at the swap.
 const int GL_QUADS_PER_SUBMIT = 8192;
 
-inline unsigned int packColor(const CDrawVertex& v) {
-    return (unsigned int)v.r | ((unsigned int)v.g << 8) | ((unsigned int)v.b << 16) | ((unsigned int)v.a << 24);
+void glSendRun() {
+    if (g_glRun.empty()) return;
+    if (hasContext()) {
+        const GLsizei stride = (GLsizei)sizeof(CGlVertex);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(2, GL_FLOAT, stride, &g_glRun[0].x);
+        glColorPointer(4, GL_UNSIGNED_BYTE, stride, &g_glRun[0].r);
+        if (g_glRunTextured) {
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, stride, &g_glRun[0].u);
+        }
+        glDrawArrays(GL_QUADS, 0, (GLsizei)g_glRun.size());
+        if (g_glRunTextured) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        // Immediate-mode callers after us get white, as after glColor(1,1,1,1).
+        glColor4ub(255, 255, 255, 255);
+    }
+    g_glRun.clear();
 }
 
-// Ends an open glBegin. Every other backend call starts with it, so even a
-// caller that skipped easydrawFlush never issues a call OpenGL refuses
-// between glBegin and glEnd.
-void glEndQuads() {
-    if (!g_glQuadsOpen) return;
-    g_glQuadsOpen = false;
-    if (hasContext()) glEnd();
-}
+// Ends the open run. Every other backend call starts with it, so the quads
+// are drawn before any texture or state change that follows them.
+void glEndQuads() { glSendRun(); }
 
 unsigned int glCreateTextureImpl(int w, int h, const unsigned char* rgba, int linear) {
     glEndQuads();
@@ -110,27 +128,13 @@ void glEnableTextureImpl(int on) {
 
 void glQuadImpl(const CDrawVertex* c, int textured) {
     if (!hasContext()) return;
-    if (g_glQuadsOpen && g_glQuadsInRun >= GL_QUADS_PER_SUBMIT) {
-        glEnd();
-        glFlush();
-        g_glQuadsOpen = false;
+    if (!g_glRun.empty() && (g_glRunTextured != textured || (int)g_glRun.size() >= 4 * GL_QUADS_PER_SUBMIT)) {
+        const bool full = g_glRunTextured == textured;
+        glSendRun();
+        if (full) glFlush();
     }
-    if (!g_glQuadsOpen) {
-        glBegin(GL_QUADS);
-        g_glQuadsOpen = true;
-        g_glQuadsInRun = 0;
-        g_glBatchColor = ~packColor(c[0]); // forces the first glColor
-    }
-    for (int i = 0; i < 4; i++) {
-        unsigned int col = packColor(c[i]);
-        if (col != g_glBatchColor) {
-            glColor4ub(c[i].r, c[i].g, c[i].b, c[i].a);
-            g_glBatchColor = col;
-        }
-        if (textured) glTexCoord2f(c[i].u, c[i].v);
-        glVertex2f(c[i].x, c[i].y);
-    }
-    g_glQuadsInRun++;
+    g_glRunTextured = textured;
+    for (int i = 0; i < 4; i++) g_glRun.push_back({c[i].x, c[i].y, c[i].u, c[i].v, c[i].r, c[i].g, c[i].b, c[i].a});
 }
 
 void glLineImpl(const CDrawVertex* e) {
