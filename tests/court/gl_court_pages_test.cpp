@@ -119,19 +119,7 @@ protected:
 
 TEST_P(GlCourtPagesTest, CourtAudienceAndPortraits) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
-    step();
-    Settings.setup_galaxysize = 1;
-    Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
-    MAIN_MODE = 4;
-    MAINMODE_JUSTCHANGED = 1;
-    step();
-    ASSERT_GT(Owner[PLAYEROWNERID].numplanet, 0);
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
     Log.status = 0;
     L_MODE = 0;
 
@@ -257,18 +245,7 @@ TEST_P(GlCourtPagesTest, CourtAudienceAndPortraits) {
 // projects: the options stand inside the dialog, above its footer line.
 TEST_P(GlCourtPagesTest, AudienceDialogsKeepTheirOptionsAboveTheFooter) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
-    step();
-    Settings.setup_galaxysize = 1;
-    Owner[PLAYEROWNERID].type = 0;
-    MAIN_MODE = 4;
-    MAINMODE_JUSTCHANGED = 1;
-    step();
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
     L_MODE = 0;
     for (int t = 0; t < 30 && !Game.audiencethisturn; t++) endTurn();
     ASSERT_EQ(Game.audiencethisturn, 1);

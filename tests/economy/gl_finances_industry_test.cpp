@@ -53,19 +53,7 @@ protected:
 
 TEST_P(GlFinancesIndustryTest, TabsButtonsAndATurn) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
-    gl.step();
-    Settings.setup_galaxysize = 1; // a small galaxy keeps the test quick
-    Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
-    MAIN_MODE = 4;
-    MAINMODE_JUSTCHANGED = 1;
-    gl.step();
-    ASSERT_GT(Owner[PLAYEROWNERID].numplanet, 0);
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { gl.step(); }));
     Log.status = 0;
 
     // Taxes: the five tax buttons; "Very high" sets the highest level.

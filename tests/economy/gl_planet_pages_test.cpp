@@ -72,18 +72,7 @@ protected:
 
 TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
-    gl.step();
-    Settings.setup_galaxysize = 1;
-    Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
-    MAIN_MODE = 4;
-    MAINMODE_JUSTCHANGED = 1;
-    gl.step();
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { gl.step(); }));
     const int cap = Game.capitalplanetid;
     ASSERT_GT(cap, 0);
     Log.status = 0;
@@ -197,18 +186,7 @@ TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
 // marker below it, and the grid stays inside the page.
 TEST_P(GlPlanetPagesTest, OverviewSquadronGridKeepsItsFiguresApart) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
-    gl.step();
-    Settings.setup_galaxysize = 1;
-    Owner[PLAYEROWNERID].type = 0;
-    MAIN_MODE = 4;
-    MAINMODE_JUSTCHANGED = 1;
-    gl.step();
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { gl.step(); }));
     const int cap = Game.capitalplanetid;
     ASSERT_GT(cap, 0);
     for (int k = 0; k < 8; k++) militaryAddForces(militaryCreate(1 + k % 3, cap, PLAYEROWNERID), 1, 10 + k, SHIPORDER_ACTIVE);

@@ -45,20 +45,7 @@ protected:
         inputReset();
     }
     void start(int w, int h) {
-        TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" +
-                                                 std::to_string(h) +
-                                                 "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-        char arg0[] = "velkaran";
-        char* argv[] = {arg0};
-        mainStartup(1, argv);
-        ASSERT_EQ(easydrawHasContext(), 1);
-        step();
-        Settings.setup_galaxysize = 1; // a small galaxy keeps the test quick
-        Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
-        MAIN_MODE = 4;
-        MAINMODE_JUSTCHANGED = 1;
-        step();
-        ASSERT_GT(Owner[PLAYEROWNERID].numplanet, 0);
+        ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
         Log.status = 0;
     }
     void stop() {

@@ -95,19 +95,7 @@ protected:
 
 TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
-    step();
-    Settings.setup_galaxysize = 1; // a small galaxy keeps the test quick
-    Owner[PLAYEROWNERID].type = 0; // the frame builds a new game on its first frame
-    MAIN_MODE = 4;
-    MAINMODE_JUSTCHANGED = 1;
-    step();
-    ASSERT_GT(Owner[PLAYEROWNERID].numplanet, 0);
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
     Settings.audienceblockendturn = 0;
     L_MODE = 0;
     step();
@@ -265,18 +253,7 @@ TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
 // the sub-page, scrolling, and the scroller reaches the last stack.
 TEST_P(GlFleetPagesTest, SquadronDetailsListScrollsInsideItsPanel) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
-    step();
-    Settings.setup_galaxysize = 1;
-    Owner[PLAYEROWNERID].type = 0;
-    MAIN_MODE = 4;
-    MAINMODE_JUSTCHANGED = 1;
-    step();
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
     Settings.audienceblockendturn = 0;
     const int sq = militaryCreate(1, Fleet[1].hq, PLAYEROWNERID);
     militaryAddForces(sq, 1, 40, SHIPORDER_ACTIVE);

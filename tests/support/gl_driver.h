@@ -7,7 +7,9 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
+#include "model/globals.h"
 #include "spine/mainloop.h"
+#include "tests/support/testenv.h"
 #include "tests/engine/event_fixtures.h"
 
 #include <SDL2/SDL_image.h>
@@ -15,8 +17,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
+
+// Starts the program in a w x h window at the main menu, then enters the game
+// with the smallest galaxy, which the in-game frame builds on its first
+// frame; `step` runs one frame of the test's loop. Call it through
+// ASSERT_NO_FATAL_FAILURE.
+inline void glStartSmallGame(int w, int h, const std::function<void()>& step) {
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    step();
+    Settings.setup_galaxysize = 1;
+    Owner[PLAYEROWNERID].type = 0;
+    MAIN_MODE = 4;
+    MAINMODE_JUSTCHANGED = 1;
+    step();
+    ASSERT_GT(Owner[PLAYEROWNERID].numplanet, 0);
+}
 
 class CGlDriver {
 public:
