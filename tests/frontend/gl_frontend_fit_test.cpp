@@ -41,12 +41,7 @@ protected:
 
 TEST_P(GlFrontendFitTest, EveryMenuPageFitsTheWindow) {
     const int W = GetParam().first, H = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(W) + "\nheight=" + std::to_string(H) +
-                                             "\n[config]\nskiptomode=3\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
+    ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(W, H, ""));
     step();
     step();
     ASSERT_EQ(MAIN_MODE, 3);

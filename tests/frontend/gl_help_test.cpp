@@ -3,6 +3,9 @@
 // the context help of three pages through their frames' help buttons, and
 // the developer panel's tabs. Run at two screen sizes; with VELKARAN_SHOTS
 // set, each stop is saved there as a BMP.
+#include "economy/finances_page.h"
+#include "economy/industry_page.h"
+#include "military/fleet_pages.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -19,6 +22,7 @@
 #include "model/globals.h"
 #include "newgame/newgame.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -46,6 +50,11 @@ protected:
         inputReset();
         helpResetForTests();
         devPanelResetForTests();
+        // Pages keep the help page of the tab chosen last; an earlier test in
+        // this process may have left them on another tab.
+        financesPageResetForTests();
+        industryPageResetForTests();
+        fleetPagesResetForTests();
     }
     void TearDown() override {
         MAIN_MODE = 1;
@@ -105,12 +114,7 @@ TEST_P(GlHelpTest, HelpKeyHubChapterContextHelpAndDeveloperPanel) {
     const int w = GetParam().first, h = GetParam().second;
     // The large screen only adds pictures to look at; the road is the same.
     if (w > 1024 && !getenv("VELKARAN_SHOTS")) GTEST_SKIP() << "set VELKARAN_SHOTS for the 1920x1080 pictures";
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
+    ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(w, h));
     step();
     ASSERT_EQ(MAIN_MODE, 3);
 

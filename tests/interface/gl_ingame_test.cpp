@@ -53,12 +53,7 @@ protected:
 
 TEST_P(GlIngameTest, MainMenuToQuickStartShowsTheNewEmperorReport) {
     const int w = GetParam().first, h = GetParam().second;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
+    ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(w, h));
     step();
     step();
     ASSERT_EQ(MAIN_MODE, 3);

@@ -86,12 +86,7 @@ protected:
 TEST_F(GlPlayTest, TurnsThroughEveryScreen) {
     const char* env = getenv("VELKARAN_PLAY_TURNS");
     const int turns = env ? atoi(env) : 2;
-    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1024\nheight=768\n[config]\nskiptomode=3\n"
-                                         "[gameplay]\ndifficulty=4\ngamemode=1\n");
-    char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    mainStartup(1, argv);
-    ASSERT_EQ(easydrawHasContext(), 1);
+    ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(1024, 768));
     step();
     step();
     click(202); // New Game

@@ -21,17 +21,26 @@
 #include <string>
 #include <vector>
 
-// Starts the program in a w x h window at the main menu, then enters the game
-// with the smallest galaxy, which the in-game frame builds on its first
-// frame; `step` runs one frame of the test's loop. Call it through
-// ASSERT_NO_FATAL_FAILURE.
-inline void glStartSmallGame(int w, int h, const std::function<void()>& step) {
+// The game settings the window tests play with.
+const char* const GL_TEST_GAMEPLAY = "[gameplay]\ndifficulty=4\ngamemode=1\n";
+
+// Starts the program in a w x h window that opens at the main menu, with
+// `extra` appended to its config.ini. Call it through ASSERT_NO_FATAL_FAILURE.
+inline void glStartAtMainMenu(int w, int h, const std::string& extra = GL_TEST_GAMEPLAY) {
     TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
-                                             "\n[config]\nskiptomode=3\n[gameplay]\ndifficulty=4\ngamemode=1\n");
+                                             "\n[config]\nskiptomode=3\n" + extra);
     char arg0[] = "velkaran";
     char* argv[] = {arg0};
     mainStartup(1, argv);
     ASSERT_EQ(easydrawHasContext(), 1);
+}
+
+// Starts the program as glStartAtMainMenu does, then enters the game with
+// the smallest galaxy, which the in-game frame builds on its first frame;
+// `step` runs one frame of the test's loop. Call it through
+// ASSERT_NO_FATAL_FAILURE.
+inline void glStartSmallGame(int w, int h, const std::function<void()>& step) {
+    ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(w, h));
     step();
     Settings.setup_galaxysize = 1;
     Owner[PLAYEROWNERID].type = 0;
