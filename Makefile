@@ -7,11 +7,11 @@ SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-dejavu-extra \
-            libgtest-dev libbenchmark-dev libvorbis-dev
+            libgtest-dev libbenchmark-dev libvorbis-dev clang-format
 
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
-.PHONY: all deps run test bench release debug data clean fuzz soak
+.PHONY: all deps run test bench release debug data clean fuzz soak format style
 
 all: release
 
@@ -47,7 +47,18 @@ debug: deps data
 run: release
 	./$(RELEASE)/velkaran $(ARGS)
 
-test: debug
+# Every C++ file the project tracks (game, tests, benchmarks, fuzz target, tools).
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+
+# Rewrites every file in the house style (.clang-format).
+format: deps
+	clang-format -i $(FORMAT_FILES)
+
+# Fails, naming the lines, when a file differs from the house style.
+style: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES) || { echo "style: run 'make format'"; exit 1; }
+
+test: style debug
 	# A shard that fails is run once more: the virtual X server now and then
 	# refuses a window for a moment; a real failure fails both times.
 	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2

@@ -16,8 +16,8 @@
 #include "military/military.h"
 #include "military/ship.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <vector>
 

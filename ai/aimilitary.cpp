@@ -26,7 +26,8 @@ int planetValid(int p) { return p >= 0 && p < PLANET_NUM; }
 
 CAiSlotBounds aiReinforceSlotBounds(int slot, float power) {
     if (slot < 1 || slot > 5) return {0, 0};
-    return {truncToInt((long double)power * SLOT_FACTOR_LO[slot]), truncToInt((long double)power * SLOT_FACTOR_HI[slot])};
+    return {truncToInt((long double)power * SLOT_FACTOR_LO[slot]),
+            truncToInt((long double)power * SLOT_FACTOR_HI[slot])};
 }
 
 int aiCreateMilitary(int owner, int planet, float power) {
@@ -56,8 +57,8 @@ void aiReinforceMilitary(int id, float power) {
     power = (float)((long double)power + (long double)random(0, 100) * 0.01L);
     const COwner& w = Owner[m.owner];
     const int design[6] = {0, w.shipdesign1, w.shipdesign2, w.shipdesign3, w.shipdesign4, w.shipdesign5};
-    const float volume[6] = {0, w.shipdesignvolume1, w.shipdesignvolume2, w.shipdesignvolume3, w.shipdesignvolume4,
-                             w.shipdesignvolume5};
+    const float volume[6] = {
+        0, w.shipdesignvolume1, w.shipdesignvolume2, w.shipdesignvolume3, w.shipdesignvolume4, w.shipdesignvolume5};
     for (int k = 1; k <= 5; k++) {
         if (design[k] == 0) continue;
         CAiSlotBounds b = aiReinforceSlotBounds(k, power);

@@ -3,8 +3,8 @@
 
 #include "ai/influence.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 void aiSetupPregame() {
     for (int n = 1; n < PLANET_NUM; n++)

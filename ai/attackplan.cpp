@@ -3,15 +3,15 @@
 // turn, so battles find it before the plan expires at the next pass.
 #include "ai/attackplan.h"
 
-#include "ai/aimilitary.h"
 #include "ai/ai.h"
+#include "ai/aimilitary.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 std::vector<CAIplan> AIplan;
 
@@ -139,8 +139,8 @@ void aiPlanExecute() {
             if (h == PLAYEROWNERID || h == REBELOWNERID || Settings.intelligenceeverythingisinteresting)
                 addReportPlanet(REPORT_INTELLIGENCEATTACK, p.planet, "Attack imminent!",
                                 "Enemy forces (%s) are going to attack planet %s in the next turn! Estimated power %d.",
-                                (p.owner > 0 && p.owner < OWNER_NUM) ? Owner[p.owner].name : "",
-                                Planet[p.planet].name, p.power);
+                                (p.owner > 0 && p.owner < OWNER_NUM) ? Owner[p.owner].name : "", Planet[p.planet].name,
+                                p.power);
         }
     }
     intelligenceUpdatePlanetWarning();

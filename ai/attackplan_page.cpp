@@ -4,10 +4,10 @@
 #include "ai/attackplan.h"
 
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/text.h"
 #include "interface/page.h"
 #include "interface/starmap.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "model/planet.h"
 

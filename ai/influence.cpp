@@ -6,14 +6,13 @@
 #include "engine/numeric.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 CAiScores aiComputeScores(const CAiScoreInput& in) {
     CAiScores r;
     r.desire = in.historicaldesire;
-    if (in.civilized)
-        r.desire = truncToInt((long double)r.desire + 5.0L * in.claim - 2.0L * in.highestforeignclaim);
+    if (in.civilized) r.desire = truncToInt((long double)r.desire + 5.0L * in.claim - 2.0L * in.highestforeignclaim);
     r.desire += 3 * in.cntF - 2 * in.cntE - in.cntN;
     if (in.holds) {
         r.defence = in.importance > 9 ? 6 : 1;

@@ -13,8 +13,8 @@
 #include "military/military.h"
 #include "military/squadrontravel.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <vector>
 
@@ -254,9 +254,8 @@ void aiProcessRebels() {
     }
 
     const int numplanets = Owner[PLAYEROWNERID].numplanet + Owner[REBELOWNERID].numplanet;
-    const float squadronpower =
-        (float)((long double)(Game.rebellionpower > 10.0f ? Game.rebellionpower : 10.0f) *
-                Gamerules.rebellionmilitarypower / 100);
+    const float squadronpower = (float)((long double)(Game.rebellionpower > 10.0f ? Game.rebellionpower : 10.0f) *
+                                        Gamerules.rebellionmilitarypower / 100);
 
     if (!Game.rebellioninprogress) return;
     if (Owner[REBELOWNERID].numplanet <= 0 && Game.rebellionturn > tl[0]) {

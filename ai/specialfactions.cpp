@@ -14,8 +14,8 @@
 #include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ int foreignNeighbours(int n, int o, int* out) {
     }
     return cnt;
 }
-
 
 } // namespace
 
@@ -179,16 +178,17 @@ void aiProcessParasites() {
         if (forcestartcycle || (w.cyclephase == 0 && w.cycleturn > 49)) {
             w.cyclephase = 1;
             w.cycleturn = 0;
-            addReportImage(REPORT_EVENT, IMAGE_PARASITES, "Parasites waken up",
-                           "%s have waken up from their hibernation and they are hungry. They are a cyclic race, most "
-                           "of the time they hibernate on their homeplanet but once in a while they wake up and go on a "
-                           "breeding spree infesting nearby planets. Then they go back to their nest.",
-                           w.name);
+            addReportImage(
+                REPORT_EVENT, IMAGE_PARASITES, "Parasites waken up",
+                "%s have waken up from their hibernation and they are hungry. They are a cyclic race, most "
+                "of the time they hibernate on their homeplanet but once in a while they wake up and go on a "
+                "breeding spree infesting nearby planets. Then they go back to their nest.",
+                w.name);
         } else if (w.cyclephase != 0 && w.cycleturn > 14) {
             w.cyclephase = 0;
             w.cycleturn = 0;
-            addReportImage(REPORT_EVENT, IMAGE_PARASITES, "Parasites hibernated", "%s have went into hibernation again.",
-                           w.name);
+            addReportImage(REPORT_EVENT, IMAGE_PARASITES, "Parasites hibernated",
+                           "%s have went into hibernation again.", w.name);
         }
 
         if (w.cyclephase == 0) {

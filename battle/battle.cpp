@@ -19,8 +19,7 @@ int battleIsValid(int id) { return id >= 0 && id < (int)Battle.size(); }
 
 } // namespace
 
-void battleCreateNew(int type, int planet)
-{
+void battleCreateNew(int type, int planet) {
     if (planet == 0) {
         Log.e("battleCreateNew - planet #0\n");
         return;
@@ -35,8 +34,7 @@ void battleCreateNew(int type, int planet)
     Game.playerhasbattle = 1;
 }
 
-void battleAddSideToBattle(int battleid, int mid, CMilitary* m)
-{
+void battleAddSideToBattle(int battleid, int mid, CMilitary* m) {
     if (!battleIsValid(battleid) || m == nullptr) return;
     int side = -1;
     for (int s = 0; s < (int)BattleSide.size(); s++)
@@ -66,8 +64,7 @@ void battleAddSideToBattle(int battleid, int mid, CMilitary* m)
     }
 }
 
-void clearBattle()
-{
+void clearBattle() {
     battleCombatReset();
     Battle.clear();
     BattleSide.clear();
@@ -76,8 +73,7 @@ void clearBattle()
     for (int p = 0; p <= PLANET_MAX && p < PLANET_HARD_NUM; p++) Planet[p].battleinprogress = 0;
 }
 
-void battleEndTurn()
-{
+void battleEndTurn() {
     for (CMilitary& m : Military) m.inbattle = 0;
     clearBattle();
     if (Settings.devignorebattle) return;
@@ -123,8 +119,7 @@ void battleEndTurn()
     }
 }
 
-void battleFightToTheEnd(int battleid)
-{
+void battleFightToTheEnd(int battleid) {
     // The phase counter advances as on the battle screen, so a battle fought
     // at once ends as it would have when watched phase by phase (the distance
     // bonus grows with it).
@@ -134,8 +129,7 @@ void battleFightToTheEnd(int battleid)
     }
 }
 
-void battleAutoRessolveNonPlayerAndOnesideonly()
-{
+void battleAutoRessolveNonPlayerAndOnesideonly() {
     if (Settings.devignorebattle) return;
     for (int n = 0; n < (int)Battle.size(); n++) {
         const CBattle& b = Battle[(size_t)n];
@@ -147,8 +141,7 @@ void battleAutoRessolveNonPlayerAndOnesideonly()
     Game.unressolvedbattle = 0;
 }
 
-int executeSpaceBattle(int battleid, int phase)
-{
+int executeSpaceBattle(int battleid, int phase) {
     if (!battleIsValid(battleid)) return 0;
     if (Battle[(size_t)battleid].status <= 0) return 1;
     int nsides = 0;

@@ -28,15 +28,13 @@ enum {
 
 const char* ownerName(int o) { return o >= 0 && o < OWNER_NUM ? Owner[o].name : ""; }
 
-int battleOfPlanet(int pid)
-{
+int battleOfPlanet(int pid) {
     for (int b = 0; b < (int)Battle.size(); b++)
         if (Battle[(size_t)b].planet == pid) return b;
     return -1;
 }
 
-void crestWithTip(int owner, int x, int y, int si, const char* tip)
-{
+void crestWithTip(int owner, int x, int y, int si, const char* tip) {
     if (owner < 1 || owner > OWNER_MAX) return;
     battleDrawCrest(owner, x, y, si);
     addTooltip(x, y, si, si, tip);
@@ -44,8 +42,7 @@ void crestWithTip(int owner, int x, int y, int si, const char* tip)
 
 } // namespace
 
-void battleDrawCrest(int owner, int x, int y, int si)
-{
+void battleDrawCrest(int owner, int x, int y, int si) {
     if (owner < 1 || owner > OWNER_MAX) return;
     const COwner& o = Owner[owner];
     if (o.crestfixedcolors)
@@ -56,8 +53,7 @@ void battleDrawCrest(int owner, int x, int y, int si)
     gSetColor(255, 255, 255, 255);
 }
 
-void battleShowBattleOverPlanet(int pid)
-{
+void battleShowBattleOverPlanet(int pid) {
     const int x0 = tGetX(), y0 = tGetY();
     const int b = battleOfPlanet(pid);
     if (b < 0 || pid < 1 || pid >= PLANET_NUM) {
@@ -121,10 +117,11 @@ void battleShowBattleOverPlanet(int pid)
             tSetPosition(tx, ry + 20);
             beginTooltip();
             tPrint("Ground invasion progress %d%% ", p.invasionprogress);
-            endTooltip("Ground forces invasion progress, when it reach 100% the planet is taken over\n * Increased each "
-                       "turn a bit due to orbital bombardment\n * Increased each turn significantly based on "
-                       "difference in ground troops\n * If an invader loses the control of the orbit the progress is "
-                       "reset\n(note that some races can take over a planet instantly)");
+            endTooltip(
+                "Ground forces invasion progress, when it reach 100% the planet is taken over\n * Increased each "
+                "turn a bit due to orbital bombardment\n * Increased each turn significantly based on "
+                "difference in ground troops\n * If an invader loses the control of the orbit the progress is "
+                "reset\n(note that some races can take over a planet instantly)");
             crestWithTip(p.invasionowner, tGetX(), ry + 22, 16, ownerName(p.invasionowner));
         }
     } else {

@@ -58,25 +58,23 @@ const int SIDEPANEL_W = 800, SIDEROW_REACH = 370, GROUP_LEFT = 32, GROUP_RIGHT =
 // side boxes take the part of the screen the open page leaves free, so that
 // no panel hides them; the same rules at every window size.
 struct SStage {
-    int cx = 0;          // centre of the free part
-    int spread = 200;    // largest distance of the groups from the planet
-    int panelw = 300;    // width of each Units panel
-    int panely = 0;      // top of the Units panels
-    int shown = 1;       // 0: the free part is too narrow, the battle is not drawn
+    int cx = 0;       // centre of the free part
+    int spread = 200; // largest distance of the groups from the planet
+    int panelw = 300; // width of each Units panel
+    int panely = 0;   // top of the Units panels
+    int shown = 1;    // 0: the free part is too narrow, the battle is not drawn
 };
 
 // Bottom of the rows of side boxes: the player's and the first other side's
 // rows share the top line, every further side adds one.
-int sideRowsBottom()
-{
+int sideRowsBottom() {
     int others = 0;
     for (int sid : battleSidesOf(SELECTED_BATTLE))
         if (BattleSide[(size_t)sid].owner != PLAYEROWNERID) others++;
     return 1 + 48 * std::max(0, others - 1) + 46;
 }
 
-SStage stage()
-{
+SStage stage() {
     const int W = Config.screenwidth;
     SStage s;
     s.cx = W / 2;
@@ -97,14 +95,12 @@ int designOk(int d) { return d > 0 && d < (int)ShipDesign.size(); }
 void namedTextColor(const char* name) { tSetColor(name); }
 
 // The centred text of a line at y.
-void printCentered(int cx, int y, const char* s)
-{
+void printCentered(int cx, int y, const char* s) {
     tSetPosition(cx - tStrlen(s) / 2, y);
     tPrint("%s", s);
 }
 
-void drawImage(const char* file, int x, int y, int w, int h, int mirrored, int alpha)
-{
+void drawImage(const char* file, int x, int y, int w, int h, int mirrored, int alpha) {
     gSetColor(255, 255, 255, alpha);
     if (mirrored) gSetMode(GRAPHICSMODE_FLIPHORIZONTAL, 1);
     gBlit(file, x, y, w, h);
@@ -112,16 +108,14 @@ void drawImage(const char* file, int x, int y, int w, int h, int mirrored, int a
     gSetColor(255, 255, 255, 255);
 }
 
-void bottomBar(int W, int H)
-{
+void bottomBar(int W, int H) {
     GUI.setLayoutColor("GUIlayout-bg");
     GUI.drawLayoutBackground(0, H - 60, W - 1, H - 1);
     GUI.drawLayoutExtrude(5, H - 55, W - 6, H - 6);
     mapNoFocusNoZoomZone(0, H - 60, W - 1, H - 1);
 }
 
-void phaseControls(int W, int H)
-{
+void phaseControls(int W, int H) {
     const int y = H - 50;
     tSetFontSize(16);
     tSetColor(255, 255, 255);
@@ -146,8 +140,7 @@ void phaseControls(int W, int H)
     }
 }
 
-void sideRows(int cx)
-{
+void sideRows(int cx) {
     if (!battleSelectedIsValid()) return;
     int others = 0;
     tSetFontSize(12);
@@ -166,8 +159,7 @@ void sideRows(int cx)
     tSetShadowMode(0);
 }
 
-void phaseCounter(int cx)
-{
+void phaseCounter(int cx) {
     tSetColor(255, 255, 255);
     tSetFontSize(18);
     printCentered(cx, 10, "Phase");
@@ -180,8 +172,7 @@ void phaseCounter(int cx)
 
 // Centred over the battle at y 180, or in the bottom bar when a panel leaves
 // the battle no room.
-void continueButton(const SStage& s)
-{
+void continueButton(const SStage& s) {
     if (!battleShowsContinue()) return;
     tSetFontSize(24);
     const char* label = "Continue [enter]";
@@ -193,8 +184,7 @@ void continueButton(const SStage& s)
     if (GUI.checkEvent(BID_CONTINUE) || SIMPLEKEY == SDLK_RETURN) B_MODE = 0;
 }
 
-void overviewExtras(int W, int H)
-{
+void overviewExtras(int W, int H) {
     if (BATTLE_PHASE > 1) {
         tSetFontSize(16);
         char label[48];
@@ -230,8 +220,7 @@ void overviewExtras(int W, int H)
 
 // The screen for a battle that does not exist (a start-in-battle game before
 // any battle): a line saying so and the way out.
-void noBattle(int W)
-{
+void noBattle(int W) {
     tSetFontSize(20);
     tSetColor(255, 255, 255);
     printCentered(W / 2, 100, "There is no battle to show.");
@@ -241,8 +230,7 @@ void noBattle(int W)
 
 // --- Shared drawing ----------------------------------------------------------
 
-void battleDrawBar(int x, int y, int w, int h, int num, int start)
-{
+void battleDrawBar(int x, int y, int w, int h, int num, int start) {
     ProgressBar.setColor(2, 50, 0, 0);
     ProgressBar.setColor(1, 200, 200, 100);
     ProgressBar.setColor(3, 0, 0, 0);
@@ -250,8 +238,7 @@ void battleDrawBar(int x, int y, int w, int h, int num, int start)
     ProgressBar.render(per, x, y, w, h);
 }
 
-void battleBeginSidePanel(const char* title)
-{
+void battleBeginSidePanel(const char* title) {
     const int H = Config.screenheight;
     GUI.setLayoutColor("GUIlayout-bg");
     GUI.drawLayoutBackground(0, 0, 799, H - 61);
@@ -268,13 +255,11 @@ void battleBeginSidePanel(const char* title)
 
 // --- The screen --------------------------------------------------------------
 
-void runBattle()
-{
+void runBattle() {
     if (B_MODE) showBattle();
 }
 
-void showBattle()
-{
+void showBattle() {
     const int W = Config.screenwidth, H = Config.screenheight;
     battlePrepareIfNeeded();
     drawStarmapBackground();
@@ -305,13 +290,14 @@ void showBattle()
     }
 }
 
-void battleDrawCentralArea(CPlanet* p)
-{
+void battleDrawCentralArea(CPlanet* p) {
     if (!p || !battleSelectedIsValid()) return;
     const SStage s = stage();
     const int cx = s.cx, cy = Config.screenheight / 2;
     const int overview = BS_MODE == 0 || BS_MODE == 9;
-    auto spread = [&](int destroyed) { return std::min(s.spread, battleGroupSpread(overview, BATTLE_PHASE, destroyed)); };
+    auto spread = [&](int destroyed) {
+        return std::min(s.spread, battleGroupSpread(overview, BATTLE_PHASE, destroyed));
+    };
 
     char file[64];
     snprintf(file, sizeof file, "data/images/planet/planet%d.png", (int)p->type);
@@ -391,8 +377,7 @@ void battleDrawCentralArea(CPlanet* p)
     }
 }
 
-void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int direction)
-{
+void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int direction) {
     (void)side;
     (void)cx;
     (void)cy;
@@ -413,8 +398,7 @@ void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int 
 
     battleDrawBar(sx - 32, sy + 14, 64, 8, g.num, g.startnum);
     char tip[700];
-    snprintf(tip, sizeof tip, "%d/%d  %.0f%%", g.num, g.startnum,
-             g.startnum > 0 ? 100.0 * g.num / g.startnum : 0.0);
+    snprintf(tip, sizeof tip, "%d/%d  %.0f%%", g.num, g.startnum, g.startnum > 0 ? 100.0 * g.num / g.startnum : 0.0);
     addTooltip(sx - 32, sy + 14, 64, 8, tip);
 
     // The name starts right of the crest, shadowed to stay readable over the ship.
@@ -433,8 +417,7 @@ void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int 
     tSetColor(255, 255, 255);
 }
 
-void battleDrawSideUnitClassBox(CBattleSide* bs, int type, int x, int y, int w, int h)
-{
+void battleDrawSideUnitClassBox(CBattleSide* bs, int type, int x, int y, int w, int h) {
     if (!bs) return;
     const char* owner = ownerOk(bs->owner) ? Owner[bs->owner].name : "";
     if (type == 1) {
@@ -472,8 +455,7 @@ void battleDrawSideUnitClassBox(CBattleSide* bs, int type, int x, int y, int w, 
     addTooltip(x, y, w, h + 8, tip);
 }
 
-void battleDisplayUnitBox(int type)
-{
+void battleDisplayUnitBox(int type) {
     if (type != 1 && type != 2) {
         Log.e("battledisplay - scroller box current instance requested is invalid - terminated\n");
         return;
@@ -520,9 +502,10 @@ void battleDisplayUnitBox(int type)
         tSetColor(255, 255, 255);
         char tip[256];
         const char* squadron = militaryIsValidId(cs.squadron) ? Military[(size_t)cs.squadron].name : "";
-        snprintf(tip, sizeof tip, "Squadron: %s (%s)\nShip: %s  (%s)\nHP of a single unit %d\nTotal HP left (whole stack) %d",
-                 squadron, ownerOk(cs.owner) ? Owner[cs.owner].name : "", d.name,
-                 getShipDesignSizeclassName(d.sizeclass), cs.unitmaxhp, cs.totalhp);
+        snprintf(tip, sizeof tip,
+                 "Squadron: %s (%s)\nShip: %s  (%s)\nHP of a single unit %d\nTotal HP left (whole stack) %d", squadron,
+                 ownerOk(cs.owner) ? Owner[cs.owner].name : "", d.name, getShipDesignSizeclassName(d.sizeclass),
+                 cs.unitmaxhp, cs.totalhp);
         addTooltip(rx, ry, ex - 26 - rx, rowh - 2, tip); // up to the scroller
     }
     if (rows.empty()) {

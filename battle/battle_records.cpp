@@ -1,8 +1,8 @@
 // Defaults of the saved battle records and their lists.
 #include "battle/battle_records.h"
 
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 std::vector<CBattle> Battle;
 std::vector<CBattleSide> BattleSide;

@@ -20,8 +20,7 @@ const int BID_SIDE = 3100; // + k
 
 // A line of text with its tooltip over the printed width.
 void line(const char* tip, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void line(const char* tip, const char* fmt, ...)
-{
+void line(const char* tip, const char* fmt, ...) {
     char buf[256];
     va_list ap;
     va_start(ap, fmt);
@@ -33,8 +32,7 @@ void line(const char* tip, const char* fmt, ...)
     tNewline();
 }
 
-void header(const char* s)
-{
+void header(const char* s) {
     tSetFontSize(10);
     tSetColor("yellow");
     tPrint("%s", s);
@@ -44,8 +42,7 @@ void header(const char* s)
 
 } // namespace
 
-void battleDisplaySummary()
-{
+void battleDisplaySummary() {
     battleBeginSidePanel("Summary\n");
     if (!battleSelectedIsValid()) return;
     if (BSS_MODE == 0) BSS_MODE = PLAYEROWNERID;
@@ -80,7 +77,8 @@ void battleDisplaySummary()
     tSetFontSize(16);
     tPrint("Units %d\n", bs.units);
     tSetFontSize(14);
-    line("Escort ships (Corvettes, Frigates, Destroyers).\n Smaller ships with lower firepower and quite fragile\n Their "
+    line("Escort ships (Corvettes, Frigates, Destroyers).\n Smaller ships with lower firepower and quite fragile\n "
+         "Their "
          "important role is to escort capital ships. Capital ships with insufficient escort are more prone to suffer "
          "critical hits from the enemy.",
          " Escort ships %d", bs.escortships);
@@ -127,11 +125,12 @@ void battleDisplaySummary()
     line(tip, "Escort coverage %d%%", (int)bs.escortcoverage);
 
     header("\nTactical Bonus\n");
-    snprintf(tip, sizeof tip,
-             "Capital ships provide tactical bonus to a limited number of friendly ships. Each ship gets only one bonus "
-             "(the highest grade bonus available).\nAverage tactical bonus is then calculated which grants bonus to "
-             "accuracy to all squadrons.\n\nAverage Tactical bonus %.2f\n Bonus to accuracy %+d%%",
-             bs.tacticalbonus, bs.accuracybonus_fromtacticalbonus);
+    snprintf(
+        tip, sizeof tip,
+        "Capital ships provide tactical bonus to a limited number of friendly ships. Each ship gets only one bonus "
+        "(the highest grade bonus available).\nAverage tactical bonus is then calculated which grants bonus to "
+        "accuracy to all squadrons.\n\nAverage Tactical bonus %.2f\n Bonus to accuracy %+d%%",
+        bs.tacticalbonus, bs.accuracybonus_fromtacticalbonus);
     line(tip, "Tactical bonus +1 for %d units, +2 for %d units and +3 for %d units", bs.bonustac[1], bs.bonustac[2],
          bs.bonustac[3]);
     line(tip, "Average Tactical bonus %.2f", bs.tacticalbonus);
@@ -147,9 +146,10 @@ void battleDisplaySummary()
     }
 
     header("\nAccuracy modifiers\n");
-    line("Bonus to accuracy from distance.\nEach combat phase the accuracy bonus is increased since ships get closer to "
-         "the enemy.",
-         "Distance %+d%%", bs.accuracybonus_fromdistance);
+    line(
+        "Bonus to accuracy from distance.\nEach combat phase the accuracy bonus is increased since ships get closer to "
+        "the enemy.",
+        "Distance %+d%%", bs.accuracybonus_fromdistance);
     line("Bonus to accuracy from researched technologies.", "Technologies %+d%%", bs.accuracybonus_fromtechs);
 
     header("\nSummary\n");

@@ -25,8 +25,7 @@ const char* ownerName(int o) { return ownerValid(o) ? Owner[o].name : ""; }
 const char* designName(int d) { return designValid(d) ? ShipDesign[(size_t)d].name : ""; }
 
 void appendf(std::string& s, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void appendf(std::string& s, const char* fmt, ...)
-{
+void appendf(std::string& s, const char* fmt, ...) {
     char buf[1024];
     va_list ap;
     va_start(ap, fmt);
@@ -36,8 +35,7 @@ void appendf(std::string& s, const char* fmt, ...)
 }
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* fmt, ...)
-{
+std::string format(const char* fmt, ...) {
     char buf[1024];
     va_list ap;
     va_start(ap, fmt);
@@ -46,16 +44,14 @@ std::string format(const char* fmt, ...)
     return buf;
 }
 
-SBattleLogPiece crest(int owner, int size)
-{
+SBattleLogPiece crest(int owner, int size) {
     SBattleLogPiece p;
     p.crest = ownerValid(owner) && owner > 0 ? owner : 0;
     p.crestsize = size;
     return p;
 }
 
-SBattleLogPiece text(const std::string& s)
-{
+SBattleLogPiece text(const std::string& s) {
     SBattleLogPiece p;
     p.text = s;
     return p;
@@ -67,8 +63,7 @@ const CCombatStack* stackOf(int s) { return s >= 0 && s < (int)CombatStack.size(
 
 // --- The list and its actions ---
 
-int battleIsListed(int b)
-{
+int battleIsListed(int b) {
     if (!battleValid(b)) return 0;
     const CBattle& bt = Battle[(size_t)b];
     if (bt.status == 0) return 0;
@@ -77,8 +72,7 @@ int battleIsListed(int b)
     return playerplanet || Settings.showallbattles || bt.hasplayer ? 1 : 0;
 }
 
-int battleListCount(int* unresolved)
-{
+int battleListCount(int* unresolved) {
     int n = 0, u = 0;
     for (int b = 0; b < (int)Battle.size(); b++)
         if (battleIsListed(b)) {
@@ -89,28 +83,24 @@ int battleListCount(int* unresolved)
     return n;
 }
 
-int battleAnyUnresolved()
-{
+int battleAnyUnresolved() {
     for (const CBattle& b : Battle)
         if (b.status > 0) return 1;
     return 0;
 }
 
-void battleUpdateUnresolvedFlag()
-{
+void battleUpdateUnresolvedFlag() {
     if (!battleAnyUnresolved()) Game.unressolvedbattle = 0;
 }
 
-void battleObserve(int b)
-{
+void battleObserve(int b) {
     if (!battleValid(b)) return;
     SELECTED_BATTLE = b;
     BATTLE_PHASE = 0;
     B_MODE = 2;
 }
 
-void battleAutoResolve(int b)
-{
+void battleAutoResolve(int b) {
     if (!battleValid(b)) return;
     SELECTED_BATTLE = b;
     BATTLE_PHASE = 0;
@@ -118,8 +108,7 @@ void battleAutoResolve(int b)
     battleUpdateUnresolvedFlag();
 }
 
-void battleAutoResolveAll()
-{
+void battleAutoResolveAll() {
     BATTLE_FORCEAUTOBATTLE = 0;
     for (int b = 0; b < (int)Battle.size(); b++) {
         BATTLE_PHASE = 0;
@@ -134,28 +123,24 @@ int battleSelectedIsValid() { return battleValid(SELECTED_BATTLE); }
 
 // Phase 9 is the last: past it (the screen's way out of a battle without the
 // player) Next would only run phases that never finish the battle.
-int battleShowsNextPhase()
-{
+int battleShowsNextPhase() {
     return battleSelectedIsValid() && Battle[(size_t)SELECTED_BATTLE].status > 0 && BATTLE_PHASE < 9;
 }
 
 int battleShowsContinue() { return BATTLE_PHASE > 8 || !battleShowsNextPhase(); }
 
-void battleNextPhase()
-{
+void battleNextPhase() {
     if (!battleShowsNextPhase()) return;
     BATTLE_PHASE++;
     executeSpaceBattle(SELECTED_BATTLE, BATTLE_PHASE);
     battleUpdateUnresolvedFlag();
 }
 
-void battleAutoRemainingPhases()
-{
+void battleAutoRemainingPhases() {
     while (battleShowsNextPhase() && BATTLE_PHASE < 9) battleNextPhase();
 }
 
-void battlePrepareIfNeeded()
-{
+void battlePrepareIfNeeded() {
     if (BATTLE_PHASE != 0 || !battleSelectedIsValid()) return;
     executeSpaceBattle(SELECTED_BATTLE, 0);
     // A finished battle is not prepared again; its page still starts at phase 1.
@@ -164,23 +149,20 @@ void battlePrepareIfNeeded()
 
 // --- The central picture ---
 
-std::vector<int> battleSidesOf(int battleid)
-{
+std::vector<int> battleSidesOf(int battleid) {
     std::vector<int> sides;
     for (int s = 0; s < (int)BattleSide.size(); s++)
         if (BattleSide[(size_t)s].battle == battleid) sides.push_back(s);
     return sides;
 }
 
-int battleSideOfOwner(int battleid, int owner)
-{
+int battleSideOfOwner(int battleid, int owner) {
     for (int s : battleSidesOf(battleid))
         if (BattleSide[(size_t)s].owner == owner) return s;
     return -1;
 }
 
-std::vector<SBattleViewGroup> battleViewGroups(int battleid)
-{
+std::vector<SBattleViewGroup> battleViewGroups(int battleid) {
     std::vector<SBattleViewGroup> out;
     if (!battleValid(battleid)) return out;
     if (battleCombatIsPrepared(battleid)) {
@@ -208,15 +190,13 @@ std::vector<SBattleViewGroup> battleViewGroups(int battleid)
     return out;
 }
 
-int battleGroupSpacing(int groups)
-{
+int battleGroupSpacing(int groups) {
     if (groups > 12) return 35;
     if (groups > 8) return 56;
     return 70;
 }
 
-int battleGroupSpread(int overview, int phase, int destroyed)
-{
+int battleGroupSpread(int overview, int phase, int destroyed) {
     if (!overview) return 200;
     if (destroyed) return 400;
     return 400 - 20 * phase;
@@ -224,8 +204,7 @@ int battleGroupSpread(int overview, int phase, int destroyed)
 
 // --- The side boxes ---
 
-SBattleClassCount battleSideClassCount(int battleid, const CBattleSide& bs, int type)
-{
+SBattleClassCount battleSideClassCount(int battleid, const CBattleSide& bs, int type) {
     SBattleClassCount c;
     if (type == 2) {
         c.num = bs.fighters + bs.heavyfighters;
@@ -254,23 +233,26 @@ SBattleClassCount battleSideClassCount(int battleid, const CBattleSide& bs, int 
     return c;
 }
 
-int battleSideBoxCount(int battleid, const CBattleSide& bs)
-{
+int battleSideBoxCount(int battleid, const CBattleSide& bs) {
     if (!battleValid(battleid)) return 7;
     int p = Battle[(size_t)battleid].planet;
     return p > 0 && p < PLANET_NUM && Planet[p].owner == bs.owner ? 8 : 7;
 }
 
-const char* battleClassBoxName(int type)
-{
-    static const char* const NAMES[] = {"",          "",          "Fighters & Heavy Fighters", "Corvettes",
-                                        "Frigates",  "Destroyers", "Cruisers",                 "Battleships",
+const char* battleClassBoxName(int type) {
+    static const char* const NAMES[] = {"",
+                                        "",
+                                        "Fighters & Heavy Fighters",
+                                        "Corvettes",
+                                        "Frigates",
+                                        "Destroyers",
+                                        "Cruisers",
+                                        "Battleships",
                                         "Planetary installations"};
     return type >= 0 && type <= 8 ? NAMES[type] : "";
 }
 
-const char* battleClassBoxImage(int type)
-{
+const char* battleClassBoxImage(int type) {
     switch (type) {
     case 2: return "data/images/unit/fighters.png";
     case 3:
@@ -285,8 +267,7 @@ const char* battleClassBoxImage(int type)
 
 // --- The summary ---
 
-SBattleSummaryFigures battleSummaryFigures(const CBattleSide& bs)
-{
+SBattleSummaryFigures battleSummaryFigures(const CBattleSide& bs) {
     SBattleSummaryFigures f;
     f.installations = bs.units - bs.escortships - bs.capitalships;
     f.critpenalty = (int)battleEscortCritPenalty(bs.escortcoverage);
@@ -297,16 +278,14 @@ SBattleSummaryFigures battleSummaryFigures(const CBattleSide& bs)
     return f;
 }
 
-int battleSummaryOwner(int bssmode)
-{
+int battleSummaryOwner(int bssmode) {
     if (bssmode <= 0 || bssmode > 30) return PLAYEROWNERID;
     return bssmode;
 }
 
 // --- The battle entry ---
 
-std::string battleCasualtiesTooltip(int battleid)
-{
+std::string battleCasualtiesTooltip(int battleid) {
     std::string s = "Casualties";
     for (int sid : battleSidesOf(battleid)) {
         int o = BattleSide[(size_t)sid].owner;
@@ -328,8 +307,7 @@ std::string battleCasualtiesTooltip(int battleid)
 
 // --- The combat log ---
 
-SBattleLogRow battlelogDescribe(const CCombatLog& l)
-{
+SBattleLogRow battlelogDescribe(const CCombatLog& l) {
     SBattleLogRow row;
     switch (l.type) {
     case COMBATLOG_SQUADRON: {
@@ -349,7 +327,8 @@ SBattleLogRow battlelogDescribe(const CCombatLog& l)
             "since all damage is simultaneous and resolved at the end of combat phase.\n\n Luck means how fortunate or "
             "unfortunate the commander was (ambush, etc). It's rerolled each combat phase.\n Officer's skill is the "
             "competence the squadron leader and his fleet admiral's.\n Planetary defensive installations are commanded "
-            "by planetary governors.\n\n Based on officer's skill and his luck the squadron gets bonus and penalties to "
+            "by planetary governors.\n\n Based on officer's skill and his luck the squadron gets bonus and penalties "
+            "to "
             "accuracy and critical hit chance.";
         break;
     }
@@ -366,7 +345,8 @@ SBattleLogRow battlelogDescribe(const CCombatLog& l)
         row.tooltip =
             "Fighters attack (fighters vs ships)\n\nFighters and Heavy fighters select a random enemy stack and engage "
             "it with intent to drop bombs.\nShips use PD (Point Defense) weapons to fend off attackers (reduce number "
-            "of bombs delivered).\nEach fighters carriers one bomb, each bomb does a fixed amount of damage (by default "
+            "of bombs delivered).\nEach fighters carriers one bomb, each bomb does a fixed amount of damage (by "
+            "default "
             "10 damage) regardless of armor and shield of the target.\nShips use PD (Point Defense) fire to inflict "
             "casualties on the retreating fighters (after they dropped bombs).";
         appendf(row.tooltip, "\n\nPD fire %d\nBombs dropped %d\nDamage per bomb %d", l.i[2], l.i[3], l.i[4]);

@@ -12,8 +12,8 @@
 #include "engine/text.h"
 #include "interface/page.h"
 #include "interface/starmap.h"
-#include "military/military_records.h"
 #include "military/military_draw.h"
+#include "military/military_records.h"
 #include "model/globals.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -34,8 +34,7 @@ int g_listScroll = 0;
 
 } // namespace
 
-void runBattleList()
-{
+void runBattleList() {
     int unresolved = 0;
     const int listed = battleListCount(&unresolved);
     if (listed == 0) {

@@ -22,8 +22,7 @@ std::vector<CCombatGroup> CombatGroup;
 std::vector<CCombatMilitary> CombatMilitary;
 std::vector<CCombatStack> CombatStack;
 
-void battleCombatReset()
-{
+void battleCombatReset() {
     CombatSystem.clear();
     CombatGroup.clear();
     CombatMilitary.clear();
@@ -33,8 +32,7 @@ void battleCombatReset()
 
 int battleCombatIsPrepared(int battleid) { return battleid >= 0 && CombatSystem.battleid == battleid; }
 
-void CCombatSystem::clear()
-{
+void CCombatSystem::clear() {
     memset(sideslist, 0, sizeof(sideslist));
     sidesnum = 0;
     phasedisplayed = 0;
@@ -49,13 +47,11 @@ namespace {
 
 int designIsValid(int d) { return d > 0 && d < (int)ShipDesign.size(); }
 
-int competenceOf(int personnel)
-{
+int competenceOf(int personnel) {
     return (personnel > 0 && personnel < (int)Personnel.size()) ? Personnel[(size_t)personnel].competence : 0;
 }
 
-float officerSkill(const CMilitary& m)
-{
+float officerSkill(const CMilitary& m) {
     if (m.owner != PLAYEROWNERID) return (float)random(1, 12);
     if (m.type == MILTYPE_SQUADRON) {
         // The fleet number comes from saved data: a fleet outside the table has no admirals.
@@ -69,8 +65,7 @@ float officerSkill(const CMilitary& m)
 
 // Every field the phases read starts from zero, so a preparation that stops
 // half-way leaves nothing undefined behind.
-void resetDerivedSideFields(CBattleSide& s)
-{
+void resetDerivedSideFields(CBattleSide& s) {
     // The tallies too: a battle prepared again (left unresolved on the battle
     // screen, then observed or resolved from the list) counts its ships once.
     s.units = 0;
@@ -102,15 +97,13 @@ void resetDerivedSideFields(CBattleSide& s)
     for (int& b : s.bonustac) b = 0;
 }
 
-int findSide(int battleid, int owner)
-{
+int findSide(int battleid, int owner) {
     for (int s = 0; s < (int)BattleSide.size(); s++)
         if (BattleSide[(size_t)s].battle == battleid && BattleSide[(size_t)s].owner == owner) return s;
     return -1;
 }
 
-void gravitonGun(int battleid)
-{
+void gravitonGun(int battleid) {
     int p = Battle[(size_t)battleid].planet;
     if (p < 1 || p >= PLANET_NUM) return;
     int owner = Planet[p].owner;
@@ -138,8 +131,7 @@ void gravitonGun(int battleid)
 
 } // namespace
 
-void executeSpaceBattlePrepare(int battleid)
-{
+void executeSpaceBattlePrepare(int battleid) {
     CombatSystem.sidesnum = 0;
     CombatSystem.battleid = battleid;
     for (int o = 0; o < OWNER_NUM; o++) Owner[o].battlesideid = -1;
@@ -313,8 +305,7 @@ void executeSpaceBattlePrepare(int battleid)
     battleRecalculateBattleSideBonuses(battleid);
 }
 
-void battleRecalculateBattleSideBonuses(int battleid)
-{
+void battleRecalculateBattleSideBonuses(int battleid) {
     for (int k = 0; k < CombatSystem.sidesnum; k++) {
         int sid = CombatSystem.sideslist[k];
         if (!battleSideIsValid(sid)) continue;

@@ -14,8 +14,7 @@ namespace {
 
 int stackIsValid(int s) { return s >= 0 && s < (int)CombatStack.size(); }
 
-CCombatLog newLine(char type)
-{
+CCombatLog newLine(char type) {
     CCombatLog l;
     l.status = 1;
     l.type = type;
@@ -24,13 +23,11 @@ CCombatLog newLine(char type)
 
 } // namespace
 
-int battlelogDetailedEnabled()
-{
+int battlelogDetailedEnabled() {
     return SELECTED_BATTLE >= 0 && SELECTED_BATTLE < (int)Battle.size() && Battle[SELECTED_BATTLE].hasplayer;
 }
 
-void battlelogNewSquadronAction(int combatmilitaryid)
-{
+void battlelogNewSquadronAction(int combatmilitaryid) {
     if (!battlelogDetailedEnabled()) return;
     if (combatmilitaryid < 0 || combatmilitaryid >= (int)CombatMilitary.size()) return;
     const CCombatMilitary& cm = CombatMilitary[combatmilitaryid];
@@ -44,8 +41,7 @@ void battlelogNewSquadronAction(int combatmilitaryid)
     CombatLog.push_back(l);
 }
 
-void battlelogFighterDamage(int owner, int f, int hf, int dstack, int damage, int loses, int pdfire, int hits)
-{
+void battlelogFighterDamage(int owner, int f, int hf, int dstack, int damage, int loses, int pdfire, int hits) {
     if (!battlelogDetailedEnabled()) return;
     CCombatLog l = newLine(COMBATLOG_FIGHTERS);
     l.owner1 = owner;
@@ -64,8 +60,7 @@ void battlelogFighterDamage(int owner, int f, int hf, int dstack, int damage, in
 void battlelogStackDamageEx(int type, int astack, int dstack, int totaldamage, int loses, int escortcoverage,
                             float accuracy, float criticalhitchance, int randomdamage, int mindamage, int maxdamage,
                             int normalhits, int normaldamage, int criticalhits, int criticaldamage, int armor,
-                            int shield, int resistance, float debug1, float debug2, float debug3, float debug4)
-{
+                            int shield, int resistance, float debug1, float debug2, float debug3, float debug4) {
     if (!battlelogDetailedEnabled()) return;
     CCombatLog l = newLine((char)type);
     l.target1 = astack;
@@ -102,13 +97,11 @@ void battlelogStackDamageEx(int type, int astack, int dstack, int totaldamage, i
     CombatLog.push_back(l);
 }
 
-void battlelogStackDamage(int type, int astack, int dstack, int damage, int loses)
-{
+void battlelogStackDamage(int type, int astack, int dstack, int damage, int loses) {
     battlelogStackDamageEx(type, astack, dstack, damage, loses, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-void battlelogSpecial(int bsid, int type, float f1, float f2, float f3, float f4)
-{
+void battlelogSpecial(int bsid, int type, float f1, float f2, float f3, float f4) {
     CCombatLog l = newLine((char)type);
     l.owner1 = battleSideIsValid(bsid) ? BattleSide[(size_t)bsid].owner : 0;
     if (type == COMBATLOG_TRACTORBEAM) {

@@ -20,8 +20,7 @@ namespace {
 int g_logScroll = 0;
 
 // Prints the pieces of a row at the text cursor: crests inline, texts after them.
-void printPieces(const std::vector<SBattleLogPiece>& pieces)
-{
+void printPieces(const std::vector<SBattleLogPiece>& pieces) {
     for (const SBattleLogPiece& p : pieces) {
         if (p.crestsize >= 0 && p.text.empty()) {
             if (p.crest > 0) {
@@ -38,8 +37,7 @@ void printPieces(const std::vector<SBattleLogPiece>& pieces)
 
 } // namespace
 
-void battleDisplayLogs()
-{
+void battleDisplayLogs() {
     const int H = Config.screenheight;
     char title[48];
     snprintf(title, sizeof title, "Logs - phase %d\n", BATTLE_PHASE);
@@ -48,8 +46,8 @@ void battleDisplayLogs()
     const int rowh = 42, top = 45, bottom = H - 71;
     const int visible = (bottom - top) / rowh;
     const int inside = MOUSEX >= 0 && MOUSEX < 800 && MOUSEY < H - 60;
-    g_logScroll = interfaceScroller(770, top + 10, bottom, g_logScroll, 0, (int)CombatLog.size(), visible, 1, inside,
-                                    inside, 0);
+    g_logScroll =
+        interfaceScroller(770, top + 10, bottom, g_logScroll, 0, (int)CombatLog.size(), visible, 1, inside, inside, 0);
     if (g_logScroll < 0) g_logScroll = 0;
     if (CombatLog.empty()) {
         tSetFontSize(16);

@@ -14,16 +14,14 @@
 
 namespace {
 
-int repairTurns()
-{
+int repairTurns() {
     int damaged = random(1, 3);
     if (Game.quickershiprepairchance != 0 && damaged > 1 && random(1, 100) <= Game.quickershiprepairchance) damaged--;
     if (Game.electricityeffect[ELECTRICITYEFFECT_80_SHIPCONSTRUCTION]) damaged--;
     return damaged;
 }
 
-void bookCasualties(CCombatStack& cs)
-{
+void bookCasualties(CCombatStack& cs) {
     if (cs.battleresultid < 0 || cs.battleresultid >= (int)BattleResult.size()) {
         Log.fe("battle out of range battleresultid CRASH PROTECTION! ABORTED\n");
         return;
@@ -77,8 +75,7 @@ void bookCasualties(CCombatStack& cs)
 
 } // namespace
 
-void executeSpaceBattleFinish(int battleid)
-{
+void executeSpaceBattleFinish(int battleid) {
     if (battleid < 0 || battleid >= (int)Battle.size()) return;
     CBattle& battle = Battle[(size_t)battleid];
     int w = battle.winner;

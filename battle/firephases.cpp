@@ -21,8 +21,7 @@ int sideOfStack(const CCombatStack& cs) { return CombatGroup[(size_t)cs.combatgr
 
 // A random enemy stack that still has hit points: the search starts after a
 // random stack and wraps round; -1 when there is none.
-int pickTarget(int owner, int n, int tries)
-{
+int pickTarget(int owner, int n, int tries) {
     if (n <= 0) return -1;
     int k = random(0, n);
     for (int t = 0; t < tries; t++) {
@@ -39,14 +38,12 @@ int clampInt(long long v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MI
 
 } // namespace
 
-float battleLuckFactor(int luck)
-{
+float battleLuckFactor(int luck) {
     static const float FACTOR[6] = {0.5f, 0.7f, 0.8f, 1.0f, 1.5f, 2.0f};
     return (luck >= 1 && luck <= 6) ? FACTOR[luck - 1] : 1.0f;
 }
 
-int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage)
-{
+int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage) {
     if (tcs == nullptr || tcs->unitmaxhp <= 0) return 0;
     long long hp = (long long)tcs->totalhp - totaldamage;
     tcs->totalhp = hp < 0 ? 0 : (int)hp;
@@ -71,8 +68,7 @@ int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage)
     return lost;
 }
 
-void battleSpecialEffectsAndTractorBeam()
-{
+void battleSpecialEffectsAndTractorBeam() {
     const int n = CombatSystem.sidesnum;
     for (int k = 0; k < n; k++) {
         CBattleSide& s = BattleSide[(size_t)CombatSystem.sideslist[k]];
@@ -108,8 +104,7 @@ void battleSpecialEffectsAndTractorBeam()
     }
 }
 
-void battleIterateFightersToFindTargetAndDropBombs()
-{
+void battleIterateFightersToFindTargetAndDropBombs() {
     const int n = (int)CombatStack.size();
     for (int k = 0; k < CombatSystem.sidesnum; k++) {
         CBattleSide& side = BattleSide[(size_t)CombatSystem.sideslist[k]];
@@ -144,8 +139,7 @@ void battleIterateFightersToFindTargetAndDropBombs()
     }
 }
 
-void battleNewSquadronAction(int cmid)
-{
+void battleNewSquadronAction(int cmid) {
     if (cmid < 0 || cmid >= (int)CombatMilitary.size()) return;
     CCombatMilitary& cm = CombatMilitary[(size_t)cmid];
     int sid = (cm.owner >= 0 && cm.owner < OWNER_NUM) ? Owner[cm.owner].battlesideid : -1;
@@ -166,8 +160,7 @@ void battleNewSquadronAction(int cmid)
     battlelogNewSquadronAction(cmid);
 }
 
-void battleIterateUnitsToFindTargetAndDealDamage()
-{
+void battleIterateUnitsToFindTargetAndDealDamage() {
     const int n = (int)CombatStack.size();
     int lastmilitary = 0;
     for (int si = 0; si < n; si++) {
@@ -193,8 +186,7 @@ void battleIterateUnitsToFindTargetAndDealDamage()
         float m = 1;
         int vsbonus = (T.owner >= 0 && T.owner < 31) ? AS.bonusvsowner[T.owner] : 0;
         if (vsbonus != 0) m *= (vsbonus + 100) / 100.0f;
-        if (S.owner == PLAYEROWNERID && to.espionageeffect[ESPIONAGEEFFECT_MILITARYBONUS] && !D.isstationary)
-            m *= 1.2f;
+        if (S.owner == PLAYEROWNERID && to.espionageeffect[ESPIONAGEEFFECT_MILITARYBONUS] && !D.isstationary) m *= 1.2f;
         // The hull kind indexes a table of twelve: anything else has no bonus.
         int hullbonus = (D.hull >= 0 && D.hull < 12) ? so.damagevshullbonus[D.hull] : 0;
         m *= (hullbonus + 100) / 100.0f;
@@ -273,26 +265,23 @@ void battleIterateUnitsToFindTargetAndDealDamage()
 
         int dealt = clampInt(damage);
         int lost = battleDealDamageToCombatStack(&T, dealt);
-        battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base, lo,
-                               hi, clampInt(normal), pernormal, clampInt(crits), percrit, armor, shield, resistance, 0,
-                               0, 0, 0);
+        battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base, lo, hi,
+                               clampInt(normal), pernormal, clampInt(crits), percrit, armor, shield, resistance, 0, 0,
+                               0, 0);
     }
 }
 
-float battleEscortCritPenalty(float escortcoverage)
-{
+float battleEscortCritPenalty(float escortcoverage) {
     float p = (100 - escortcoverage) * Gamerules.battleCapitalshipsSufferCriticalHitPerMissingEscort;
     return p < 0 ? 0 : p;
 }
 
-float battleEscortBombPenalty(float escortcoverage)
-{
+float battleEscortBombPenalty(float escortcoverage) {
     float p = (100 - escortcoverage) * Gamerules.battleCapitalshipsSufferBombDamagePerMissingEscort;
     return p < 0 ? 0 : p;
 }
 
-void executeSpaceBattleNextPhase(int battleid, int phase)
-{
+void executeSpaceBattleNextPhase(int battleid, int phase) {
     (void)phase;
     CombatLog.clear();
     battleSpecialEffectsAndTractorBeam();

@@ -16,11 +16,9 @@
 
 namespace {
 
-
 int planetIsValid(int p) { return p > 0 && p < PLANET_NUM; }
 
-bool playerHasNeighbour(int pid)
-{
+bool playerHasNeighbour(int pid) {
     const CPlanet& p = Planet[pid];
     for (int s = 0; s < CONNECT_NUM; s++) {
         int n = p.connect[s];
@@ -30,16 +28,14 @@ bool playerHasNeighbour(int pid)
     return false;
 }
 
-void refreshAfterTakeover()
-{
+void refreshAfterTakeover() {
     updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle();
     updateOwnerStatsBasedOnPlanetsEndTurnOrBattle();
 }
 
 } // namespace
 
-float battleGroundPowerRaw(int pid, int oid)
-{
+float battleGroundPowerRaw(int pid, int oid) {
     if (oid <= 0 || oid >= OWNER_NUM || !planetIsValid(pid)) return 0;
     const COwner& o = Owner[oid];
     float sum = 0;
@@ -47,8 +43,7 @@ float battleGroundPowerRaw(int pid, int oid)
     return sum;
 }
 
-float battleGroundPower(int pid, int oid)
-{
+float battleGroundPower(int pid, int oid) {
     if (oid <= 0 || oid >= OWNER_NUM || !planetIsValid(pid)) return 0;
     const COwner& o = Owner[oid];
     float sum = battleGroundPowerRaw(pid, oid);
@@ -58,8 +53,7 @@ float battleGroundPower(int pid, int oid)
     return sum;
 }
 
-void battleGroundInvasion(int pid, int oid, int battleid)
-{
+void battleGroundInvasion(int pid, int oid, int battleid) {
     if (oid == 0 || !planetIsValid(pid) || oid < 0 || oid >= OWNER_NUM) return;
     CPlanet& p = Planet[pid];
     if (p.spaceowner != oid) {
@@ -73,8 +67,8 @@ void battleGroundInvasion(int pid, int oid, int battleid)
     const COwner& invader = Owner[oid];
     if (oid == ANNIHILATORSOWNERID) {
         if (p.owner == PLAYEROWNERID)
-            addReportPlanet(REPORT_PLANETLOST, pid, "Planet nuked", "We lost %s due to a nuke bomb dropped by %s.", p.name,
-                            invader.name);
+            addReportPlanet(REPORT_PLANETLOST, pid, "Planet nuked", "We lost %s due to a nuke bomb dropped by %s.",
+                            p.name, invader.name);
         planetUseStrategicWeaponOnPlanet(pid, 0, oid);
         battleTakeoverPlanet(pid, oid);
         refreshAfterTakeover();
@@ -140,8 +134,7 @@ void battleGroundInvasion(int pid, int oid, int battleid)
     refreshAfterTakeover();
 }
 
-void battleGroundInvasionUpdate(int pid)
-{
+void battleGroundInvasionUpdate(int pid) {
     if (!planetIsValid(pid)) return;
     CPlanet& p = Planet[pid];
     if (p.spaceowner != p.invasionowner) {
@@ -150,8 +143,7 @@ void battleGroundInvasionUpdate(int pid)
     }
 }
 
-void battleTakeoverPlanet(int id, int o)
-{
+void battleTakeoverPlanet(int id, int o) {
     if (!planetIsValid(id) || o < 0 || o >= OWNER_NUM) return;
     CPlanet& p = Planet[id];
     int prev = p.owner;

@@ -5,10 +5,10 @@
 #include "bench/bench_quiet.h"
 #include "engine/engine.h"
 #include "military/fleet.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/battle/war_driver.h"
 #include "tests/support/testenv.h"
-#include "model/planet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,7 @@ struct SMilitarySnapshot {
     std::vector<CMilitaryStack> stacks = MilitaryStack;
     std::vector<CShip> ships = Ship;
     std::vector<CFleet> fleets = Fleet;
-    void restore() const
-    {
+    void restore() const {
         Military = military;
         MilitaryStack = stacks;
         Ship = ships;
@@ -31,8 +30,7 @@ struct SMilitarySnapshot {
     }
 };
 
-void BM_ShipyardHandOutNineFleets(benchmark::State& state)
-{
+void BM_ShipyardHandOutNineFleets(benchmark::State& state) {
     TempWorkDir dir(true);
     Game = CGame();
     for (int o = 0; o < OWNER_HARD_NUM; o++) Owner[o] = COwner();
@@ -61,8 +59,7 @@ void BM_ShipyardHandOutNineFleets(benchmark::State& state)
 }
 BENCHMARK(BM_ShipyardHandOutNineFleets)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-void BM_BattlesOneTurn700PlanetsAtWar(benchmark::State& state)
-{
+void BM_BattlesOneTurn700PlanetsAtWar(benchmark::State& state) {
     TempWorkDir dir(true);
     {
         CQuietStdout quiet;

@@ -9,11 +9,11 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>
@@ -21,8 +21,7 @@
 
 namespace {
 
-void BM_BattleScreenFrameBothSidesFull(benchmark::State& state)
-{
+void BM_BattleScreenFrameBothSidesFull(benchmark::State& state) {
     TempWorkDir where(true);
     if (!benchStartGameWindow(state, where, Settings.setup_galaxysize)) return;
     MAIN_MODE = 4;

@@ -10,11 +10,11 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
-#include "spine/mainloop.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>

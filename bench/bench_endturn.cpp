@@ -38,7 +38,13 @@ void BM_EndTurn700(benchmark::State& state) {
     state.counters["max_ms"] = ms.back();
     state.counters["planets"] = PLANET_MAX;
 }
-BENCHMARK(BM_EndTurn700)->Arg(1)->Arg(100)->Arg(200)->Arg(300)->Iterations(20)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_EndTurn700)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "bench/bench_quiet.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
-#include "spine/mainloop.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>

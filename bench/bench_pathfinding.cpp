@@ -2,8 +2,8 @@
 // joined to its right and lower neighbours and some diagonals (about 3 lanes
 // per planet, a few cut), the shape the star-map generator produces.
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 #include "tests/model/lane_fixture.h"
 
 #include <benchmark/benchmark.h>

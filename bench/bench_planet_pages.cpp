@@ -10,11 +10,11 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>
@@ -42,8 +42,10 @@ void BM_PlanetPageFrame700Planets(benchmark::State& state) {
             mainDispatchScreen();
         } else {
             easydrawSetup2DMode();
-            if (page == 6) runPlanetList();
-            else runPlanet();
+            if (page == 6)
+                runPlanetList();
+            else
+                runPlanet();
         }
     });
     state.counters["planets"] = PLANET_NUM - 1;
@@ -52,6 +54,7 @@ void BM_PlanetPageFrame700Planets(benchmark::State& state) {
 BENCHMARK(BM_PlanetPageFrame700Planets)
     ->ArgNames({"page", "withmap"})
     ->ArgsProduct({{6, 1, 2}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -10,10 +10,10 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>

@@ -3,13 +3,13 @@
 // background, title art and crest loaded.
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 
-#include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -7,18 +7,18 @@
 // the game-over check is switched off (the developers' cheat); a victory
 // still ends it. The benchmark runs once; the table is printed after every
 // benchmark's line.
+#include "bench/bench_wholegame.h"
 #include "bench/bench_floor.h"
 #include "bench/bench_quiet.h"
-#include "bench/bench_wholegame.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/savegame.h"
 #include "newgame/newgame.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"
 
@@ -43,9 +43,9 @@ const int WINDOW = 10; // turns measured from each turn of the table on
 
 struct CRow {
     std::string what;
-    double ms = -1;     // median; -1 not measured
-    double maxms = -1;  // slowest of the window, -1 none
-    double goal = 0;    // 0 none
+    double ms = -1;    // median; -1 not measured
+    double maxms = -1; // slowest of the window, -1 none
+    double goal = 0;   // 0 none
     long rsskb = 0;
     double heapmb = 0;
     std::string note;
@@ -194,8 +194,8 @@ void BM_WholeGame700(benchmark::State& state) {
                 snprintf(note, sizeof note, "turns %d-%d, CPU %.1f ms", table[next], table[next] + WINDOW - 1,
                          median(c));
                 const int shown = table[next] == LAST_TURN - WINDOW ? LAST_TURN : table[next];
-                addRow("end of turn, turn " + std::to_string(shown), median(w),
-                       *std::max_element(w.begin(), w.end()), 50, note);
+                addRow("end of turn, turn " + std::to_string(shown), median(w), *std::max_element(w.begin(), w.end()),
+                       50, note);
                 if (table[next] == 300 && gameSave(SAVE300) != SAVEGAME_OK) state.SkipWithError("save failed");
                 next++;
             }

@@ -154,8 +154,7 @@ void audienceOptionTooltip(const char* s) {
 void audienceAddEffect(int e, int p1, int p2, int p3, int p4, int p5) {
     const int slot = AudienceTmp.lasteffectslot++;
     if (slot < 0 || slot > 2) {
-        Log.e("[audience] audienceAddEffect(%d) effect option slot out of range [%d] %d\n", SELECTED_AUDIENCE, slot,
-              e);
+        Log.e("[audience] audienceAddEffect(%d) effect option slot out of range [%d] %d\n", SELECTED_AUDIENCE, slot, e);
         return;
     }
     // Definitions also run for the court dialog, with no record to write to.
@@ -190,8 +189,8 @@ void audienceOptionEffect(int e, int p1, int p2, int p3, int p4, int p5) {
     for (int i = 0; i < 5; i++) a->effectoptionparam[slot][i] = p[i];
 }
 
-void audienceOptionEffectEx(int e, int act, int ap1, int c1, int cp1, int c2, int cp2, int c3, int cp3, int c4,
-                            int cp4, int c5, int cp5) {
+void audienceOptionEffectEx(int e, int act, int ap1, int c1, int cp1, int c2, int cp2, int c3, int cp3, int c4, int cp4,
+                            int c5, int cp5) {
     CAudience* a = optionRecordingTarget();
     if (!a) return;
     const int slot = AudienceTmp.lasteffectoptionslot++;

@@ -71,8 +71,8 @@ void audienceOptionEffectModifyOfficials(int a, int ap1, int c1, int cp1, int c2
                                          int cp4, int c5, int cp5);
 
 // The three runs of a definition on record `id`.
-void audienceDefineForScheduling(int id); // pre-selects the default option
-void audienceDefineForDisplay(int id);    // fills AudienceTmp for the page
+void audienceDefineForScheduling(int id);      // pre-selects the default option
+void audienceDefineForDisplay(int id);         // fills AudienceTmp for the page
 void audienceChooseOption(int id, int option); // the player's click
 
 // Event catalogue: announces the event of `aud` (record SELECTED_AUDIENCE).

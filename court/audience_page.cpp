@@ -40,8 +40,10 @@ bool validOwner(int o) { return o >= 1 && o <= OWNER_MAX; }
 void drawOwnerCrest(int o, int x, int y, int size) {
     if (!validOwner(o)) return;
     const COwner& w = Owner[o];
-    if (w.crestfixedcolors) gSetColor(255, 255, 255, 255);
-    else gSetColor(w.r, w.g, w.b, 255);
+    if (w.crestfixedcolors)
+        gSetColor(255, 255, 255, 255);
+    else
+        gSetColor(w.r, w.g, w.b, 255);
     gBlit(size > 32 ? w.crestfilename : w.crestfilename32, x, y, size, size);
     gSetColor(255, 255, 255, 255);
 }
@@ -141,13 +143,27 @@ const char* audienceTypeLabel(int type, int* r, int* g, int* b) {
         int r, g, b;
     };
     static const CLabel LABELS[] = {
-        {1, "Visiting", 150, 100, 0},         {2, "Victory", 200, 0, 0},          {5, "Storyline", 150, 200, 0},
-        {6, "Event", 50, 200, 0},             {9, "Project", 90, 200, 0},         {10, "Contract", 30, 200, 0},
-        {11, "New Era", 220, 60, 0},          {12, "Diplomacy", 50, 100, 200},    {13, "Espionage", 250, 100, 100},
-        {14, "Summoned", 150, 100, 0},        {15, "Management", 50, 100, 100},   {16, "Defense", 250, 100, 0},
-        {17, "Treasury", 250, 100, 0},        {18, "Justice", 250, 100, 0},       {19, "Internal affairs", 250, 100, 0},
-        {20, "Foreign affairs", 250, 100, 0}, {21, "Ambassador", 50, 100, 200},   {22, "Tip of the Day", 150, 100, 80},
-        {23, "Tip of the Day", 150, 100, 80}, {24, "Archaeology", 50, 200, 200},  {25, "Assassin", 200, 50, 50},
+        {1, "Visiting", 150, 100, 0},
+        {2, "Victory", 200, 0, 0},
+        {5, "Storyline", 150, 200, 0},
+        {6, "Event", 50, 200, 0},
+        {9, "Project", 90, 200, 0},
+        {10, "Contract", 30, 200, 0},
+        {11, "New Era", 220, 60, 0},
+        {12, "Diplomacy", 50, 100, 200},
+        {13, "Espionage", 250, 100, 100},
+        {14, "Summoned", 150, 100, 0},
+        {15, "Management", 50, 100, 100},
+        {16, "Defense", 250, 100, 0},
+        {17, "Treasury", 250, 100, 0},
+        {18, "Justice", 250, 100, 0},
+        {19, "Internal affairs", 250, 100, 0},
+        {20, "Foreign affairs", 250, 100, 0},
+        {21, "Ambassador", 50, 100, 200},
+        {22, "Tip of the Day", 150, 100, 80},
+        {23, "Tip of the Day", 150, 100, 80},
+        {24, "Archaeology", 50, 200, 200},
+        {25, "Assassin", 200, 50, 50},
     };
     for (const CLabel& l : LABELS)
         if (l.type == type) {
@@ -215,8 +231,10 @@ void displayAudienceVisitorBox(int x, int y, int aid, int selected) {
     gBlit("data/images/portrait/portraitframe.png", x, yy);
     if (alien || official) personnelDrawOfficeBar(alien ? OFFICE_ALIEN : Personnel[(size_t)id].office, x + 28, yy - 3);
     gSetColor(255, 255, 255, alpha);
-    if (alien) gBlit(Owner[a.owner].raceportrait, x + 13, yy + 13, 96, 96);
-    else if (official) personnelDrawPortraitOLD(x + 13, yy + 13, Personnel[(size_t)id].look, Personnel[(size_t)id].uniform, id);
+    if (alien)
+        gBlit(Owner[a.owner].raceportrait, x + 13, yy + 13, 96, 96);
+    else if (official)
+        personnelDrawPortraitOLD(x + 13, yy + 13, Personnel[(size_t)id].look, Personnel[(size_t)id].uniform, id);
     gSetColor(255, 255, 255, 255);
     if (!official) {
         tSetAlpha(255);
@@ -224,14 +242,16 @@ void displayAudienceVisitorBox(int x, int y, int aid, int selected) {
     }
     const CPersonnel& p = Personnel[(size_t)id];
     if (p.faction >= 1 && p.faction <= 5) {
-        const int cx = x + 91 + getVariable("governorfactioncrest:x"), cy = yy + 15 + getVariable("governorfactioncrest:y");
+        const int cx = x + 91 + getVariable("governorfactioncrest:x"),
+                  cy = yy + 15 + getVariable("governorfactioncrest:y");
         gBlit(personnelFactionCrest(p.faction), cx, cy, 16, 16);
         char tip[160];
         snprintf(tip, sizeof tip, "Faction affiliation (%s).\n(influence %d%%)", courtGetFactionName(p.faction),
                  Game.factionpower[p.faction]);
         addTooltip(cx, cy, 16, 16, tip);
     }
-    if (!p.isspecial && !alien) personnelDrawStatsArea(id, x, yy, 1);
+    if (!p.isspecial && !alien)
+        personnelDrawStatsArea(id, x, yy, 1);
     else if (validOwner(a.owner)) {
         const int cx = getVariable("audiencecrest:x") + x + 13, cy = getVariable("audiencecrest:y") + yy;
         if (alien) {
@@ -293,7 +313,8 @@ void showAndProcessAudienceDecision() {
     }
 
     audienceDefineForDisplay(a);
-    if (aud.type >= AUDIENCETYPE_DEPARTMENT1 && aud.type <= AUDIENCETYPE_DEPARTMENT5) drawDepartmentMarker(aud, 178 + 545, 330);
+    if (aud.type >= AUDIENCETYPE_DEPARTMENT1 && aud.type <= AUDIENCETYPE_DEPARTMENT5)
+        drawDepartmentMarker(aud, 178 + 545, 330);
     audiencePrintHeadlineAndText(178, 330);
     int by = tGetY(), clicked = 0;
     const int bottom = 320 + getVariable("audiencedecisionbottombuttons:y");
@@ -349,11 +370,16 @@ void showAndProcessAudienceDecision() {
                        gGetImageIdFromFilename("data/images/interface/iclose.bmp"));
     const int close = GUI.checkEvent(BUTTON_CLOSE);
 
-    if (clicked) audienceDecisionChoose(clicked);
-    else if (prev) audienceDecisionStep(-1);
-    else if (next) audienceDecisionStep(1);
-    else if (close) SELECTED_AUDIENCE = 0;
-    else SELECTED_AUDIENCE = a; // the definition runs leave the record they defined selected
+    if (clicked)
+        audienceDecisionChoose(clicked);
+    else if (prev)
+        audienceDecisionStep(-1);
+    else if (next)
+        audienceDecisionStep(1);
+    else if (close)
+        SELECTED_AUDIENCE = 0;
+    else
+        SELECTED_AUDIENCE = a; // the definition runs leave the record they defined selected
 }
 
 void showAndProcessChancellorOrPalaceGuard(int type) {
@@ -486,7 +512,8 @@ void runAudience() {
             int page, x, y;
             audienceGridPlace(k, count, sy, &page, &x, &y);
             if (page != g_page) continue;
-            if (MOUSEX >= x && MOUSEX <= x + 125 && MOUSEY >= y && MOUSEY <= y + 188) hover = pending[(size_t)k - 1], hx = x, hy = y;
+            if (MOUSEX >= x && MOUSEX <= x + 125 && MOUSEY >= y && MOUSEY <= y + 188)
+                hover = pending[(size_t)k - 1], hx = x, hy = y;
         }
         for (int k = 1; k <= count; k++) {
             int page, x, y;

@@ -74,8 +74,8 @@ void scheduleDepartments(int chancellor) {
         int aux[5];
         for (int& a : aux) a = random(0, 1);
         const int subtype = good ? random(100, 102) : random(200, 202);
-        audienceAddToQueueEx(AUDIENCETYPE_DEPARTMENT1 + d - 1, subtype, good ? -1 : -2, visitor, aux[0], aux[1],
-                             aux[2], aux[3], aux[4]);
+        audienceAddToQueueEx(AUDIENCETYPE_DEPARTMENT1 + d - 1, subtype, good ? -1 : -2, visitor, aux[0], aux[1], aux[2],
+                             aux[3], aux[4]);
     }
 }
 

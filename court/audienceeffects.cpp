@@ -199,7 +199,8 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
     case AUDIENCEEFFECT_DIPLOMATICINFLUENCE_ALLMAJORRACES:
     case AUDIENCEEFFECT_DIPLOMATICINFLUENCE_ALLMINORRACES:
         for (int n = 1; n < OWNER_NUM; n++) {
-            const bool kind = code == AUDIENCEEFFECT_DIPLOMATICINFLUENCE_ALLMAJORRACES ? Owner[n].major : Owner[n].minor;
+            const bool kind =
+                code == AUDIENCEEFFECT_DIPLOMATICINFLUENCE_ALLMAJORRACES ? Owner[n].major : Owner[n].minor;
             if (kind && Owner[n].isactive) Owner[n].diplomaticinfluence += (float)p1;
         }
         break;
@@ -354,8 +355,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
 void audienceexecute_all(CAudience& aud) {
     for (int s = 0; s < 3; s++) audienceExecuteEffect(aud, aud.effect[s], aud.effectparam[s], nullptr);
     if (signsATruceSignedToday(aud)) {
-        Debug("[audience] the truce with #%d was signed today already - not signed or paid again\n",
-              truceRace(aud));
+        Debug("[audience] the truce with #%d was signed today already - not signed or paid again\n", truceRace(aud));
         return;
     }
     for (int s = 0; s < 3; s++)

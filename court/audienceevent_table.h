@@ -28,8 +28,8 @@ constexpr CEventEffect TRAITORS(int n) { return FX(EVENTEFFECT_TRAITORS, n); }
 // When an option row is offered.
 enum enum_eventoptionwhen {
     OPTWHEN_ALWAYS = 0,
-    OPTWHEN_IFAUX,     // aux[aux] above `above`
-    OPTWHEN_UNLESSAUX, // the other variant of the same option id
+    OPTWHEN_IFAUX,              // aux[aux] above `above`
+    OPTWHEN_UNLESSAUX,          // the other variant of the same option id
     OPTWHEN_IFAUXANDCONSPIRACY, // as IFAUX, while the conspiracy has stages to come
 };
 

@@ -55,6 +55,7 @@ struct CEventDef {
 
 const char* const NOEFFECT = "No effect.";
 
+// clang-format off
 const CEventDef EVENTS[] = {
     {AUDIENCETYPE_VICTORY, 1, 1, ANY, "Coronation possible",
      "My liege, we have collected enough glorious achievements. We are ready to proceed with the grand ceremony to "
@@ -341,6 +342,7 @@ const CEventDef EVENTS[] = {
       OPTELSE(4, 2, 0, "Let's fund a Xenoculture institute to discuss this (12,000cr).", "Cost 12,000cr.",
               FX(AUDIENCEEFFECT_MONEY, -12000))}},
 };
+// clang-format on
 
 const char* const TIPS[7] = {
     nullptr,
@@ -410,8 +412,8 @@ void defineVisit(const CAudience& aud) {
         audienceText(fmt("Admiral %s %s leading fleet #%d \"%s\" reporting. My fleet is made of %d squadrons and the "
                          "total tonnage of ships is %dkt out of planned %dkt. Average officer's competence is %g, "
                          "average officer's loyalty is %g. ",
-                         p.firstname, p.lastname, f, fl ? fl->name : "", fl ? fl->numsquadron : 0,
-                         fl ? fl->tonnage : 0, fl ? fl->projectedtonnage : 0, comp, loy));
+                         p.firstname, p.lastname, f, fl ? fl->name : "", fl ? fl->numsquadron : 0, fl ? fl->tonnage : 0,
+                         fl ? fl->projectedtonnage : 0, comp, loy));
         option(1, "I'm pleased with your performance, you serve the Empire well.", 1,
                "The admiral has a 5% chance for Loyalty +1.");
         effect(AUDIENCEEFFECT_THISOFFICIAL_LOYALTYCHANGECHANCE, 5, 1);
@@ -722,12 +724,14 @@ void defineAmbassador(const CAudience& aud) {
     if (!validRace(r)) return;
     const float i = Owner[r].diplomaticinfluence;
     const bool major = Owner[r].major, minor = Owner[r].minor;
-    audienceHeadline(major ? "Alien Ambassador (major race)" : minor ? "Alien Ambassador (minor race)"
-                                                                     : "Alien Ambassador");
+    audienceHeadline(major   ? "Alien Ambassador (major race)"
+                     : minor ? "Alien Ambassador (minor race)"
+                             : "Alien Ambassador");
     if (major)
-        audienceText(fmt("The ambassador of %s arrived upon our imperial invitation. Our diplomatic influence over them "
-                         "is %.2f.",
-                         ownerName(r), i));
+        audienceText(
+            fmt("The ambassador of %s arrived upon our imperial invitation. Our diplomatic influence over them "
+                "is %.2f.",
+                ownerName(r), i));
     else
         audienceText(fmt("The ambassador of %s arrived to pay us respects upon our imperial request. Our diplomatic "
                          "influence over their inferior race is %.2f.",
@@ -749,7 +753,9 @@ void defineAmbassador(const CAudience& aud) {
         effect(AUDIENCEEFFECT_DIPLOMATICINFLUENCE_THISRACE, r, -5);
     }
     if (i >= 50) {
-        option(4, minor ? "We will allow you to sign a truce with us (50 influence)." : "Let's sign a truce (50 influence).",
+        option(4,
+               minor ? "We will allow you to sign a truce with us (50 influence)."
+                     : "Let's sign a truce (50 influence).",
                0, "A truce is signed.\nInfluence -50.");
         effect(AUDIENCEEFFECT_DIPLOMACY_SETTRUCE_THISRACE, r, 1);
         effect(AUDIENCEEFFECT_DIPLOMATICINFLUENCE_THISRACE, r, -50);
@@ -877,8 +883,10 @@ void audiencedefine_all(CAudience& aud) {
     case AUDIENCETYPE_VISIT:
     case AUDIENCETYPE_SUMMONED: defineVisit(aud); return;
     case AUDIENCETYPE_STORYLINE:
-        if (aud.subtype == 1) audiencestoryline1(aud);
-        else if (aud.subtype == 2) audiencestoryline2(aud);
+        if (aud.subtype == 1)
+            audiencestoryline1(aud);
+        else if (aud.subtype == 2)
+            audiencestoryline2(aud);
         return;
     case AUDIENCETYPE_EVENT:
         if (aud.subtype == 102) break;

@@ -31,6 +31,7 @@ const char* const INVESTIGATION =
     "The effect of investigation, if CoRG is found involved in this scheme, depends on the option chosen.";
 const char* const CORG_DONE = "The investigation of Council of Royal Genetics (CoRG) is complete. ";
 
+// clang-format off
 const CStoryStage ARREST = {
     STAGE_ANY_LO, STAGE_ANY_HI, INT_MIN, INT_MAX, STAGECOND_NONE,
     "My liege, I'm pleased to inform you that we have tracked and arrested all traitors involved in the conspiracy "
@@ -197,6 +198,7 @@ const CStoryStage CONSPIRACY[] = {
           FX(AUDIENCEEFFECT_STORYLINEEND, SL), FX(AUDIENCEEFFECT_VICTORYPOINTDONE, AUDIENCE_VICTORYPOINT_STORYLINE2),
           FX(AUDIENCEEFFECT_PRESTIGE, 25))}},
 };
+// clang-format on
 
 // Which stage-5 outcome the investigation has.
 int investigationOutcome(const CStoryline& s) {

@@ -36,11 +36,9 @@ const char* courtGetFactionName(int n) {
 void initCourt() {
     courtDefineFaction(1, "Warlords", "Descendants of the proud warrior class,\nthey believe in a strong Empire.",
                        "Effect if this faction is the most influential:\n * +25% army morale\n * +5% HP of all hulls");
-    courtDefineFaction(2, "Economists",
-                       "Economists, bankers and finansists,\nthey pursue a stable economy & commerce.",
+    courtDefineFaction(2, "Economists", "Economists, bankers and finansists,\nthey pursue a stable economy & commerce.",
                        "Effect if this faction is the most influential:\n * tax income increased by +10%");
-    courtDefineFaction(3, "Traditionalists",
-                       "Descendants of the old aristocracy,\nthey value the tradition and order.",
+    courtDefineFaction(3, "Traditionalists", "Descendants of the old aristocracy,\nthey value the tradition and order.",
                        "Effect if this faction is the most influential:\n * +10% army morale\n * happiness +5");
     courtDefineFaction(4, "Cancellists",
                        "A boring class of clerks and bureaucrats,\nthey just want everything to go smoothly and "
@@ -54,8 +52,8 @@ void initCourt() {
 }
 
 const char* courtGetDepartmentName(int n) {
-    static const char* const NAMES[7] = {"???",        "Defense",          "Treasury", "Justice",
-                                         "Internal affairs", "Foreign affairs", "Protocol"};
+    static const char* const NAMES[7] = {
+        "???", "Defense", "Treasury", "Justice", "Internal affairs", "Foreign affairs", "Protocol"};
     return (n >= 1 && n <= 6) ? NAMES[n] : "???";
 }
 
@@ -231,11 +229,16 @@ int courtProcessDecision(int option) {
         // The seat is searched again: every move must stay inside the matrix.
         if (d < 1 || r < 1) return -1;
         int* seat = &Game.courtmatrix[d][r];
-        if (move == COURTMOVE_PROMOTE && r > 1) std::swap(*seat, Game.courtmatrix[d][r - 1]);
-        else if (move == COURTMOVE_DEMOTE && r < 3) std::swap(*seat, Game.courtmatrix[d][r + 1]);
-        else if (move == COURTMOVE_MOVE && param >= 1 && param <= 6) std::swap(*seat, Game.courtmatrix[param][r]);
-        else if (move == COURTMOVE_BANISH) Personnel[SELECTED_COURTIER].fire = 1;
-        else return -1;
+        if (move == COURTMOVE_PROMOTE && r > 1)
+            std::swap(*seat, Game.courtmatrix[d][r - 1]);
+        else if (move == COURTMOVE_DEMOTE && r < 3)
+            std::swap(*seat, Game.courtmatrix[d][r + 1]);
+        else if (move == COURTMOVE_MOVE && param >= 1 && param <= 6)
+            std::swap(*seat, Game.courtmatrix[param][r]);
+        else if (move == COURTMOVE_BANISH)
+            Personnel[SELECTED_COURTIER].fire = 1;
+        else
+            return -1;
     }
     if (Game.courtmovepts >= cost) Game.courtmovepts -= cost;
     courtRecalculateFactionsAndDepartments();

@@ -44,8 +44,10 @@ void printPoliticalPoints(int x, int y) {
     beginTooltip();
     tSetColor(255, 255, 255);
     tPrint("Political pts");
-    if (Game.courtmovepts <= 0) tSetColor("red");
-    else tSetColor("yellow");
+    if (Game.courtmovepts <= 0)
+        tSetColor("red");
+    else
+        tSetColor("yellow");
     tPrint(" %d ", Game.courtmovepts);
     endTooltip(POLITICAL_TOOLTIP);
     tSetColor(255, 255, 255);
@@ -143,11 +145,12 @@ void displayCourtierBox(int x, int y, int id, int selected) {
     personnelDrawPortrait(id, x + 13, y + 13);
     if (p.fire) gBlit("data/images/portrait/fire.png", x + 13, y + 13, 96, 96);
     if (p.faction >= 1 && p.faction <= 5) {
-        const int cx = x + 15 + getVariable("governorfactioncrest:x"), cy = y + 15 + getVariable("governorfactioncrest:y");
+        const int cx = x + 15 + getVariable("governorfactioncrest:x"),
+                  cy = y + 15 + getVariable("governorfactioncrest:y");
         gBlit(personnelFactionCrest(p.faction), cx, cy, 16, 16);
         char tip[160];
-        snprintf(tip, sizeof tip, "Faction affiliation - %s.\n(faction's influence %d%%)", courtGetFactionName(p.faction),
-                 Game.factionpower[p.faction]);
+        snprintf(tip, sizeof tip, "Faction affiliation - %s.\n(faction's influence %d%%)",
+                 courtGetFactionName(p.faction), Game.factionpower[p.faction]);
         addTooltip(cx, cy, 16, 16, tip);
     }
     personnelDrawStatsArea(id, x, y, 1);
@@ -204,8 +207,10 @@ void showAndProcessCourtDecision() {
     beginTooltip();
     tSetColor(255, 255, 255);
     tPrint("You have");
-    if (Game.courtmovepts < 1) tSetColor("red");
-    else tSetColor("yellow");
+    if (Game.courtmovepts < 1)
+        tSetColor("red");
+    else
+        tSetColor("yellow");
     tPrint(" %d ", Game.courtmovepts);
     tSetColor(255, 255, 255);
     tPrint("political points left");
@@ -245,7 +250,8 @@ void courtRunDepartments() {
         tSetPosition(x, y + 40);
         beginTooltip();
         tPrint("Competence");
-        if (protocol) tPrint(" irrelevant");
+        if (protocol)
+            tPrint(" irrelevant");
         else {
             tSetColor(v <= 5 ? "red" : v >= 7 ? "green" : "yellow");
             tPrint(" %.2f", v);
@@ -256,8 +262,10 @@ void courtRunDepartments() {
         beginTooltip();
         float second = 0;
         const int bonus = courtDepartmentBonus(d, &second);
-        if (protocol) tPrint(" No bonus");
-        else tPrint(" Bonus %s %+d%s", LABEL[d - 1], bonus, UNIT[d - 1]);
+        if (protocol)
+            tPrint(" No bonus");
+        else
+            tPrint(" Bonus %s %+d%s", LABEL[d - 1], bonus, UNIT[d - 1]);
         endTooltip(protocol ? protocoltip : bonustip);
         int ly = y + 88;
         if (d == 5) {
@@ -269,7 +277,8 @@ void courtRunDepartments() {
         }
         tSetPosition(x, ly);
         beginTooltip();
-        if (protocol) tPrint(" No event");
+        if (protocol)
+            tPrint(" No event");
         else {
             const int good = courtDepartmentGoodEventChance(d);
             tPrint(" %s event chance: Good %d%%, Bad %d%%", courtGetDepartmentName(d), good, 100 - good);

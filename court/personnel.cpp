@@ -8,11 +8,11 @@
 #include "empire/edict.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/namegen.h"
 #include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
-#include "engine/namegen.h"
 
 namespace {
 
@@ -79,9 +79,7 @@ void reportDeath(int id, int age) {
 
 } // namespace
 
-int personnelIsSpecialOffice(int office) {
-    return (office >= OFFICE_GOVERNOR && office <= OFFICE_DIPLOMAT) ? 0 : 1;
-}
+int personnelIsSpecialOffice(int office) { return (office >= OFFICE_GOVERNOR && office <= OFFICE_DIPLOMAT) ? 0 : 1; }
 
 int personnelCreateRandomOfficial(int office) {
     CPersonnel p;
@@ -188,8 +186,7 @@ int personnelRemoveOfficial(int id) {
                 if (Game.courtmatrixold[d][r] == id) Game.courtmatrixold[d][r] = 0;
             }
         break;
-    default:
-        break;
+    default: break;
     }
     const int wasgovernor = p.office == OFFICE_GOVERNOR;
     const int oldplanet = p.planet;

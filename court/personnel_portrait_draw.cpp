@@ -20,8 +20,8 @@
 CPortraitLook PortraitLook[2];
 
 void CPortraitLook::clear() {
-    for (size_t i = 0; i < std::size(colorskin); i++) colorskin[i] = colorhair[i] = coloreyes[i] = coloruniform[i] =
-        CPortraitColor();
+    for (size_t i = 0; i < std::size(colorskin); i++)
+        colorskin[i] = colorhair[i] = coloreyes[i] = coloruniform[i] = CPortraitColor();
     colorskinnum = colorhairnum = coloreyesnum = coloruniformnum = 0;
     neck = face = ears = hair = hairhat = eyes = eyebrows = nose = mouth = beard = uniform = extras = 0;
 }
@@ -49,18 +49,31 @@ enum portrait_fixed {
     PF_HATPALACEGUARD,
     PF_COUNT,
 };
+// clang-format off
 const char* const FIXED_NAME[PF_COUNT] = {
     "uniformadmiral", "uniformcommodore", "uniformviceadmiral", "uniformcolonel", "uniformpoliticalofficer",
     "uniformcourtier", "uniformscientist", "uniformpalaceguard", "uniformchancellor", "uniformfleetsymbol",
     "hatadmiral", "hatcommodore", "hatcourtier", "hatchancellor", "hatpalaceguard",
 };
+// clang-format on
 
 // Variant kinds, numbered from 1 in their files.
-enum portrait_kind { PK_FACE, PK_EARS, PK_NOSE, PK_MOUTH, PK_EYES, PK_UNIFORM, PK_EXTRAS, PK_HAIR, PK_HAIRHAT, PK_BEARD, PK_COUNT };
-const char* const KIND_PATTERN[PK_COUNT] = {"%s/face%d.png",    "%s/ears%d.png",   "%s/nose%d.png",
-                                             "%s/mouth%d.png",   "%s/eyes%d.png",   "%s/uniform%d.png",
-                                             "%s/extras%d.png",  "%s/hair%d.png",   "%s/hair%d hat.png",
-                                             "%s/beard%d.png"};
+enum portrait_kind {
+    PK_FACE,
+    PK_EARS,
+    PK_NOSE,
+    PK_MOUTH,
+    PK_EYES,
+    PK_UNIFORM,
+    PK_EXTRAS,
+    PK_HAIR,
+    PK_HAIRHAT,
+    PK_BEARD,
+    PK_COUNT
+};
+const char* const KIND_PATTERN[PK_COUNT] = {
+    "%s/face%d.png",    "%s/ears%d.png",   "%s/nose%d.png", "%s/mouth%d.png",    "%s/eyes%d.png",
+    "%s/uniform%d.png", "%s/extras%d.png", "%s/hair%d.png", "%s/hair%d hat.png", "%s/beard%d.png"};
 
 // Image ids resolved once, so a portrait costs no name look-up and no file access.
 struct CPortraitImages {
@@ -161,14 +174,18 @@ void initPersonnel() {
         l.hair = readCount(ini, section, "hair");
         l.uniform = readCount(ini, section, "uniform");
         l.extras = readCount(ini, section, "extras");
-        if (sex == 0) l.beard = readCount(ini, section, "beard");
-        else l.hairhat = readCount(ini, section, "hairhat");
+        if (sex == 0)
+            l.beard = readCount(ini, section, "beard");
+        else
+            l.hairhat = readCount(ini, section, "hairhat");
         int id = 0;
         snprintf(colors, sizeof colors, "%s/colorskin.png", PORTRAIT_DIR[sex]);
-        l.colorskinnum = personnelLoadColorTable(colors, l.colorskin, "initPersonnel: color table out of range!\n", &id);
+        l.colorskinnum =
+            personnelLoadColorTable(colors, l.colorskin, "initPersonnel: color table out of range!\n", &id);
         Debug("[notice] Personnel (sex:%d) load colorskin ID:%d num:%d\n", sex, id, l.colorskinnum);
         snprintf(colors, sizeof colors, "%s/colorhair.png", PORTRAIT_DIR[sex]);
-        l.colorhairnum = personnelLoadColorTable(colors, l.colorhair, "initPersonnel: colour table out of range!\n", &id);
+        l.colorhairnum =
+            personnelLoadColorTable(colors, l.colorhair, "initPersonnel: colour table out of range!\n", &id);
         Debug("[notice] Personnel (sex:%d) load colorhair ID:%d num:%d\n", sex, id, l.colorhairnum);
         resolveImages(sex);
     }
@@ -336,19 +353,19 @@ void personnelDrawFull(int id, int x, int y) {
     personnelDrawStatsArea(id, x, y, 1);
 }
 
-const char* personnelGetOfficeTitle(int office)
-{
+const char* personnelGetOfficeTitle(int office) {
+    // clang-format off
     static const char* const TITLE[24] = {
         "",          "GOVERNOR",    "ADMIRAL",      "COMMODORE",   "VICE ADMIRAL", "COLONEL",
         "POLITICAL OFFICER", "COURTIER", "AMBASSADOR", "Reserve",  "SCIENTIST",    "ARCHEOLOGIST",
         "GUARD",     "CHANCELLOR",  "Corporation",  "Corporation", "Corporation",  "Corporation",
         "DESIGNER",  "ALIEN",       "REBEL",        "ADVISOR",     "CHAMBERLAIN",  "SPACE MARSHAL",
     };
+    // clang-format on
     return (office >= 0 && office <= 23) ? TITLE[office] : "";
 }
 
-void personnelDrawOfficeBar(int office, int x, int y)
-{
+void personnelDrawOfficeBar(int office, int x, int y) {
     bool red = office == OFFICE_ALIEN || office == OFFICE_REBEL;
     gBlit(red ? "data/images/portrait/bar-red.bmp" : "data/images/portrait/bar-blank.bmp", x - 6, y);
     const char* title = personnelGetOfficeTitle(office);
@@ -365,8 +382,7 @@ void personnelDrawOfficeBar(int office, int x, int y)
     }
 }
 
-void personnelDrawStatsArea(int id, int x, int y, int includename)
-{
+void personnelDrawStatsArea(int id, int x, int y, int includename) {
     if (id < 0 || id >= (int)Personnel.size()) {
         Log.e("personnelDrawStatsArea invalid id (out of range)\n");
         return;

@@ -9,8 +9,8 @@ public:
     int r = 0, g = 0, b = 0;
 };
 
-const int PORTRAIT_COLORS_MAX = 63;    // a colour table holds at most this many entries
-const int PORTRAIT_VARIANTS_MAX = 32;  // layer variants per kind a portrait.ini may name
+const int PORTRAIT_COLORS_MAX = 63;   // a colour table holds at most this many entries
+const int PORTRAIT_VARIANTS_MAX = 32; // layer variants per kind a portrait.ini may name
 
 // The layer counts and colour tables of one sex (0 male, 1 female); never saved.
 class CPortraitLook {

@@ -25,6 +25,7 @@ const char* const NEXUS_TIP = "Negate 10% of transdimensional aliens' nexus fiel
 // Stages 16 to 19 give what their tooltip promises.
 const int RECTOR_RESEARCH = 200;
 
+// clang-format off
 const CStoryStage THREAT[] = {
     {1, 1, 1, 5, STAGECOND_NONE,
      "My liege, we found a disturbing data pod in our imperial archives. It's an ancient text that says our galaxy is "
@@ -193,6 +194,7 @@ const CStoryStage THREAT[] = {
      FX(AUDIENCEEFFECT_STORYLINEEND, SL),
      {OPT(1, 1, "End this storyline.", "No more audience events of this storyline will appear.")}},
 };
+// clang-format on
 
 } // namespace
 

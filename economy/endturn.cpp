@@ -216,63 +216,63 @@ void endturnAutosave() {
 }
 
 void endTurn() {
-    if (B_MODE) return;                                                   // 1
-    Debug("[endturn] Begin (turn %d)\n", Game.turn);                      // 2
+    if (B_MODE) return;                              // 1
+    Debug("[endturn] Begin (turn %d)\n", Game.turn); // 2
     ENDTURN_CALL(reportsClearAll);
-    Game.turn += 1;                                                       // 3
-    ENDTURN_CALL(financesBudgetEndTurn);                                  // 4
-    ENDTURN_CALL(endTurnScenario);                                        // 5
-    if (Game.requestclearaudience) {                                      // 6
+    Game.turn += 1;                      // 3
+    ENDTURN_CALL(financesBudgetEndTurn); // 4
+    ENDTURN_CALL(endTurnScenario);       // 5
+    if (Game.requestclearaudience) {     // 6
         ENDTURN_CALL(audienceRessolve);
         Game.requestclearaudience = 0;
     }
-    if (!Game.setupmode) ENDTURN_CALL(researchEndTurn);                   // 7
-    ENDTURN_CALL(updateCommRangeAndShipyardTravelTime);                   // 8
-    ENDTURN_CALL(endturnStabilityBase);                                   // 9
-    ENDTURN_CALL(productionResetOwners);                                  // 10
-    Game.prestigebonus = 0;                                               // 11
+    if (!Game.setupmode) ENDTURN_CALL(researchEndTurn); // 7
+    ENDTURN_CALL(updateCommRangeAndShipyardTravelTime); // 8
+    ENDTURN_CALL(endturnStabilityBase);                 // 9
+    ENDTURN_CALL(productionResetOwners);                // 10
+    Game.prestigebonus = 0;                             // 11
     ENDTURN_CALL(garrisonRecruitBase);
-    ENDTURN_CALL(endturnPlanetInfrastructureConstruction);                // 12
-    ENDTURN_CALL(productionPlanetPass1);                                  // 13
-    ENDTURN_CALL(productionPhases);                                       // 14
-    ENDTURN_CALL(researchUpdateAll);                                      // 15
-    ENDTURN_CALL(productionFoodMineralsShipyards);                        // 16
-    ENDTURN_CALL(militaryFleetProduceEndTurn);                            // 17
-    ENDTURN_CALL(productionLuxuryAndHappiness);                           // 18
-    ENDTURN_CALL(endturnPlanetPass2);                                     // 19
-    ENDTURN_CALL(endturnAveragesPoolsAndTrade);                           // 20
-    ENDTURN_CALL(updateOwnerStatsBasedOnPlanetsEndTurnOrBattle);          // 21
-    ENDTURN_CALL(endturnColonization);                                    // 22
-    ENDTURN_CALL(endturnCreateMissingGarrisons);                          // 23
-    ENDTURN_CALL(personnelAgingEndTurn);                                  // 24
-    ENDTURN_CALL(endturnAutoAssignPersonnelIfNeeded);                     // 25
-    ENDTURN_CALL(endturnRebelPointsGeneration);                           // 26
-    ENDTURN_CALL(endturnClearMarks);                                      // 27
-    Game.turn -= 1;                                                       // 28
+    ENDTURN_CALL(endturnPlanetInfrastructureConstruction);       // 12
+    ENDTURN_CALL(productionPlanetPass1);                         // 13
+    ENDTURN_CALL(productionPhases);                              // 14
+    ENDTURN_CALL(researchUpdateAll);                             // 15
+    ENDTURN_CALL(productionFoodMineralsShipyards);               // 16
+    ENDTURN_CALL(militaryFleetProduceEndTurn);                   // 17
+    ENDTURN_CALL(productionLuxuryAndHappiness);                  // 18
+    ENDTURN_CALL(endturnPlanetPass2);                            // 19
+    ENDTURN_CALL(endturnAveragesPoolsAndTrade);                  // 20
+    ENDTURN_CALL(updateOwnerStatsBasedOnPlanetsEndTurnOrBattle); // 21
+    ENDTURN_CALL(endturnColonization);                           // 22
+    ENDTURN_CALL(endturnCreateMissingGarrisons);                 // 23
+    ENDTURN_CALL(personnelAgingEndTurn);                         // 24
+    ENDTURN_CALL(endturnAutoAssignPersonnelIfNeeded);            // 25
+    ENDTURN_CALL(endturnRebelPointsGeneration);                  // 26
+    ENDTURN_CALL(endturnClearMarks);                             // 27
+    Game.turn -= 1;                                              // 28
     if (RECORDER) RECORDER->push_back("Game.turn=" + std::to_string(Game.turn));
     if (!Game.setupmode) ENDTURN_CALL(aiEndTurn, 0);
     Game.turn += 1;
-    ENDTURN_CALL(diplomacyEndTurn);                                       // 29
-    ENDTURN_CALL(endturnSquadronArrival);                                 // 30
-    ENDTURN_CALL(militaryShipMovementProductionRepairEndTurn);            // 31
+    ENDTURN_CALL(diplomacyEndTurn);                            // 29
+    ENDTURN_CALL(endturnSquadronArrival);                      // 30
+    ENDTURN_CALL(militaryShipMovementProductionRepairEndTurn); // 31
     ENDTURN_CALL(militaryFleetReassignEndTurn);
-    ENDTURN_CALL(endturnConstructDefenceAndInfantry);                     // 32
+    ENDTURN_CALL(endturnConstructDefenceAndInfantry); // 32
     ENDTURN_CALL(endturnArmyReassignEndTurn);
-    ENDTURN_CALL(militaryUpdateSummary);                                  // 33
-    ENDTURN_CALL(financesIncomeEndTurn);                                  // 34
-    if (!Game.setupmode || Settings.devstartinbattlemode) {               // 35
+    ENDTURN_CALL(militaryUpdateSummary);                    // 33
+    ENDTURN_CALL(financesIncomeEndTurn);                    // 34
+    if (!Game.setupmode || Settings.devstartinbattlemode) { // 35
         ENDTURN_CALL(battleEndTurn);
         if (Settings.endturnautoressolvenonplayerbattles) ENDTURN_CALL(battleAutoRessolveNonPlayerAndOnesideonly);
     }
-    ENDTURN_CALL(endturnFleets);                                          // 36
+    ENDTURN_CALL(endturnFleets); // 36
     if (!Game.setupmode) {
-        ENDTURN_CALL(endturnExplorationStep);                             // 37
-        ENDTURN_CALL(endturnAudienceDay);                                 // 38
+        ENDTURN_CALL(endturnExplorationStep); // 37
+        ENDTURN_CALL(endturnAudienceDay);     // 38
     }
-    ENDTURN_CALL(endturnTreasury);                                        // 39
-    int gameended = ENDTURN_CALL(endturnGameOver);                        // 40
-    if (ENDTURN_CALL(endturnVictory)) gameended = 1;                      // 41
-    ENDTURN_CALL(endturnScoreAndHallOfFame, gameended);                   // 42
+    ENDTURN_CALL(endturnTreasury);                                                                   // 39
+    int gameended = ENDTURN_CALL(endturnGameOver);                                                   // 40
+    if (ENDTURN_CALL(endturnVictory)) gameended = 1;                                                 // 41
+    ENDTURN_CALL(endturnScoreAndHallOfFame, gameended);                                              // 42
     if (Settings.devEnableTestMilitaryStacksIntegrity) ENDTURN_CALL(devTestMilitaryStacksIntegrity); // 43
     ENDTURN_CALL(devENDTURNTestOwnerMilitaryIntegrity);
     // The turn's later steps (audiences, court, treasury) changed what the
@@ -280,8 +280,8 @@ void endTurn() {
     // starts from the values a reloaded save derives too.
     ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
     ENDTURN_CALL(researchUpdateAll);
-    ENDTURN_CALL(endturnAutosave);                                        // 44
-    ENDTURN_CALL(flotillaInterfaceEndTurn);                               // 45
+    ENDTURN_CALL(endturnAutosave);          // 44
+    ENDTURN_CALL(flotillaInterfaceEndTurn); // 45
     HIGHLIGHTED_PLANET = 0;
     SELECTED_COURTIER = 0;
     SELECTED_AUDIENCE = 0;

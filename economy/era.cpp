@@ -30,8 +30,7 @@ const EraText ERA_TEXTS[] = {
      "Relatively peaceful period without any special effects or events.\nIts only drawback is that it lasts so short.",
      "Relatively peaceful period without any special effects or events.\nIts only drawback is that it lasts not too "
      "long."},
-    {"Pirates", "Pirates more powerful & attack more frequently.",
-     "Pirates more powerful & attack more frequently."},
+    {"Pirates", "Pirates more powerful & attack more frequently.", "Pirates more powerful & attack more frequently."},
     {"Hive offensive", "The Hive goes on an offensive. Their power is doubled, also +2 overminds.",
      "The Hive goes on an offensive. Their power is doubled, also +2 overminds."},
     {"Coalition", "All major races formed a coalition against the Empire.\nMajor races will not agree to a truce.",
@@ -50,8 +49,10 @@ void eraChange() {
         if (Owner[o].status == 0 || !Owner[o].civilized) continue;
         for (int p = 0; p < PLANET_NUM; p++) {
             float& c = PlanetOwner[p][o].claim;
-            if (Planet[p].owner == o) c += 1.0f;
-            else c /= 2;
+            if (Planet[p].owner == o)
+                c += 1.0f;
+            else
+                c /= 2;
         }
     }
     endturnUpdateAITechEraProgress();
@@ -178,14 +179,20 @@ const char* scenarioEraSummaryDescription(int effect) { return eraText(effect).s
 
 const char* scenarioGetEventImage(int id) {
     switch (id) {
-    case 1: case 2: return "event-personnel.png";
-    case 3: case 4: case 5: return "event-news.png";
+    case 1:
+    case 2: return "event-personnel.png";
+    case 3:
+    case 4:
+    case 5: return "event-news.png";
     case 100: return "event-research.png";
     case 300: return "event-newera.png";
     case 400: return "event-parasites.png";
     case 410: return "event-hive.png";
-    case 420: case 421: case 422: return "event-rebellion.png";
-    case 431: case 432: return "event-annihilators.png";
+    case 420:
+    case 421:
+    case 422: return "event-rebellion.png";
+    case 431:
+    case 432: return "event-annihilators.png";
     case 440: return "event-pirates.png";
     default: return "ERROR.png";
     }

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "engine/text.h"
 #include "engine/gui/tooltip.h"
+#include "engine/text.h"
 #include "model/globals.h"
 
 namespace {

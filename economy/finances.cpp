@@ -20,7 +20,9 @@ namespace {
 long double TURNTAX = 0;
 
 // Effects of the defence budget line by level (other levels change nothing).
-const struct { int maxdefence, maxinfantry, reinforcespeed; } DEFENCE_LEVELS[5] = {
+const struct {
+    int maxdefence, maxinfantry, reinforcespeed;
+} DEFENCE_LEVELS[5] = {
     {30, 50, 1}, {50, 80, 2}, {60, 100, 2}, {70, 120, 2}, {80, 150, 4},
 };
 const float CLAIM_SPEED[4] = {0.02f, 0.04f, 0.05f, 0.1f};
@@ -83,8 +85,7 @@ void financesTradeEndTurn() {
 
 long double financesPlanetTax(int p) {
     const int pop = PlanetOwner[p][PLAYEROWNERID].pop;
-    return (100 - (Planet[p].commrange - 1) * Game.commrangetaxpenalty) * ((long double)Game.poptax * pop / 100) /
-           100;
+    return (100 - (Planet[p].commrange - 1) * Game.commrangetaxpenalty) * ((long double)Game.poptax * pop / 100) / 100;
 }
 
 void financesResetTurnTax() { TURNTAX = 0; }

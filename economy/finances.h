@@ -30,15 +30,15 @@ int financesBudgetOverspendCost(int used, int available);
 int financesIncome(float taxsum);
 // The parts of that income, as the Finances page lists them.
 struct CFinancesIncome {
-    int imperialtax = 0;  // base income and 5 per planet
-    int corporatetax = 0; // services
-    int poptax = 0;       // the tax sum, truncated
-    int bureaucracy = 0;  // tax lost to bureaucracy
+    int imperialtax = 0;              // base income and 5 per planet
+    int corporatetax = 0;             // services
+    int poptax = 0;                   // the tax sum, truncated
+    int bureaucracy = 0;              // tax lost to bureaucracy
     int commerce = 0, magistrate = 0; // edict income (0 when not in force)
     int trade = 0;
-    int gross = 0;        // taxes - bureaucracy + edicts, without trade
+    int gross = 0; // taxes - bureaucracy + edicts, without trade
     int corruptionpenalty = 0, stabilitypenalty = 0, taxbonus = 0;
-    int percent = 100;    // of gross plus trade that reaches the treasury
+    int percent = 100; // of gross plus trade that reaches the treasury
     int shipupkeep = 0, treaties = 0, contracts = 0, budgetupkeep = 0;
     int balance = 0;
 };

@@ -37,7 +37,7 @@ std::string fmt(const char* f, ...) {
 
 // --- Taxes ------------------------------------------------------------------
 
-int g_linex = 0; // left edge of the Taxes lines
+int g_linex = 0;           // left edge of the Taxes lines
 const int VALUE_END = 370; // numbers end here, measured from the line's left edge
 
 // One line of the Taxes tab: label, a number right-aligned on the value
@@ -154,7 +154,8 @@ const CBudgetRow BUDGET_ROWS[] = {
     {BUDGET_SCIENCE, "Science", "Science budget\nAffects research."},
     {BUDGET_INFRASTRUCTURE, "Infrastructure",
      "Infrastructure budget\nAffects local planetary budgets and imperial projects."},
-    {BUDGET_PALACE, "Imperial Palace", "Imperial Palace budget\nAffects imperial court, imperial guards, prestige, etc."},
+    {BUDGET_PALACE, "Imperial Palace",
+     "Imperial Palace budget\nAffects imperial court, imperial guards, prestige, etc."},
 };
 
 const char* const DEFENCE_TIPS[5] = {
@@ -328,8 +329,10 @@ void finacesAddBudgetItem(int line, int levels, int level, int points, const cha
     tSetFontSize(20);
     const int id = 1000 + level;
     if (level != Game.budget[line]) {
-        if (FINANCESBUDGET_ALLOWCHANGE) GUI.setButtonColorUnselected();
-        else GUI.setButtonColorDisabled();
+        if (FINANCESBUDGET_ALLOWCHANGE)
+            GUI.setButtonColorUnselected();
+        else
+            GUI.setButtonColorDisabled();
     }
     char label[16];
     snprintf(label, sizeof label, "%d", points);

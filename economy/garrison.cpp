@@ -90,8 +90,7 @@ void endturnConstructDefenceAndInfantry() {
 int garrisonWither(int x) { return x < 10 ? 0 : x - x / 3; }
 
 static bool isDemandPlanet(const CPlanet& pl) {
-    return pl.status >= 0 && pl.spaceowner == PLAYEROWNERID &&
-           (pl.markdeployarmy || pl.invasionowner == PLAYEROWNERID);
+    return pl.status >= 0 && pl.spaceowner == PLAYEROWNERID && (pl.markdeployarmy || pl.invasionowner == PLAYEROWNERID);
 }
 
 void endturnArmyReassignEndTurn() {

@@ -46,7 +46,9 @@ int governorIndustryCostPercent(int buildings, int land) {
     return 100 + buildings * 100 / (land / 2);
 }
 
-int governorBuildingPrice(int buildings, int land) { return (governorIndustryCostPercent(buildings, land) + 100) * 10 / 100; }
+int governorBuildingPrice(int buildings, int land) {
+    return (governorIndustryCostPercent(buildings, land) + 100) * 10 / 100;
+}
 
 void governorChoiceWeights(int p, int w[8]) {
     const CPlanet& pl = Planet[p];

@@ -226,8 +226,10 @@ void industryRunRareResources() {
         const CResourceCount c = industryResourceCount(id);
         const int have = Owner[PLAYEROWNERID].resource[id];
         const int y = tGetY();
-        if (c.owned == 0) tSetColor(150, 150, 150);
-        else tSetColor(255, 255, 255);
+        if (c.owned == 0)
+            tSetColor(150, 150, 150);
+        else
+            tSetColor(255, 255, 255);
         beginTooltip();
         char count[16];
         snprintf(count, sizeof count, "%dx", have);
@@ -305,8 +307,7 @@ const char* industryResourceTypeHeading(int type) {
 }
 
 void industryUpdateLuxuryHappiness() {
-    Game.happinessfromluxury =
-        productionHappinessFromLuxury(productionLuxuryPoints(PLAYEROWNERID), Game.currentera);
+    Game.happinessfromluxury = productionHappinessFromLuxury(productionLuxuryPoints(PLAYEROWNERID), Game.currentera);
 }
 
 void industryPageResetForTests() { g_help = 1301; }
@@ -329,8 +330,10 @@ void runIndustry() {
     GUI.setModeUniversalCoords(1);
     interfacePicture("screen_production", 542, 127, 256, 512);
     tSetPosition(sx, sy + 42);
-    if (LS_MODE == 1) industryRunOverview();
-    else if (LS_MODE == 2) industryRunRareResources();
+    if (LS_MODE == 1)
+        industryRunOverview();
+    else if (LS_MODE == 2)
+        industryRunRareResources();
     GUI.setModeUniversalCoords(1);
     tSetColor(255, 255, 255);
     tSetFontSize(16);

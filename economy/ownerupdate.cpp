@@ -2,8 +2,8 @@
 // the battles: communication range, corruption, the squadron cache, space
 // control, owner statistics, exploration and reconnaissance. Vacant posts
 // are filled in economy/vacantposts.cpp.
-#include "economy/endturn.h"
 #include "economy/ownerupdate.h"
+#include "economy/endturn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,10 +14,10 @@
 #include "engine/numeric.h"
 #include "interface/report_records.h"
 #include "military/military.h"
-#include "model/savefields.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
+#include "model/savefields.h"
 
 void updateCache() {
     for (int p = 1; p < PLANET_NUM; p++) {
@@ -97,14 +97,14 @@ void updateRecon() {
             Planet[p].recon = 1;
             for (int s = 0; s < CONNECT_NUM; s++) {
                 const int n = planetLaneTarget(pl, s);
-                if (n != 0 && Planet[n].exploration > 0)
-                    Planet[n].recon = 1;
+                if (n != 0 && Planet[n].exploration > 0) Planet[n].recon = 1;
             }
         }
     }
     for (size_t i = 1; i < Military.size(); i++) {
         const CMilitary& m = Military[i];
-        if (m.status > 0 && m.owner == PLAYEROWNERID && m.planet > 0 && m.planet < PLANET_NUM) Planet[m.planet].recon = 1;
+        if (m.status > 0 && m.owner == PLAYEROWNERID && m.planet > 0 && m.planet < PLANET_NUM)
+            Planet[m.planet].recon = 1;
     }
 }
 
@@ -192,8 +192,10 @@ void updateOwnerStatsBasedOnPlanetsEndTurnOrBattle() {
         Owner[pl.owner].numplanet += 1;
         garrisonSetPlanetMaxima(p);
         for (int k = 0; k <= OWNER_MAX; k++) {
-            if (k == pl.owner) pop[pl.owner] += PlanetOwner[p][k].pop;
-            else alienpop[pl.owner] += PlanetOwner[p][k].pop;
+            if (k == pl.owner)
+                pop[pl.owner] += PlanetOwner[p][k].pop;
+            else
+                alienpop[pl.owner] += PlanetOwner[p][k].pop;
         }
         nativepop[pl.owner] += pl.nativepop;
     }

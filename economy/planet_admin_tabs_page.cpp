@@ -16,8 +16,8 @@
 #include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <cstdio>
 
@@ -66,8 +66,10 @@ void planetRunAdministration(CPlanet* pp, int sx, int sy) {
     for (int i = 0; i < 4; i++) {
         const CPlanetSubsidy& s = PLANET_SUBSIDIES[i];
         const bool active = p.subsidy[s.entry] != 0;
-        if (active) GUI.setButtonColor("empire");
-        else if (Game.money < s.cost || p.owner != PLAYEROWNERID) GUI.setButtonColor("GUI-inactivebutton");
+        if (active)
+            GUI.setButtonColor("empire");
+        else if (Game.money < s.cost || p.owner != PLAYEROWNERID)
+            GUI.setButtonColor("GUI-inactivebutton");
         GUI.addButton(20 + i, sx, y, GUI_AUTO, GUI_AUTO, active ? s.activelabel : s.label);
         GUI.restoreDefaultButtonColor();
         GUI.addTooltip(20 + i, s.tooltip);
@@ -108,7 +110,8 @@ void planetRunStrategicWeapons(int pid, CPlanet* pp, int sx, int sy) {
         const char* tooltip;
     } WEAPONS[] = {
         {STRATEGICWEAPON_NUKE, "Nuke (%d available)",
-         "Drop Nuclear bombs.\n\n- ownership instantly lost (no one controls the planet)\n- heavy radiation for 10 turns "
+         "Drop Nuclear bombs.\n\n- ownership instantly lost (no one controls the planet)\n- heavy radiation for 10 "
+         "turns "
          "(no one can control this planet)\n- radiation for 100 turns (slow growth rate, slow development level "
          "increase)\n- development level devastated\n- half of industrial facilities destroyed\n- half of population "
          "is killed\n- half of ground troops is killed"},
@@ -155,9 +158,10 @@ void planetRunDev(int pid, CPlanet* pp, int sx, int sy) {
 
     const int x = tGetX(), y = tGetY();
     tPrint("DEV.options (CHEATS):");
-    static const char* const CHEATS[] = {"ChangeOwner-Empire", "ChangeOwner-Aliens(OWNERFOCUS)", "ChangeOwner-Empty",
-                                         "Genocide", "DevelopmentLevel(random)", "Calculate route",
-                                         "Spawn random pops", "Add random claims"};
+    static const char* const CHEATS[] = {"ChangeOwner-Empire",       "ChangeOwner-Aliens(OWNERFOCUS)",
+                                         "ChangeOwner-Empty",        "Genocide",
+                                         "DevelopmentLevel(random)", "Calculate route",
+                                         "Spawn random pops",        "Add random claims"};
     for (int i = 0; i < 8; i++) {
         GUI.addButton(40 + i, x, y + 22 * (i + 1), GUI_AUTO, GUI_AUTO, CHEATS[i]);
         if (!GUI.checkEvent(40 + i)) continue;
@@ -177,8 +181,7 @@ void planetRunDev(int pid, CPlanet* pp, int sx, int sy) {
             break;
         default:
             for (int o = 1; o < OWNER_NUM; o++)
-                if (Owner[o].status != 0 && Owner[o].civilized && PlanetOwner[pid][o].claim == 0 &&
-                    random(0, 100) < 30)
+                if (Owner[o].status != 0 && Owner[o].civilized && PlanetOwner[pid][o].claim == 0 && random(0, 100) < 30)
                     PlanetOwner[pid][o].claim = (float)(random(100, 300) / 100);
             break;
         }

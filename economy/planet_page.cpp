@@ -3,8 +3,8 @@
 // governor or race portrait) and the reduced page of an unexplored planet.
 // The tabs themselves are in planet_tabs_page.cpp and planet_admin_tabs_page.cpp.
 #include "court/court.h"
-#include "court/personnel_portrait_draw.h"
 #include "court/personnel.h"
+#include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "economy/economy_pages.h"
 #include "economy/planet_picture_draw.h"
@@ -12,13 +12,13 @@
 #include "economy/planetactions.h"
 #include "economy/planetgovernor.h"
 #include "engine/cursor.h"
+#include "engine/devswitches.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/tooltip.h"
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/devswitches.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
@@ -37,8 +37,10 @@ bool knownOwner(int o) { return o >= 1 && o <= OWNER_MAX; }
 
 void ownerCrest(int oid, int size, int x, int y) {
     const COwner& o = Owner[oid];
-    if (o.crestfixedcolors) gSetColor(255, 255, 255, 255);
-    else gSetColor(o.r, o.g, o.b, 255);
+    if (o.crestfixedcolors)
+        gSetColor(255, 255, 255, 255);
+    else
+        gSetColor(o.r, o.g, o.b, 255);
     gBlit(size > 32 ? o.crestfilename : o.crestfilename32, x, y, size, size);
     gSetColor(255, 255, 255, 255);
 }
@@ -47,7 +49,8 @@ void tabButtons() {
     static const struct {
         int id;
         const char* name;
-    } TABS[] = {{PLANETTAB_OVERVIEW, "Overview"}, {PLANETTAB_ECONOMY, "Economy"}, {PLANETTAB_ADMINISTRATION, "Administration"}};
+    } TABS[] = {
+        {PLANETTAB_OVERVIEW, "Overview"}, {PLANETTAB_ECONOMY, "Economy"}, {PLANETTAB_ADMINISTRATION, "Administration"}};
     tSetFontSize(16);
     int x = tGetX() - 10;
     const int y = tGetY() + 5;
@@ -109,8 +112,10 @@ void loyaltyAndSecurity(const CPlanet& p, int x, int& y) {
     const CPlanetLoyaltyParts lp = planetLoyaltyParts(SELECTED_PLANET);
     char tip[1024];
     const char* foreign = nullptr;
-    if (p.owner == 0) foreign = "Not colonized";
-    else if (p.owner != PLAYEROWNERID && p.owner != REBELOWNERID) foreign = "Under alien control";
+    if (p.owner == 0)
+        foreign = "Not colonized";
+    else if (p.owner != PLAYEROWNERID && p.owner != REBELOWNERID)
+        foreign = "Under alien control";
 
     tSetFontSize(10);
     tSetPosition(x, y);
@@ -121,14 +126,16 @@ void loyaltyAndSecurity(const CPlanet& p, int x, int& y) {
     progressbarSetForegroundColor(110, 220, 255);
     progressbarSetBackgroundColor(200, 0, 0);
     progressbarRender((float)p.loyalty, x, y, 100, 10);
-    snprintf(tip, sizeof tip,
-             "Loyalty\n %d%% loyal to The Empire\n %d%% dissidents\n---\n Base loyalty %d%%\n From governor's loyalty "
-             "%d%%\n From happiness %d%%\n From imperial communication range %d%%\n From imperial projects & edicts %d%%",
-             p.loyalty, 100 - p.loyalty, lp.base, lp.governor, lp.happiness, lp.commrange, lp.projects);
+    snprintf(
+        tip, sizeof tip,
+        "Loyalty\n %d%% loyal to The Empire\n %d%% dissidents\n---\n Base loyalty %d%%\n From governor's loyalty "
+        "%d%%\n From happiness %d%%\n From imperial communication range %d%%\n From imperial projects & edicts %d%%",
+        p.loyalty, 100 - p.loyalty, lp.base, lp.governor, lp.happiness, lp.commrange, lp.projects);
     if (p.owner == REBELOWNERID)
-        snprintf(tip, sizeof tip, "%s",
-                 "Under rebels control (population might still be loyal to the Empire).\nExterminate rebels to liberate "
-                 "the planet.");
+        snprintf(
+            tip, sizeof tip, "%s",
+            "Under rebels control (population might still be loyal to the Empire).\nExterminate rebels to liberate "
+            "the planet.");
     else if (foreign)
         snprintf(tip, sizeof tip, "%s", foreign);
     if (planetRecentlyOccupied(p, Game.turn)) {
@@ -149,13 +156,14 @@ void loyaltyAndSecurity(const CPlanet& p, int x, int& y) {
     if (foreign) {
         snprintf(tip, sizeof tip, "%s", foreign);
     } else {
-        snprintf(tip, sizeof tip,
-                 "Security\n %d%% loyal or suppressed\n %d%% bloody rebel supporters\n---\n Loyal %d%%  Disloyal %d%%\n "
-                 "Security rating %d  (Suppressed %d%%)\n Rebel supporters %d%%\n\n Average rebel supporters (all "
-                 "planets) %.2f%%",
-                 100 - p.rebelsupport, p.rebelsupport, p.loyalty, 100 - p.loyalty, lp.security,
-                 100 - p.loyalty - p.rebelsupport, planetRebelSupportEstimate(p.loyalty, lp.security),
-                 (double)Game.avgplanetrebelsupport);
+        snprintf(
+            tip, sizeof tip,
+            "Security\n %d%% loyal or suppressed\n %d%% bloody rebel supporters\n---\n Loyal %d%%  Disloyal %d%%\n "
+            "Security rating %d  (Suppressed %d%%)\n Rebel supporters %d%%\n\n Average rebel supporters (all "
+            "planets) %.2f%%",
+            100 - p.rebelsupport, p.rebelsupport, p.loyalty, 100 - p.loyalty, lp.security,
+            100 - p.loyalty - p.rebelsupport, planetRebelSupportEstimate(p.loyalty, lp.security),
+            (double)Game.avgplanetrebelsupport);
     }
     addTooltip(x, y - 12, 100, 22, tip);
     y += 18;
@@ -227,7 +235,8 @@ void portraitBlock(const CPlanet& p, int x, int y) {
     const int pid = SELECTED_PLANET;
     int governor = 0;
     for (int i = 1; i < (int)Personnel.size(); i++)
-        if (Personnel[i].status > 0 && Personnel[i].planet == pid && Personnel[i].office == OFFICE_GOVERNOR) governor = i;
+        if (Personnel[i].status > 0 && Personnel[i].planet == pid && Personnel[i].office == OFFICE_GOVERNOR)
+            governor = i;
     const bool mine = p.owner == PLAYEROWNERID;
     char tip[512];
     if (p.owner != 0) {
@@ -253,7 +262,8 @@ void portraitBlock(const CPlanet& p, int x, int y) {
         }
         if (knownOwner(p.owner)) {
             const int shift = mine ? 0 : 4;
-            const int cx = x + getVariable("officialracecrest:x") + shift, cy = y + getVariable("officialracecrest:y") + shift;
+            const int cx = x + getVariable("officialracecrest:x") + shift,
+                      cy = y + getVariable("officialracecrest:y") + shift;
             ownerCrest(p.owner, 30, cx, cy);
             addTooltip(cx, cy, 30, 30, Owner[p.owner].name);
         }
@@ -269,7 +279,8 @@ void portraitBlock(const CPlanet& p, int x, int y) {
         addTooltip(ix, iy, 14, 14, tip);
     }
     if (mine && g && g->faction >= 1 && g->faction <= 5) {
-        const int fx = x + getVariable("governorfactioncrest:x") + 15, fy = y + getVariable("governorfactioncrest:y") + 15;
+        const int fx = x + getVariable("governorfactioncrest:x") + 15,
+                  fy = y + getVariable("governorfactioncrest:y") + 15;
         char img[64];
         snprintf(img, sizeof img, "data/images/faction%d.png", (int)g->faction);
         gBlit(img, fx, fy, 16, 16);
@@ -281,10 +292,11 @@ void portraitBlock(const CPlanet& p, int x, int y) {
         tSetPosition(fx + 8 - tStrlen(pct) / 2, fy + 17);
         tPrint("%s", pct);
         tSetShadowMode(0);
-        snprintf(tip, sizeof tip,
-                 "Faction affiliation - %s.\n(faction's influence %d%%)\n\nTip: ideally all court factions should be of "
-                 "similar influence (around 20%%)",
-                 courtGetFactionName(g->faction), Game.factionpower[g->faction]);
+        snprintf(
+            tip, sizeof tip,
+            "Faction affiliation - %s.\n(faction's influence %d%%)\n\nTip: ideally all court factions should be of "
+            "similar influence (around 20%%)",
+            courtGetFactionName(g->faction), Game.factionpower[g->faction]);
         addTooltip(fx, fy, 16, 30, tip);
     }
 

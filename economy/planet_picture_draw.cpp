@@ -6,14 +6,14 @@
 #include "engine/cursor.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
 #include "interface/starmap.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <cstdio>
 #include <string>

@@ -4,10 +4,10 @@
 // the planetary budget, industries with their multipliers, the cost of the
 // next facility, development and the bonuses, support structures. Every
 // figure comes from the turn's own functions.
+#include "economy/planet_tabs_page.h"
 #include "battle/combat.h"
 #include "economy/economyhelpers.h"
 #include "economy/governor.h"
-#include "economy/planet_tabs_page.h"
 #include "economy/planetactions.h"
 #include "economy/planettype.h"
 #include "economy/population.h"
@@ -103,8 +103,10 @@ void population(int pid, const CPlanet& p) {
         snprintf(line, sizeof line, "\n %sm %s", my_number_format(pop), Owner[o].racenamepl);
         tip += line;
         if (o == PLAYEROWNERID) continue;
-        if (Owner[o].civilized) civ += pop;
-        else wild += pop;
+        if (Owner[o].civilized)
+            civ += pop;
+        else
+            wild += pop;
     }
     if (p.nativepop) {
         snprintf(line, sizeof line, "\n %dm %s", p.nativepop, "Natives");
@@ -177,8 +179,9 @@ void groundForces(int pid, const CPlanet& p) {
     tSetFontSize(10);
     beginTooltip();
     tPrint("Ground forces:");
-    endTooltip("Garrison - all units of the owner.\nRetreating/Recalled - units of the former owner or any enemy that is "
-               "not attacking the planet or recalled\nInvasion forces - units of the invader");
+    endTooltip(
+        "Garrison - all units of the owner.\nRetreating/Recalled - units of the former owner or any enemy that is "
+        "not attacking the planet or recalled\nInvasion forces - units of the invader");
     tNewline();
     tSetFontSize(16);
     if (p.invasionprogress != 0 || p.invasionowner != 0) {
@@ -203,8 +206,9 @@ void groundForces(int pid, const CPlanet& p) {
         const float raw = battleGroundPowerRaw(pid, o);
         if (raw == 0) continue;
         const COwner& ow = Owner[o];
-        snprintf(tip, sizeof tip, "Total power of all ground forces (%s)\n%.2f +%d%% = %.2f\n\n%s", ow.name, (double)raw,
-                 ow.groundcombatbonus, (double)battleGroundPower(pid, o), textloaderSelect("tooltip", "planet-groundpower"));
+        snprintf(tip, sizeof tip, "Total power of all ground forces (%s)\n%.2f +%d%% = %.2f\n\n%s", ow.name,
+                 (double)raw, ow.groundcombatbonus, (double)battleGroundPower(pid, o),
+                 textloaderSelect("tooltip", "planet-groundpower"));
         beginTooltip();
         tPrint("Ground power ");
         smallCrest(o);
@@ -260,8 +264,9 @@ void defences(int pid, const CPlanet& p) {
     tNewline();
     beginTooltip();
     tPrint("Max infantry %d", p.maxinfantry);
-    endTooltip("Maximum regular infantry on the planet.\nDepends on race, planet importance, defense budget, etc.\nThese "
-               "will be gradually recruited to meet this value.");
+    endTooltip(
+        "Maximum regular infantry on the planet.\nDepends on race, planet importance, defense budget, etc.\nThese "
+        "will be gradually recruited to meet this value.");
     tNewline();
     if (p.subsidy[SUBSIDY_DEFENCE]) {
         tSetFontSize(10);
@@ -425,11 +430,12 @@ void planetRunEconomy(CPlanet* pp, CPlanetOwner*, int sx, int sy) {
         const CPlanet::CBuild& b = p.build[k];
         if (b.quantity <= 0 && b.pillaged <= 0) continue;
         const int y = buildingRow(k);
-        snprintf(tip, sizeof tip,
-                 "Industry sector: %s\n\nFacilities x%d\nDevelopment level %.2f\nBonuses: x%.2f\n\nPrevious turn output "
-                 "%.2f",
-                 planetGetSpecString(k), b.quantity - b.pillaged, (double)p.developmentlevel,
-                 (double)((long double)(bonus.total + 100) / 100 * em[k - 1]), (double)p.industry[k - 1]);
+        snprintf(
+            tip, sizeof tip,
+            "Industry sector: %s\n\nFacilities x%d\nDevelopment level %.2f\nBonuses: x%.2f\n\nPrevious turn output "
+            "%.2f",
+            planetGetSpecString(k), b.quantity - b.pillaged, (double)p.developmentlevel,
+            (double)((long double)(bonus.total + 100) / 100 * em[k - 1]), (double)p.industry[k - 1]);
         addTooltip(sx, y, 440, 24, tip);
     }
     tSetFontSize(12);

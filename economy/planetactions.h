@@ -76,4 +76,6 @@ int planetDropWeapon(int pid, int kind);
 const int PLANETLIST_ROWS = 21;
 const int PLANETLIST_BUTTONBASE = 1000; // button id of a row: this + planet id
 int planetListShows(int pid, int lsmode);
-inline int planetListRowVisible(int index, int current) { return index >= current && index < current + PLANETLIST_ROWS; }
+inline int planetListRowVisible(int index, int current) {
+    return index >= current && index < current + PLANETLIST_ROWS;
+}

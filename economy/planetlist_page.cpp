@@ -13,8 +13,8 @@
 #include "interface/page.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <cstdio>
 #include <string>
@@ -61,8 +61,10 @@ void row(int pid, int y, int widest) {
     // Nobody's planet has no crest to show.
     if (p.owner >= 1 && p.owner <= OWNER_MAX) {
         const COwner& o = Owner[p.owner];
-        if (o.crestfixedcolors) gSetColor(255, 255, 255, 255);
-        else gSetColor(o.r, o.g, o.b, 255);
+        if (o.crestfixedcolors)
+            gSetColor(255, 255, 255, 255);
+        else
+            gSetColor(o.r, o.g, o.b, 255);
         gBlit(o.crestfilename32, x, y + 2, 16, 16);
         gSetColor(255, 255, 255, 255);
         addTooltip(x, y + 2, 16, 16, o.name);

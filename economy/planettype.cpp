@@ -2,8 +2,8 @@
 #include "economy/planettype.h"
 
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <cstdio>
 

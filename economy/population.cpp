@@ -76,8 +76,8 @@ long double populationGrowth(int p, bool report) {
     const COwner& ow = Owner[o];
     const int pop = planetWorkers(p).pop;
     const int m = populationGrowthModifiers(p).total();
-    long double g = (long double)(m + 100) * (pl.qualitylife * 2 + 3) * ow.racebirthratemultiplier / 100 *
-                    ow.racepopmultiplier;
+    long double g =
+        (long double)(m + 100) * (pl.qualitylife * 2 + 3) * ow.racebirthratemultiplier / 100 * ow.racepopmultiplier;
     if (g < 0) g = 0;
     if (o == PLAYEROWNERID) {
         const int food = Owner[PLAYEROWNERID].foodcoverage;
@@ -122,8 +122,10 @@ void populationDevelopment(int p, int o) {
     if (max < level / 2) s *= 2;
     if (o == PLAYEROWNERID && level < max && Game.empireperk[EMPIREPERK_DEVELOPMENTCATCHUP]) s *= 2;
     if (pl.heavyradiation > 0 && level < max) s /= 10;
-    if (level < max) pl.developmentlevel = std::min(level + s, max);
-    else if (level > max) pl.developmentlevel = std::max(level - s, max);
+    if (level < max)
+        pl.developmentlevel = std::min(level + s, max);
+    else if (level > max)
+        pl.developmentlevel = std::max(level - s, max);
     if (pl.developmentlevel > 9.0f || pl.developmentlevel < 0.1f)
         Log.e("[endturn] Impossible development level %f!\n", pl.developmentlevel);
 }
@@ -155,8 +157,7 @@ void endturnPlanetPass2() {
         if (pl.nativepop >= 1 && pl.nativepop <= 29 && random(1, 100) <= 10) pl.nativepop++;
         if (o == PLAYEROWNERID && pw.pop < 1) {
             addReportPlanet(REPORT_PLANETLOST, p, "Planet deserted",
-                            "You have lost control of planet %s because all Terran population has died out.",
-                            pl.name);
+                            "You have lost control of planet %s because all Terran population has died out.", pl.name);
             pl.owner = 0;
         }
         populationDevelopment(p, o);

@@ -134,10 +134,18 @@ int productionElectricityCoverage(long double production, long double need) {
 void productionSetElectricityEffects(int coverage, int8_t* flags) {
     for (int i = 0; i < 21; i++) flags[i] = 0;
     if (coverage >= 100) flags[ELECTRICITYEFFECT_100] = 1;
-    static const struct { int flag, limit; } GRADES[] = {
-        {ELECTRICITYEFFECT_90, 90}, {ELECTRICITYEFFECT_80_SHIPCONSTRUCTION, 80}, {ELECTRICITYEFFECT_70, 70},
-        {ELECTRICITYEFFECT_60_ICM, 60}, {ELECTRICITYEFFECT_50_PLANETDEFHALVED, 50}, {ELECTRICITYEFFECT_40, 40},
-        {ELECTRICITYEFFECT_30, 30}, {ELECTRICITYEFFECT_20, 20}, {ELECTRICITYEFFECT_10, 10},
+    static const struct {
+        int flag, limit;
+    } GRADES[] = {
+        {ELECTRICITYEFFECT_90, 90},
+        {ELECTRICITYEFFECT_80_SHIPCONSTRUCTION, 80},
+        {ELECTRICITYEFFECT_70, 70},
+        {ELECTRICITYEFFECT_60_ICM, 60},
+        {ELECTRICITYEFFECT_50_PLANETDEFHALVED, 50},
+        {ELECTRICITYEFFECT_40, 40},
+        {ELECTRICITYEFFECT_30, 30},
+        {ELECTRICITYEFFECT_20, 20},
+        {ELECTRICITYEFFECT_10, 10},
     };
     for (const auto& g : GRADES)
         if (coverage <= g.limit) flags[g.flag] = 1;
@@ -189,8 +197,7 @@ void productionPhases() {
                   industryFactor(3) * Gamerules.factoryoutputmultiplier * pl.build[BUILD_FACTORY].quantity * e *
                       mfactory);
         addOutput(p, 4, pl.servicetype,
-                  industryFactor(4) * Gamerules.officeoutputmultiplier * pl.build[BUILD_OFFICE].quantity * e *
-                      moffice);
+                  industryFactor(4) * Gamerules.officeoutputmultiplier * pl.build[BUILD_OFFICE].quantity * e * moffice);
     }
     totalsFromBase();
     if (fx[ELECTRICITYEFFECT_10]) Game.stability -= 2;
@@ -242,8 +249,7 @@ int productionFacilityCount(int industry) {
     int n = 0;
     for (int p = 1; p < PLANET_NUM; p++) {
         const CPlanet& pl = Planet[p];
-        if (pl.status > 0 && pl.owner == PLAYEROWNERID)
-            n += pl.build[industry].quantity - pl.build[industry].pillaged;
+        if (pl.status > 0 && pl.owner == PLAYEROWNERID) n += pl.build[industry].quantity - pl.build[industry].pillaged;
     }
     return n;
 }

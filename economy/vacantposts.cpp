@@ -46,8 +46,7 @@ void fillFleetOfficers() {
     for (size_t f = 1; f < Fleet.size(); f++) {
         CFleet& fl = Fleet[f];
         if (fl.status == 0 || fl.owner != PLAYEROWNERID) continue;
-        if (fl.admiralid == 0 && fl.viceadmiralid != 0 &&
-            random(1, 100) <= Gamerules.chancetopromoteviceadmiral) {
+        if (fl.admiralid == 0 && fl.viceadmiralid != 0 && random(1, 100) <= Gamerules.chancetopromoteviceadmiral) {
             Personnel[fl.viceadmiralid].office = OFFICE_ADMIRAL;
             fl.admiralid = fl.viceadmiralid;
             fl.viceadmiralid = 0;
@@ -67,8 +66,7 @@ void fillCommodores() {
         if (!Game.setupmode)
             for (size_t k = 1; k < Personnel.size(); k++) {
                 const CPersonnel& o = Personnel[k];
-                if (o.status == 1 && o.fleet == m.fleet && o.squadron == 0 && o.office == OFFICE_COMMODORE)
-                    id = (int)k;
+                if (o.status == 1 && o.fleet == m.fleet && o.squadron == 0 && o.office == OFFICE_COMMODORE) id = (int)k;
             }
         if (id == 0) id = personnelCreateRandomOfficial(OFFICE_COMMODORE);
         if (id <= 0 || id >= (int)Personnel.size()) continue;
@@ -124,9 +122,12 @@ void fleetAverages() {
         if (o.status != 1 || o.fleet <= 0 || o.fleet >= (int)Fleet.size()) continue;
         Sums& s = sums[o.fleet];
         int w = 0;
-        if (o.office == OFFICE_ADMIRAL) w = 3;
-        else if (o.office == OFFICE_VICEADMIRAL) w = 1;
-        else if (o.office == OFFICE_POLITICALOFFICER && Fleet[o.fleet].haspoliticalofficer) w = 2;
+        if (o.office == OFFICE_ADMIRAL)
+            w = 3;
+        else if (o.office == OFFICE_VICEADMIRAL)
+            w = 1;
+        else if (o.office == OFFICE_POLITICALOFFICER && Fleet[o.fleet].haspoliticalofficer)
+            w = 2;
         if (w) {
             s.hc += o.competence * w, s.hl += o.loyalty * w, s.hr += o.corruption * w;
             s.weight += w;

@@ -129,7 +129,7 @@ void newgameEdict() {
             defineEdict(e.id, slot, 1, e.name, desc);
         }
     }
-    static const int DEFAULTS[6] = {EDICT_COLONIZATION, EDICT_ARMY1,     EDICT_JUSTICE1,
+    static const int DEFAULTS[6] = {EDICT_COLONIZATION, EDICT_ARMY1,    EDICT_JUSTICE1,
                                     EDICT_ECONOMY1,     EDICT_SCHOOLS1, EDICT_ADMINISTRATION1};
     for (int i = 0; i < 6; i++) Game.edict[i] = (int8_t)DEFAULTS[i];
 }

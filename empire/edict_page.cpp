@@ -1,8 +1,8 @@
 // The Edicts page: the edicts of the six categories as buttons in three rows
 // of two columns, the selection marked with the player's crest, and the issue
 // button with this era's price.
-#include "empire/edict.h"
 #include "empire/edict_page.h"
+#include "empire/edict.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/tooltip.h"
@@ -28,8 +28,10 @@ void drawCategory(int slot, int x, int y) {
     for (int id = 0; id < (int)Edict.size(); id++) {
         const CEdict& e = Edict[(size_t)id];
         if (e.slot != slot || e.status <= 0) continue;
-        if (e.status <= 1) GUI.setButtonColorDisabled();
-        else if (!isEdict(id)) GUI.setButtonColorUnselected();
+        if (e.status <= 1)
+            GUI.setButtonColorDisabled();
+        else if (!isEdict(id))
+            GUI.setButtonColorUnselected();
         GUI.addButton(1, x, by, 230, 20, e.name); // 22 apart: a gap between buttons
         GUI.restoreDefaultButtonColor();
         if (GUI.checkEvent(1) && e.status == 2) {
@@ -65,9 +67,12 @@ void empireRunEdict() {
     const int price = edictPrice(Game.numedictthisera);
     const int selected = g_selectededict > 0 && g_selectededict < (int)Edict.size() ? g_selectededict : 0;
     char label[128];
-    if (!selected) snprintf(label, sizeof label, "No edict selected");
-    else if (isEdict(selected)) snprintf(label, sizeof label, "This edict is already active.");
-    else snprintf(label, sizeof label, "Issue edict \"%s\" (cost %dcr)", Edict[(size_t)selected].name, price);
+    if (!selected)
+        snprintf(label, sizeof label, "No edict selected");
+    else if (isEdict(selected))
+        snprintf(label, sizeof label, "This edict is already active.");
+    else
+        snprintf(label, sizeof label, "Issue edict \"%s\" (cost %dcr)", Edict[(size_t)selected].name, price);
     const int by = y + 300 + 5 * 22 + 3 * FontEngine.fontheight;
     if (Game.money < price || !selected || isEdict(selected)) GUI.setButtonColorUnselected();
     GUI.addButton(1, x + 25, by, 450, 40, label);

@@ -30,48 +30,54 @@ const CEspionageEffect& espionageEffect(int id) {
 }
 
 const CRaceDescriptor RACE_DESCRIPTORS[RACEDESC_COUNT] = {
-    {"Civilized",
-     "Civilized races are considered sentient, frequently humanoid.\n * Can do diplomacy.\n * Using nuclear, biological or chemical weapon against civilized races is an unthinkable barbarian act."},
-    {"No diplomatic relations",
-     "Even through this race is civilized they won't do diplomacy with the Empire (rebels, from another galaxy, non humanoid, etc)."},
-    {"Major race",
-     "Major races typically rule bigger territories and prefer to maintain the profitable Status Quo.\n * Relations +30% as long as they have more planets than Empire."},
-    {"Minor race",
-     "Minor races have limited ambition and small territory. Frequently aggressive and unstable politically.\n * Ambition limited to 12 planets."},
+    {"Civilized", "Civilized races are considered sentient, frequently humanoid.\n * Can do diplomacy.\n * Using "
+                  "nuclear, biological or chemical weapon against civilized races is an unthinkable barbarian act."},
+    {"No diplomatic relations", "Even through this race is civilized they won't do diplomacy with the Empire (rebels, "
+                                "from another galaxy, non humanoid, etc)."},
+    {"Major race", "Major races typically rule bigger territories and prefer to maintain the profitable Status Quo.\n "
+                   "* Relations +30% as long as they have more planets than Empire."},
+    {"Minor race", "Minor races have limited ambition and small territory. Frequently aggressive and unstable "
+                   "politically.\n * Ambition limited to 12 planets."},
     {"Primitive",
-     "Primitive races are considered non sentient and the scum of the galaxy.\n * Extremely vicious, they exterminate humanoids upon conquest.\n * Allowed to deal with by any means available (genocide preferable)."},
+     "Primitive races are considered non sentient and the scum of the galaxy.\n * Extremely vicious, they exterminate "
+     "humanoids upon conquest.\n * Allowed to deal with by any means available (genocide preferable)."},
     {"Repair ships",
      "Can repair ships. Most of the ships lost in combat is send to repairs instead of being destroyed."},
     {"Two branches of army",
      "Separate defensive forces (regular infantry) and elite offensive forces (stormtroopers)."},
-    {"Slow ground forces",
-     "Ground troops are slow to deploy (stormtroopers sent to the planet)."},
+    {"Slow ground forces", "Ground troops are slow to deploy (stormtroopers sent to the planet)."},
     {"Expert diplomats",
-     "Can initiate some diplomatic deals other races can't.\nCan see allegiance of all planets in the galaxy, even unexplored ones.\nCan contact all civilized races in the galaxy even if not discovered their home world.\n(note: espionage and some diplomatic options are available vs neighbors only)"},
+     "Can initiate some diplomatic deals other races can't.\nCan see allegiance of all planets in the galaxy, even "
+     "unexplored ones.\nCan contact all civilized races in the galaxy even if not discovered their home world.\n(note: "
+     "espionage and some diplomatic options are available vs neighbors only)"},
     {"Fast ground forces",
      "Ground troops are dropped on the planet surface immediately after obtaining the control of the planet orbit."},
-    {"Raid planets",
-     "They attack border and border near planets on cyclic base.\nCan be bribed.\nCan warp inside enemy territory (up to 1 jump out of border)."},
-    {"Passive",
-     "They have no plan or strategy, they just conquer a planet and sit there.\nBut note that if they control your planet the border is moved further so they have more targets during next raid."},
-    {"Cyclic attacks",
-     "Totally mindless attacks, they just breed forces and launch to nearby planets."},
+    {"Raid planets", "They attack border and border near planets on cyclic base.\nCan be bribed.\nCan warp inside "
+                     "enemy territory (up to 1 jump out of border)."},
+    {"Passive", "They have no plan or strategy, they just conquer a planet and sit there.\nBut note that if they "
+                "control your planet the border is moved further so they have more targets during next raid."},
+    {"Cyclic attacks", "Totally mindless attacks, they just breed forces and launch to nearby planets."},
     {"Overminds",
-     "They are controlled by so called 'Overminds' which reside on planets inside their territory.\nThe distance to the nearest overmind can affect their combat capabilities.\nNote that young overminds can spawn anytime in almost any place in the galaxy so getting rid of the Hive is almost impossible."},
+     "They are controlled by so called 'Overminds' which reside on planets inside their territory.\nThe distance to "
+     "the nearest overmind can affect their combat capabilities.\nNote that young overminds can spawn anytime in "
+     "almost any place in the galaxy so getting rid of the Hive is almost impossible."},
     {"Hibernating",
-     "This race hibernates most of the time on their home world.\nPeriodically they wake up and go on a breeding spree infesting nearby planets.\nOnce the cycle is complete they return to their home world and hibernate."},
-    {"Rapid conquest",
-     "They spawn space units and attack all border planets."},
+     "This race hibernates most of the time on their home world.\nPeriodically they wake up and go on a breeding spree "
+     "infesting nearby planets.\nOnce the cycle is complete they return to their home world and hibernate."},
+    {"Rapid conquest", "They spawn space units and attack all border planets."},
     {"Transdimensional",
      "They come from another dimension/galaxy (details are unknown).\nThey enter via unsealed transdimensional rifts."},
     {"Annihilators",
      "Their goal is to destroy all life in the galaxy, can't be reasoned with.\nWe must stop them at all cost."},
-    {"Empire crushers",
-     "While they fight with everyone they seem to go for the imperial capital as their first priority.\nWhich is logical since the Empire poses the greatest threat to them\nand if they manage to exterminate the Emperor they will cleanse the galaxy sooner or later."},
-    {"Nexus field",
-     "Their ships are equipped with a powerful defensive field making their ships almost invincible.\nIt's critical to discover a way to counter that field.\nThe answer must be in ruins of ancient races that tried to oppose them before."},
-    {"Development level",
-     "Maximum level of planetary development.\nLevel depends on race and affects efficiency of industries (agriculture, mining, etc).\nIf a race conquers a planet the development level there slowly adjust to their level (which means backward races devastate planets)."},
+    {"Empire crushers", "While they fight with everyone they seem to go for the imperial capital as their first "
+                        "priority.\nWhich is logical since the Empire poses the greatest threat to them\nand if they "
+                        "manage to exterminate the Emperor they will cleanse the galaxy sooner or later."},
+    {"Nexus field", "Their ships are equipped with a powerful defensive field making their ships almost "
+                    "invincible.\nIt's critical to discover a way to counter that field.\nThe answer must be in ruins "
+                    "of ancient races that tried to oppose them before."},
+    {"Development level", "Maximum level of planetary development.\nLevel depends on race and affects efficiency of "
+                          "industries (agriculture, mining, etc).\nIf a race conquers a planet the development level "
+                          "there slowly adjust to their level (which means backward races devastate planets)."},
 };
 } // namespace
 
@@ -82,10 +88,14 @@ int intelligenceBribePrice(int bribecount, float bribecost, int major) {
 
 int intelligenceAmbassadorPrice(int invitedthisera, int minor) {
     int price;
-    if (invitedthisera <= 0) price = 10;
-    else if (invitedthisera == 1) price = 100;
-    else if (invitedthisera == 2) price = 1000;
-    else price = 1000 * invitedthisera + 2000;
+    if (invitedthisera <= 0)
+        price = 10;
+    else if (invitedthisera == 1)
+        price = 100;
+    else if (invitedthisera == 2)
+        price = 1000;
+    else
+        price = 1000 * invitedthisera + 2000;
     return minor ? price / 2 : price;
 }
 

@@ -2,9 +2,9 @@
 // and factions, and a race's own page with its descriptors, planets and
 // trade, the player's diplomacy and espionage towards it, its relations, and
 // the sub-pages of its military, its history and the testers' views.
+#include "empire/intelligence_page.h"
 #include "empire/intelligence.h"
 #include "empire/throneroom_page.h"
-#include "empire/intelligence_page.h"
 
 #include "ai/attackplan.h"
 #include "court/personnel_portrait_draw.h"
@@ -37,14 +37,14 @@ enum {
     ID_DEVPANEL,
     ID_DEVMILITARY,
     ID_DEFAULTVIEW,
-    ID_ACTION = 210,   // + enum_diplomacyaction
+    ID_ACTION = 210,    // + enum_diplomacyaction
     ID_ESPIONAGE = 220, // + priority
     ID_RANDOMCOLOR = 230,
     ID_ISACTIVEOFF,
     ID_ISACTIVEON,
     ID_OWNERFOCUS,
-    ID_RACE = 300,   // + owner id
-    ID_FIND = 1000,  // + 2 x unit index (+1 for the target)
+    ID_RACE = 300,  // + owner id
+    ID_FIND = 1000, // + 2 x unit index (+1 for the target)
 };
 
 // The message of a refused action, shown on the page of the race it was for.
@@ -55,8 +55,10 @@ int validPlanet(int id) { return id >= 1 && id <= PLANET_MAX; }
 
 void setCrestColor(int oid) {
     const COwner& o = Owner[oid];
-    if (o.crestfixedcolors) gSetColor(255, 255, 255, 255);
-    else gSetColor(o.r, o.g, o.b, 255);
+    if (o.crestfixedcolors)
+        gSetColor(255, 255, 255, 255);
+    else
+        gSetColor(o.r, o.g, o.b, 255);
 }
 
 void blitCrest(int oid, const char* file, int x, int y, int size) {
@@ -64,7 +66,6 @@ void blitCrest(int oid, const char* file, int x, int y, int size) {
     gBlit(file, x, y, size, size);
     gSetColor(255, 255, 255, 255);
 }
-
 
 // --- Galaxy list ---
 
@@ -229,12 +230,13 @@ void diplomacyBlock(int oid, int x, int& y) {
     interfaceFillNamed("blue", x + 1, y + 1, 154, 18);
     tSetPosition(x + 6, y + 2);
     snprintf(text, sizeof text, "Influence  %.2f", (double)o.diplomaticinfluence);
-    empireTipLine(text,
-            "Diplomatic influence we have over this race.\nInfluence points can be used on various "
-            "actions/treaties/deals, invite the alien ambassador to do so.\n\nInfluence is generated per turn "
-            "depending on the competence of the Foreign Affairs Department.\nYou only get influence over races that "
-            "neighbor the Empire.",
-            0);
+    empireTipLine(
+        text,
+        "Diplomatic influence we have over this race.\nInfluence points can be used on various "
+        "actions/treaties/deals, invite the alien ambassador to do so.\n\nInfluence is generated per turn "
+        "depending on the competence of the Foreign Affairs Department.\nYou only get influence over races that "
+        "neighbor the Empire.",
+        0);
     y += 26;
     tSetPosition(x, y);
     tSetFontSize(16);
@@ -291,11 +293,12 @@ void diplomacyBlock(int oid, int x, int& y) {
     if (Diplomacy[oid][PLAYEROWNERID].truce) {
         tSetPosition(x, y);
         tSetFontSize(14);
-        empireTipLine("Truce",
-                "Both sides are not able to move military units vs each other planets,\nfighting over neutral planets "
-                "is still allowed.\nEventually expires, you also have an option to cancel all truces at the beginning "
-                "of an era.",
-                0);
+        empireTipLine(
+            "Truce",
+            "Both sides are not able to move military units vs each other planets,\nfighting over neutral planets "
+            "is still allowed.\nEventually expires, you also have an option to cancel all truces at the beginning "
+            "of an era.",
+            0);
         y += 20;
     }
     if (g_refusalowner == oid && !g_refusal.empty()) {
@@ -316,10 +319,11 @@ void espionageBlock(int oid, int x, int& y) {
     tPrint("Espionage focus:");
     y += 20;
     static const char* const labels[3] = {"Normal", "Higher", "Highest"};
-    const char* tip = "Espionage priority, chance for that race to be targeted by our spies (checked each audience).\n\n "
-                      "* Only neighboring and non exterminated civilized races will be espionaged.\n * Major races "
-                      "priority counts as x3.\n * If that race was recently successfully espionaged they will have "
-                      "much lower chance to be espionaged.";
+    const char* tip =
+        "Espionage priority, chance for that race to be targeted by our spies (checked each audience).\n\n "
+        "* Only neighboring and non exterminated civilized races will be espionaged.\n * Major races "
+        "priority counts as x3.\n * If that race was recently successfully espionaged they will have "
+        "much lower chance to be espionaged.";
     tSetFontSize(12);
     GUI.setModeUniversalCoords(0);
     int bx = x;
@@ -335,18 +339,22 @@ void espionageBlock(int oid, int x, int& y) {
     y += 26;
     tSetPosition(x, y);
     tSetFontSize(14);
-    empireTipLine("Espionage effects:",
-            "Espionage effects can be activated upon espionage audience event.\nIncrease espionage priority for a "
-            "better chance for this race to get this event.\nNumber of spies affect the frequency of the espionage "
-            "event.",
-            0);
+    empireTipLine(
+        "Espionage effects:",
+        "Espionage effects can be activated upon espionage audience event.\nIncrease espionage priority for a "
+        "better chance for this race to get this event.\nNumber of spies affect the frequency of the espionage "
+        "event.",
+        0);
     tSetFontSize(12);
     for (int id = 1; id <= 4; id++) {
         const int active = o.espionageeffect[id] != 0;
-        if (active) tSetColor("yellow");
-        else tSetColor(150, 150, 150);
-        const std::string t = std::string(active ? "Active" : "Inactive (can be activated upon espionage audience event)") +
-                              "\n" + intelligenceGetEspionageEffectDesc(id) + "\n\nExpires at the end of era.";
+        if (active)
+            tSetColor("yellow");
+        else
+            tSetColor(150, 150, 150);
+        const std::string t =
+            std::string(active ? "Active" : "Inactive (can be activated upon espionage audience event)") + "\n" +
+            intelligenceGetEspionageEffectDesc(id) + "\n\nExpires at the end of era.";
         const std::string line = std::string("* ") + intelligenceGetEspionageEffectName(id);
         tSetPosition(x, tGetY());
         empireTipLine(line.c_str(), t.c_str(), 0);
@@ -390,8 +398,8 @@ void relationLine(int oid, int m) {
                  "Anger:%d\n * Border tension %d (x3)\n * Desire planets tension %.2f\n * Claims tension %.2f\n\n"
                  "Recent Anger:%d\n Losing a planet increases recent anger gaining one reduces it.\n\nRelations "
                  "%+d%%\n\nThreat: %d ((base anger + recent anger) * relations) \n\n---\n%s",
-                 race.name, other.name, d.baseanger, d.bordertension, (double)d.desiretension,
-                 (double)d.claimtension, d.recentanger, d.relations, d.threat,
+                 race.name, other.name, d.baseanger, d.bordertension, (double)d.desiretension, (double)d.claimtension,
+                 d.recentanger, d.relations, d.threat,
                  "Border tension is a number of neighbor planet connections with that race. If a planet neighbors 2 "
                  "planets it counts twice.\nDesire tension is how desperately they desire planets controlled by the "
                  "other race.\nClaim tension is based on planets they have a higher claim to than the current planet "
@@ -477,21 +485,24 @@ void militaryPage(int oid, int top) {
         snprintf(text, sizeof text, "Economy Rating: %d", o.aieconomy);
         empireTipLine(text, "Overall rating of this race's economy.\nDetermines military budget.", 1);
         snprintf(text, sizeof text, "Military defense budget: %.2f", (double)o.ailastbudget);
-        empireTipLine(text,
-                "Number of military production cycles per turn (for defensive squadrons).\nNote that only civilized "
-                "races (and not all of them) have military budget (some just spawn/breed units).",
-                1);
+        empireTipLine(
+            text,
+            "Number of military production cycles per turn (for defensive squadrons).\nNote that only civilized "
+            "races (and not all of them) have military budget (some just spawn/breed units).",
+            1);
         snprintf(text, sizeof text, "Military offensives available: %.2f", (double)o.airegularoffensive);
-        empireTipLine(text,
-                "Number of military offensives which can be used to launch attacks.\nNote that only civilized races "
-                "(and not all of them) have military offensives (some just spawn/breed units).",
-                1);
+        empireTipLine(
+            text,
+            "Number of military offensives which can be used to launch attacks.\nNote that only civilized races "
+            "(and not all of them) have military offensives (some just spawn/breed units).",
+            1);
         snprintf(text, sizeof text, "Military reserves available: %.2f", (double)o.aiemergencyoffensive);
-        empireTipLine(text,
-                "Number of military offensives which can be used to launch attacks only if the situation of this "
-                "race is grim.\nNote that only civilized races (and not all of them) have military offensives (some "
-                "just spawn/breed units).",
-                1);
+        empireTipLine(
+            text,
+            "Number of military offensives which can be used to launch attacks only if the situation of this "
+            "race is grim.\nNote that only civilized races (and not all of them) have military offensives (some "
+            "just spawn/breed units).",
+            1);
     }
     heading("Military");
     snprintf(text, sizeof text, "Ships:%d  (%dk tons)", o.numship, o.shiptonnage);
@@ -764,6 +775,8 @@ void runIntelligence() {
     const int top = tGetY();
     tSetColor(255, 255, 255);
     gSetColor(255, 255, 255, 255);
-    if (SELECTED_OWNER == 0) galaxyList(top);
-    else racePage(SELECTED_OWNER, top);
+    if (SELECTED_OWNER == 0)
+        galaxyList(top);
+    else
+        racePage(SELECTED_OWNER, top);
 }

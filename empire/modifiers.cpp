@@ -204,7 +204,8 @@ void internal_researchEffectApply(int kind, int value) {
     COwner& p = Owner[PLAYEROWNERID];
     switch (kind) {
     case TECHEFFECT_RESEARCHCOST:
-        if (value >= 1 && value <= 5 && value < (int)ResearchField.size()) ResearchField[(size_t)value].costmodifier -= 5;
+        if (value >= 1 && value <= 5 && value < (int)ResearchField.size())
+            ResearchField[(size_t)value].costmodifier -= 5;
         break;
     case TECHEFFECT_PERSONNEL:
         if (value < 0 || value > 31) {
@@ -215,8 +216,10 @@ void internal_researchEffectApply(int kind, int value) {
         Game.personneltraining[value] = 1;
         break;
     case TECHEFFECT_EMPIREPERK:
-        if (value < 0 || value > 255) Log.fe("Research: TECHEFFFCT_EMPIRE invalid value (%d) - ABORTED, CTD PROTECT\n", value);
-        else Game.empireperk[value] = 1;
+        if (value < 0 || value > 255)
+            Log.fe("Research: TECHEFFFCT_EMPIRE invalid value (%d) - ABORTED, CTD PROTECT\n", value);
+        else
+            Game.empireperk[value] = 1;
         break;
     case TECHEFFECT_RESEARCHPOINTS: Game.researchpointsmodifier += value; break;
     case TECHEFFECT_HAPPINESS: Game.happinessfromother += value; break;
@@ -263,7 +266,8 @@ void internal_researchEffectApply(int kind, int value) {
     case TECHEFFECT_COMBATPERK:
         if (value < 0 || value > 255)
             Log.fe("Research: TECHEFFFCT_COMBATPERK invalid value (%d) - ABORTED, CTD PROTECT\n", value);
-        else p.combatperk[value] = 1;
+        else
+            p.combatperk[value] = 1;
         break;
     case TECHEFFECT_TRACTORBEAM: p.tractorbeambonus += value; break;
     case TECHEFFECT_MANEUVERING: p.maneuveringbonus += value; break;
@@ -307,8 +311,10 @@ void researchUpdateEffect() {
     applyFieldLevelsBudgetAndComponents();
     applyRareResources();
     // Compared after every morale source has counted.
-    if (p.armymorale <= 49) p.groundcombatbonus -= 50;
-    else if (p.armymorale <= 99) p.groundcombatbonus -= 25;
+    if (p.armymorale <= 49)
+        p.groundcombatbonus -= 50;
+    else if (p.armymorale <= 99)
+        p.groundcombatbonus -= 25;
 
     updateShipDesignOnNewgameOrSaveFileConversionOrEndTurn(-2);
     researchRecalculateFieldRankAndInventionLevel();

@@ -77,7 +77,8 @@ void newgameResearch() {
             CResearch& r = Research[(size_t)id];
             if (!r.available || r.field != RESEARCHFIELD_SOCIOLOGY || r.level > 3) continue;
             r.active = 1;
-            if (ResearchField[RESEARCHFIELD_SOCIOLOGY].level < r.level) ResearchField[RESEARCHFIELD_SOCIOLOGY].level = r.level;
+            if (ResearchField[RESEARCHFIELD_SOCIOLOGY].level < r.level)
+                ResearchField[RESEARCHFIELD_SOCIOLOGY].level = r.level;
         }
     }
     updateResearchField();
@@ -89,12 +90,14 @@ void researchAcceleratedStart(int levelresearchall) {
         CResearch& r = Research[(size_t)id];
         if (!r.available || r.level > levelresearchall) continue;
         r.active = 1;
-        if (fieldOk(r.field) && ResearchField[(size_t)r.field].level < r.level) ResearchField[(size_t)r.field].level = r.level;
+        if (fieldOk(r.field) && ResearchField[(size_t)r.field].level < r.level)
+            ResearchField[(size_t)r.field].level = r.level;
     }
 }
 
 void updateResearchCost() {
-    for (CResearch& r : Research) r.cost = truncToInt((long double)(10 * r.level + 40) * Gamerules.researchcostmultiplier);
+    for (CResearch& r : Research)
+        r.cost = truncToInt((long double)(10 * r.level + 40) * Gamerules.researchcostmultiplier);
 }
 
 int researchPointsFor(int numplanet, int pop, int modifier, int budgetmodifier) {
@@ -111,7 +114,8 @@ int researchPointsFor(int numplanet, int pop, int modifier, int budgetmodifier) 
 
 void updateResearchField() {
     const COwner& p = Owner[PLAYEROWNERID];
-    const int pts = researchPointsFor(p.numplanet, p.pop, Game.researchpointsmodifier, Game.budgetresearchpointsmodifier);
+    const int pts =
+        researchPointsFor(p.numplanet, p.pop, Game.researchpointsmodifier, Game.budgetresearchpointsmodifier);
     Game.respts = pts;
     Game.resptsplus = pts;
     if (ResearchField.size() < 6) return;
@@ -254,7 +258,8 @@ int researchQueueCancel(int id) {
 void researchToggleFocus(int field, int focus) {
     if (!fieldOk(field) || (focus != 1 && focus != 2)) return;
     CResearchField& rf = ResearchField[(size_t)field];
-    if (rf.focus == focus) rf.focus = 0;
+    if (rf.focus == focus)
+        rf.focus = 0;
     else {
         for (int f = 1; f <= 5; f++)
             if (ResearchField[(size_t)f].focus == focus) ResearchField[(size_t)f].focus = 0;

@@ -2,8 +2,8 @@
 // levels, shares and focus buttons and a summary of the queues; a field's
 // technologies level by level with the queue; and the bonuses page. The
 // screen only changes focus and queue; research happens at the end of turn.
-#include "empire/research.h"
 #include "empire/research_page.h"
+#include "empire/research.h"
 #include "empire/research_records.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
@@ -33,7 +33,9 @@ const int TECHLIST_ROWHEIGHT = 47;
 
 int g_current = 0; // first visible row of the technology list
 
-void effectImage(int type, char* out, size_t n) { snprintf(out, n, "data/images/interface/research-effect%d.png", type); }
+void effectImage(int type, char* out, size_t n) {
+    snprintf(out, n, "data/images/interface/research-effect%d.png", type);
+}
 
 // Drawing colour of a named colour, each component scaled by m.
 void drawColor(const char* name, float m) {
@@ -274,7 +276,8 @@ int techRow(int id, int field, int row) {
         tDrawImage(IMG_RESPTS, 0);
         tPrint("%d ", price);
         char why[128];
-        snprintf(why, sizeof why, "You need to research at least one technology\n of a tech level %d first.", r.level - 1);
+        snprintf(why, sizeof why, "You need to research at least one technology\n of a tech level %d first.",
+                 r.level - 1);
         endTooltip(why);
     } else {
         tDrawImage(IMG_RESPTS, 0);
@@ -383,9 +386,12 @@ void runResearch() {
     interfacePicture("screen_research", 542, 95, 256, 512);
     if (SELECTED_RESEARCHFIELD < 0 || SELECTED_RESEARCHFIELD > 5 || (int)ResearchField.size() < 6)
         SELECTED_RESEARCHFIELD = 0;
-    if (LS_MODE == 2) bonusesPage();
-    else if (SELECTED_RESEARCHFIELD == 0 && ResearchField.size() >= 6) sciencesPage(y);
-    else if (ResearchField.size() >= 6) fieldPage(SELECTED_RESEARCHFIELD, x, y);
+    if (LS_MODE == 2)
+        bonusesPage();
+    else if (SELECTED_RESEARCHFIELD == 0 && ResearchField.size() >= 6)
+        sciencesPage(y);
+    else if (ResearchField.size() >= 6)
+        fieldPage(SELECTED_RESEARCHFIELD, x, y);
     GUI.setModeUniversalCoords(1);
     tSetColor(255, 255, 255);
     endPage();

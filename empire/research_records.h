@@ -160,7 +160,7 @@ public:
     int type;     // picture category: research-effect<type>.png
     char active;  // 1 while its technology is researched
     int icon;
-    int effecttype[2];  // reseffect_enum, 0 none
+    int effecttype[2]; // reseffect_enum, 0 none
     int effectvalue[2];
     int unlockhull_cat;
     int unlockhull_number;

@@ -1,16 +1,16 @@
 // The Summary page: the empire's prestige and planets, the era, the rebels'
 // readiness and power with where they came from last turn, and the imperial
 // projects in force with the progress to the next one. It only reads.
-#include "empire/intelligence.h"
-#include "empire/throneroom_page.h"
 #include "empire/summary_page.h"
 #include "economy/era.h"
+#include "economy/era_draw.h"
+#include "empire/intelligence.h"
+#include "empire/throneroom_page.h"
 #include "engine/easydraw.h"
 #include "engine/gui/tooltip.h"
 #include "engine/text.h"
 #include "interface/page.h"
 #include "model/globals.h"
-#include "economy/era_draw.h"
 
 #include <cstdio>
 #include <string>
@@ -30,9 +30,10 @@ void leftColumn() {
                       "Emperor!");
     tSetFontSize(16);
     snprintf(text, sizeof text, "Prestige %.2f", (double)(Game.prestige + Game.prestigebonus));
-    empireTipLine(text, "Prestige represents the respect of your people.\nIf it falls too low they will replace you with a "
+    empireTipLine(text,
+                  "Prestige represents the respect of your people.\nIf it falls too low they will replace you with a "
                   "new and better Emperor.",
-            1);
+                  1);
     const float share = intelligenceGalaxyShare(p.numplanet);
     snprintf(text, sizeof text, "Planets %d (%d%%)", p.numplanet, (int)share);
     snprintf(tip, sizeof tip, "The Empire controls %d planets.\nWhich is %2f%% of planets in the galaxy.", p.numplanet,
@@ -139,10 +140,11 @@ void rightColumn(int top) {
     tSetFontSize(16);
     tSetPosition(450, tGetY());
     snprintf(text, sizeof text, "Next project %.2f/%d", (double)Game.projectpts, Game.costofnextproject);
-    empireTipLine(text, "When you collect enough project points a new project will be presented to your approval during "
+    empireTipLine(text,
+                  "When you collect enough project points a new project will be presented to your approval during "
                   "the nearest audience.\nThe next project's cost increases each time you complete a project.\nYou "
                   "can speed it up by boosting Infrastructure budget (finances screen).",
-            0);
+                  0);
 }
 } // namespace
 

@@ -18,24 +18,25 @@ constexpr STechEffectDef HULL(int cat, int num, const char* name) {
     return STechEffectDef{0, name, "", 0, 0, 0, 0, cat, num};
 }
 
-#define TURRETS(n, pct, lv)                                                                                             \
-    E(4, "Turrets " n, "Ship component: Turrets\n +" pct "% damage to ship and planetary installation weapons\n\n"  \
-                       "Only the best component of each type is used.",                                             \
+#define TURRETS(n, pct, lv)                                                                                            \
+    E(4, "Turrets " n,                                                                                                 \
+      "Ship component: Turrets\n +" pct "% damage to ship and planetary installation weapons\n\n"                      \
+      "Only the best component of each type is used.",                                                                 \
       TECHEFFECT_SHIPCOMPONENT_TURRETS, lv)
-#define POWERGRID(n, pct, lv)                                                                                           \
-    E(4, "Powergrid " n,                                                                                            \
-      "Ship component: Powergrid\n +" pct "% damage to ship and planetary installation weapons\n\n"                 \
-      "Only the best component of each type is used.",                                                              \
+#define POWERGRID(n, pct, lv)                                                                                          \
+    E(4, "Powergrid " n,                                                                                               \
+      "Ship component: Powergrid\n +" pct "% damage to ship and planetary installation weapons\n\n"                    \
+      "Only the best component of each type is used.",                                                                 \
       TECHEFFECT_SHIPCOMPONENT_POWERGRID, lv)
-#define SCANNERS(n, pct, lv)                                                                                            \
-    E(4, "Scanners " n,                                                                                             \
-      "Ship component: Scanners\n +" pct "% accuracy to ship and planetary installation weapons\n\n"                \
-      "Only the best component of each type is used.",                                                              \
+#define SCANNERS(n, pct, lv)                                                                                           \
+    E(4, "Scanners " n,                                                                                                \
+      "Ship component: Scanners\n +" pct "% accuracy to ship and planetary installation weapons\n\n"                   \
+      "Only the best component of each type is used.",                                                                 \
       TECHEFFECT_SHIPCOMPONENT_ACCURACY, lv)
-#define THRUSTERS(n, pct, lv)                                                                                           \
-    E(4, "Thrusters " n,                                                                                            \
-      "Ship component: Thrusters\n Ships are considered +" pct "% heavier for the purpose of tractor beam "         \
-      "calculations\n\nOnly the best component of each type is used.",                                             \
+#define THRUSTERS(n, pct, lv)                                                                                          \
+    E(4, "Thrusters " n,                                                                                               \
+      "Ship component: Thrusters\n Ships are considered +" pct "% heavier for the purpose of tractor beam "            \
+      "calculations\n\nOnly the best component of each type is used.",                                                 \
       TECHEFFECT_SHIPCOMPONENT_THRUSTERS, lv)
 #define BEST "\n\nOnly the best component of each type is used."
 
@@ -44,6 +45,7 @@ const char* const DEVLEVEL = "Maximum planetary development level +0.25";
 const char* const GUARDS10 = "+10% to imperial guards (they protect the Emperor)";
 } // namespace
 
+// clang-format off
 const STechDef TECHTABLE[] = {
     // Construction (ids from 1)
     {1, 1, "Advanced hulls", {HULL(1, 1, "Guardian hull"), HULL(1, 2, "Space Templar hull")}},
@@ -356,6 +358,7 @@ const STechDef TECHTABLE[] = {
     {5, 12, "Galactic information agency",
      {E(0, "Spies in high places", "+25 to spying", TECHEFFECT_SPY, 25)}},
 };
+// clang-format on
 
 const int TECHTABLE_ROWS = (int)(sizeof(TECHTABLE) / sizeof(TECHTABLE[0]));
 
@@ -377,9 +380,8 @@ void defineTechnology(int id, int field, int level, const char* name) {
     DEFINE_RESEARCH_LAST = id;
 }
 
-void defineTechEffect(int type, const char* name, const char* desc, int effecttype1, int effectvalue1,
-                      int effecttype2, int effectvalue2, int unlockhull_cat, int unlockhull_number,
-                      int unlockfleetbonus) {
+void defineTechEffect(int type, const char* name, const char* desc, int effecttype1, int effectvalue1, int effecttype2,
+                      int effectvalue2, int unlockhull_cat, int unlockhull_number, int unlockfleetbonus) {
     CResearchEffect e;
     e.research = DEFINE_RESEARCH_LAST;
     e.setName(name);
@@ -432,7 +434,8 @@ void techtableDefineAll() {
         defineTechnology(id, t.field, t.level, t.name);
         for (const STechEffectDef& e : t.effect) {
             if (!e.name) continue;
-            if (e.hullcat) defineTechEffectHull(e.name, e.desc, e.hullcat, e.hullnum);
+            if (e.hullcat)
+                defineTechEffectHull(e.name, e.desc, e.hullcat, e.hullnum);
             else
                 defineTechEffect(e.type, e.name, e.desc, e.kind1, e.value1, e.kind2, e.value2, 0, 0, 0);
         }

@@ -31,9 +31,8 @@ int techtableFirstId(int field);
 extern int DEFINE_RESEARCH_LAST; // technology that defineTechEffect attaches to
 
 void defineTechnology(int id, int field, int level, const char* name);
-void defineTechEffect(int type, const char* name, const char* desc, int effecttype1, int effectvalue1,
-                      int effecttype2, int effectvalue2, int unlockhull_cat, int unlockhull_number,
-                      int unlockfleetbonus);
+void defineTechEffect(int type, const char* name, const char* desc, int effecttype1, int effectvalue1, int effecttype2,
+                      int effectvalue2, int unlockhull_cat, int unlockhull_number, int unlockfleetbonus);
 // Unlocks the design with that category and number; the description and the
 // picture category come from the design (the desc argument is not used).
 void defineTechEffectHull(const char* name, const char* desc, int unlockhull_cat, int unlockhull_number);

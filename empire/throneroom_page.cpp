@@ -68,8 +68,10 @@ void empireBeginPageAndMenu(const char* title) {
     int tx = x - 10;
     for (int t = 0; t < EMPIRE_TAB_NUM; t++) {
         const CEmpireTab& tab = EMPIRE_TABS[t];
-        if (L_MODE == tab.lmode) GUI.restoreDefaultButtonColor();
-        else GUI.setButtonColor("GUI-inactivetab");
+        if (L_MODE == tab.lmode)
+            GUI.restoreDefaultButtonColor();
+        else
+            GUI.setButtonColor("GUI-inactivetab");
         const int w = tStrlen(tab.label) + 20;
         GUI.addButton(tab.lmode, tx, y + 5, w, 30, tab.label);
         tx += w + 4;

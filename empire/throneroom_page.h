@@ -15,7 +15,7 @@ void empireTipLine(const char* text, const char* tip, int dot);
 struct CEmpireTab {
     const char* label; // its number key is its place in the row, from 1
     int lmode;         // page it opens
-    int help;  // mini-help id shown with it
+    int help;          // mini-help id shown with it
 };
 const int EMPIRE_TAB_NUM = 6;
 extern const CEmpireTab EMPIRE_TABS[EMPIRE_TAB_NUM];

@@ -49,7 +49,8 @@ int empireCheckVictoryConditions() {
     defineVictoryPoint(VICTORYPOINT_PRESTIGE2, 1, "Have 500 prestige", desc);
     defineVictoryPoint(VICTORYPOINT_PRESTIGE3, 1, "Have 1,000 prestige", desc);
 
-    const int planetreq[3] = {truncToInt((long double)PLANET_MAX * 20 / 100), truncToInt((long double)PLANET_MAX * 30 / 100),
+    const int planetreq[3] = {truncToInt((long double)PLANET_MAX * 20 / 100),
+                              truncToInt((long double)PLANET_MAX * 30 / 100),
                               truncToInt((long double)PLANET_MAX * 40 / 100)};
     snprintf(desc, sizeof desc, "Currently controlled %d planets", player.numplanet);
     for (int k = 0; k < 3; k++) {
@@ -111,7 +112,8 @@ int empireCheckVictoryConditions() {
     Game.victorypointsdone = sum;
 
     if (Gamerules.victoryconditiontype == 1) {
-        if (sum >= Gamerules.victorypointsreq) Game.victoryceremonyavailable = 1;
+        if (sum >= Gamerules.victorypointsreq)
+            Game.victoryceremonyavailable = 1;
         else if (Game.victoryceremonyavailable) {
             Game.victoryceremonyavailable = 0;
             if (Game.victoryceremonyprogress > 0)

@@ -1,7 +1,7 @@
 // The Victory page: coronation progress, the glorious achievements with their
 // state, the victory and defeat conditions of the game mode, and the score.
-#include "empire/victory.h"
 #include "empire/victory_page.h"
+#include "empire/victory.h"
 #include "engine/easydraw.h"
 #include "engine/gui/tooltip.h"
 #include "engine/nameddata.h"
@@ -51,8 +51,10 @@ void achievements(int x, int y) {
     for (int id = 0; id <= VICTORYPOINT_MAX; id++) {
         const CVictory& v = Game.victorypoint[id];
         if (!v.unlocked) continue;
-        if (v.done) tSetColor("yellow");
-        else tSetColor(155, 155, 155);
+        if (v.done)
+            tSetColor("yellow");
+        else
+            tSetColor(155, 155, 155);
         gSetColor(255, 255, 255, 255);
         beginTooltip();
         tDrawImage(v.done ? "data/images/interface/achievementyes.png" : "data/images/interface/achievementno.png", 14);
@@ -144,8 +146,9 @@ void empireRunVictory() {
         defeatConditions();
         beginTooltip();
         tPrint(" Note that prolonged rebellion causes prestige loss");
-        endTooltip("Rebellion should be crushed swiftly and no single planet can stay rebel.\nEmpire does not negotiate "
-                   "with rebels.");
+        endTooltip(
+            "Rebellion should be crushed swiftly and no single planet can stay rebel.\nEmpire does not negotiate "
+            "with rebels.");
         tNewline();
         tSetFontSize(12);
         tPrint("You will lose the game if any of the conditions above is met.");

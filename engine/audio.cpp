@@ -23,9 +23,7 @@ bool g_deviceOpen = false;
 
 bool validId(int id) { return id >= 1 && id < AUDIO_SOUND_MAX; }
 
-void copyName(char* dst, const char* src) {
-    snprintf(dst, AUDIO_FILENAME_SIZE, "%s", src ? src : "");
-}
+void copyName(char* dst, const char* src) { snprintf(dst, AUDIO_FILENAME_SIZE, "%s", src ? src : ""); }
 
 void freeChunk(CAudioSound& s) {
     if (s.mixchunk) Mix_FreeChunk(s.mixchunk);
@@ -47,14 +45,14 @@ struct MusicKey {
     const char* def;
 };
 const MusicKey MUSIC_KEYS[] = {
-    {"", ""},               // 0: no track
-    {"intro", "intro.xm"},  // MUSIC_INTRO
-    {"menu", ""},           // MUSIC_MENU
-    {"gameover", ""},       // MUSIC_GAMEOVER
-    {"gamewon", ""},        // MUSIC_GAMEWON
-    {"world", ""},          // MUSIC_WORLD
-    {"invasion", ""},       // MUSIC_INVASION
-    {"rebellion", ""},      // MUSIC_REBELLION
+    {"", ""},              // 0: no track
+    {"intro", "intro.xm"}, // MUSIC_INTRO
+    {"menu", ""},          // MUSIC_MENU
+    {"gameover", ""},      // MUSIC_GAMEOVER
+    {"gamewon", ""},       // MUSIC_GAMEWON
+    {"world", ""},         // MUSIC_WORLD
+    {"invasion", ""},      // MUSIC_INVASION
+    {"rebellion", ""},     // MUSIC_REBELLION
 };
 const int MUSIC_KEY_COUNT = int(sizeof(MUSIC_KEYS) / sizeof(MUSIC_KEYS[0]));
 } // namespace
@@ -70,8 +68,8 @@ void audioInit() {
     SDL_version compiled;
     SDL_MIXER_VERSION(&compiled);
     const SDL_version* linked = Mix_Linked_Version();
-    Debug("SDL_mixer_version - CompiledVersion: %d.%d.%d  LinkedVersion: %d.%d.%d\n", compiled.major,
-          compiled.minor, compiled.patch, linked->major, linked->minor, linked->patch);
+    Debug("SDL_mixer_version - CompiledVersion: %d.%d.%d  LinkedVersion: %d.%d.%d\n", compiled.major, compiled.minor,
+          compiled.patch, linked->major, linked->minor, linked->patch);
     if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) < 0) {
         // The game keeps running without sound; later mixer calls fail quietly.
         Log.e("audioInit failed (%s).\n", SDL_GetError());

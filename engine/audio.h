@@ -46,14 +46,14 @@ enum ENUM_MUSIC {
     MUSIC_TOMB = 12,
 };
 
-const int AUDIO_SOUND_MAX = 256;       // slots 1..255 usable, 0 means no sound
-const int AUDIO_FILENAME_SIZE = 256;   // file name under data/sound/, terminator included
+const int AUDIO_SOUND_MAX = 256;     // slots 1..255 usable, 0 means no sound
+const int AUDIO_FILENAME_SIZE = 256; // file name under data/sound/, terminator included
 
 class CAudioSound {
 public:
-    int status;                         // 0 empty, 1 defined by file name, 2 loaded (maybe without sample)
+    int status; // 0 empty, 1 defined by file name, 2 loaded (maybe without sample)
     char filename[AUDIO_FILENAME_SIZE];
-    Mix_Chunk* mixchunk;                // none when loading failed
+    Mix_Chunk* mixchunk; // none when loading failed
 
     CAudioSound() { clear(); }
     void clear();

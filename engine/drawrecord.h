@@ -8,9 +8,9 @@
 #include <vector>
 
 enum drawnkind_enum {
-    DRAWN_TEXT = 1,  // one line of text: the cursor's x and y, its advance and the font's line height
-    DRAWN_IMAGE = 2, // a blit, at its drawn size; `what` is the file name
-    DRAWN_FILL = 3,  // a filled rectangle
+    DRAWN_TEXT = 1,        // one line of text: the cursor's x and y, its advance and the font's line height
+    DRAWN_IMAGE = 2,       // a blit, at its drawn size; `what` is the file name
+    DRAWN_FILL = 3,        // a filled rectangle
     DRAWN_TOOLTIPAREA = 4, // a tooltip's area, registered wherever the mouse is; `what` is its text
 };
 

@@ -12,10 +12,10 @@
 #include "engine/numeric.h"
 #include "engine/text.h"
 
+#include <GL/glu.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_opengl.h>
-#include <GL/glu.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -148,7 +148,7 @@ void glLineImpl(const CDrawVertex* e) {
     glEnd();
 }
 
-const CEasyDrawBackend GL_BACKEND = {glCreateTextureImpl, glDeleteTextureImpl, glBindTextureImpl, glEnableTextureImpl,
+const CEasyDrawBackend GL_BACKEND = {glCreateTextureImpl, glDeleteTextureImpl, glBindTextureImpl,   glEnableTextureImpl,
                                      glQuadImpl,          glLineImpl,          glUpdateTextureImpl, glEndQuads};
 
 // The renderer's view of the batch: open since the first quad after the
@@ -231,7 +231,8 @@ void traceDiagnostics() {
     int accel = -1;
     SDL_GL_GetAttribute(SDL_GL_ACCELERATED_VISUAL, &accel);
     Debug("Accelerated visual: %d\n", accel);
-    Debug("GL_ARB_texture_non_power_of_two: %d\n", easydraw_internal_glQueryExtension("GL_ARB_texture_non_power_of_two"));
+    Debug("GL_ARB_texture_non_power_of_two: %d\n",
+          easydraw_internal_glQueryExtension("GL_ARB_texture_non_power_of_two"));
     Debug("GL_EXT_bgra: %d\n", easydraw_internal_glQueryExtension("GL_EXT_bgra"));
     GLint maxtex = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxtex);
@@ -524,12 +525,13 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     SDL_GetVersion(&linked);
     Debug("SDL compiled %d.%d.%d, linked %d.%d.%d\n", compiled.major, compiled.minor, compiled.patch, linked.major,
           linked.minor, linked.patch);
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Debug("SDL_image could not initialize! SDL_image Error: %s\n", IMG_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Debug("SDL_image could not initialize! SDL_image Error: %s\n", IMG_GetError());
     SDL_version imgc;
     SDL_IMAGE_VERSION(&imgc);
     const SDL_version* imgl = IMG_Linked_Version();
-    Debug("SDL_image compiled %d.%d.%d, linked %d.%d.%d\n", imgc.major, imgc.minor, imgc.patch, imgl->major, imgl->minor,
-          imgl->patch);
+    Debug("SDL_image compiled %d.%d.%d, linked %d.%d.%d\n", imgc.major, imgc.minor, imgc.patch, imgl->major,
+          imgl->minor, imgl->patch);
     traceSdlError("easydrawInit() SDL error: %s\n");
     return 1;
 }
@@ -545,8 +547,8 @@ void easydraw_internal_logicalSize(int realw, int realh, float scale, int& w, in
 
 void easydrawUpdateWindow() {
     flushBatch();
-    easydraw_internal_logicalSize(Config.realscreenwidth, Config.realscreenheight, Config.screenscale, Config.screenwidth,
-                                  Config.screenheight);
+    easydraw_internal_logicalSize(Config.realscreenwidth, Config.realscreenheight, Config.screenscale,
+                                  Config.screenwidth, Config.screenheight);
     Debug("easydrawUpdateWindow(%dx%d) (scale:%.2f %dx%d)\n", Config.realscreenwidth, Config.realscreenheight,
           Config.screenscale, Config.screenwidth, Config.screenheight);
     if (!hasContext()) return;
@@ -584,8 +586,8 @@ void easydrawUpdateWindow() {
 void easydrawWindowResized(int w, int h) {
     const int minw = Config.minscreenwidth, minh = Config.minscreenheight;
     if (w < minw || h < minh) {
-        Debug("[main] Window of %dx%d is below the smallest supported size; set to %dx%d\n", w, h,
-              w < minw ? minw : w, h < minh ? minh : h);
+        Debug("[main] Window of %dx%d is below the smallest supported size; set to %dx%d\n", w, h, w < minw ? minw : w,
+              h < minh ? minh : h);
         if (w < minw) w = minw;
         if (h < minh) h = minh;
         if (sdlWindow) SDL_SetWindowSize(sdlWindow, w, h);
@@ -595,7 +597,9 @@ void easydrawWindowResized(int w, int h) {
     easydrawUpdateWindow();
 }
 
-void easydrawSetWindowTitle(const char* title) { snprintf(g_windowTitle, sizeof g_windowTitle, "%s", title ? title : ""); }
+void easydrawSetWindowTitle(const char* title) {
+    snprintf(g_windowTitle, sizeof g_windowTitle, "%s", title ? title : "");
+}
 
 int easydrawChangeResolution(int w, int h) {
     flushBatch();
@@ -772,7 +776,8 @@ int easydrawSwitchFullscreen() {
         }
         g_windowFullscreen = Config.fullscreen;
     }
-    Log.w("easydrawSwitchFullscreen is obsolete! Use not recommended (does not support FULLSCREEN_DESKTOP for example).\n");
+    Log.w("easydrawSwitchFullscreen is obsolete! Use not recommended (does not support FULLSCREEN_DESKTOP for "
+          "example).\n");
     return 0;
 }
 

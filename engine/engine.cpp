@@ -1,8 +1,8 @@
 // The engine's start, per-frame and stop hooks called by the frame loop.
+#include "engine/engine.h"
 #include "engine/audio.h"
 #include "engine/cursor.h"
 #include "engine/easydraw.h"
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/text.h"
 

@@ -89,7 +89,8 @@ bool surfaceHasOwnAlpha(SDL_Surface* s) {
 
 // Copies one row of 3-byte pixels whose red, green and blue sit at byte
 // offsets ro, go, bo, applying the slot's colour key.
-void copyKeyedRow(const unsigned char* src, unsigned char* dst, int w, int ro, int go, int bo, const CEasyDrawObject& o) {
+void copyKeyedRow(const unsigned char* src, unsigned char* dst, int w, int ro, int go, int bo,
+                  const CEasyDrawObject& o) {
     for (int x = 0; x < w; x++) {
         const unsigned char* p = src + x * 3;
         unsigned char r = p[ro], g = p[go], b = p[bo];
@@ -362,7 +363,9 @@ int easydraw_internal_preloadIMG(int id) {
 }
 
 int easydrawLoadBMP(int id, const char* s) { return easydraw_internal_LoadIMG(id, s, -1, -1, 255, 0, 255, 0); }
-int easydrawLoadBMP(int id, const char* s, int w, int h) { return easydraw_internal_LoadIMG(id, s, w, h, 255, 0, 255, 0); }
+int easydrawLoadBMP(int id, const char* s, int w, int h) {
+    return easydraw_internal_LoadIMG(id, s, w, h, 255, 0, 255, 0);
+}
 int easydrawLoadBMPResize(int id, const char* s, int w, int h) {
     return easydraw_internal_LoadIMG(id, s, w, h, 255, 0, 255, 1);
 }

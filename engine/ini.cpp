@@ -181,7 +181,8 @@ const CIniParsed* parsedFile(const char* path) {
         if (p.path != path) continue;
         if (settled && p.dev == st.st_dev && p.ino == st.st_ino && p.size == st.st_size &&
             p.mtime.tv_sec == st.st_mtim.tv_sec && p.mtime.tv_nsec == st.st_mtim.tv_nsec) {
-            if (n + 1 != g_parsed.size()) std::rotate(g_parsed.begin() + (long)n, g_parsed.begin() + (long)n + 1, g_parsed.end());
+            if (n + 1 != g_parsed.size())
+                std::rotate(g_parsed.begin() + (long)n, g_parsed.begin() + (long)n + 1, g_parsed.end());
             return &g_parsed.back();
         }
         g_parsed.erase(g_parsed.begin() + (long)n);

@@ -6,13 +6,13 @@
 
 extern int MOUSEX, MOUSEY;
 extern int LASTMOUSEX, LASTMOUSEY;
-extern int MOUSEBUTTON;   // 1 left held, 3 right held, 0 after either was released
-extern int MOUSECLICKED;  // 1 or 3 during the frame after a left or right release
+extern int MOUSEBUTTON;  // 1 left held, 3 right held, 0 after either was released
+extern int MOUSECLICKED; // 1 or 3 during the frame after a left or right release
 extern int MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY;
-extern int MOUSEWHEEL;    // vertical amount of the drain's last wheel event
+extern int MOUSEWHEEL; // vertical amount of the drain's last wheel event
 extern int MOUSE_FOCUS;
-extern int SIMPLEKEY;     // last key-down of the drain, 0 when none
-extern int SIMPLERAWKEY;  // last key-down, cleared by any key-up
+extern int SIMPLEKEY;    // last key-down of the drain, 0 when none
+extern int SIMPLERAWKEY; // last key-down, cleared by any key-up
 extern int SIMPLEKEYMOD;
 
 // Every key-down of the drain in order, each with the modifier state its

@@ -13,9 +13,7 @@ CNameGenerator NameGenerator;
 
 namespace {
 
-void copyName(char* buffer, const char* text) {
-    snprintf(buffer, NAMEGEN_BUFFER, "%s", text);
-}
+void copyName(char* buffer, const char* text) { snprintf(buffer, NAMEGEN_BUFFER, "%s", text); }
 
 } // namespace
 
@@ -143,15 +141,9 @@ const char* CNameGenerator::internal_person(int gender, int mode) {
         // Two long entries could exceed the buffer: the text is cut.
         snprintf(personBuffer_, NAMEGEN_BUFFER, "%s %s", firstName.c_str(), lastName.c_str());
         break;
-    case 1:
-        copyName(personBuffer_, firstName.c_str());
-        break;
-    case 2:
-        copyName(personBuffer_, lastName.c_str());
-        break;
-    default:
-        Log.e("nameGenerator - INVALID mode!\n");
-        break;
+    case 1: copyName(personBuffer_, firstName.c_str()); break;
+    case 2: copyName(personBuffer_, lastName.c_str()); break;
+    default: Log.e("nameGenerator - INVALID mode!\n"); break;
     }
     return personBuffer_;
 }

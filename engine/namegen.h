@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-const int NAMEGEN_TABLES = 6;      // list 5 is never loaded
-const int NAMEGEN_ENTRYMAX = 251;  // longer entries are skipped
+const int NAMEGEN_TABLES = 6;     // list 5 is never loaded
+const int NAMEGEN_ENTRYMAX = 251; // longer entries are skipped
 const int NAMEGEN_BUFFER = 256;
 
 class CNameGenerator {

@@ -267,7 +267,7 @@ int CFontCache::place(int w, int h, int& x, int& y) {
     CGlyphPage pg;
     pg.size = pageSizeFor(w, h);
     pg.texture = easydrawCreateTexture(pg.size, pg.size, nullptr); // transparent
-    if (pg.texture == 0) return -1; // no context yet: measurable, drawn once a page can be made
+    if (pg.texture == 0) return -1;                   // no context yet: measurable, drawn once a page can be made
     pg.filtered = Config.screenscale != 1.0f ? 1 : 0; // as easydrawCreateTexture chose
     pg.x = w;
     pg.shelfh = h;

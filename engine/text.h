@@ -14,7 +14,7 @@
 #include <vector>
 
 const int FONT_SLOTS = 256;
-const int FONT_NAMESIZE = 256;        // face names keep at most 255 characters
+const int FONT_NAMESIZE = 256; // face names keep at most 255 characters
 const int TEXT_WINDOWS = 10;
 const int TEXT_PRINTBUFFERSIZE = 65536; // formatted output of tPrint, with its terminating zero
 
@@ -74,9 +74,9 @@ class CGlyphPage {
 public:
     unsigned int texture = 0;
     int size = 0;
-    int filtered = 0;   // made with linear filtering (the enlarged interface)
-    int x = 0, y = 0;   // next free texel on the open shelf
-    int shelfh = 0;     // height of the open shelf (padding included)
+    int filtered = 0; // made with linear filtering (the enlarged interface)
+    int x = 0, y = 0; // next free texel on the open shelf
+    int shelfh = 0;   // height of the open shelf (padding included)
 };
 
 class CFontCache {

@@ -25,7 +25,7 @@ struct CContextHelpItem {
     int key, keylast; // the help keys sharing the item
     int sub;          // HS_MODE of the page it is on
     char kind;
-    int target;       // sub-page a button opens
+    int target; // sub-page a button opens
     const char* text;
 };
 
@@ -146,8 +146,7 @@ const CContextHelpItem CONTEXTHELP[] = {
     {1104, 1104, 0, CH_TEXT, 0, "How to deal with alien races."},
     {1104, 1104, 0, CH_TEXT, 0,
      "Nobody likes the Empire. The best you can hope for is a temporary truce with the civilized races."},
-    {1104, 1104, 0, CH_TEXT, 0,
-     "Diplomacy is the art of turning their hatred towards somebody else."},
+    {1104, 1104, 0, CH_TEXT, 0, "Diplomacy is the art of turning their hatred towards somebody else."},
     {1104, 1104, 0, CH_BUTTON, 1, "Civilized & uncivilized races"},
     {1104, 1104, 0, CH_BUTTON, 2, "Threat, relations, claims, truces"},
     {1104, 1104, 0, CH_BUTTON, 9, "Espionage"},
@@ -321,8 +320,7 @@ const CContextHelpItem CONTEXTHELP[] = {
      "* Take planets of suitable types: Terran worlds for food, Lava worlds often for minerals, Jungle worlds for "
      "gas."},
     {1301, 1301, 1, CH_HEAD, 0, "To increase efficiency of industries you can also:"},
-    {1301, 1301, 1, CH_TEXT, 0,
-     "* Research; the Construction science level also gives an Industrialization bonus."},
+    {1301, 1301, 1, CH_TEXT, 0, "* Research; the Construction science level also gives an Industrialization bonus."},
     {1301, 1301, 1, CH_TEXT, 0, "* Grant an \"Economic subsidy\" to a planet."},
     {1301, 1301, 1, CH_TEXT, 0, "* Grow a large population: a big workforce gives a bonus."},
     {1301, 1301, 1, CH_TEXT, 0, "* Raise the development level of your planets."},
@@ -406,8 +404,7 @@ const CContextHelpItem CONTEXTHELP[] = {
      "Space forces matter much more. A planet whose orbit you hold falls sooner or later, but with a weak army the "
      "invasion is very slow."},
     {1501, 1501, 11, CH_HEAD, 0, "Regular army & Stormtroopers"},
-    {1501, 1501, 11, CH_TEXT, 0,
-     "The regular army only defends; stormtroopers are the ones who take planets."},
+    {1501, 1501, 11, CH_TEXT, 0, "The regular army only defends; stormtroopers are the ones who take planets."},
     {1501, 1501, 11, CH_TEXT, 0, "The regular army is recruited on the planets, paid by the Defense budget."},
     {1501, 1501, 11, CH_HEAD, 0, "How to increase army"},
     {1501, 1501, 11, CH_TEXT, 0,

@@ -27,8 +27,10 @@ void readCredits() {
     c.read = 1;
     const char* bg = "data/images/background/backgroundset.ini";
     const char* keys[3] = {"artists", "artists2", "artists3"};
-    for (int i = 0; i < 3; i++) modelCopyText(c.artists[i], sizeof(c.artists[i]), iniGetString(bg, "credits", keys[i], ""));
-    modelCopyText(c.musicians, sizeof(c.musicians), iniGetString("data/music/musicset.ini", "credits", "musicians", ""));
+    for (int i = 0; i < 3; i++)
+        modelCopyText(c.artists[i], sizeof(c.artists[i]), iniGetString(bg, "credits", keys[i], ""));
+    modelCopyText(c.musicians, sizeof(c.musicians),
+                  iniGetString("data/music/musicset.ini", "credits", "musicians", ""));
     for (int i = 0; i < 4; i++) {
         char key[16];
         snprintf(key, sizeof(key), "special%d", i + 1);

@@ -7,13 +7,13 @@
 #include "ai/attackplan.h"
 #include "ai/specialfactions.h"
 #include "court/storyline_records.h"
+#include "engine/devswitches.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
-#include "engine/ini.h"
 #include "engine/image.h"
+#include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/devswitches.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
@@ -32,9 +32,7 @@ const int ROW_X = 20, ROW_Y = 148, ROW_H = 24;
 int g_row = 0;
 
 // The next control row.
-void row() {
-    tSetPosition(ROW_X, ROW_Y + ROW_H * g_row++);
-}
+void row() { tSetPosition(ROW_X, ROW_Y + ROW_H * g_row++); }
 
 int rowButton(int id, const char* text) {
     row();
@@ -170,7 +168,8 @@ void tabPlans() {
     intelligenceAIPlanViewer(0);
 }
 
-template <typename T> int liveCount(const std::vector<T>& list) {
+template <typename T>
+int liveCount(const std::vector<T>& list) {
     int n = 0;
     for (const T& r : list)
         if (r.status != 0) n++;

@@ -10,20 +10,20 @@
 #include "economy/endturn.h"
 #include "empire/research.h"
 #include "engine/audio.h"
+#include "engine/devswitches.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "engine/devswitches.h"
 #include "engine/nameddata.h"
 #include "frontend/frontend.h"
-#include "model/newgamekeys.h"
 #include "interface/starmap.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/planet.h"
+#include "model/newgamekeys.h"
 #include "model/owner.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <cstdio>
 #include <iterator>

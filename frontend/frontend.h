@@ -3,7 +3,7 @@
 // developer reload services the rest of the game calls.
 #pragma once
 
-extern int LOADSAVE_JUSTCALLED;  // the Load/Save window's first frame is still to come
+extern int LOADSAVE_JUSTCALLED; // the Load/Save window's first frame is still to come
 
 // Top-level screens, one frame each.
 void runLogo();
@@ -61,4 +61,3 @@ void internal_runCreditsText();
 void runHighScore();
 // The developer panel (L_MODE 97).
 void runDev();
-

@@ -1,9 +1,9 @@
 // The hall of fame page of the main menu (MM_MODE 10): the games finished in
 // this run, best score first.
 #include "engine/easydraw.h"
+#include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/nameddata.h"
-#include "engine/engine.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/halloffame_records.h"

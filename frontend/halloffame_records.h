@@ -11,7 +11,7 @@ public:
     int gamemode;
     char gamemodename[64];
     int year, month, day, hour, minute, second; // local time when made; month 1..12
-    int customized;                            // always 0
+    int customized;                             // always 0
     int difficulty;
     int turn;
     int score;

@@ -109,8 +109,8 @@ void hubAdvisor(int x, int y) {
     if (id > 0) personnelDrawPortrait(id, x + 13, y + 13);
     colorSelect("empire");
     gSetColor(colorGetR(), colorGetG(), colorGetB(), 255);
-    gBlit("data/images/crest/empire.png", getVariable("audiencecrest:x") + x + 13,
-          getVariable("audiencecrest:y") + y, 64, 64);
+    gBlit("data/images/crest/empire.png", getVariable("audiencecrest:x") + x + 13, getVariable("audiencecrest:y") + y,
+          64, 64);
     gSetColor(255, 255, 255, 255);
 }
 
@@ -225,8 +225,10 @@ void helpInterfaceDrawBackButton() {
 
 void runHelp(int centerpage) {
     helpDefineBooks();
-    if (centerpage) beginPageCenter(0, 0);
-    else beginPage(0, 0);
+    if (centerpage)
+        beginPageCenter(0, 0);
+    else
+        beginPage(0, 0);
     tSetColor(255, 255, 255);
     tSetFontSize(16);
 
@@ -342,8 +344,8 @@ void CHelpManual::displayPage(int manual, int page) {
     const int height = measureText(content, tw);
     if (INTERFACE_PING) g_bookScroll = 0;
     if (height > ah) {
-        g_bookScroll = interfaceScroller(ax - 10, ay + 45, ay + ah, g_bookScroll, 0, height / 10,
-                                         ah / g_bookFontSize, 10, 1, 1, 0);
+        g_bookScroll = interfaceScroller(ax - 10, ay + 45, ay + ah, g_bookScroll, 0, height / 10, ah / g_bookFontSize,
+                                         10, 1, 1, 0);
     }
     drawDocument(content, ax + 18, ay + 40, tw, 610, height > ah ? g_bookScroll : 0, g_bookFontSize);
     tSetFontSize(16);
@@ -397,8 +399,8 @@ void helpDocs(int fullscreen, int v) {
     const int height = measureText(g_docText.c_str(), tw);
     int scroll = 0;
     if (!fullscreen && height > ah) {
-        g_docScroll = interfaceScroller(ax - 10, ay + 45, ay + ah, g_docScroll, 0, height / 10, ah / g_docFontSize,
-                                        10, 1, 1, 0);
+        g_docScroll =
+            interfaceScroller(ax - 10, ay + 45, ay + ah, g_docScroll, 0, height / 10, ah / g_docFontSize, 10, 1, 1, 0);
         scroll = g_docScroll;
     }
     drawDocument(g_docText.c_str(), ax + 18, ay + 40, tw, ah - 50, scroll, g_docFontSize);

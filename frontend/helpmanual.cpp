@@ -169,8 +169,7 @@ int helpPageFlip(int current, int delta, int numpages) {
 int helpClampFontSize(int size) { return size < 12 ? 12 : size > 20 ? 20 : size; }
 
 int helpTopicExists(int mode, int sub) {
-    if (mode == HELPMODE_TIMETABLE || mode == HELPMODE_HOTKEYS || mode == HELPMODE_GALAXYMAP ||
-        mode == HELPMODE_HUB)
+    if (mode == HELPMODE_TIMETABLE || mode == HELPMODE_HOTKEYS || mode == HELPMODE_GALAXYMAP || mode == HELPMODE_HUB)
         return 1;
     if (mode == HELPMODE_HULLDETAILS) return sub >= 1 && sub < (int)ShipDesign.size();
     if (mode > HELPMODE_HUB && mode < 1000) {

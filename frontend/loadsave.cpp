@@ -108,9 +108,12 @@ int CLoadSaveBrowser::save(const char* typedtext) {
         return 1;
     }
     const int r = gameSave(path);
-    if (r == SAVEGAME_WRITEFAILED) report(1, "The game could not be saved; nothing was written.");
-    else if (r == SAVEGAME_REPORTFAILED) report(1, std::string("Saved as \"") + typed + "\", but the turn reports were cut.");
-    else report(0, std::string("Saved as \"") + typed + "\".");
+    if (r == SAVEGAME_WRITEFAILED)
+        report(1, "The game could not be saved; nothing was written.");
+    else if (r == SAVEGAME_REPORTFAILED)
+        report(1, std::string("Saved as \"") + typed + "\", but the turn reports were cut.");
+    else
+        report(0, std::string("Saved as \"") + typed + "\".");
     refresh(1);
     if (r != SAVEGAME_WRITEFAILED) selected = std::string(typed) + ".sav";
     return r;
@@ -147,7 +150,8 @@ void CLoadSaveBrowser::answer() {
             report(1, "The game could not be saved; the old file is kept.");
         else if (r == SAVEGAME_REPORTFAILED)
             report(1, "Saved as \"" + shortName(name) + "\", but the turn reports were cut.");
-        else report(0, "Saved as \"" + shortName(name) + "\".");
+        else
+            report(0, "Saved as \"" + shortName(name) + "\".");
         refresh(1);
         if (r != SAVEGAME_WRITEFAILED) selected = name + ".sav";
     } else if (type == CBTYPE_DELETEFILE) {

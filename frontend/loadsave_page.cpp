@@ -3,13 +3,13 @@
 // buttons. What it does lives in frontend/loadsave.cpp.
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/loadsave.h"
 #include "interface/interface.h"
 #include "interface/page.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "model/savename.h"
 
@@ -133,8 +133,10 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
     }
     const std::string name = savelistTrimName(typed);
     const char* refusal = mode == 's' && typed[0] ? savelistCheckTypedName(name.c_str()) : nullptr;
-    if (refusal) drawStatus(sx, sy, pagew, refusal, 1);
-    else drawStatus(sx, sy, pagew, b.message, b.messageerror);
+    if (refusal)
+        drawStatus(sx, sy, pagew, refusal, 1);
+    else
+        drawStatus(sx, sy, pagew, b.message, b.messageerror);
 
     // Buttons.
     const int by = ny + 32;

@@ -5,17 +5,17 @@
 #include "engine/easydraw.h"
 #include "engine/filerw.h"
 #include "engine/gui/gui.h"
-#include "engine/inikeys.h"
 #include "engine/ini.h"
+#include "engine/inikeys.h"
 #include "engine/input.h"
 #include "engine/log.h"
 
+#include "engine/gui/tooltip.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 #include "model/textcopy.h"
 
@@ -85,8 +85,10 @@ void printCentered(const char* s, int y) {
 
 void blitTinted(const char* file, const char* colorname, int x, int y, int w, int h) {
     gSetColor(colorname);
-    if (w > 0) gBlit(file, x, y, w, h);
-    else gBlit(file, x, y);
+    if (w > 0)
+        gBlit(file, x, y, w, h);
+    else
+        gBlit(file, x, y);
     gSetColor(255, 255, 255, 255);
 }
 
@@ -407,8 +409,9 @@ void runOutro() {
     tSetFontSize(12);
     GUI.newline();
     GUI.addButton(1, "But I still want to play!");
-    GUI.addTooltip(1, "Ignore victory and continue the game.\n\nScore will not be further updated.\n Note that the game "
-                      "is considered finished and some things might not work properly.");
+    GUI.addTooltip(1,
+                   "Ignore victory and continue the game.\n\nScore will not be further updated.\n Note that the game "
+                   "is considered finished and some things might not work properly.");
     if (GUI.checkEvent(1)) {
         Game.continueaftervictory = 1;
         MAIN_MODE = 4;

@@ -7,6 +7,7 @@
 #include "engine/configkeys.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -14,10 +15,9 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
-#include "newgame/newgame.h"
 #include "model/newgamekeys.h"
+#include "newgame/newgame.h"
 
 #include <cstdio>
 #include <cstring>
@@ -71,8 +71,10 @@ int pageTop(int height) {
 }
 
 void selectedColor(int chosen) {
-    if (chosen) GUI.restoreDefaultButtonColor();
-    else GUI.setButtonColor("GUI-inactivebutton");
+    if (chosen)
+        GUI.restoreDefaultButtonColor();
+    else
+        GUI.setButtonColor("GUI-inactivebutton");
 }
 
 void printTip(const char* text, const char* tip) {
@@ -215,8 +217,9 @@ void runNewGameSelect() {
             tPrint("  ");
         }
         if (modeInt(n, "tag_test", "0")) {
-            printTip("Test", "Primarily for testing, might be unfinished and extra unbalanced.\nVisible only if enabled "
-                             "experimental features.\nNot recommended.");
+            printTip("Test",
+                     "Primarily for testing, might be unfinished and extra unbalanced.\nVisible only if enabled "
+                     "experimental features.\nNot recommended.");
             tPrint("  ");
         }
         tSetColor(255, 255, 255);
@@ -263,10 +266,11 @@ void runNewGameSelect() {
     tSetFontSize(14);
     const int dby = ry + 3 + 16;
     for (int d = 1; d <= 9; d++) {
-        const char* kind = d == 1 ? "Very Easy%s\n\nScore x%.1f"
-                                  : d <= 3 ? "Easy%s\n\nScore x%.1f"
-                                           : d == 4 ? "Normal\nRECOMMENDED%s\n\nScore x%.1f"
-                                                    : d <= 6 ? "Normal%s\n\nScore x%.1f" : "Hard%s\n\nScore x%.1f";
+        const char* kind = d == 1   ? "Very Easy%s\n\nScore x%.1f"
+                           : d <= 3 ? "Easy%s\n\nScore x%.1f"
+                           : d == 4 ? "Normal\nRECOMMENDED%s\n\nScore x%.1f"
+                           : d <= 6 ? "Normal%s\n\nScore x%.1f"
+                                    : "Hard%s\n\nScore x%.1f";
         char tip[600];
         snprintf(tip, sizeof tip, kind, DIFFICULTY_AFFECTS, Settings.scoremultiplier[d]);
         snprintf(label, sizeof label, "%d", d);
@@ -280,8 +284,12 @@ void runNewGameSelect() {
 
     // Galaxy size.
     const char* sizes[] = {"", "Tiny", "Small", "Normal", "Big", "Huge"};
-    const char* sizetips[] = {"", "Tiny (300 planets)", "Small (400 planets)", "Normal (500 planets)",
-                              "Big (600 planets)", "Huge (700 planets)"};
+    const char* sizetips[] = {"",
+                              "Tiny (300 planets)",
+                              "Small (400 planets)",
+                              "Normal (500 planets)",
+                              "Big (600 planets)",
+                              "Huge (700 planets)"};
     interfaceImportantTextArea(rx, ry, 5 * 70 + 20, 2 * fh + 12);
     tSetFontSize(12);
     printTip("Galaxy size", "...");
@@ -378,8 +386,10 @@ int runNewGameCustomize(int quickstart) {
         MainMenuSetupCustomize.pts = pts;
         tSetPosition(x + 15, y + 50);
         tPrint("Genetic pool pts: ");
-        if (pts > 0) tSetColor("green");
-        else if (pts < 0) tSetColor("red");
+        if (pts > 0)
+            tSetColor("green");
+        else if (pts < 0)
+            tSetColor("red");
         tPrint("%d", pts);
         tSetColor(255, 255, 255);
         tNewline();

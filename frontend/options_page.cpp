@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/text.h"
@@ -12,7 +13,6 @@
 #include "frontend/options.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
 
 #include <cstdio>
@@ -94,7 +94,8 @@ int gameplayTab(int x, int y) {
     const struct {
         int id, turns;
         const char* label;
-    } choices[] = {{200, 0, "Never"}, {203, 3, "Every 3 turns"}, {205, 5, "Every 5 turns"}, {210, 10, "Every 10 turns"}};
+    } choices[] = {
+        {200, 0, "Never"}, {203, 3, "Every 3 turns"}, {205, 5, "Every 5 turns"}, {210, 10, "Every 10 turns"}};
     int bx = tGetX() + 4;
     for (const auto& c : choices) {
         if (Settings.autosavefrequency != c.turns) GUI.setButtonColorUnselected();
@@ -132,7 +133,7 @@ int gameplayTab(int x, int y) {
         heading(x, y, "Testing:");
         // Not stored itself; a change still writes the other keys as they are.
         changed |= checkRow(x, y, Settings.devshowmapmousecircle, "Draw mouse marker (mouse problems)",
-                 "Option for testers - it does not save, check it each time you run the game");
+                            "Option for testers - it does not save, check it each time you run the game");
     }
     if (changed) optionsWriteGameplay();
     return changed;

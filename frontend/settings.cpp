@@ -8,16 +8,18 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
-#include "model/owner.h"
 #include "model/newgamekeys.h"
+#include "model/owner.h"
 
 #include <cstdio>
 
 int LOADSAVE_JUSTCALLED = 0;
 
 void mainmenuSwitchRescaleUI() {
-    if (Settings.rescaledui140 && Config.screenscale == 1.0f) Config.screenscale = 1.4f;
-    else if (!Settings.rescaledui140 && Config.screenscale != 1.0f) Config.screenscale = 1.0f;
+    if (Settings.rescaledui140 && Config.screenscale == 1.0f)
+        Config.screenscale = 1.4f;
+    else if (!Settings.rescaledui140 && Config.screenscale != 1.0f)
+        Config.screenscale = 1.0f;
     easydrawUpdateWindow();
     easydrawUnloadAll();
     tUnloadAll();

@@ -4,7 +4,6 @@
 // the model (model/globals.h).
 #pragma once
 
-
 // L_MODE values.
 enum enum_lmode {
     LMODE_NONE = 0,

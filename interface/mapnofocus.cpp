@@ -32,8 +32,10 @@ void CInterfaceMapNoFocusZone::addzone(int sx, int sy, int ex, int ey, int mode)
         if (o.status == 1 && o.frame < g_zoneFrame) o.status = 0;
         if (!slot && o.status == 0) slot = &o;
     }
-    if (slot) *slot = z;
-    else zone.push_back(z);
+    if (slot)
+        *slot = z;
+    else
+        zone.push_back(z);
 }
 
 void CInterfaceMapNoFocusZone::startnewcycle() {

@@ -5,12 +5,12 @@
 #include "engine/audio.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
-#include "engine/gui/tooltip.h"
 #include "interface/mapnofocus.h"
 #include "model/globals.h"
 
@@ -66,8 +66,8 @@ int pageTitleStripWidth(int w, int helpmode, int settingsmode) {
     return t;
 }
 
-void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy,
-                 int nozoom, int centerposition) {
+void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy, int nozoom,
+                 int centerposition) {
     const CPageRect r = pageFrameRect(pageposition, widemode, centerposition, Config.screenwidth, Config.screenheight);
     const int x = r.x, y = r.y, w = r.w;
     INTERFACE_PAGE_WIDTH = w - 30;
@@ -75,8 +75,10 @@ void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode,
     GUI.setLayoutColor("GUIlayout-bg");
     GUI.drawLayoutBackground(x, y, ex, ey);
     GUI.drawLayoutExtrude(x + innersx, y + innersy, ex - 5, ey - 5);
-    if (nozoom) mapNoFocusNoZoomZone(x, y, ex, ey);
-    else mapNoFocusZone(x, y, ex, ey);
+    if (nozoom)
+        mapNoFocusNoZoomZone(x, y, ex, ey);
+    else
+        mapNoFocusZone(x, y, ex, ey);
     INTERFACE_PAGE_IN_FOCUS = (MOUSEX >= x && MOUSEX <= ex && MOUSEY >= y && MOUSEY <= ey) ? 1 : 0;
 
     const int t = pageTitleStripWidth(w, helpmode, settingsmode);
@@ -193,8 +195,7 @@ int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maxi
             }
         }
         if (mem.clicked && MOUSEBUTTON == 1 && h > 0)
-            current = (int)((float)diff *
-                            ((float)(MOUSEY - y0 - (mem.clickedonselector ? mem.starty : 0)) / (float)h));
+            current = (int)((float)diff * ((float)(MOUSEY - y0 - (mem.clickedonselector ? mem.starty : 0)) / (float)h));
         if (mem.clicked && MOUSEBUTTON != 1) {
             mem.clicked = 0;
             mem.clickedonselector = 0;
@@ -258,8 +259,10 @@ int interfaceInputTextApplyKey(char* text, int key, int keymod, int maxlength) {
         int c = key;
         int shifted = (keymod & (0x0001 | 0x0002 | 0x2000)) != 0;
         if (shifted) {
-            if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
-            else c = 0;
+            if (c >= 'a' && c <= 'z')
+                c = c - 'a' + 'A';
+            else
+                c = 0;
         }
         if (c) {
             text[len++] = (char)c;
@@ -357,16 +360,17 @@ void myprint(const char* s, int silentmode, int devmode, int) {
 }
 
 void interfacePrintAutoNewline(const char* s, int textareawidth, int silentmode) {
-    const std::vector<CWrapLine> lines =
-        interfaceWrapText(s, textareawidth, [](unsigned char c) {
-            char one[2] = {(char)c, 0};
-            return c == '\n' ? 0 : tStrlen(one);
-        });
+    const std::vector<CWrapLine> lines = interfaceWrapText(s, textareawidth, [](unsigned char c) {
+        char one[2] = {(char)c, 0};
+        return c == '\n' ? 0 : tStrlen(one);
+    });
     for (const CWrapLine& l : lines) {
         if (l.newlineonly) {
             // A bare newline is the line break itself.
-            if (silentmode) tNewline();
-            else myprint(l.text.c_str(), 0, 0, 0);
+            if (silentmode)
+                tNewline();
+            else
+                myprint(l.text.c_str(), 0, 0, 0);
             continue;
         }
         myprint(l.text.c_str(), silentmode, 0, 0);
@@ -438,8 +442,10 @@ void interfaceDrawOwnerCrest(int oid, int si) {
     }
     const COwner& o = Owner[oid];
     if (si == 0) si = tGetFontSize();
-    if (o.crestfixedcolors) gSetColor(255, 255, 255, 255);
-    else gSetColor(o.r, o.g, o.b, 255);
+    if (o.crestfixedcolors)
+        gSetColor(255, 255, 255, 255);
+    else
+        gSetColor(o.r, o.g, o.b, 255);
     tDrawImage(si > 32 ? o.crestfilename : o.crestfilename32, si);
     gSetColor(255, 255, 255, 255);
 }

@@ -14,8 +14,8 @@ extern int INTERFACE_INPUTTEXT_MODE; // 1 while a text input is shown: letter ho
 extern int INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR;
 
 // --- Page frames ---
-void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy,
-                 int nozoom, int centerposition);
+void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy, int nozoom,
+                 int centerposition);
 void beginPage(int helpmode, int settingsmode);
 void beginPageCenter(int helpmode, int settingsmode);
 void endPage();

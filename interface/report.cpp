@@ -5,24 +5,24 @@
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "economy/era.h"
+#include "economy/era_draw.h"
 #include "economy/planet_picture_draw.h"
 #include "economy/planettype.h"
 #include "empire/research.h"
 #include "empire/research_records.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "interface/interface.h"
+#include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/starmap.h"
-#include "engine/gui/tooltip.h"
-#include "interface/mapnofocus.h"
 #include "model/globals.h"
 #include "model/planet.h"
-#include "economy/era_draw.h"
 
 #include <SDL2/SDL_keycode.h>
 
@@ -148,8 +148,9 @@ void reportsShowAllPage() {
     const int hx = tGetX() - 2, hy = tGetY();
     interfaceImportantTextArea(hx, hy, pagew, 48);
     tSetFontSize(12);
-    const char* ftitle = rp.repfolder[rp.selectedFolder >= 0 && rp.selectedFolder < CReportPage::FOLDER_CAPACITY ? rp.selectedFolder : 0]
-                             .title.c_str();
+    const char* ftitle =
+        rp.repfolder[rp.selectedFolder >= 0 && rp.selectedFolder < CReportPage::FOLDER_CAPACITY ? rp.selectedFolder : 0]
+            .title.c_str();
     tSetPosition(hx + (pagew - tStrlen(ftitle)) / 2, hy + 3);
     tPrint("%s", ftitle);
     tSetFontSize(20);
@@ -293,4 +294,3 @@ void runReportArea(int sy, int ey) {
     (void)sy;
     (void)ey;
 }
-

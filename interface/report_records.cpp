@@ -17,13 +17,13 @@ CReportPage ReportPage;
 namespace {
 // Folder of every kind 0..30.
 const int KIND_FOLDER[31] = {
-    REPORTFOLDER_MISC,         REPORTFOLDER_MISC,         REPORTFOLDER_MISC,         REPORTFOLDER_EVENT,
-    REPORTFOLDER_EVENT,        REPORTFOLDER_EVENT,        REPORTFOLDER_EXPLORATION,  REPORTFOLDER_COLONIZATION,
-    REPORTFOLDER_COLONIZATION, REPORTFOLDER_COLONIZATION, REPORTFOLDER_MOVEMENT,     REPORTFOLDER_BATTLE,
-    REPORTFOLDER_COMBATMISC,   REPORTFOLDER_PLANETLOST,   REPORTFOLDER_PLANETWON,    REPORTFOLDER_MISC,
-    REPORTFOLDER_MISC,         REPORTFOLDER_MISC,         REPORTFOLDER_MISC,         REPORTFOLDER_INTELLIGENCE,
-    REPORTFOLDER_INTELLIGENCE, REPORTFOLDER_AUDIENCE,     REPORTFOLDER_MISC,         REPORTFOLDER_INDUSTRY,
-    REPORTFOLDER_PERSONNEL,    REPORTFOLDER_PERSONNEL,    REPORTFOLDER_PIRATES,      REPORTFOLDER_REBELS,
+    REPORTFOLDER_MISC,         REPORTFOLDER_MISC,         REPORTFOLDER_MISC,        REPORTFOLDER_EVENT,
+    REPORTFOLDER_EVENT,        REPORTFOLDER_EVENT,        REPORTFOLDER_EXPLORATION, REPORTFOLDER_COLONIZATION,
+    REPORTFOLDER_COLONIZATION, REPORTFOLDER_COLONIZATION, REPORTFOLDER_MOVEMENT,    REPORTFOLDER_BATTLE,
+    REPORTFOLDER_COMBATMISC,   REPORTFOLDER_PLANETLOST,   REPORTFOLDER_PLANETWON,   REPORTFOLDER_MISC,
+    REPORTFOLDER_MISC,         REPORTFOLDER_MISC,         REPORTFOLDER_MISC,        REPORTFOLDER_INTELLIGENCE,
+    REPORTFOLDER_INTELLIGENCE, REPORTFOLDER_AUDIENCE,     REPORTFOLDER_MISC,        REPORTFOLDER_INDUSTRY,
+    REPORTFOLDER_PERSONNEL,    REPORTFOLDER_PERSONNEL,    REPORTFOLDER_PIRATES,     REPORTFOLDER_REBELS,
     REPORTFOLDER_DISASTER,     REPORTFOLDER_RESEARCH,     REPORTFOLDER_SCIENCE,
 };
 
@@ -62,7 +62,14 @@ int reportFolderOfKind(int kind) {
 
 int reportIsPlanetKind(int kind) {
     switch (kind) {
-    case 6: case 7: case 12: case 13: case 14: case 17: case 18: case 26: return 1;
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
+    case 18:
+    case 26: return 1;
     default: return 0;
     }
 }
@@ -83,12 +90,12 @@ void CReportPage::init() {
         int n;
         const char* title;
         int importance;
-    } folders[] = {{0, "All", 0},          {1, "Summary", 0},      {2, "Events", 1},         {3, "Audience", 1},
-                   {4, "Misc", 0},         {5, "Colonization", 0}, {6, "Movement", 0},       {7, "Battle", 0},
-                   {8, "Ground Combat", 0}, {9, "Intelligence", 0}, {10, "Exploration", 0},  {11, "Archaeology", 1},
-                   {12, "Personnel", 0},   {13, "Prestige", 1},    {14, "Planet Lost", 0},   {15, "Planet Won", 0},
-                   {16, "Pirates", 0},     {17, "Rebels", 0},      {18, "Industry", 0},      {19, "Disaster", 0},
-                   {20, "Research", 0},    {21, "Science", 0}};
+    } folders[] = {{0, "All", 0},           {1, "Summary", 0},      {2, "Events", 1},       {3, "Audience", 1},
+                   {4, "Misc", 0},          {5, "Colonization", 0}, {6, "Movement", 0},     {7, "Battle", 0},
+                   {8, "Ground Combat", 0}, {9, "Intelligence", 0}, {10, "Exploration", 0}, {11, "Archaeology", 1},
+                   {12, "Personnel", 0},    {13, "Prestige", 1},    {14, "Planet Lost", 0}, {15, "Planet Won", 0},
+                   {16, "Pirates", 0},      {17, "Rebels", 0},      {18, "Industry", 0},    {19, "Disaster", 0},
+                   {20, "Research", 0},     {21, "Science", 0}};
     for (const auto& f : folders) defineFolder(f.n, f.title, f.importance);
 }
 
@@ -359,4 +366,3 @@ int reportLoad() {
     reportCommit(*parsed);
     return 1;
 }
-

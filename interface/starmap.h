@@ -100,9 +100,9 @@ void mapBuildMilitaryList(int p);
 // Marker groups beside a planet.
 enum enum_mapgroup {
     MAPGROUP_NONE = 0,
-    MAPGROUP_PLAYER = 1,      // the player's squadrons without a destination
-    MAPGROUP_MOVEMARKER = 2,  // squadrons with a destination
-    MAPGROUP_FOREIGN = 3,     // everybody else's
+    MAPGROUP_PLAYER = 1,     // the player's squadrons without a destination
+    MAPGROUP_MOVEMARKER = 2, // squadrons with a destination
+    MAPGROUP_FOREIGN = 3,    // everybody else's
 };
 
 // One owner's stack at one planet while that planet is drawn.

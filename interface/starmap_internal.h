@@ -15,4 +15,3 @@ void internal_minimapEpilogue();
 // Image id of a file name, resolved on first use and then remembered in
 // cache (a failed load is remembered as -1 and gives 0).
 int internal_starmapImage(int& cache, const char* filename);
-

@@ -8,21 +8,20 @@
 #include "economy/planettype.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
-#include "military/squadrontravel.h"
 #include "interface/starmap_internal.h"
-#include "military/squadrontravel.h"
-#include "engine/gui/tooltip.h"
 #include "military/military.h"
-#include "model/globals.h"
-#include "model/planet.h"
-#include "model/pathfinding.h"
 #include "military/squadron_maplabel_draw.h"
+#include "military/squadrontravel.h"
+#include "model/globals.h"
+#include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_opengl.h>
@@ -175,7 +174,8 @@ void flushLanes() {
     g_lanes[1].clear();
 }
 
-const float kCommColor[6][3] = {{0, 0, 0}, {147, 234, 249}, {110, 255, 81}, {255, 223, 43}, {228, 106, 33}, {255, 29, 25}};
+const float kCommColor[6][3] = {{0, 0, 0},      {147, 234, 249}, {110, 255, 81},
+                                {255, 223, 43}, {228, 106, 33},  {255, 29, 25}};
 
 } // namespace
 
@@ -342,8 +342,8 @@ void drawPlanetBody(int p, int minimapmode, int ctrl, int ox, int oy) {
     if (MAP_MODE == 3) alpha = 255;
     gSetColor(r, g, b, alpha);
     if (zoom >= 1.0f)
-        gBlit(circle, (int)(sx - 3 - (long double)zoom), (int)(sy - 3 - (long double)zoom),
-              (int)(s + 6 + 2.0L * zoom), (int)(s + 6 + 2.0L * zoom));
+        gBlit(circle, (int)(sx - 3 - (long double)zoom), (int)(sy - 3 - (long double)zoom), (int)(s + 6 + 2.0L * zoom),
+              (int)(s + 6 + 2.0L * zoom));
     else
         gBlit(circle, sx - 1, sy - 1, s + 2, s + 2);
     if (enlarged) s -= 1;
@@ -360,8 +360,7 @@ void drawPlanetBody(int p, int minimapmode, int ctrl, int ox, int oy) {
     }
     if (pl.battleinprogress != 0) {
         gSetColor(255, 0, 0, 255);
-        blitCentered(internal_starmapImage(g_img.warning, "data/images/outline_warning.png"), ox, oy,
-                     (int)(s * 2.5L));
+        blitCentered(internal_starmapImage(g_img.warning, "data/images/outline_warning.png"), ox, oy, (int)(s * 2.5L));
     }
     if (MAP_MODE == 4 && pl.rift != 0) {
         const char* c = "green";

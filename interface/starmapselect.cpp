@@ -28,7 +28,8 @@ int mapPlanetClickSound(int p) {
 }
 
 int processMapClick() {
-    const int drag = mapClickWasDrag(MOUSEX, MOUSEY, MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY, Settings.mapdragsensitivity);
+    const int drag =
+        mapClickWasDrag(MOUSEX, MOUSEY, MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY, Settings.mapdragsensitivity);
     const int p = MAPMOUSEOVERPLANET;
     const int valid = p >= 1 && p < PLANET_NUM;
     const int recon = valid && starmapHasRecon(p);

@@ -11,22 +11,22 @@
 #include "empire/research.h"
 #include "engine/audio.h"
 #include "engine/cursor.h"
+#include "engine/devswitches.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/devswitches.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
 #include "interface/interface.h"
+#include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/report.h"
 #include "interface/starmap.h"
-#include "engine/gui/tooltip.h"
-#include "interface/mapnofocus.h"
 #include "military/fleet_command.h"
 #include "military/military.h"
 #include "military/military_draw.h"
@@ -46,7 +46,7 @@ int topmenuEndTurnAction(int unresolvedbattle, int unresolvedaudience, int audie
                          int endturntriggersautobattle, int autopress) {
     if (unresolvedbattle)
         return (lmode == 20 && (endturntriggersautobattle || autopress)) ? ENDTURNACTION_AUTOBATTLE
-                                                                          : ENDTURNACTION_BATTLELIST;
+                                                                         : ENDTURNACTION_BATTLELIST;
     if (unresolvedaudience && audienceblocks) return ENDTURNACTION_AUDIENCE;
     return ENDTURNACTION_END;
 }
@@ -97,12 +97,12 @@ std::string format(const char* fmt, ...) {
 } // namespace
 
 std::string topmenuPrestigeTooltip() {
-    return format("Prestige %.2f\nIf reduced to 0 the Empire will instantly fall.\n\nEstimated prestige gain at the end "
-                  "of era:\n from planets +%.2f (per era)\n from Terran population +%.2f (per era)\nPrestige gain per "
-                  "turn:\n from palace budget (finances) +%.2f (per turn)",
-                  (double)(Game.prestige + Game.prestigebonus),
-                  (double)scenarioEraPrestigeFromPlanets(), (double)scenarioEraPrestigeFromPopulation(),
-                  (double)Game.budgetpalaceprestigegain);
+    return format(
+        "Prestige %.2f\nIf reduced to 0 the Empire will instantly fall.\n\nEstimated prestige gain at the end "
+        "of era:\n from planets +%.2f (per era)\n from Terran population +%.2f (per era)\nPrestige gain per "
+        "turn:\n from palace budget (finances) +%.2f (per turn)",
+        (double)(Game.prestige + Game.prestigebonus), (double)scenarioEraPrestigeFromPlanets(),
+        (double)scenarioEraPrestigeFromPopulation(), (double)Game.budgetpalaceprestigegain);
 }
 
 std::string topmenuPopulationTooltip() {
@@ -173,10 +173,11 @@ std::string topmenuCreditsTooltip() {
 std::string topmenuFoodTooltip() {
     const int c = player().foodcoverage;
     std::string pop = my_number_format(player().pop);
-    return format("Food coverage %d%%\n\n---\nFood is consumed by population (%sm Terrans).\n -1 happiness per every 2%% "
-                  "below 100%%\n +1 happiness per every 4%% above 100%%\n Current happiness modifier %+d\n Population "
-                  "growth slowed down if below 100%%\n Starvation if below 50%% (people start dying)",
-                  c, pop.c_str(), productionHappinessFromFood(c));
+    return format(
+        "Food coverage %d%%\n\n---\nFood is consumed by population (%sm Terrans).\n -1 happiness per every 2%% "
+        "below 100%%\n +1 happiness per every 4%% above 100%%\n Current happiness modifier %+d\n Population "
+        "growth slowed down if below 100%%\n Starvation if below 50%% (people start dying)",
+        c, pop.c_str(), productionHappinessFromFood(c));
 }
 
 std::string topmenuElectricityTooltip() {
@@ -317,7 +318,7 @@ void drawReadouts(int tab, int x, int y) {
         snprintf(v, sizeof(v), "%d", (o.pop + o.alienpop + o.nativepop) / 1000);
         readout("data/images/pop.png", v, topmenuPopulationTooltip);
         tPrint(" ");
-        const char* face = o.happiness <= 49    ? "data/images/unhappy.png"
+        const char* face = o.happiness <= 49   ? "data/images/unhappy.png"
                            : o.happiness > 100 ? "data/images/happy.png"
                                                : "data/images/neutral.png";
         snprintf(v, sizeof(v), "%d", o.happiness);
@@ -518,7 +519,8 @@ void drawSideStrip(int W, int letter) {
     tSetFontSize(13);
     const int x = W - 227;
     int k = 0;
-    GUI.addButtonImage(81, x, y0 + 4 + 23 * k++, 18, 18, gGetImageIdFromFilename("data/images/interface/menubutton.png"));
+    GUI.addButtonImage(81, x, y0 + 4 + 23 * k++, 18, 18,
+                       gGetImageIdFromFilename("data/images/interface/menubutton.png"));
     if (GUI.checkEvent(81)) QM_MODE = 1;
     GUI.addButton(82, x, y0 + 4 + 23 * k++, 18, 18, "-");
     if (GUI.checkEvent(82)) mapZoomChangeByOneStep(-1);
@@ -561,9 +563,7 @@ void drawEndTurn(int W, int H, int letter) {
     if (GUI.checkEvent(20) || letter == SDLK_RETURN || Settings.autopressendturn) {
         switch (topmenuEndTurnAction(battle, audience, Settings.audienceblockendturn, L_MODE,
                                      Settings.endturntriggersautobattle, Settings.autopressendturn)) {
-        case ENDTURNACTION_AUTOBATTLE:
-            BATTLE_FORCEAUTOBATTLE = 1;
-            [[fallthrough]];
+        case ENDTURNACTION_AUTOBATTLE: BATTLE_FORCEAUTOBATTLE = 1; [[fallthrough]];
         case ENDTURNACTION_BATTLELIST:
             L_MODE = 20;
             LS_MODE = LSS_MODE = 0;

@@ -14,10 +14,10 @@ void drawInterface2();
 
 // What End Turn does this frame.
 enum enum_endturnaction {
-    ENDTURNACTION_END = 0,            // sound 12 and endTurn()
-    ENDTURNACTION_BATTLELIST = 1,     // open the battle list
-    ENDTURNACTION_AUTOBATTLE = 2,     // the battle list is open: fight all battles
-    ENDTURNACTION_AUDIENCE = 3,       // open the audience page
+    ENDTURNACTION_END = 0,        // sound 12 and endTurn()
+    ENDTURNACTION_BATTLELIST = 1, // open the battle list
+    ENDTURNACTION_AUTOBATTLE = 2, // the battle list is open: fight all battles
+    ENDTURNACTION_AUDIENCE = 3,   // open the audience page
 };
 int topmenuEndTurnAction(int unresolvedbattle, int unresolvedaudience, int audienceblocks, int lmode,
                          int endturntriggersautobattle, int autopress);

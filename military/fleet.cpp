@@ -37,8 +37,7 @@ const SFleetSetup FLEETSETUP[FLEET_MAX + 1] = {
 
 const char* FLEETCOLORFILE = "data/fleet_color.ini";
 
-void setQuota(int fleet, int design, int quota)
-{
+void setQuota(int fleet, int design, int quota) {
     int r = fleetShipDesignFind(fleet, design);
     if (r < 0) {
         CFleetShipDesign row;
@@ -54,8 +53,7 @@ void setQuota(int fleet, int design, int quota)
 
 } // namespace
 
-void newgameMilitary1()
-{
+void newgameMilitary1() {
     Debug("newgameMilitary() (Fleets, ShipDesign, etc) BEGIN\n");
     newgameShipDesign();
 
@@ -104,8 +102,7 @@ void newgameMilitary1()
     Debug("newgameMilitary() (Fleets, ShipDesign, etc) END\n");
 }
 
-void militaryUpdateDisplayorderAndRenameAllUnnamed()
-{
+void militaryUpdateDisplayorderAndRenameAllUnnamed() {
     static char used[FLEET_MAX + 1][102];
     memset(used, 0, sizeof(used));
     const int maxsteps = (int)Military.size() + 1;

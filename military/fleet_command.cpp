@@ -19,16 +19,14 @@ namespace {
 
 int planetIsValid(int p) { return p > 0 && p < PLANET_NUM; }
 
-int truceWith(int planet)
-{
+int truceWith(int planet) {
     int owner = Planet[planet].owner;
     return owner > 0 && owner < OWNER_NUM && Diplomacy[PLAYEROWNERID][owner].truce != 0;
 }
 
 int fleetIsAutonomous(int fleet) { return fleetIsValidId(fleet) && Fleet[(size_t)fleet].aicontrol != 0; }
 
-int admiralOf(int fleet)
-{
+int admiralOf(int fleet) {
     if (!fleetIsValidId(fleet)) return 0;
     int a = Fleet[(size_t)fleet].admiralid;
     return (a > 0 && a < (int)Personnel.size() && Personnel[(size_t)a].status == 1) ? a : 0;
@@ -38,8 +36,7 @@ int admiralOf(int fleet)
 
 // --- Move orders ------------------------------------------------------------
 
-int squadronMoveOrderCheck(int mid, int target, int panelplanet)
-{
+int squadronMoveOrderCheck(int mid, int target, int panelplanet) {
     if (!militaryIsValidId(mid)) return MOVEORDER_NOSQUADRON;
     const CMilitary& m = Military[(size_t)mid];
     if (m.status != 1 || m.type != MILTYPE_SQUADRON || m.owner != PLAYEROWNERID) return MOVEORDER_NOSQUADRON;
@@ -55,14 +52,12 @@ int squadronMoveOrderCheck(int mid, int target, int panelplanet)
     return MOVEORDER_ALLOWED;
 }
 
-int squadronMoveOrderCursorAllowed(int code)
-{
+int squadronMoveOrderCursorAllowed(int code) {
     return code == MOVEORDER_ALLOWED || code == MOVEORDER_CANCEL || code == MOVEORDER_ARRIVING ||
            code == MOVEORDER_UNREACHABLE;
 }
 
-const char* squadronMoveOrderRefusal(int code)
-{
+const char* squadronMoveOrderRefusal(int code) {
     switch (code) {
     case MOVEORDER_NOSQUADRON: return "No squadron to move";
     case MOVEORDER_AUTONOMOUS: return "Autonomous fleet - the Admiral moves its squadrons";
@@ -75,8 +70,7 @@ const char* squadronMoveOrderRefusal(int code)
     }
 }
 
-int squadronPanelOrder(int mid, int target, int panelplanet)
-{
+int squadronPanelOrder(int mid, int target, int panelplanet) {
     int code = squadronMoveOrderCheck(mid, target, panelplanet);
     if (code != MOVEORDER_ALLOWED && code != MOVEORDER_CANCEL) return code;
     CMilitary& m = Military[(size_t)mid];
@@ -89,8 +83,7 @@ int squadronPanelOrder(int mid, int target, int panelplanet)
 
 // --- The squadron panel's selection ------------------------------------------
 
-int flotillaIsCandidate(int id, int p)
-{
+int flotillaIsCandidate(int id, int p) {
     if (!militaryIsValidId(id) || !planetIsValid(p)) return 0;
     const CMilitary& m = Military[(size_t)id];
     if (m.planet != p && m.planetdst != p) return 0;
@@ -98,16 +91,14 @@ int flotillaIsCandidate(int id, int p)
     return !(m.intransit && m.planetdst != p);
 }
 
-void flotillaBuildSelection(int p, std::vector<int>& group)
-{
+void flotillaBuildSelection(int p, std::vector<int>& group) {
     group.clear();
     for (int pass = 0; pass < 2; pass++)
         for (int i = 1; i < (int)Military.size(); i++)
             if (flotillaIsCandidate(i, p) && (Military[(size_t)i].planet == p) == (pass == 0)) group.push_back(i);
 }
 
-int flotillaTonnageBand(int tonnage, int a, int b, int c)
-{
+int flotillaTonnageBand(int tonnage, int a, int b, int c) {
     if (tonnage > c) return 3;
     if (tonnage > b) return 2;
     if (tonnage > a) return 1;
@@ -118,16 +109,14 @@ int flotillaTonnageBand(int tonnage, int a, int b, int c)
 
 int fleetIsSelectable(int fleet) { return fleet >= 1 && fleet <= FLEET_MAX && fleet < (int)Fleet.size(); }
 
-int fleetOfSquadronForDetails(int mid)
-{
+int fleetOfSquadronForDetails(int mid) {
     if (!militaryIsValidId(mid)) return 0;
     const CMilitary& m = Military[(size_t)mid];
     if (m.status == 0 || m.owner != PLAYEROWNERID) return 0;
     return fleetIsSelectable(m.fleet) ? m.fleet : 0;
 }
 
-void fleetMilitaries(int fleet, std::vector<int>& out)
-{
+void fleetMilitaries(int fleet, std::vector<int>& out) {
     out.clear();
     if (!fleetIsSelectable(fleet)) return;
     for (int i = 1; i < (int)Military.size(); i++) {
@@ -136,16 +125,14 @@ void fleetMilitaries(int fleet, std::vector<int>& out)
     }
 }
 
-int fleetSquadronCount(int fleet)
-{
+int fleetSquadronCount(int fleet) {
     int n = 0;
     for (size_t i = 1; i < Military.size(); i++)
         if (Military[i].fleet == fleet && Military[i].status > 0 && Military[i].owner == PLAYEROWNERID) n++;
     return n;
 }
 
-int fleetCreateSquadronCheck(int fleet)
-{
+int fleetCreateSquadronCheck(int fleet) {
     if (!fleetIsSelectable(fleet)) return CREATESQUADRON_NOFLEET;
     if (Fleet[(size_t)fleet].aicontrol) return CREATESQUADRON_AUTONOMOUS;
     std::vector<int> list;
@@ -156,8 +143,7 @@ int fleetCreateSquadronCheck(int fleet)
     return CREATESQUADRON_OK;
 }
 
-int fleetCreateSquadron(int fleet)
-{
+int fleetCreateSquadron(int fleet) {
     if (fleetCreateSquadronCheck(fleet) != CREATESQUADRON_OK) return 0;
     int id = militaryCreate(fleet, Fleet[(size_t)fleet].hq, PLAYEROWNERID);
     if (id <= 0) return 0;
@@ -166,8 +152,7 @@ int fleetCreateSquadron(int fleet)
     return id;
 }
 
-CFleetShipStates fleetCountShipStates(int fleet, int turn)
-{
+CFleetShipStates fleetCountShipStates(int fleet, int turn) {
     CFleetShipStates s;
     int reserve = fleetIsValidId(fleet) ? Fleet[(size_t)fleet].reservemilitaryid : 0;
     for (const CShip& sh : Ship) {
@@ -203,14 +188,12 @@ CFleetShipStates fleetCountShipStates(int fleet, int turn)
     return s;
 }
 
-int fleetColourStep(int value, int dir, int shift)
-{
+int fleetColourStep(int value, int dir, int shift) {
     int v = value + dir * (shift ? 110 : 10);
     return v < 0 ? 0 : (v > 255 ? 255 : v);
 }
 
-std::string fleetBorderGuardName(int fleet)
-{
+std::string fleetBorderGuardName(int fleet) {
     static const char* const colours[] = {"Red", "Blue", "Yellow", "Green", "Orange"};
     if (fleet >= 1 && fleet <= 5) return std::string("Border Guard ") + colours[fleet - 1];
     return "Auxiliary Border Guard";
@@ -218,19 +201,16 @@ std::string fleetBorderGuardName(int fleet)
 
 // --- Shipyard -----------------------------------------------------------------
 
-int shipyardDesignIsListed(int design)
-{
+int shipyardDesignIsListed(int design) {
     return design > 0 && design < FLEET_DESIGNSLOTS && design < (int)ShipDesign.size();
 }
 
-int fleetQuotaStep(int quota, int dir, int shift)
-{
+int fleetQuotaStep(int quota, int dir, int shift) {
     int q = quota + dir * (shift ? 10 : 1);
     return q < 0 ? 0 : q;
 }
 
-int fleetQuotaRowFindOrAdd(int fleet, int design)
-{
+int fleetQuotaRowFindOrAdd(int fleet, int design) {
     if (!fleetIsSelectable(fleet) || !shipyardDesignIsListed(design)) return -1;
     int r = fleetShipDesignFind(fleet, design);
     if (r >= 0) return r;
@@ -244,8 +224,7 @@ int fleetQuotaRowFindOrAdd(int fleet, int design)
     return fleetShipDesignFind(fleet, design);
 }
 
-float fleetDecommissionRefund(int fleet, int design)
-{
+float fleetDecommissionRefund(int fleet, int design) {
     if (!shipyardDesignIsListed(design)) return 0;
     float sum = 0;
     for (const CShip& sh : Ship)
@@ -253,8 +232,7 @@ float fleetDecommissionRefund(int fleet, int design)
     return sum * 0.5f;
 }
 
-float fleetDecommission(int fleet, int design)
-{
+float fleetDecommission(int fleet, int design) {
     if (!fleetIsSelectable(fleet) || !shipyardDesignIsListed(design)) return 0;
     float refund = fleetDecommissionRefund(fleet, design);
     for (CShip& sh : Ship) {
@@ -272,8 +250,7 @@ float fleetDecommission(int fleet, int design)
     return refund;
 }
 
-void fleetCountYard(int fleet, int turn, CFleetYardCounts& out)
-{
+void fleetCountYard(int fleet, int turn, CFleetYardCounts& out) {
     out.clear();
     for (const CShip& sh : Ship) {
         if (sh.status <= 0 || sh.fleet != fleet) continue;
@@ -293,8 +270,7 @@ void fleetCountYard(int fleet, int turn, CFleetYardCounts& out)
     }
 }
 
-const char* fleetUpkeepWord(int tier)
-{
+const char* fleetUpkeepWord(int tier) {
     static const char* const words[] = {"None", "Low", "Mid", "High"};
     if (tier >= 4) return "MAX";
     return words[tier < 0 ? 0 : tier];
@@ -302,8 +278,7 @@ const char* fleetUpkeepWord(int tier)
 
 // --- Officers -----------------------------------------------------------------
 
-void fleetCommodores(int fleet, std::vector<int>& out)
-{
+void fleetCommodores(int fleet, std::vector<int>& out) {
     out.clear();
     for (int i = 1; i < (int)Personnel.size(); i++) {
         const CPersonnel& p = Personnel[(size_t)i];
@@ -311,25 +286,21 @@ void fleetCommodores(int fleet, std::vector<int>& out)
     }
 }
 
-int fleetOfficerPageCount(int commodores)
-{
+int fleetOfficerPageCount(int commodores) {
     return commodores <= 0 ? 0 : (commodores + FLEET_OFFICERSPERPAGE - 1) / FLEET_OFFICERSPERPAGE;
 }
 
-int fleetOfficerClampPage(int page, int pages)
-{
+int fleetOfficerClampPage(int page, int pages) {
     if (page > pages) page = pages;
     return page < 1 ? 1 : page;
 }
 
-int fleetAdmiralIsSummoned(int fleet)
-{
+int fleetAdmiralIsSummoned(int fleet) {
     int a = admiralOf(fleet);
     return a != 0 && Game.audiencesummonadmiral == a;
 }
 
-int fleetSummonAdmiral(int fleet)
-{
+int fleetSummonAdmiral(int fleet) {
     int a = admiralOf(fleet);
     if (!a || Game.audiencethisturn) return 0;
     int before = Game.audiencesummonadmiral;
@@ -340,8 +311,7 @@ int fleetSummonAdmiral(int fleet)
     return 1;
 }
 
-int fleetCancelSummon(int fleet)
-{
+int fleetCancelSummon(int fleet) {
     int a = admiralOf(fleet);
     if (!a || Game.audiencethisturn || Game.audiencesummonadmiral != a) return 0;
     Personnel[(size_t)a].summoned = 0;

@@ -22,8 +22,7 @@ namespace {
 
 int g_page = 1; // commodore gallery page, kept between frames and fleets
 
-void averageColumn(const char* label, float high, float low, const char* format, int y)
-{
+void averageColumn(const char* label, float high, float low, const char* format, int y) {
     char tip[300];
     snprintf(tip, sizeof tip, format, high, low);
     const float v = (high + low) / 2;
@@ -47,8 +46,7 @@ void averageColumn(const char* label, float high, float low, const char* format,
 
 void fleetOfficersResetForTests() { g_page = 1; }
 
-void runFleetOfficers(int sx, int sy)
-{
+void runFleetOfficers(int sx, int sy) {
     (void)sy;
     CFleet& f = Fleet[(size_t)SELECTED_FLEET];
     const int y0 = tGetY() + 20;
@@ -89,7 +87,7 @@ void runFleetOfficers(int sx, int sy)
         GUI.addTooltip(330, "Cancel summon to the court request.");
     else
         GUI.addTooltip(330, "Request the presence of the Admiral upon the nearest audience.\nOnly one admiral can be "
-                          "summoned per audience (other summon requests will be canceled).");
+                            "summoned per audience (other summon requests will be canceled).");
     if (GUI.checkEvent(330) && !audience) {
         if (summoned)
             fleetCancelSummon(SELECTED_FLEET);
@@ -133,4 +131,3 @@ void runFleetOfficers(int sx, int sy)
     tSetPosition(sx, 700);
     showHelp("fleet-officers", 746, sx);
 }
-

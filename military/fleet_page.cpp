@@ -54,22 +54,19 @@ const SPageTab PAGETABS[] = {
     {"Orders", 7, SDLK_4, 1504},
 };
 
-const char* const PROPOSEDNAMES[] = {"Imperial Armada",   "Mobile Defense Force", "Honor Space Force",
-                                     "Cobra Space Force", "Nova Corps",           "Royal Armada",
-                                     "Emergency Forces",  "Terra Honor Guard",    "Emperor's Finest",
-                                     "Peace Keepers"};
+const char* const PROPOSEDNAMES[] = {
+    "Imperial Armada", "Mobile Defense Force", "Honor Space Force", "Cobra Space Force", "Nova Corps",
+    "Royal Armada",    "Emergency Forces",     "Terra Honor Guard", "Emperor's Finest",  "Peace Keepers"};
 
 CFleet& selectedFleet() { return Fleet[(size_t)SELECTED_FLEET]; }
 
-void tintBlit(const char* img, int x, int y, int s, int r, int g, int b)
-{
+void tintBlit(const char* img, int x, int y, int s, int r, int g, int b) {
     gSetColor(r, g, b, 255);
     gBlit(img, x, y, s, s);
     gSetColor(255, 255, 255, 255);
 }
 
-void fleetTabs(int y0)
-{
+void fleetTabs(int y0) {
     for (int f = 1; f <= FLEET_MAX && f < (int)Fleet.size(); f++) {
         const int y = y0 + (f - 1) * 69;
         const int sel = f == SELECTED_FLEET;
@@ -98,8 +95,7 @@ void fleetTabs(int y0)
     }
 }
 
-void pageTabs(int y)
-{
+void pageTabs(int y) {
     tSetFontSize(16);
     int x = 110;
     for (size_t i = 0; i < std::size(PAGETABS); i++) {
@@ -118,8 +114,7 @@ void pageTabs(int y)
     }
 }
 
-void statusIconLine(const char* img, const char* text, int n)
-{
+void statusIconLine(const char* img, const char* text, int n) {
     gSetColor(255, 255, 255, 255);
     tDrawImage(img, 16);
     tPrint(" ");
@@ -127,8 +122,7 @@ void statusIconLine(const char* img, const char* text, int n)
     tNewline();
 }
 
-std::string stateTooltip(const CFleetShipStates& s)
-{
+std::string stateTooltip(const CFleetShipStates& s) {
     std::string t = "ACTIVE\n";
     char line[160];
     if (s.active) {
@@ -164,8 +158,7 @@ std::string stateTooltip(const CFleetShipStates& s)
     return t;
 }
 
-std::string cellTooltip(int id)
-{
+std::string cellTooltip(int id) {
     const CMilitary& m = Military[(size_t)id];
     std::string t;
     char line[160];
@@ -196,8 +189,7 @@ std::string cellTooltip(int id)
     return t;
 }
 
-void squadronCell(int id, int x, int y, int w, int h, int slot)
-{
+void squadronCell(int id, int x, int y, int w, int h, int slot) {
     CMilitary& m = Military[(size_t)id];
     gFillRect(x, y, w, h, 0, 0, 0, 255);
     interfaceFillNamed("interface-textarea-bg", x + 1, y + 1, w - 2, h - 2);
@@ -249,14 +241,12 @@ void squadronCell(int id, int x, int y, int w, int h, int slot)
 
 } // namespace
 
-void fleetPagesResetForTests()
-{
+void fleetPagesResetForTests() {
     g_help = 0;
     fleetOfficersResetForTests();
 }
 
-void drawFleetCrestBox(int sx, int sy, int ex)
-{
+void drawFleetCrestBox(int sx, int sy, int ex) {
     gFillRect(sx, sy, ex - sx, 40, 0, 0, 0, 100);
     const COwner& p = Owner[PLAYEROWNERID];
     const CFleet& f = selectedFleet();
@@ -290,16 +280,14 @@ void drawFleetCrestBox(int sx, int sy, int ex)
     tPrint("%s", text);
 }
 
-void drawFleetRightImage()
-{
+void drawFleetRightImage() {
     const int x = tGetX(), y = tGetY();
     interfacePicture("screen_production", 537, y + 5, 256, 512);
     drawFleetCrestBox(getVariable("fleet-crestandname:x"), getVariable("fleet-crestandname:y"), 785);
     tSetPosition(x, y);
 }
 
-void runFleetSquadrons(int sx, int sy)
-{
+void runFleetSquadrons(int sx, int sy) {
     drawFleetRightImage();
     CFleet& f = selectedFleet();
     tSetFontSize(22);
@@ -374,8 +362,8 @@ void runFleetSquadrons(int sx, int sy)
         const int check = fleetCreateSquadronCheck(SELECTED_FLEET);
         char label[96];
         const int hq = f.hq;
-        snprintf(label, sizeof label, "Create squadron (%s) [%d/%d]", (hq > 0 && hq < PLANET_NUM) ? Planet[hq].name : "",
-                 (int)list.size(), FLEET_SQUADRONSLOTS);
+        snprintf(label, sizeof label, "Create squadron (%s) [%d/%d]",
+                 (hq > 0 && hq < PLANET_NUM) ? Planet[hq].name : "", (int)list.size(), FLEET_SQUADRONSLOTS);
         tSetFontSize(14);
         if (check != CREATESQUADRON_OK) GUI.setButtonColorDisabled();
         GUI.addButton(322, 115, y > 337 ? y + 4 : 337, GUI_AUTO, GUI_AUTO, label);
@@ -388,14 +376,13 @@ void runFleetSquadrons(int sx, int sy)
             GUI.addTooltip(322, "This fleet has no headquarters planet to create a squadron at.");
         else
             GUI.addTooltip(322, "Create a new squadron at the fleet's headquarters.\nThe shipyards fill it from the "
-                               "fleet reserve at the following turns.");
+                                "fleet reserve at the following turns.");
         if (GUI.checkEvent(322)) fleetCreateSquadron(SELECTED_FLEET);
     }
     showHelp("fleet-squadrons", 746, sx);
 }
 
-void runFleetOrders(int sx, int sy)
-{
+void runFleetOrders(int sx, int sy) {
     CFleet& f = selectedFleet();
     tSetColor(255, 255, 255);
     tSetPosition(sx, sy);
@@ -410,11 +397,12 @@ void runFleetOrders(int sx, int sy)
     if (f.aicontrol) {
         tPrint("Autonomous fleet (auto)");
         tNewline();
-        lines({"- You give a generic order (which border to protect)", "- Admiral decides where each squadrons shall be",
-               "- Admiral can create, disband and reorganize squadrons",
-               "- Travel time of ships is always 1 (no need to confirm orders with Terra Command)",
-               "- Squadrons can be created on any planet", "- Fleet will try to cover (defend) the border you specified",
-               "- Fleet will not attempt taking over lost planets"});
+        lines(
+            {"- You give a generic order (which border to protect)", "- Admiral decides where each squadrons shall be",
+             "- Admiral can create, disband and reorganize squadrons",
+             "- Travel time of ships is always 1 (no need to confirm orders with Terra Command)",
+             "- Squadrons can be created on any planet", "- Fleet will try to cover (defend) the border you specified",
+             "- Fleet will not attempt taking over lost planets"});
     } else {
         tPrint("Fleet under a direct imperial control (manual)");
         tNewline();
@@ -430,10 +418,10 @@ void runFleetOrders(int sx, int sy)
     } else {
         GUI.addButton(350, sx, tGetY(), GUI_AUTO, GUI_AUTO, "Make autonomous");
         GUI.addTooltip(350, "Make this fleet autonomous.\nYou won't be able to move or create squadrons instead the "
-                           "Admiral will do it.\nThe fleet will try to protect a border you specified.\n\nAutonomous "
-                           "fleets do not need to confirm orders with Terra Command so ships are transferred much "
-                           "faster.\nAlso the Admiral will be able to create squadrons directly on distant planets "
-                           "not just on Terra.");
+                            "Admiral will do it.\nThe fleet will try to protect a border you specified.\n\nAutonomous "
+                            "fleets do not need to confirm orders with Terra Command so ships are transferred much "
+                            "faster.\nAlso the Admiral will be able to create squadrons directly on distant planets "
+                            "not just on Terra.");
     }
     if (GUI.checkEvent(350)) f.aicontrol = f.aicontrol ? 0 : 1;
     tNewline();
@@ -477,8 +465,7 @@ void runFleetOrders(int sx, int sy)
     showHelp("fleet-orders", 746, sx);
 }
 
-void runFleetRename(int sx)
-{
+void runFleetRename(int sx) {
     CFleet& f = selectedFleet();
     const int y0 = tGetY();
     interfacePicture("screen_fleet", 537, y0 + 5, 256, 512);
@@ -536,8 +523,7 @@ void runFleetRename(int sx)
     tintBlit(IMG_FLAG, sx + 165 + 20, rowy - 5, 62, f.r, f.g, f.b);
 }
 
-void runFleet()
-{
+void runFleet() {
     if (g_help == 0) g_help = 1501;
     beginPageEx(0, 1, g_help, 0, 105, 75, 1, 0);
     tSetFontSize(16);

@@ -39,15 +39,13 @@ int shiftHeld() { return checkKey(SDLK_LSHIFT) || checkKey(SDLK_RSHIFT) || (SIMP
 
 void colour(const char* name) { tSetColor(name); }
 
-void designImage(const CShipDesign& d, int x, int y, int s)
-{
+void designImage(const CShipDesign& d, int x, int y, int s) {
     if (!d.image[0] || memchr(d.image, 0, sizeof d.image) == nullptr) return;
     gSetColor(255, 255, 255, 255);
     gBlit(d.image, x, y, s, s);
 }
 
-void priorityArea(CFleet& f, int x, int y)
-{
+void priorityArea(CFleet& f, int x, int y) {
     tSetFontSize(12);
     const int h = 2 * 12 + 12;
     interfaceImportantTextArea(x, y, 410, h + 6);
@@ -55,9 +53,10 @@ void priorityArea(CFleet& f, int x, int y)
     tSetColor(255, 255, 255);
     beginTooltip();
     tPrint("Fleet reinforcements priority");
-    endTooltip("Ships are auto built each turn depending on the 'requested ships per squadron'.\nPriority affects which "
-               "fleet is likely to get new ships first.\nAlso how many ships a fleet has compared to requested ships "
-               "(each hull separately) is a factor.");
+    endTooltip(
+        "Ships are auto built each turn depending on the 'requested ships per squadron'.\nPriority affects which "
+        "fleet is likely to get new ships first.\nAlso how many ships a fleet has compared to requested ships "
+        "(each hull separately) is a factor.");
     static const char* const names[] = {"Very low", "Low", "Average", "High", "Very high", "Max"};
     tSetFontSize(14);
     int bx = x + 4;
@@ -71,8 +70,7 @@ void priorityArea(CFleet& f, int x, int y)
 }
 
 // Returns 0 when the rest of the page must not be drawn this frame.
-int hullArea(CFleet& f, int x, int y, int& height)
-{
+int hullArea(CFleet& f, int x, int y, int& height) {
     const int open = LSS_MODE == 2;
     height = open ? 119 : 55;
     interfaceImportantTextArea(x, y, 410, height);
@@ -166,8 +164,7 @@ int hullArea(CFleet& f, int x, int y, int& height)
     return 1;
 }
 
-void readouts(const CFleet& f, int x, int y)
-{
+void readouts(const CFleet& f, int x, int y) {
     tSetFontSize(14);
     tSetPosition(x + 4, y);
     gSetColor(255, 255, 255, 255);
@@ -208,8 +205,7 @@ void readouts(const CFleet& f, int x, int y)
     tSetColor(255, 255, 255);
 }
 
-void yardArea(int x, int y)
-{
+void yardArea(int x, int y) {
     CFleetYardCounts c;
     fleetCountYard(SELECTED_FLEET, Game.turn, c);
     tSetFontSize(12);
@@ -235,8 +231,7 @@ void yardArea(int x, int y)
     tPrint(" %d ships under repair ", c.repair);
 }
 
-int hullGrid(CFleet& f, int x, int y)
-{
+int hullGrid(CFleet& f, int x, int y) {
     int squadrons = fleetSquadronCount(SELECTED_FLEET);
     if (squadrons < 1) squadrons = 1;
     int n = 0;
@@ -316,8 +311,7 @@ int hullGrid(CFleet& f, int x, int y)
 
 } // namespace
 
-void runFleetShipyard(int sx, int sy)
-{
+void runFleetShipyard(int sx, int sy) {
     drawFleetRightImage();
     CFleet& f = Fleet[(size_t)SELECTED_FLEET];
     tSetFontSize(12);

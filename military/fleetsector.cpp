@@ -5,8 +5,8 @@
 
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 void fleetUpdateAutonomousPlanetSector() {
     for (int p = 0; p < PLANET_NUM; p++) {

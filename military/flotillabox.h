@@ -9,8 +9,7 @@ public:
     int planet = 0;
     std::vector<int> group; // selected military ids
 
-    void clear()
-    {
+    void clear() {
         planet = 0;
         group.clear();
     }

@@ -30,8 +30,7 @@ int stackIsValid(int sid) { return sid > 0 && sid < (int)MilitaryStack.size(); }
 int maxChainSteps() { return (int)MilitaryStack.size() + 1; }
 int maxListSteps() { return (int)Military.size() + 1; }
 
-void releaseOfficer(CMilitary& m)
-{
+void releaseOfficer(CMilitary& m) {
     if (m.officerid > 0) {
         if (m.officerid < (int)Personnel.size()) Personnel[m.officerid].squadron = 0;
         m.officerid = 0;
@@ -39,24 +38,21 @@ void releaseOfficer(CMilitary& m)
 }
 
 // A ship record leaves play; compaction reuses the slot at the end of the turn.
-void freeShip(CShip& sh)
-{
+void freeShip(CShip& sh) {
     sh.status = 0;
     sh.squadron = 0;
     sh.fleet = 0;
 }
 
 // A ship whose squadron is gone travels back to its fleet's reserve.
-void returnShipToReserve(CShip& sh, int reserve, int traveltime)
-{
+void returnShipToReserve(CShip& sh, int reserve, int traveltime) {
     sh.squadron = reserve;
     sh.order = SHIPORDER_MOVETOSHIPYARD;
     sh.eta = Game.turn + traveltime;
 }
 
 // The reserve of a fleet: the last military of that fleet with status -1.
-int findFleetReserve(int fleet)
-{
+int findFleetReserve(int fleet) {
     int found = 0;
     for (int i = 1; i < (int)Military.size(); i++)
         if (Military[i].fleet == fleet && Military[i].status == -1) found = i;
@@ -65,8 +61,7 @@ int findFleetReserve(int fleet)
 
 } // namespace
 
-void CMilitary::clear()
-{
+void CMilitary::clear() {
     memset(this, 0, sizeof(*this));
     hasphysicalships = 1;
     type = MILTYPE_DEFENCE;
@@ -77,8 +72,7 @@ void CMilitary::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
 
 void CMilitaryStack::clear() { memset(this, 0, sizeof(*this)); }
 
-void CFleet::clear()
-{
+void CFleet::clear() {
     memset(this, 0, sizeof(*this));
     status = 1;
     priority = 3;
@@ -89,8 +83,7 @@ void CFleet::setName(const char* s) { modelCopyText(name, sizeof(name), s); }
 
 void CShip::clear() { memset(this, 0, sizeof(*this)); }
 
-void internal_militaryAttachToOwner(int id)
-{
+void internal_militaryAttachToOwner(int id) {
     if (!militaryIsValidId(id)) {
         Log.e("internal_militaryAttachToOwner - invalid military id %d. SKIPPED.\n", id);
         return;
@@ -118,8 +111,7 @@ void internal_militaryAttachToOwner(int id)
     m.nextownermilitary = 0;
 }
 
-void internal_militaryUnattachFromOwner(int id)
-{
+void internal_militaryUnattachFromOwner(int id) {
     if (!militaryIsValidId(id)) {
         Log.e("internal_militaryUnattachFromOwner - invalid military id %d. SKIPPED.\n", id);
         return;
@@ -143,9 +135,10 @@ void internal_militaryUnattachFromOwner(int id)
         if (militaryIsValidId(k) && Military[k].nextownermilitary == id) {
             pred = k;
         } else {
-            Log.e("internal_militaryUnattachFromOwner - not found??? impossible, something is broken (owner:#%d, mID:%d, "
-                  "k:%d) (FirstOM %d, LastOM %d)\n",
-                  m.owner, id, 0, o.firstownermilitary, o.lastownermilitary);
+            Log.e(
+                "internal_militaryUnattachFromOwner - not found??? impossible, something is broken (owner:#%d, mID:%d, "
+                "k:%d) (FirstOM %d, LastOM %d)\n",
+                m.owner, id, 0, o.firstownermilitary, o.lastownermilitary);
         }
     }
     if (pred) Military[pred].nextownermilitary = m.nextownermilitary;
@@ -154,8 +147,7 @@ void internal_militaryUnattachFromOwner(int id)
     m.nextownermilitary = 0;
 }
 
-void internal_militaryAddForces(int id, int design, int num, int mode, int order)
-{
+void internal_militaryAddForces(int id, int design, int num, int mode, int order) {
     if (design == 0) return;
     // The dummy at index 0 stands for "no military": filling it would give
     // every "none" reference ships, so the call is refused.
@@ -241,15 +233,15 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
     }
 }
 
-void militaryAddForces(int id, int design, int num, int order) { internal_militaryAddForces(id, design, num, 1, order); }
+void militaryAddForces(int id, int design, int num, int order) {
+    internal_militaryAddForces(id, design, num, 1, order);
+}
 
-int militaryCreate(int fleet, int planet, int owner)
-{
+int militaryCreate(int fleet, int planet, int owner) {
     return militaryCreateEx(fleet, planet, 1, MILTYPE_SQUADRON, owner);
 }
 
-int militaryCreateEx(int fleet, int planet, int status, int type, int owner)
-{
+int militaryCreateEx(int fleet, int planet, int status, int type, int owner) {
     // Without the dummy the new record would become #0, the id that means
     // "no military": report it and create nothing.
     if (Military.empty()) {
@@ -310,8 +302,7 @@ int militaryCreateEx(int fleet, int planet, int status, int type, int owner)
     return id;
 }
 
-void militaryTakeover(int id, int newowner)
-{
+void militaryTakeover(int id, int newowner) {
     // Only an active military changes hands: the dummy, free slots and fleet
     // reserves are part of the list structure, not forces.
     if (!militaryIsValidId(id) || Military[id].status != 1 || !ownerIsValid(newowner)) {
@@ -359,8 +350,7 @@ void militaryTakeover(int id, int newowner)
     }
 }
 
-void militaryDisband(int id)
-{
+void militaryDisband(int id) {
     if (!militaryIsValidId(id)) return;
     if (Military[id].status != 1) return;
     CMilitary& m = Military[id];
@@ -420,8 +410,7 @@ void militaryDisband(int id)
     if (SELECTED_SQUADRON == id) SELECTED_SQUADRON = 0;
 }
 
-void militaryUpdateAll()
-{
+void militaryUpdateAll() {
     // Fleet reserves (status -1) are recounted too: their ships are added
     // below, so keeping the old counts would add them a second time.
     for (CMilitary& m : Military) {
@@ -452,8 +441,7 @@ void militaryUpdateAll()
     militaryUpdateFleetTonnage();
 }
 
-void devTestMilitaryStacksIntegrity()
-{
+void devTestMilitaryStacksIntegrity() {
     for (int s = 0; s < (int)MilitaryStack.size(); s++) {
         const CMilitaryStack& st = MilitaryStack[s];
         if (st.squadron < 0 || st.squadron >= (int)Military.size()) {
@@ -468,8 +456,7 @@ void devTestMilitaryStacksIntegrity()
     }
 }
 
-void devENDTURNTestOwnerMilitaryIntegrity()
-{
+void devENDTURNTestOwnerMilitaryIntegrity() {
     for (int o = 0; o < OWNER_NUM; o++) {
         if (Owner[o].status == 0) continue;
         int listcount = 0;
@@ -484,8 +471,8 @@ void devENDTURNTestOwnerMilitaryIntegrity()
         for (const CMilitary& m : Military)
             if (m.owner == o) recordcount++;
         if (listcount == recordcount) continue;
-        Log.e("[devENDTURNTestOwnerMilitaryIntegrity()] corrupted military list  O#%d %s (%d!=%d)\n", o,
-              Owner[o].name, listcount, recordcount);
+        Log.e("[devENDTURNTestOwnerMilitaryIntegrity()] corrupted military list  O#%d %s (%d!=%d)\n", o, Owner[o].name,
+              listcount, recordcount);
         Log.i("devENDTURNTestOwnerMilitaryIntegrity():\nDump military list (owner #%d) FOM:%d\n", o,
               Owner[o].firstownermilitary);
         int cnt = 0;
@@ -507,8 +494,7 @@ void devENDTURNTestOwnerMilitaryIntegrity()
     }
 }
 
-int devTestOwnerMilitaryIntegrity(int oid)
-{
+int devTestOwnerMilitaryIntegrity(int oid) {
     if (oid < 0 || oid >= OWNER_NUM) return 0;
     int steps = 0;
     for (int k = Owner[oid].firstownermilitary; militaryIsValidId(k) && steps++ < maxListSteps();

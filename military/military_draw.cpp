@@ -7,17 +7,16 @@
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/easydraw.h"
+#include "engine/gui/tooltip.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
-#include "engine/gui/tooltip.h"
 #include "military/military.h"
 #include "model/globals.h"
 
 namespace {
 
-int alphaOfMode(int mode)
-{
+int alphaOfMode(int mode) {
     switch (mode) {
     case 1: return 100;
     case 2: return 200;
@@ -26,8 +25,7 @@ int alphaOfMode(int mode)
 }
 
 // Centred text of a marker, with an outline; leaves shadow off and white.
-void markerText(const char* text, int x, int y, int s, int fontsize, int r, int g, int b)
-{
+void markerText(const char* text, int x, int y, int s, int fontsize, int r, int g, int b) {
     tSetShadowMode(1);
     tSetFontSize(fontsize);
     tSetColor(r, g, b);
@@ -41,8 +39,7 @@ void markerText(const char* text, int x, int y, int s, int fontsize, int r, int 
 // finds a name by scanning every slot, so each picture keeps its id. The
 // slot's file name is checked on use: a registry that was reset (tests do)
 // hands out a fresh id instead of a stale one.
-int markerImage(int& cache, const char* filename)
-{
+int markerImage(int& cache, const char* filename) {
     if (cache <= 0 || cache >= IMAGE_SLOTS || Draw[cache].filename != filename)
         cache = gGetImageIdFromFilename(filename);
     return cache;
@@ -53,8 +50,7 @@ int IMG_CREST32[OWNER_HARD_NUM] = {0};
 
 } // namespace
 
-void militaryGetOwnerMarkerColor(int oid, int& r, int& g, int& b)
-{
+void militaryGetOwnerMarkerColor(int oid, int& r, int& g, int& b) {
     r = g = b = 255;
     if (oid < 0 || oid >= OWNER_HARD_NUM) return;
     const COwner& o = Owner[oid];
@@ -70,14 +66,12 @@ void militaryGetOwnerMarkerColor(int oid, int& r, int& g, int& b)
     b = truncMul(o.b, 1.3f);
 }
 
-void militaryDraw(int x, int y, int s, CMilitary* m, int mode)
-{
+void militaryDraw(int x, int y, int s, CMilitary* m, int mode) {
     if (!m) return;
     militaryDrawMultiple(x, y, s, m, Settings.showmaptonnage ? m->tonnage : m->ships, m->fleet, mode);
 }
 
-void militaryDrawMultiple(int x, int y, int s, CMilitary* m, int num, int fleet, int mode)
-{
+void militaryDrawMultiple(int x, int y, int s, CMilitary* m, int num, int fleet, int mode) {
     if (!m || m->status <= 0) return;
     int alpha = alphaOfMode(mode);
     int r, g, b;
@@ -90,8 +84,8 @@ void militaryDrawMultiple(int x, int y, int s, CMilitary* m, int num, int fleet,
         gBlit(markerImage(IMG_FLOTILLABASE, "data/images/flotilla-base.bmp"), x, y, s, s);
     if (defence && m->owner > 0 && m->owner < OWNER_HARD_NUM && Owner[m->owner].crestfilename32[0]) {
         int cs = truncToInt(0.7L * s);
-        gBlit(markerImage(IMG_CREST32[m->owner], Owner[m->owner].crestfilename32),
-              truncToInt(x + s / 2 - 0.7L * s / 2), y, cs, cs);
+        gBlit(markerImage(IMG_CREST32[m->owner], Owner[m->owner].crestfilename32), truncToInt(x + s / 2 - 0.7L * s / 2),
+              y, cs, cs);
     }
     if (fleet != 0) {
         if (fleetIsValidId(m->fleet))
@@ -119,8 +113,7 @@ void militaryDrawMultiple(int x, int y, int s, CMilitary* m, int num, int fleet,
     gSetColor(255, 255, 255, 255);
 }
 
-void militaryDrawMoveMarker(int x, int y, int s, int oid, int time, int intransit, int mode)
-{
+void militaryDrawMoveMarker(int x, int y, int s, int oid, int time, int intransit, int mode) {
     int alpha = alphaOfMode(mode);
     int r, g, b;
     militaryGetOwnerMarkerColor(oid, r, g, b);
@@ -140,8 +133,7 @@ void militaryDrawMoveMarker(int x, int y, int s, int oid, int time, int intransi
     gSetColor(255, 255, 255, 255);
 }
 
-void miliaryDrawOfficerPortrait(int office, int fleet, int flotilla, int officerid, int x, int y)
-{
+void miliaryDrawOfficerPortrait(int office, int fleet, int flotilla, int officerid, int x, int y) {
     (void)fleet;
     (void)flotilla;
     gSetColor(255, 255, 255);

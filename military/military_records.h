@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-const int FLEET_MAX = 9;   // imperial fleets 1..9; Fleet holds FLEET_MAX + 1 entries
-const int UNIT_NUM = 10;   // ground unit kinds (CPlanetOwner.unit, COwner.armypower)
+const int FLEET_MAX = 9; // imperial fleets 1..9; Fleet holds FLEET_MAX + 1 entries
+const int UNIT_NUM = 10; // ground unit kinds (CPlanetOwner.unit, COwner.armypower)
 
 enum enum_militarytype {
     MILTYPE_DEFENCE = 1,

@@ -4,8 +4,7 @@
 #include "military/upkeep.h"
 #include "model/globals.h"
 
-void militaryShipMovementProductionRepairEndTurn()
-{
+void militaryShipMovementProductionRepairEndTurn() {
     for (CShip& sh : Ship) {
         if (sh.status <= 0 || sh.order == SHIPORDER_ACTIVE || sh.eta > Game.turn) continue;
         if (sh.order == SHIPORDER_INREPAIR && sh.damaged > 0) sh.damaged--;

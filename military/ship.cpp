@@ -22,15 +22,13 @@ const int ELECTRICITY_SHIPCONSTRUCTION = 2;
 
 void CFleetShipDesign::clear() { memset(this, 0, sizeof(*this)); }
 
-int fleetShipDesignFind(int fleet, int design)
-{
+int fleetShipDesignFind(int fleet, int design) {
     for (int i = 0; i < (int)FleetShipDesign.size(); i++)
         if (FleetShipDesign[i].fleet == fleet && FleetShipDesign[i].design == design) return i;
     return -1;
 }
 
-void newgameShipDesign()
-{
+void newgameShipDesign() {
     Debug("newgameShipDesign()\n");
     FleetShipDesign.clear();
     Ship.clear();
@@ -38,8 +36,7 @@ void newgameShipDesign()
     shipUpdateAIDesignTemplate();
 }
 
-void newgameShipPrepareFleetShipDesign()
-{
+void newgameShipPrepareFleetShipDesign() {
     for (int n = 0; n < (int)ShipDesign.size(); n++) {
         if (fleetShipDesignFind(0, n) >= 0) continue;
         CFleetShipDesign row;
@@ -50,8 +47,7 @@ void newgameShipPrepareFleetShipDesign()
     }
 }
 
-void updateShipDesignFleet(int fleet)
-{
+void updateShipDesignFleet(int fleet) {
     if (fleet == 0) return;
     if (fleet < 0 || fleet > FLEET_MAX) {
         Log.e("updateShipDesignFleet fleet out of range - CTD PROTECT - ABORTED\n");
@@ -79,8 +75,7 @@ void updateShipDesignFleet(int fleet)
     if (fleet < (int)Fleet.size()) Fleet[fleet].UNUSEDships = total;
 }
 
-void internal_shipAddShip(int num, int design, int owner, int fleet, int squadron, int order)
-{
+void internal_shipAddShip(int num, int design, int owner, int fleet, int squadron, int order) {
     if (num <= 0) return;
     if (!militaryIsValidId(squadron) || !Military[squadron].hasphysicalships)
         Log.e("internal_shipAddShip this military is not 'hasphysicalships' so it had no right to ever call this "
@@ -104,8 +99,7 @@ void internal_shipAddShip(int num, int design, int owner, int fleet, int squadro
     Ship.insert(Ship.end(), (size_t)num, sh);
 }
 
-void optimizeShipEndTurn()
-{
+void optimizeShipEndTurn() {
     int size = (int)Ship.size();
     int front = 1;
     int back = size - 1;
@@ -166,14 +160,13 @@ void optimizeShipEndTurn()
     Ship.resize((size_t)firstfree + 1);
 }
 
-void shipUpdateAIDesignTemplate()
-{
+void shipUpdateAIDesignTemplate() {
     // Every owner id up to OWNER_MAX inclusive: the last id can be a race in play.
     for (int o = 1; o < OWNER_NUM; o++) {
         COwner& w = Owner[o];
         w.shipdesign1 = w.shipdesign2 = w.shipdesign3 = w.shipdesign4 = w.shipdesign5 = 0;
-        w.shipdesignvolume1 = w.shipdesignvolume2 = w.shipdesignvolume3 = w.shipdesignvolume4 =
-            w.shipdesignvolume5 = 1.0f;
+        w.shipdesignvolume1 = w.shipdesignvolume2 = w.shipdesignvolume3 = w.shipdesignvolume4 = w.shipdesignvolume5 =
+            1.0f;
         auto set = [&w](int d1, int d2, int d3, int d4, int d5, float v1, float v2, float v3, float v4, float v5) {
             w.shipdesign1 = d1;
             w.shipdesign2 = d2;

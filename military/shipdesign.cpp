@@ -63,8 +63,7 @@ const SWeapon WEAPON[13] = {
     {SHIPWEAPONCLASS_SINGULAR, 30, 60, "Singularity Projector"},
 };
 
-const SWeapon& weaponOf(int weapontype)
-{
+const SWeapon& weaponOf(int weapontype) {
     return (weapontype >= 1 && weapontype <= 12) ? WEAPON[weapontype] : WEAPON[0];
 }
 
@@ -75,8 +74,7 @@ const int COMPONENTBONUS[6][6] = {
     {0, 1, 1, 2, 3, 4}, {0, 1, 2, 3, 3, 5}, {0, 1, 2, 3, 4, 6},
 };
 
-int componentBonus(int level, int sizeclass)
-{
+int componentBonus(int level, int sizeclass) {
     if (level < 1 || level > 5 || sizeclass < 1 || sizeclass > 5) return 0;
     return COMPONENTBONUS[level][sizeclass];
 }
@@ -85,8 +83,7 @@ int componentBonus(int level, int sizeclass)
 // zero: integer division by 100 of the whole product keeps 12 at +10% at 13.
 int withPercentBonus(int v, int bonus) { return (int)((long long)v * (bonus + 100) / 100); }
 
-CShipDesign* lastDesign()
-{
+CShipDesign* lastDesign() {
     if (ShipDesign.empty()) return nullptr;
     return &ShipDesign.back();
 }
@@ -116,6 +113,7 @@ enum { GROUP_PLAYER, GROUP_PIRATES, GROUP_ANNIHILATORS, GROUP_REBELS, GROUP_BIO,
 #define CARRIER(f, h, d) f, h, d, 1
 
 // Rows 1..49 in catalogue order (row 0 is "NULL").
+// clang-format off
 const SCatalogueRow CATALOGUE[] = {
     {"Falcon", 2, 1, 0, 0, NOMOD, NOCARRIER, "", {{SHIPBONUS_DAMAGEVSCORVETTES, 20}, {SHIPBONUS_PROTECT, 20}}},
     {"Lance of Feri", 3, 2, 0, 0, 1, 1.2f, 0.8f, NOCARRIER, "",
@@ -205,6 +203,7 @@ const SCatalogueRow CATALOGUE[] = {
      {{SHIPBONUS_BYPASSSHIELD, 50}, {SHIPBONUS_COMMANDBRIDGE, 100}, {SHIPBONUS_COMMUNICATIONARRAY, 100},
       {SHIPBONUS_TACTICALBONUS1, 5}, {SHIPBONUS_TACTICALBONUS2, 3}}},
 };
+// clang-format on
 
 #undef NOMOD
 #undef NOCARRIER
@@ -214,8 +213,7 @@ const int CATALOGUE_ROWS = (int)(sizeof(CATALOGUE) / sizeof(CATALOGUE[0]));
 static_assert(sizeof(CATALOGUE) / sizeof(CATALOGUE[0]) == 49, "catalogue rows 1..49");
 
 // The first catalogue row (index into the design list) of each hull group.
-int groupOfRow(int row)
-{
+int groupOfRow(int row) {
     if (row <= 21) return GROUP_PLAYER;
     if (row <= 23) return GROUP_PIRATES;
     if (row <= 27) return GROUP_ANNIHILATORS;
@@ -224,8 +222,7 @@ int groupOfRow(int row)
     return GROUP_ALIENS;
 }
 
-void setGroupHull(int group)
-{
+void setGroupHull(int group) {
     int era = Game.currentera;
     switch (group) {
     case GROUP_PLAYER:
@@ -255,8 +252,7 @@ void setGroupHull(int group)
     }
 }
 
-const char* hullName(int hull)
-{
+const char* hullName(int hull) {
     switch (hull) {
     case SHIPHULL_BIO: return " (bio hull)";
     case SHIPHULL_T1: return " (adamonite hull)";
@@ -310,8 +306,7 @@ const SBonusLine BONUSLINE[] = {
 
 // Appends one formatted piece; the formats are this file's own constants.
 void appendf(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void appendf(std::string& out, const char* fmt, ...)
-{
+void appendf(std::string& out, const char* fmt, ...) {
     char buf[512];
     va_list ap;
     va_start(ap, fmt);
@@ -320,8 +315,7 @@ void appendf(std::string& out, const char* fmt, ...)
     out += buf;
 }
 
-void appendBonusValue(std::string& out, const char* fmt, int v)
-{
+void appendBonusValue(std::string& out, const char* fmt, int v) {
     char buf[256];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -332,8 +326,7 @@ void appendBonusValue(std::string& out, const char* fmt, int v)
 
 } // namespace
 
-void CShipDesign::clear()
-{
+void CShipDesign::clear() {
     memset(this, 0, sizeof(*this));
     crewusemultiplier = 100;
     gasusemultiplier = 100;
@@ -347,8 +340,7 @@ void CShipDesign::setImage(const char* s) { modelCopyText(image, sizeof(image), 
 void setShipDesignHullType(int hullstructuretype) { SHIPDEFINE_HULLSTRUCTURETYPE = hullstructuretype; }
 void setShipDesignHullLevel(float level) { SHIPDEFINE_HULLTECHLEVEL = level; }
 
-void internal_defineShipGuns(int q1, int t1, int pd)
-{
+void internal_defineShipGuns(int q1, int t1, int pd) {
     CShipDesign* d = lastDesign();
     if (!d) return;
     const SWeapon& w = weaponOf(t1);
@@ -367,16 +359,14 @@ void internal_defineShipGuns(int q1, int t1, int pd)
     d->gun1maxdamage = truncMul(d->gun1maxdamage, SHIPDEFINE_HULLTECHLEVEL);
 }
 
-void internal_defineShipMissile(int missiletube, int missileammo)
-{
+void internal_defineShipMissile(int missiletube, int missileammo) {
     CShipDesign* d = lastDesign();
     if (!d) return;
     d->missiletube = truncMul(missiletube, SHIPDEFINE_HULLTECHLEVEL);
     d->missileammo = truncMul(missileammo, SHIPDEFINE_HULLTECHLEVEL);
 }
 
-void internal_defineShipArmor(int hp, int a1, int s)
-{
+void internal_defineShipArmor(int hp, int a1, int s) {
     CShipDesign* d = lastDesign();
     if (!d) return;
     if (d->unlock_cat >= 0) hp = withPercentBonus(hp, Owner[PLAYEROWNERID].hpbonus);
@@ -386,8 +376,7 @@ void internal_defineShipArmor(int hp, int a1, int s)
 }
 
 void addShipDesignEx(int sizeclass, const char* name, const char* image, int weapontype, int idcat, int idnumber,
-                     int tonnage, float cost)
-{
+                     int tonnage, float cost) {
     CShipDesign d;
     d.setName(name);
     const SSizeClass* sc = (sizeclass >= 1 && sizeclass <= 6) ? &SIZECLASS[sizeclass] : nullptr;
@@ -424,8 +413,7 @@ void addShipDesignEx(int sizeclass, const char* name, const char* image, int wea
     internal_defineShipArmor(sc->hp, sc->armor, sc->shield);
 }
 
-void addShipDesign(int sizeclass, const char* name, const char* image, int weapontype, int idcat, int idnumber)
-{
+void addShipDesign(int sizeclass, const char* name, const char* image, int weapontype, int idcat, int idnumber) {
     defineShipFinish();
     int tonnage = 0;
     float cost = 0;
@@ -438,13 +426,11 @@ void addShipDesign(int sizeclass, const char* name, const char* image, int weapo
     addShipDesignEx(sizeclass, name, image, weapontype, idcat, idnumber, tonnage, cost);
 }
 
-void addDefenceDesign(const char* name, const char* image, int weapontype, int idcat, int idnumber)
-{
+void addDefenceDesign(const char* name, const char* image, int weapontype, int idcat, int idnumber) {
     addShipDesign(6, name, image, weapontype, idcat, idnumber);
 }
 
-void defineShipArmorModifier(float hpmod, float amod, float smod)
-{
+void defineShipArmorModifier(float hpmod, float amod, float smod) {
     CShipDesign* d = lastDesign();
     if (!d) return;
     d->hp = truncMul(d->hp, hpmod);
@@ -452,8 +438,7 @@ void defineShipArmorModifier(float hpmod, float amod, float smod)
     d->shield = truncMul(d->shield, smod);
 }
 
-void defineShipCarrier(int fighters, int heavyfighters, int drones)
-{
+void defineShipCarrier(int fighters, int heavyfighters, int drones) {
     CShipDesign* d = lastDesign();
     if (!d) return;
     d->fighterquantity = truncMul(fighters, SHIPDEFINE_HULLTECHLEVEL);
@@ -461,8 +446,7 @@ void defineShipCarrier(int fighters, int heavyfighters, int drones)
     d->dronequantity = truncMul(drones, SHIPDEFINE_HULLTECHLEVEL);
 }
 
-void defineShipBonus(int v, int n)
-{
+void defineShipBonus(int v, int n) {
     if (v < 0 || v > 99) {
         Log.fe("defineShipBonus(%d) OUT OF RANGE (CTD protection: aborted)\n", v);
         return;
@@ -472,14 +456,12 @@ void defineShipBonus(int v, int n)
     d->bonus[v] = n;
 }
 
-void defineShipDescriptionBonus(const char* descbonus)
-{
+void defineShipDescriptionBonus(const char* descbonus) {
     CShipDesign* d = lastDesign();
     if (d) d->setDescBonus(descbonus);
 }
 
-void defineShipFinish()
-{
+void defineShipFinish() {
     CShipDesign* d = lastDesign();
     if (!d || d->unlock_cat < 0) return;
     const COwner& p = Owner[PLAYEROWNERID];
@@ -491,13 +473,12 @@ void defineShipFinish()
     d->shield += componentBonus(p.shipcomponent[2], d->sizeclass);
 }
 
-void updateAllShipDesignDescription()
-{
+void updateAllShipDesignDescription() {
     for (CShipDesign& d : ShipDesign) {
         std::string s;
         appendf(s, "%s (%s)", d.name, getShipDesignSizeclassName(d.sizeclass));
-        appendf(s, "\n * %dx %s (%d-%d damage)", d.gun1quantity, getShipDesignWeaponName(d.gun1weapon),
-                d.gun1mindamage, d.gun1maxdamage);
+        appendf(s, "\n * %dx %s (%d-%d damage)", d.gun1quantity, getShipDesignWeaponName(d.gun1weapon), d.gun1mindamage,
+                d.gun1maxdamage);
         if (d.gun1class == SHIPWEAPONCLASS_ION) appendf(s, "\n * +%d%% damage vs bio hulls (ion weapons)", 25);
         if (d.gun1class == SHIPWEAPONCLASS_PLASMA) appendf(s, "\n * +%d%% damage vs capital ships (plasma weapons)", 5);
         appendf(s, "\n * %dx PD (Point Defense)", d.pd);
@@ -522,8 +503,7 @@ void updateAllShipDesignDescription()
     }
 }
 
-void updateShipDesignOnNewgameOrSaveFileConversionOrEndTurn(int calledby)
-{
+void updateShipDesignOnNewgameOrSaveFileConversionOrEndTurn(int calledby) {
     if (calledby == 0)
         Log.w("updateShipDesignOnNewgameOrLoadConversionOrEndTurn: note that this function was called as a conversion "
               "from the old save file!\n");
@@ -551,21 +531,18 @@ void updateShipDesignOnNewgameOrSaveFileConversionOrEndTurn(int calledby)
     updateAllShipDesignDescription();
 }
 
-int shipdesignFind(int idcat, int idnumber)
-{
+int shipdesignFind(int idcat, int idnumber) {
     for (int i = 0; i < (int)ShipDesign.size(); i++)
         if (ShipDesign[i].unlock_cat == idcat && ShipDesign[i].unlock_number == idnumber) return i;
     return 0;
 }
 
-const char* getShipDesignSizeclassName(int sizeclass)
-{
+const char* getShipDesignSizeclassName(int sizeclass) {
     if (sizeclass >= 1 && sizeclass <= 6) return SIZECLASS[sizeclass].name;
     return "error";
 }
 
-const char* getShipDesignTonnageTooltip()
-{
+const char* getShipDesignTonnageTooltip() {
     return "Corvette 1k tonns\nFrigate 1k tonns\nDestroyer 2k tonns\nCruiser 4k tonns\nBattleship 5k tonns";
 }
 

@@ -17,8 +17,7 @@ namespace {
 int designIsValid(int d) { return d > 0 && d < (int)ShipDesign.size(); }
 
 // The reserve of a fleet: the last military of that fleet with status -1.
-int fleetReserve(int fleet)
-{
+int fleetReserve(int fleet) {
     int found = 0;
     for (int i = 1; i < (int)Military.size(); i++)
         if (Military[i].fleet == fleet && Military[i].status == -1) found = i;
@@ -26,8 +25,7 @@ int fleetReserve(int fleet)
 }
 
 // The squadrons (status > 0) of a fleet in id order.
-std::vector<int> fleetSquadrons(int fleet)
-{
+std::vector<int> fleetSquadrons(int fleet) {
     std::vector<int> ids;
     for (int i = 1; i < (int)Military.size(); i++)
         if (Military[i].fleet == fleet && Military[i].status > 0) ids.push_back(i);
@@ -35,10 +33,10 @@ std::vector<int> fleetSquadrons(int fleet)
 }
 
 // The first live stack of a design in a military's chain, or 0.
-int chainStackOfDesign(int mid, int design)
-{
+int chainStackOfDesign(int mid, int design) {
     int steps = 0;
-    for (int s = Military[mid].firststack; s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
+    for (int s = Military[mid].firststack;
+         s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
          s = MilitaryStack[s].nextstack) {
         const CMilitaryStack& st = MilitaryStack[s];
         if (st.squadron == mid && st.design == design && st.status > 0) return s;
@@ -47,8 +45,7 @@ int chainStackOfDesign(int mid, int design)
 }
 
 // The best row of the production run, or -1.
-int productionPickRow()
-{
+int productionPickRow() {
     int best = -1;
     long long bestscore = 0;
     for (int i = 0; i < (int)FleetShipDesign.size(); i++) {
@@ -69,8 +66,7 @@ int productionPickRow()
 
 } // namespace
 
-float shipyardShipCost(int design)
-{
+float shipyardShipCost(int design) {
     if (!designIsValid(design)) return 0;
     const CShipDesign& d = ShipDesign[design];
     const COwner& p = Owner[PLAYEROWNERID];
@@ -85,8 +81,7 @@ float shipyardShipCost(int design)
     return cost;
 }
 
-void militaryFleetProduceEndTurn()
-{
+void militaryFleetProduceEndTurn() {
     Log.i("[endturn] militaryFleetProduceEndTurn\n");
     float capacity = Game.shipyardcapacity;
     float spent = 0;
@@ -128,8 +123,7 @@ void militaryFleetProduceEndTurn()
     militaryUpdateFleetTonnage();
 }
 
-void militaryFleetReassignEndTurn()
-{
+void militaryFleetReassignEndTurn() {
     const int ndesigns = (int)ShipDesign.size();
     for (int n = 1; n < (int)Fleet.size(); n++) {
         int reserve = fleetReserve(n);
@@ -219,8 +213,7 @@ void militaryFleetReassignEndTurn()
     militaryUpdateAll();
 }
 
-void militaryFleetReorganize(int fleetid)
-{
+void militaryFleetReorganize(int fleetid) {
     if (fleetid < 1 || fleetid > FLEET_MAX || fleetid >= (int)Fleet.size()) {
         Log.fe("militaryFleetReorganize(%d) invalid fleet!\n", fleetid);
         return;

@@ -39,19 +39,18 @@ const char* const IMG_MICROFRAME = "data/images/portrait/portraitmicroframe.png"
 const int PANEL_W = 419;
 const int PANEL_HEADER = 84;
 
-int g_scroll = 0;         // first visible box
-int g_showShips = 0;      // details sub-page: list the ships too
-int g_listScroll = 0;     // details sub-page: first line of the list shown
-int g_listOf = 0;         // the squadron and list the scroll position belongs to
-std::string g_tooltip;    // the last squadron hover text
-std::string g_refusal;    // why the last right-click ordered nothing
-int g_refusalPlanet = 0;  // the panel it was shown in
+int g_scroll = 0;        // first visible box
+int g_showShips = 0;     // details sub-page: list the ships too
+int g_listScroll = 0;    // details sub-page: first line of the list shown
+int g_listOf = 0;        // the squadron and list the scroll position belongs to
+std::string g_tooltip;   // the last squadron hover text
+std::string g_refusal;   // why the last right-click ordered nothing
+int g_refusalPlanet = 0; // the panel it was shown in
 
 int planetIsValid(int p) { return p > 0 && p < PLANET_NUM; }
 const char* planetName(int p) { return (p >= 0 && p < PLANET_HARD_NUM) ? Planet[p].name : ""; }
 
-void planetMapPicture(int p, int x, int y, int s)
-{
+void planetMapPicture(int p, int x, int y, int s) {
     char path[64];
     snprintf(path, sizeof path, "data/images/planet/planet%dmap.png", planetIsValid(p) ? (int)Planet[p].type : 1);
     gSetColor(255, 255, 255, 255);
@@ -59,16 +58,14 @@ void planetMapPicture(int p, int x, int y, int s)
 }
 
 // Marker mode of a military seen from planet p.
-int markerMode(const CMilitary& m, int p)
-{
+int markerMode(const CMilitary& m, int p) {
     int mode = 0;
     if (m.intransit || m.planetdst == p) mode = 1;
     if (!m.intransit && m.planetsrc == p && m.planetdst != 0) mode = 2;
     return mode;
 }
 
-std::string militaryTitle(const CMilitary& m, int id)
-{
+std::string militaryTitle(const CMilitary& m, int id) {
     std::string s = m.type == MILTYPE_SQUADRON ? "Squadron " : "Installation ";
     char num[32];
     if (m.name[0]) {
@@ -80,14 +77,12 @@ std::string militaryTitle(const CMilitary& m, int id)
     return s;
 }
 
-const CShipDesign* designOf(int design)
-{
+const CShipDesign* designOf(int design) {
     return (design > 0 && design < (int)ShipDesign.size()) ? &ShipDesign[(size_t)design] : nullptr;
 }
 
 // Lines per live stack of a military: name, optional size class, count, incoming.
-std::string stackLines(int id, int sizeclass, const char* open, const char* close)
-{
+std::string stackLines(int id, int sizeclass, const char* open, const char* close) {
     std::string s;
     const CMilitary& m = Military[(size_t)id];
     int st = m.firststack, steps = 0;
@@ -113,8 +108,7 @@ std::string stackLines(int id, int sizeclass, const char* open, const char* clos
     return s;
 }
 
-std::string whereLine(const CMilitary& m)
-{
+std::string whereLine(const CMilitary& m) {
     char line[96];
     if (m.intransit) return "In transit";
     snprintf(line, sizeof line, m.type == MILTYPE_SQUADRON ? "Orbiting: %s\n" : "Installed on: %s\n",
@@ -123,8 +117,7 @@ std::string whereLine(const CMilitary& m)
 }
 
 // The marker, ship count and tonnage row of a box or the details page.
-void statsRow(const CMilitary& m, int id, int x, int y)
-{
+void statsRow(const CMilitary& m, int id, int x, int y) {
     tSetFontSize(16);
     tSetColor(255, 255, 255);
     tSetPosition(x, y);
@@ -140,8 +133,7 @@ void statsRow(const CMilitary& m, int id, int x, int y)
     endTooltip(std::string("Tonnage\n") + getShipDesignTonnageTooltip());
 }
 
-void orderFootnote(int p)
-{
+void orderFootnote(int p) {
     if (g_refusal.empty() || g_refusalPlanet != p) return;
     tSetFontSize(12);
     tSetColor("red");
@@ -153,8 +145,7 @@ void orderFootnote(int p)
 
 } // namespace
 
-const char* squadronGetTooltip(int id)
-{
+const char* squadronGetTooltip(int id) {
     g_tooltip.clear();
     if (!militaryIsValidId(id)) return g_tooltip.c_str();
     const CMilitary& m = Military[(size_t)id];
@@ -172,16 +163,14 @@ const char* squadronGetTooltip(int id)
     return g_tooltip.c_str();
 }
 
-void squadronSwitchToDetailsMode(int id)
-{
+void squadronSwitchToDetailsMode(int id) {
     SELECTED_SQUADRON = id;
     L_MODE = LMODE_FLEET;
     LS_MODE = 1;
     LSS_MODE = 1;
 }
 
-void runFlotillaBox(int x, int y, int w, int h, CMilitary* mp, int id, int index, int process, int render)
-{
+void runFlotillaBox(int x, int y, int w, int h, CMilitary* mp, int id, int index, int process, int render) {
     if (!mp) return;
     CMilitary& m = *mp;
     const int P = SELECTED_PLANET;
@@ -190,8 +179,8 @@ void runFlotillaBox(int x, int y, int w, int h, CMilitary* mp, int id, int index
     std::vector<int>& group = FlotillaBoxInterface.group;
 
     if (process) {
-        const int drag = mapClickWasDrag(MOUSEX, MOUSEY, MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY,
-                                         Settings.mapdragsensitivity);
+        const int drag =
+            mapClickWasDrag(MOUSEX, MOUSEY, MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY, Settings.mapdragsensitivity);
         const int target = MAPMOUSEOVERPLANET;
         if (MAPINFOCUS && target > 0 && !drag && !autonomous) {
             int code = squadronMoveOrderCheck(id, target, P);
@@ -303,13 +292,11 @@ void runFlotillaBox(int x, int y, int w, int h, CMilitary* mp, int id, int index
 
 void processFlotillaBox(CMilitary* m, int id, int index) { runFlotillaBox(0, 0, 0, 0, m, id, index, 1, 0); }
 
-void drawFlotillaBox(int x, int y, int w, int h, CMilitary* m, int id, int index)
-{
+void drawFlotillaBox(int x, int y, int w, int h, CMilitary* m, int id, int index) {
     runFlotillaBox(x, y, w, h, m, id, index, 0, 1);
 }
 
-void runFlotillaSelector()
-{
+void runFlotillaSelector() {
     const int P = SELECTED_PLANET;
     if (!planetIsValid(P)) return;
     CFlotillaBoxInterface& box = FlotillaBoxInterface;
@@ -464,8 +451,7 @@ void runFlotillaSelector()
     orderFootnote(P);
 }
 
-void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey)
-{
+void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey) {
     beginSubpage(sx, sy, ex, ey);
     const int id = SELECTED_SQUADRON;
     if (!militaryIsValidId(id)) {
@@ -485,8 +471,8 @@ void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey)
         tSetColor(255, 255, 255);
     }
     const int py = tGetY();
-    miliaryDrawOfficerPortrait(m.type == MILTYPE_SQUADRON ? OFFICE_COMMODORE : OFFICE_COLONEL, m.fleet, id,
-                               m.officerid, ex - 138, py);
+    miliaryDrawOfficerPortrait(m.type == MILTYPE_SQUADRON ? OFFICE_COMMODORE : OFFICE_COLONEL, m.fleet, id, m.officerid,
+                               ex - 138, py);
 
     if (m.type == MILTYPE_SQUADRON) {
         const int autonomous = fleetIsValidId(m.fleet) && Fleet[(size_t)m.fleet].aicontrol;

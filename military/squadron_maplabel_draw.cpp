@@ -4,8 +4,7 @@
 #include "engine/text.h"
 #include "military/squadrontravel.h"
 
-const char* flotillaGetMapETAString(int from, int to)
-{
+const char* flotillaGetMapETAString(int from, int to) {
     int rgb[3];
     const char* text = squadronMapETAText(from, to, rgb);
     tSetColor(rgb[0], rgb[1], rgb[2]);

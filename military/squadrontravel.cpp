@@ -9,31 +9,28 @@
 #include "military/military.h"
 #include "military/shipyard.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 namespace {
 
 int planetIsValid(int p) { return p > 0 && p < PLANET_NUM; }
 
-int truceWithOwnerOf(int planet)
-{
+int truceWithOwnerOf(int planet) {
     int owner = Planet[planet].owner;
     return owner > 0 && owner < OWNER_NUM && Diplomacy[PLAYEROWNERID][owner].truce != 0;
 }
 
 } // namespace
 
-int squadronCalculateETA(int from, int to)
-{
+int squadronCalculateETA(int from, int to) {
     if (!planetIsValid(from) || !planetIsValid(to)) return -1;
     pathfindingCalculateRoute(Planet[from].x, Planet[from].y, Planet[to].x, Planet[to].y);
     int eta = Planet[to].pathfinding - 1;
     return eta > 9 ? 9 : eta;
 }
 
-const char* squadronMapETAText(int from, int to, int rgb[3])
-{
+const char* squadronMapETAText(int from, int to, int rgb[3]) {
     static char text[256];
     auto colour = [rgb](int r, int g, int b) {
         rgb[0] = r;
@@ -66,8 +63,7 @@ const char* squadronMapETAText(int from, int to, int rgb[3])
     return text;
 }
 
-int squadronGiveMoveOrder(int mid, int to)
-{
+int squadronGiveMoveOrder(int mid, int to) {
     if (!militaryIsValidId(mid)) return 0;
     CMilitary& m = Military[mid];
     if (m.status != 1 || m.type != MILTYPE_SQUADRON || m.intransit || !planetIsValid(m.planet)) return 0;
@@ -91,8 +87,7 @@ int squadronGiveMoveOrder(int mid, int to)
     return 1;
 }
 
-void squadronUpdateShipyardTravelTime(int id)
-{
+void squadronUpdateShipyardTravelTime(int id) {
     if (!militaryIsValidId(id)) return;
     CMilitary& m = Military[id];
     int t = planetIsValid(m.planet) ? Planet[m.planet].shipyardtraveltime : 0;
@@ -105,8 +100,7 @@ void squadronUpdateShipyardTravelTime(int id)
     m.shipyardtraveltime = t;
 }
 
-void fleetAutonomousEndTurn()
-{
+void fleetAutonomousEndTurn() {
     for (int f = 1; f <= FLEET_MAX && f < (int)Fleet.size(); f++) {
         if (!Fleet[f].aicontrol) continue;
         for (int p = 1; p < PLANET_NUM; p++) PlanetCache[p].tmp = 0;

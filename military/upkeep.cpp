@@ -2,15 +2,14 @@
 // upkeep, fleet tonnages; all recomputed from scratch on every call.
 #include "military/upkeep.h"
 
+#include "engine/numeric.h"
 #include "military/military.h"
 #include "military/ship.h"
 #include "military/shipdesign.h"
-#include "engine/numeric.h"
-#include "model/savefields.h"
 #include "model/globals.h"
+#include "model/savefields.h"
 
-void militaryUpdateSummary()
-{
+void militaryUpdateSummary() {
     for (int o = 0; o < OWNER_NUM; o++) {
         Owner[o].numship = 0;
         Owner[o].shiptonnage = 0;
@@ -28,8 +27,7 @@ void militaryUpdateSummary()
     }
 }
 
-void militaryUpdateFleetTonnage()
-{
+void militaryUpdateFleetTonnage() {
     int n = (int)Fleet.size() < FLEET_MAX + 1 ? (int)Fleet.size() : FLEET_MAX + 1;
     for (int f = 0; f < n; f++) {
         Fleet[f].tonnage = 0;
@@ -46,8 +44,7 @@ void militaryUpdateFleetTonnage()
                 row.reqpersquadron * tonnageOf(row.design) * Fleet[row.fleet].numsquadron;
 }
 
-void militaryUpkeepTiers(int tonnage, int tierspan, int tons[4], int credits[4])
-{
+void militaryUpkeepTiers(int tonnage, int tierspan, int tons[4], int credits[4]) {
     // Tier 1 is free; the next two cost 0.1 and 0.2 per ton, the rest 0.5.
     static const double RATE[4] = {0, 0.1, 0.2, 0.5};
     long long u = tonnage;
@@ -60,8 +57,7 @@ void militaryUpkeepTiers(int tonnage, int tierspan, int tons[4], int credits[4])
     }
 }
 
-int militaryUpkeepForTonnage(int tonnage, int tierspan, int* tiers)
-{
+int militaryUpkeepForTonnage(int tonnage, int tierspan, int* tiers) {
     int tons[4], credits[4];
     militaryUpkeepTiers(tonnage, tierspan, tons, credits);
     int cost = 0;
@@ -74,8 +70,7 @@ int militaryUpkeepForTonnage(int tonnage, int tierspan, int* tiers)
     return cost;
 }
 
-void militaryUpdateCrewAndFuelAndUpkeep()
-{
+void militaryUpdateCrewAndFuelAndUpkeep() {
     COwner& p = Owner[PLAYEROWNERID];
     Game.totalcrewneed = 0;
     Game.totalfuelneed = 0;

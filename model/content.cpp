@@ -143,16 +143,16 @@ static void initGameProjects() {
     projectDefine(8, "Law Enforcement Agency", "+10 to security rating on all planets", 0, 0, 0, 0);
     projectDefine(9, "Budget Council", "+1 budget point to spend", 0, 0, 0, 0);
     projectDefine(10, "Creative Budget Accounting",
-                  "credits penalty for exerting budget (spending more budget points than you have) is halved", 0, 0,
-                  0, 0);
+                  "credits penalty for exerting budget (spending more budget points than you have) is halved", 0, 0, 0,
+                  0);
     projectDefine(11, "Xeno Archaeology Institute", "Archaeology +25%", TECHEFFECT_ARCHAEOLOGY, 25, 0, 0);
     projectDefine(12, "Secret Spies Academy", "+10 spies", TECHEFFECT_SPY, 10, 0, 0);
     projectDefine(16, "Stormtroopers Cloning Chambers", "+25% Stormtroopers", TECHEFFECT_STORMTROOPERS, 25, 0, 0);
     projectDefine(17, "Nuclear Weaponry Conglomerate", "+1 nuclear bomb per era (gained during the audience)",
                   TECHEFFECT_STRATEGICWEAPONPERERA_NUKE, 1, 0, 0);
     projectDefine(14, "Internal Revenue Service", "all new governors start with Corruption -1", 0, 0, 0, 0);
-    projectDefine(15, "Political Training School",
-                  "all new officers (except political officers) start with Loyalty +1", 0, 0, 0, 0);
+    projectDefine(15, "Political Training School", "all new officers (except political officers) start with Loyalty +1",
+                  0, 0, 0, 0);
     projectDefine(18, "Galactic Stock Exchange", "Efficiency of services +25% (increased income).",
                   TECHEFFECT_INDUSTRYBONUSOFFICE, 25, 0, 0);
 }

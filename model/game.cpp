@@ -3,9 +3,9 @@
 
 #include "engine/log.h"
 
+#include <cstring>
 #include <iterator>
 #include <type_traits>
-#include <cstring>
 
 CGameSetup::CGameSetup() {
     for (size_t i = 0; i < std::size(perk); i++) perk[i] = 0;

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "model/content.h"
-#include "model/limits.h"
 #include "model/game.h"
+#include "model/limits.h"
 #include "model/owner.h"
 #include "model/rules.h"
 

@@ -5,8 +5,8 @@
 #include "engine/ini.h"
 #include "model/globals.h"
 
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 CGamerules::CGamerules() {
     memset((void*)this, 0, sizeof(*this));

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstring>
 
-#define SAVE_FIELD(T, f, kind, size, checked, lo, hi) \
+#define SAVE_FIELD(T, f, kind, size, checked, lo, hi)                                                                  \
     CSaveField { #T "." #f, (uint32_t)offsetof(T, f), (uint32_t)(sizeof(T::f) / (size)), kind, checked, lo, hi }
 // An amount: any value a game reaches, nothing near the int limits.
 #define SAVE_INT(T, f) SAVE_FIELD(T, f, SAVEFIELD_INT, 4, 1, -SAVE_AMOUNT_MAX, SAVE_AMOUNT_MAX)
@@ -838,7 +838,7 @@ static const CSaveField FIELDS_STORYLINE[] = {
 };
 // clang-format on
 
-#define SAVE_RECORD(T, table) \
+#define SAVE_RECORD(T, table)                                                                                          \
     CSaveRecordFields { #T + 1, sizeof(T), table, sizeof(table) / sizeof(table[0]) }
 
 static const CSaveRecordFields RECORDS[SAVEREC_NUM] = {
@@ -878,10 +878,8 @@ static int saveFieldEntryOk(const CSaveField& f, const unsigned char* p) {
         memcpy(&v, p, 4);
         return std::isfinite(v) && v >= (float)f.lo && v <= (float)f.hi;
     }
-    case SAVEFIELD_BYTE:
-        return (int8_t)*p >= f.lo && (int8_t)*p <= f.hi;
-    default:
-        return *p >= f.lo && *p <= f.hi;
+    case SAVEFIELD_BYTE: return (int8_t)*p >= f.lo && (int8_t)*p <= f.hi;
+    default: return *p >= f.lo && *p <= f.hi;
     }
 }
 

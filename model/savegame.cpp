@@ -12,12 +12,12 @@
 #include "engine/filerw.h"
 #include "engine/log.h"
 #include "engine/notice.h"
+#include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/folders.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/savefields.h"
-#include "interface/report_records.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -100,9 +100,9 @@ struct CPadRange {
     size_t from, to; // [from, to)
 };
 
-#define SAVE_PAD_AFTER(T, field, next) \
+#define SAVE_PAD_AFTER(T, field, next)                                                                                 \
     CPadRange { offsetof(T, field) + sizeof(((T*)nullptr)->field), offsetof(T, next) }
-#define SAVE_PAD_TAIL(T, field) \
+#define SAVE_PAD_TAIL(T, field)                                                                                        \
     CPadRange { offsetof(T, field) + sizeof(((T*)nullptr)->field), sizeof(T) }
 
 static const CPadRange PAD_GAME[] = {
@@ -213,8 +213,7 @@ int gameSave(const char* filename) {
 
     // The limits size every block below; never write past the tables.
     if (OWNER_MAX < 0 || OWNER_MAX > OWNER_HARD_MAX || PLANET_MAX < 0 || PLANET_MAX > PLANET_HARD_MAX) {
-        Log.e("[gameSave] %s Failed - limits out of range (%d owners, %d planets)\n", filename, OWNER_MAX,
-              PLANET_MAX);
+        Log.e("[gameSave] %s Failed - limits out of range (%d owners, %d planets)\n", filename, OWNER_MAX, PLANET_MAX);
         return SAVEGAME_WRITEFAILED;
     }
     if (!folderMakeParents(target.c_str())) {
@@ -273,10 +272,9 @@ enum {
 };
 
 static const size_t LIST_RECSIZE[LIST_NUM] = {
-    sizeof(CFleet),         sizeof(CMilitary),     sizeof(CMilitaryStack),  sizeof(CShip),
-    sizeof(CShipDesign),    sizeof(CFleetShipDesign), sizeof(CBattle),      sizeof(CBattleSide),
-    sizeof(CBattleResult),  sizeof(CResearchField), sizeof(CResearch),      sizeof(CPersonnel),
-    sizeof(CAudience),      sizeof(CStoryline)};
+    sizeof(CFleet),           sizeof(CMilitary),  sizeof(CMilitaryStack), sizeof(CShip),         sizeof(CShipDesign),
+    sizeof(CFleetShipDesign), sizeof(CBattle),    sizeof(CBattleSide),    sizeof(CBattleResult), sizeof(CResearchField),
+    sizeof(CResearch),        sizeof(CPersonnel), sizeof(CAudience),      sizeof(CStoryline)};
 
 struct CSaveLayout {
     const unsigned char* data = nullptr;
@@ -560,9 +558,9 @@ static void saveCheckValues(CSaveCheck& k) {
     saveCheckRecords(k, SAVEREC_PLANET, L.offPlanets, (size_t)L.planetMax + 1);
     saveCheckRecords(k, SAVEREC_PLANETOWNER, L.offPlanetOwners, ((size_t)L.planetMax + 1) * ((size_t)L.ownerMax + 1));
     static const int LIST_RECORD[LIST_NUM] = {
-        SAVEREC_FLEET,        SAVEREC_MILITARY,      SAVEREC_STACK,    SAVEREC_SHIP,      SAVEREC_SHIPDESIGN,
-        SAVEREC_FLEETSHIPDESIGN, SAVEREC_BATTLE,     SAVEREC_BATTLESIDE, SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD,
-        SAVEREC_RESEARCH,     SAVEREC_PERSONNEL,     SAVEREC_AUDIENCE, SAVEREC_STORYLINE};
+        SAVEREC_FLEET,           SAVEREC_MILITARY,  SAVEREC_STACK,      SAVEREC_SHIP,         SAVEREC_SHIPDESIGN,
+        SAVEREC_FLEETSHIPDESIGN, SAVEREC_BATTLE,    SAVEREC_BATTLESIDE, SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD,
+        SAVEREC_RESEARCH,        SAVEREC_PERSONNEL, SAVEREC_AUDIENCE,   SAVEREC_STORYLINE};
     for (int i = 0; i < LIST_NUM; i++) saveCheckRecords(k, LIST_RECORD[i], L.list[i].offset, (size_t)L.list[i].count);
 }
 
@@ -610,8 +608,7 @@ static int saveApply(const CSaveLayout& L) {
     memcpy((void*)&Gamerules, L.data + L.offRules, sizeof(CGamerules));
     ERA_MAX = L.eraMax;
     if (ERA_MAX > ERA_HARD_MAX) {
-        Log.fe("[gameLoad] Era max is too high %d/%d - CRASH PROTECTION - DIRTY FIX APPLIED!\n", ERA_MAX,
-               ERA_HARD_MAX);
+        Log.fe("[gameLoad] Era max is too high %d/%d - CRASH PROTECTION - DIRTY FIX APPLIED!\n", ERA_MAX, ERA_HARD_MAX);
         ERA_MAX = ERA_HARD_MAX;
     }
     // The layout pass accepts only files with every owner: all of them are replaced.

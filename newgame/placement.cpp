@@ -12,8 +12,8 @@
 #include "engine/numeric.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "newgame/planetgen.h"
 
 #include "engine/engine.h"
-#include "model/globals.h"
-#include "model/planet.h"
-#include "model/pathfinding.h"
 #include "engine/namegen.h"
+#include "model/globals.h"
+#include "model/pathfinding.h"
+#include "model/planet.h"
 
 void newgamePlanetNames() {
     int inner = 0, outer = 0;
@@ -36,9 +36,9 @@ struct CSpecialWorld {
 };
 
 static const CSpecialWorld SPECIALWORLD[8] = {
-    {"Altair", PLANETTYPE_DESERT}, {"Trantor", PLANETTYPE_MEGACITY}, {"Ragnarok", PLANETTYPE_LAVA},
-    {"Regis III", PLANETTYPE_DESERT}, {"Soror", PLANETTYPE_JUNGLE}, {"Hoth", PLANETTYPE_ICE},
-    {"Narnia", PLANETTYPE_JUNGLE}, {"Hydros", PLANETTYPE_SWAMP},
+    {"Altair", PLANETTYPE_DESERT},    {"Trantor", PLANETTYPE_MEGACITY}, {"Ragnarok", PLANETTYPE_LAVA},
+    {"Regis III", PLANETTYPE_DESERT}, {"Soror", PLANETTYPE_JUNGLE},     {"Hoth", PLANETTYPE_ICE},
+    {"Narnia", PLANETTYPE_JUNGLE},    {"Hydros", PLANETTYPE_SWAMP},
 };
 
 void newgameSpecialWorlds() {

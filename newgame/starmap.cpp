@@ -8,8 +8,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 #include "newgame/algorithms/delaunay.h"
 
 #include <vector>

@@ -35,8 +35,10 @@ CFramePlan interfaceFramePlan(int lmode, int bmode, int hmode) {
     }
     p.map = lmode <= LMODE_DEV;
     p.topmenu = lmode <= LMODE_DEV;
-    if (hmode) p.help = 1;
-    else p.page = interfacePageOfMode(lmode);
+    if (hmode)
+        p.help = 1;
+    else
+        p.page = interfacePageOfMode(lmode);
     return p;
 }
 
@@ -54,13 +56,17 @@ int interfaceMusicOfType(int musictype) {
 namespace {
 void chooseMusic() {
     if (MAIN_MODE == 4) {
-        if (Game.riftinvasioninprogress) Game.musictype = 2;
-        else if (Game.rebellioninprogress) Game.musictype = 1;
-        else Game.musictype = 0;
+        if (Game.riftinvasioninprogress)
+            Game.musictype = 2;
+        else if (Game.rebellioninprogress)
+            Game.musictype = 1;
+        else
+            Game.musictype = 0;
     }
     if (MAINMODE_JUSTCHANGED) {
         MAINMODE_JUSTCHANGED = 0;
-        if (Game.continueaftervictory) music(MUSIC_GAMEWON);
+        if (Game.continueaftervictory)
+            music(MUSIC_GAMEWON);
         else {
             Game.musictype = 0;
             music(MUSIC_WORLD);
@@ -111,8 +117,10 @@ void runGame() {
         if (plan.map) drawMap();
         MAPNOSCROLL = 0;
         if (plan.topmenu) drawInterface1();
-        if (plan.help) runHelp(0);
-        else if (plan.page) plan.page->run();
+        if (plan.help)
+            runHelp(0);
+        else if (plan.page)
+            plan.page->run();
     }
     if (interfaceFrameProcessesMap(L_MODE, B_MODE)) processMap();
 

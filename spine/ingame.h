@@ -11,10 +11,10 @@ void runQuickMenu();
 
 // What one in-game frame draws for the modes at its start.
 struct CFramePlan {
-    int battle = 0;   // the battle screen alone
-    int map = 0;      // star map
-    int topmenu = 0;  // top menu
-    int help = 0;     // help page instead of any page
+    int battle = 0;                    // the battle screen alone
+    int map = 0;                       // star map
+    int topmenu = 0;                   // top menu
+    int help = 0;                      // help page instead of any page
     const CInGamePage* page = nullptr; // the page of L_MODE
 };
 CFramePlan interfaceFramePlan(int lmode, int bmode, int hmode);

@@ -16,19 +16,18 @@
 #include "engine/notice.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
-#include "spine/ingame.h"
 #include "interface/noticebox.h"
 #include "model/content.h"
-#include "spine/gameinit.h"
 #include "model/globals.h"
 #include "model/savegame.h"
 #include "model/savename.h"
+#include "spine/gameinit.h"
+#include "spine/ingame.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstring>
 #include <string>
-
 
 namespace {
 const char* CONFIG_FILE = "config.ini";
@@ -62,8 +61,7 @@ void mainBeginDrain(int modstate) {
 
 int mainProcessEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        return 1;
+    case SDL_QUIT: return 1;
     case SDL_KEYDOWN:
         SIMPLEKEY = SIMPLERAWKEY = e.key.keysym.sym;
         TYPEDKEYS.push_back({e.key.keysym.sym, e.key.keysym.mod});
@@ -91,12 +89,12 @@ int mainProcessEvent(const SDL_Event& e) {
             MOUSEBUTTON = 0;
         }
         break;
-    case SDL_MOUSEWHEEL:
-        MOUSEWHEEL = e.wheel.y;
-        break;
+    case SDL_MOUSEWHEEL: MOUSEWHEEL = e.wheel.y; break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_ENTER) MOUSE_FOCUS = 1;
-        else if (e.window.event == SDL_WINDOWEVENT_LEAVE) MOUSE_FOCUS = 0;
+        if (e.window.event == SDL_WINDOWEVENT_ENTER)
+            MOUSE_FOCUS = 1;
+        else if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+            MOUSE_FOCUS = 0;
         else if (e.window.event == SDL_WINDOWEVENT_RESIZED) {
             if (Config.fullscreen) {
                 Debug("[main] Window resize event ignored (because fullscreen mode is on)\n");
@@ -106,8 +104,7 @@ int mainProcessEvent(const SDL_Event& e) {
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
@@ -233,8 +230,10 @@ int mainOpenWindow(int fullscreen, int width, int height) {
     Log.w("[main] The window could not be made at %dx%d either; trying safe mode.\n", minw, minh);
     Config.safemode = 1;
     if (easydrawInit(1024, 768, 0, 1)) {
-        noticePost("Window", "[main] The window could not be made at %dx%d; the game runs in safe mode (1024x768 "
-                   "window).\n", width, height);
+        noticePost("Window",
+                   "[main] The window could not be made at %dx%d; the game runs in safe mode (1024x768 "
+                   "window).\n",
+                   width, height);
         return 1;
     }
     return 0;
@@ -335,8 +334,7 @@ void mainShutdown() {
 
 int SDL_main(int argc, char** argv) {
     mainStartup(argc, argv);
-    while (!mainRunFrame()) {
-    }
+    while (!mainRunFrame()) {}
     mainShutdown();
     return 0;
 }

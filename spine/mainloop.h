@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 // SDL_main, the entry point, is declared by SDL itself.
 void mainDrawScreen();
 // The drawing half of a frame (projection, developer keys, the screen of

@@ -36,11 +36,11 @@ inline float artSmoothstep(float e0, float e1, float x) {
 
 inline float artLerp(float a, float b, float t) { return a + (b - a) * t; }
 
-inline CArtColor artMix(const CArtColor &a, const CArtColor &b, float t) {
+inline CArtColor artMix(const CArtColor& a, const CArtColor& b, float t) {
     return CArtColor{artLerp(a.r, b.r, t), artLerp(a.g, b.g, t), artLerp(a.b, b.b, t), artLerp(a.a, b.a, t)};
 }
 
-inline CArtColor artScale(const CArtColor &c, float k) { return CArtColor{c.r * k, c.g * k, c.b * k, c.a}; }
+inline CArtColor artScale(const CArtColor& c, float k) { return CArtColor{c.r * k, c.g * k, c.b * k, c.a}; }
 
 inline CArtColor artWithAlpha(CArtColor c, float a) {
     c.a = a;
@@ -53,7 +53,7 @@ struct CArtRampStop {
     CArtColor c;
 };
 
-inline CArtColor artRamp(const std::vector<CArtRampStop> &stops, float t) {
+inline CArtColor artRamp(const std::vector<CArtRampStop>& stops, float t) {
     if (stops.empty()) return CArtColor{};
     if (t <= stops.front().t) return stops.front().c;
     for (size_t i = 1; i < stops.size(); ++i)
@@ -82,15 +82,15 @@ public:
         px.assign((size_t)aw * ah, fill);
     }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
-    CArtColor &at(int x, int y) { return px[(size_t)y * w + x]; }
-    const CArtColor &at(int x, int y) const { return px[(size_t)y * w + x]; }
+    CArtColor& at(int x, int y) { return px[(size_t)y * w + x]; }
+    const CArtColor& at(int x, int y) const { return px[(size_t)y * w + x]; }
 
     // Porter-Duff "over" with the colour's alpha scaled by coverage.
-    void blend(int x, int y, const CArtColor &c, float cov = 1.0f) {
+    void blend(int x, int y, const CArtColor& c, float cov = 1.0f) {
         if (!inside(x, y)) return;
         float sa = artClamp01(c.a * cov);
         if (sa <= 0) return;
-        CArtColor &d = at(x, y);
+        CArtColor& d = at(x, y);
         float oa = sa + d.a * (1 - sa);
         if (oa <= 1e-6f) return;
         float k = d.a * (1 - sa);
@@ -100,31 +100,31 @@ public:
         d.a = oa;
     }
     // Emissive light on an opaque picture (glows, stars, nebula gas).
-    void add(int x, int y, const CArtColor &c, float k) {
+    void add(int x, int y, const CArtColor& c, float k) {
         if (!inside(x, y)) return;
-        CArtColor &d = at(x, y);
+        CArtColor& d = at(x, y);
         d.r += c.r * k;
         d.g += c.g * k;
         d.b += c.b * k;
     }
     // Emissive light that also raises alpha: glows on transparent pictures.
-    void addGlow(int x, int y, const CArtColor &c, float k) {
+    void addGlow(int x, int y, const CArtColor& c, float k) {
         if (!inside(x, y) || k <= 0) return;
         blend(x, y, c, artClamp01(k));
     }
 };
 
 // Draws `src` over `dst` with its top-left corner at (ox, oy).
-inline void artComposite(CArtImage &dst, const CArtImage &src, int ox, int oy, float opacity = 1.0f) {
+inline void artComposite(CArtImage& dst, const CArtImage& src, int ox, int oy, float opacity = 1.0f) {
     for (int y = 0; y < src.h; ++y)
         for (int x = 0; x < src.w; ++x) {
-            const CArtColor &s = src.at(x, y);
+            const CArtColor& s = src.at(x, y);
             if (s.a > 0) dst.blend(ox + x, oy + y, s, opacity);
         }
 }
 
 // Bilinear sample with clamped edges.
-inline CArtColor artSample(const CArtImage &img, float fx, float fy) {
+inline CArtColor artSample(const CArtImage& img, float fx, float fy) {
     fx -= 0.5f;
     fy -= 0.5f;
     int x0 = (int)std::floor(fx), y0 = (int)std::floor(fy);
@@ -138,7 +138,7 @@ inline CArtColor artSample(const CArtImage &img, float fx, float fy) {
 }
 
 // Area-averaged downscale by an integer factor (supersampled drawing).
-inline CArtImage artDownscale(const CArtImage &src, int f) {
+inline CArtImage artDownscale(const CArtImage& src, int f) {
     CArtImage out;
     out.create(src.w / f, src.h / f);
     for (int y = 0; y < out.h; ++y)
@@ -146,13 +146,13 @@ inline CArtImage artDownscale(const CArtImage &src, int f) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < f; ++j)
                 for (int i = 0; i < f; ++i) {
-                    const CArtColor &c = src.at(x * f + i, y * f + j);
+                    const CArtColor& c = src.at(x * f + i, y * f + j);
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;
                     a += c.a;
                 }
-            CArtColor &o = out.at(x, y);
+            CArtColor& o = out.at(x, y);
             o.a = a / (f * f);
             if (a > 0) {
                 o.r = r / a;
@@ -202,8 +202,8 @@ inline float artPerlin(float x, float y, uint32_t seed) {
     int x0 = (int)std::floor(x), y0 = (int)std::floor(y);
     float fx = x - x0, fy = y - y0;
     // Sixteen evenly spread gradient directions: cheaper than trigonometry per corner.
-    static const float GX[16] = {1.0f, 0.9239f, 0.7071f, 0.3827f, 0.0f, -0.3827f, -0.7071f, -0.9239f,
-                                 -1.0f, -0.9239f, -0.7071f, -0.3827f, 0.0f, 0.3827f, 0.7071f, 0.9239f};
+    static const float GX[16] = {1.0f,  0.9239f,  0.7071f,  0.3827f,  0.0f, -0.3827f, -0.7071f, -0.9239f,
+                                 -1.0f, -0.9239f, -0.7071f, -0.3827f, 0.0f, 0.3827f,  0.7071f,  0.9239f};
     auto grad = [&](int ix, int iy, float dx, float dy) {
         uint32_t k = artHash(ix, iy, seed) >> 28;
         return GX[k] * dx + GX[(k + 12) & 15] * dy;
@@ -280,7 +280,7 @@ inline float artSdBox(float px, float py, float cx, float cy, float hw, float hh
 }
 
 // Exact distance to a closed polygon, sign by even-odd rule.
-inline float artSdPolygon(float px, float py, const std::vector<CArtVec> &poly) {
+inline float artSdPolygon(float px, float py, const std::vector<CArtVec>& poly) {
     float d = 1e30f;
     bool in = false;
     size_t n = poly.size();
@@ -298,7 +298,7 @@ inline float artCoverage(float d, float soft = 1.0f) { return artClamp01(0.5f - 
 using CArtSdf = std::function<float(float, float)>;
 
 // Fills a shape with one colour; the distance is sampled at pixel centres.
-inline void artFillShape(CArtImage &img, const CArtSdf &sd, const CArtColor &c, float soft = 1.0f) {
+inline void artFillShape(CArtImage& img, const CArtSdf& sd, const CArtColor& c, float soft = 1.0f) {
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
             float cov = artCoverage(sd(x + 0.5f, y + 0.5f), soft);
@@ -307,13 +307,14 @@ inline void artFillShape(CArtImage &img, const CArtSdf &sd, const CArtColor &c, 
 }
 
 // Outline band of width `width` centred `offset` pixels outside the edge.
-inline void artStrokeShape(CArtImage &img, const CArtSdf &sd, const CArtColor &c, float width, float offset = 0) {
-    artFillShape(img, [&](float x, float y) { return std::fabs(sd(x, y) - offset) - width * 0.5f; }, c);
+inline void artStrokeShape(CArtImage& img, const CArtSdf& sd, const CArtColor& c, float width, float offset = 0) {
+    artFillShape(
+        img, [&](float x, float y) { return std::fabs(sd(x, y) - offset) - width * 0.5f; }, c);
 }
 
 // Fill with a per-pixel colour and a raised bevel lit from the top-left.
 // `bevel` is the bevel width in pixels, `strength` how far it lightens/darkens.
-inline void artFillBeveled(CArtImage &img, const CArtSdf &sd, const std::function<CArtColor(float, float)> &colorAt,
+inline void artFillBeveled(CArtImage& img, const CArtSdf& sd, const std::function<CArtColor(float, float)>& colorAt,
                            float bevel, float strength) {
     const float lx = -0.62f, ly = -0.78f;
     for (int y = 0; y < img.h; ++y)
@@ -346,7 +347,7 @@ inline void artFillBeveled(CArtImage &img, const CArtSdf &sd, const std::functio
 // ---------------------------------------------------------------------------
 // Blur (three box passes, close to a gaussian) of the whole canvas, premultiplied.
 
-inline void artBoxBlur1D(std::vector<float> &ch, int w, int h, int r, bool horizontal) {
+inline void artBoxBlur1D(std::vector<float>& ch, int w, int h, int r, bool horizontal) {
     if (r <= 0) return;
     std::vector<float> line(std::max(w, h)), out(std::max(w, h));
     int n = horizontal ? w : h, lines = horizontal ? h : w;
@@ -362,7 +363,7 @@ inline void artBoxBlur1D(std::vector<float> &ch, int w, int h, int r, bool horiz
     }
 }
 
-inline void artBlurChannel(std::vector<float> &ch, int w, int h, float radius) {
+inline void artBlurChannel(std::vector<float>& ch, int w, int h, float radius) {
     int r = std::max(1, (int)std::lround(radius / 1.7f));
     for (int pass = 0; pass < 3; ++pass) {
         artBoxBlur1D(ch, w, h, r, true);
@@ -370,21 +371,21 @@ inline void artBlurChannel(std::vector<float> &ch, int w, int h, float radius) {
     }
 }
 
-inline CArtImage artBlur(const CArtImage &src, float radius) {
+inline CArtImage artBlur(const CArtImage& src, float radius) {
     size_t n = src.px.size();
     std::vector<float> r(n), g(n), b(n), a(n);
     for (size_t i = 0; i < n; ++i) {
-        const CArtColor &c = src.px[i];
+        const CArtColor& c = src.px[i];
         r[i] = c.r * c.a;
         g[i] = c.g * c.a;
         b[i] = c.b * c.a;
         a[i] = c.a;
     }
-    for (auto *ch : {&r, &g, &b, &a}) artBlurChannel(*ch, src.w, src.h, radius);
+    for (auto* ch : {&r, &g, &b, &a}) artBlurChannel(*ch, src.w, src.h, radius);
     CArtImage out;
     out.create(src.w, src.h);
     for (size_t i = 0; i < n; ++i) {
-        CArtColor &o = out.px[i];
+        CArtColor& o = out.px[i];
         o.a = a[i];
         if (a[i] > 1e-6f) {
             o.r = r[i] / a[i];
@@ -401,23 +402,23 @@ inline CArtImage artBlur(const CArtImage &src, float radius) {
 
 inline uint8_t artByte(float v) { return (uint8_t)std::lround(artClamp01(v) * 255.0f); }
 
-inline bool artEnsureDir(const std::string &path) {
+inline bool artEnsureDir(const std::string& path) {
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     return !ec;
 }
 
-inline bool artSavePng(const CArtImage &img, const std::string &path, bool withAlpha) {
+inline bool artSavePng(const CArtImage& img, const std::string& path, bool withAlpha) {
     if (!artEnsureDir(path)) return false;
-    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, withAlpha ? 32 : 24,
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, withAlpha ? 32 : 24,
                                                     withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
     for (int y = 0; y < img.h; ++y) {
-        uint8_t *row = (uint8_t *)s->pixels + (size_t)y * s->pitch;
+        uint8_t* row = (uint8_t*)s->pixels + (size_t)y * s->pitch;
         for (int x = 0; x < img.w; ++x) {
-            const CArtColor &c = img.at(x, y);
-            uint8_t *p = row + x * (withAlpha ? 4 : 3);
+            const CArtColor& c = img.at(x, y);
+            uint8_t* p = row + x * (withAlpha ? 4 : 3);
             if (withAlpha) {
                 p[0] = artByte(c.r);
                 p[1] = artByte(c.g);
@@ -438,14 +439,14 @@ inline bool artSavePng(const CArtImage &img, const std::string &path, bool withA
 
 // Pixels with alpha below one half become the magenta key; the rest are opaque.
 // A drawn pixel that happens to be magenta is nudged so it never turns transparent.
-inline bool artSaveKeyedBmp(const CArtImage &img, const std::string &path) {
+inline bool artSaveKeyedBmp(const CArtImage& img, const std::string& path) {
     if (!artEnsureDir(path)) return false;
-    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, 24, SDL_PIXELFORMAT_BGR24);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, 24, SDL_PIXELFORMAT_BGR24);
     if (!s) return false;
     for (int y = 0; y < img.h; ++y) {
-        uint8_t *row = (uint8_t *)s->pixels + (size_t)y * s->pitch;
+        uint8_t* row = (uint8_t*)s->pixels + (size_t)y * s->pitch;
         for (int x = 0; x < img.w; ++x) {
-            const CArtColor &c = img.at(x, y);
+            const CArtColor& c = img.at(x, y);
             uint8_t r = 255, g = 0, b = 255;
             if (c.a >= 0.5f) {
                 r = artByte(c.r);
@@ -453,7 +454,7 @@ inline bool artSaveKeyedBmp(const CArtImage &img, const std::string &path) {
                 b = artByte(c.b);
                 if (r == 255 && g == 0 && b == 255) g = 1;
             }
-            uint8_t *p = row + x * 3;
+            uint8_t* p = row + x * 3;
             p[0] = b;
             p[1] = g;
             p[2] = r;

@@ -13,7 +13,7 @@ struct CArtSdfGrid {
         w = h = 0;
         d.clear();
     }
-    void build(int aw, int ah, const CArtSdf &sd) {
+    void build(int aw, int ah, const CArtSdf& sd) {
         w = aw;
         h = ah;
         d.resize((size_t)w * h);
@@ -34,7 +34,7 @@ struct CArtSdfGrid {
     }
 };
 
-inline void artBezier(std::vector<CArtVec> &out, CArtVec a, CArtVec c, CArtVec b, int steps) {
+inline void artBezier(std::vector<CArtVec>& out, CArtVec a, CArtVec c, CArtVec b, int steps) {
     for (int i = 1; i <= steps; ++i) {
         float t = i / (float)steps, u = 1 - t;
         out.push_back({u * u * a.x + 2 * u * t * c.x + t * t * b.x, u * u * a.y + 2 * u * t * c.y + t * t * b.y});
@@ -68,10 +68,10 @@ inline std::vector<CArtVec> artStarPolygon(float cx, float cy, int points, float
 
 // Polished gold by a 0..1 parameter (usually height), with a bright band near the top.
 inline CArtColor artGold(float t) {
-    static const std::vector<CArtRampStop> ramp = {
-        {0.00f, artRgb(255, 246, 205)}, {0.18f, artRgb(250, 218, 120)}, {0.42f, artRgb(226, 172, 58)},
-        {0.55f, artRgb(182, 128, 36)},  {0.68f, artRgb(236, 190, 88)},  {0.85f, artRgb(250, 226, 150)},
-        {1.00f, artRgb(204, 150, 52)}};
+    static const std::vector<CArtRampStop> ramp = {{0.00f, artRgb(255, 246, 205)}, {0.18f, artRgb(250, 218, 120)},
+                                                   {0.42f, artRgb(226, 172, 58)},  {0.55f, artRgb(182, 128, 36)},
+                                                   {0.68f, artRgb(236, 190, 88)},  {0.85f, artRgb(250, 226, 150)},
+                                                   {1.00f, artRgb(204, 150, 52)}};
     return artRamp(ramp, artClamp01(t));
 }
 
@@ -127,15 +127,15 @@ struct CArtEmblem {
 };
 
 struct CArtCrestStyle {
-    float shieldWidth = 0.79f;  // of the picture size
-    float rimWidth = 0.075f;    // of the shield width
-    float emblemSize = 0.30f;   // emblem radius, of the shield width
-    bool diaper = true;         // faint lozenge pattern in the field
+    float shieldWidth = 0.79f; // of the picture size
+    float rimWidth = 0.075f;   // of the shield width
+    float emblemSize = 0.30f;  // emblem radius, of the shield width
+    bool diaper = true;        // faint lozenge pattern in the field
     bool shadow = true;
 };
 
 // The empire's crest on a transparent square canvas.
-inline CArtImage artCrest(int size, const CArtCrestStyle &st) {
+inline CArtImage artCrest(int size, const CArtCrestStyle& st) {
     CArtImage img;
     img.create(size, size);
     float S = (float)size;
@@ -159,46 +159,54 @@ inline CArtImage artCrest(int size, const CArtCrestStyle &st) {
     if (st.shadow) {
         CArtImage sh;
         sh.create(size, size);
-        artFillShape(sh, [&](float x, float y) { return sdS(x, y) - ol; }, CArtColor{0, 0, 0, 0.6f});
+        artFillShape(
+            sh, [&](float x, float y) { return sdS(x, y) - ol; }, CArtColor{0, 0, 0, 0.6f});
         sh = artBlur(sh, S * 0.012f);
         artComposite(img, sh, (int)std::lround(S * 0.008f), (int)std::lround(S * 0.014f));
     }
     // Dark outline, then the gold bordure.
-    artFillShape(img, [&](float x, float y) { return sdS(x, y) - ol; }, artRgb(10, 10, 22));
-    artFillBeveled(img, sdS, [&](float, float y) { return artGold((y - top) / H); }, rim * 0.7f, 0.85f);
-    artStrokeShape(img, [&](float x, float y) { return sdS(x, y) + rim; }, artRgb(40, 26, 6), ol * 0.9f);
+    artFillShape(
+        img, [&](float x, float y) { return sdS(x, y) - ol; }, artRgb(10, 10, 22));
+    artFillBeveled(
+        img, sdS, [&](float, float y) { return artGold((y - top) / H); }, rim * 0.7f, 0.85f);
+    artStrokeShape(
+        img, [&](float x, float y) { return sdS(x, y) + rim; }, artRgb(40, 26, 6), ol * 0.9f);
 
     // Deep-blue field, sunk into the bordure.
     float inset = rim + ol * 0.45f;
     float cell = W * 0.11f;
     CArtSdf sdField = [&](float x, float y) { return sdS(x, y) + inset; };
-    artFillBeveled(img, sdField,
-                   [&](float x, float y) {
-                       float rx = (x - cx) / W, ry = (y - (top + H * 0.38f)) / H;
-                       float rr = artLength(rx * 1.1f, ry);
-                       CArtColor c = artMix(artRgb(22, 46, 136), artRgb(5, 11, 42), artSmoothstep(0.0f, 0.6f, rr));
-                       if (st.diaper) {
-                           float u = (x - cx) / cell + (y - top) / cell, v = (x - cx) / cell - (y - top) / cell;
-                           float du = std::fabs(u - std::round(u)), dv = std::fabs(v - std::round(v));
-                           float line = 1 - artSmoothstep(0.0f, 1.2f / cell, std::min(du, dv) * 1.0f);
-                           c = artMix(c, artRgb(60, 110, 200), line * 0.22f);
-                           // Small dots at the lattice crossings.
-                           float dd = artLength(du, dv);
-                           c = artMix(c, artRgb(80, 140, 220), (1 - artSmoothstep(0.05f, 0.09f, dd)) * 0.25f);
-                       }
-                       float grain = artFbm(x / (S * 0.05f), y / (S * 0.05f), 77u, 3);
-                       return artScale(c, 0.9f + 0.2f * grain);
-                   },
-                   rim * 0.45f, -0.75f);
+    artFillBeveled(
+        img, sdField,
+        [&](float x, float y) {
+            float rx = (x - cx) / W, ry = (y - (top + H * 0.38f)) / H;
+            float rr = artLength(rx * 1.1f, ry);
+            CArtColor c = artMix(artRgb(22, 46, 136), artRgb(5, 11, 42), artSmoothstep(0.0f, 0.6f, rr));
+            if (st.diaper) {
+                float u = (x - cx) / cell + (y - top) / cell, v = (x - cx) / cell - (y - top) / cell;
+                float du = std::fabs(u - std::round(u)), dv = std::fabs(v - std::round(v));
+                float line = 1 - artSmoothstep(0.0f, 1.2f / cell, std::min(du, dv) * 1.0f);
+                c = artMix(c, artRgb(60, 110, 200), line * 0.22f);
+                // Small dots at the lattice crossings.
+                float dd = artLength(du, dv);
+                c = artMix(c, artRgb(80, 140, 220), (1 - artSmoothstep(0.05f, 0.09f, dd)) * 0.25f);
+            }
+            float grain = artFbm(x / (S * 0.05f), y / (S * 0.05f), 77u, 3);
+            return artScale(c, 0.9f + 0.2f * grain);
+        },
+        rim * 0.45f, -0.75f);
 
     // Emblem: soft shadow on the field, dark outline, faceted gold.
     CArtImage esh;
     esh.create(size, size);
-    artFillShape(esh, [&](float x, float y) { return sdE(x, y) - ol; }, CArtColor{0, 0, 0.02f, 0.7f});
+    artFillShape(
+        esh, [&](float x, float y) { return sdE(x, y) - ol; }, CArtColor{0, 0, 0.02f, 0.7f});
     esh = artBlur(esh, S * 0.01f);
     artComposite(img, esh, (int)std::lround(S * 0.006f), (int)std::lround(S * 0.01f));
-    artFillShape(img, [&](float x, float y) { return sdE(x, y) - ol; }, artRgb(24, 16, 4));
-    artFillBeveled(img, sdE, [&](float x, float y) { return em.colorAt(x, y); }, std::max(1.0f, W * 0.012f), 0.8f);
+    artFillShape(
+        img, [&](float x, float y) { return sdE(x, y) - ol; }, artRgb(24, 16, 4));
+    artFillBeveled(
+        img, sdE, [&](float x, float y) { return em.colorAt(x, y); }, std::max(1.0f, W * 0.012f), 0.8f);
 
     // Gloss across the upper left of the shield.
     for (int y = 0; y < size; ++y)

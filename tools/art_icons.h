@@ -8,12 +8,12 @@
 
 using CArtFill = std::function<CArtColor(float, float)>;
 
-inline CArtFill artFlat(const CArtColor &c) {
+inline CArtFill artFlat(const CArtColor& c) {
     return [c](float, float) { return c; };
 }
 
 // Vertical gradient between y0 and y1 (final pixels).
-inline CArtFill artVGrad(const CArtColor &top, const CArtColor &bottom, float y0, float y1) {
+inline CArtFill artVGrad(const CArtColor& top, const CArtColor& bottom, float y0, float y1) {
     return [=](float, float y) { return artMix(top, bottom, artClamp01((y - y0) / std::max(1e-3f, y1 - y0))); };
 }
 
@@ -35,19 +35,19 @@ public:
         ss = super;
         img.create(aw * super, ah * super, bg);
     }
-    CArtSdf up(const CArtSdf &f) const {
+    CArtSdf up(const CArtSdf& f) const {
         float s = (float)ss;
         return [f, s](float x, float y) { return f(x / s, y / s) * s; };
     }
-    CArtFill upFill(const CArtFill &f) const {
+    CArtFill upFill(const CArtFill& f) const {
         float s = (float)ss;
         return [f, s](float x, float y) { return f(x / s, y / s); };
     }
-    void fill(const CArtSdf &f, const CArtColor &c, float grow = 0) {
+    void fill(const CArtSdf& f, const CArtColor& c, float grow = 0) {
         CArtSdf g = up([f, grow](float x, float y) { return f(x, y) - grow; });
         artFillShape(img, g, c);
     }
-    void fillWith(const CArtSdf &f, const CArtFill &col) {
+    void fillWith(const CArtSdf& f, const CArtFill& col) {
         CArtSdf g = up(f);
         CArtFill cf = upFill(col);
         for (int y = 0; y < img.h; ++y)
@@ -56,14 +56,14 @@ public:
                 if (cov > 0) img.blend(x, y, cf(x + 0.5f, y + 0.5f), cov);
             }
     }
-    void stroke(const CArtSdf &f, const CArtColor &c, float width) {
+    void stroke(const CArtSdf& f, const CArtColor& c, float width) {
         fill([f, width](float x, float y) { return std::fabs(f(x, y)) - width * 0.5f; }, c);
     }
     // Bevel and strength as artFillBeveled; bevel width in final pixels.
-    void bevel(const CArtSdf &f, const CArtFill &col, float bevelWidth, float strength) {
+    void bevel(const CArtSdf& f, const CArtFill& col, float bevelWidth, float strength) {
         artFillBeveled(img, up(f), upFill(col), bevelWidth * ss, strength);
     }
-    void shadow(const CArtSdf &f, float blur, float dx, float dy, float alpha, float grow = 0) {
+    void shadow(const CArtSdf& f, float blur, float dx, float dy, float alpha, float grow = 0) {
         CArtImage sh;
         sh.create(img.w, img.h);
         artFillShape(sh, up([f, grow](float x, float y) { return f(x, y) - grow; }), CArtColor{0, 0, 0.02f, alpha});
@@ -71,7 +71,7 @@ public:
         artComposite(img, sh, (int)std::lround(dx * ss), (int)std::lround(dy * ss));
     }
     // Soft coloured halo behind a shape (raises alpha on transparent canvases).
-    void glow(const CArtSdf &f, const CArtColor &c, float blur, float grow, float alpha) {
+    void glow(const CArtSdf& f, const CArtColor& c, float blur, float grow, float alpha) {
         CArtImage g;
         g.create(img.w, img.h);
         artFillShape(g, up([f, grow](float x, float y) { return f(x, y) - grow; }), artWithAlpha(c, alpha));
@@ -79,8 +79,8 @@ public:
         artComposite(img, g, 0, 0);
     }
     // The house icon look: outline, bevelled gradient body.
-    void icon(const CArtSdf &f, const CArtColor &top, const CArtColor &bottom, const CArtColor &outline, float outlineWidth,
-              float bevelWidth = 1.2f, float strength = 0.55f) {
+    void icon(const CArtSdf& f, const CArtColor& top, const CArtColor& bottom, const CArtColor& outline,
+              float outlineWidth, float bevelWidth = 1.2f, float strength = 0.55f) {
         fill(f, outline, outlineWidth);
         bevel(f, artVGrad(top, bottom, 0, (float)h), bevelWidth, strength);
     }

@@ -6,15 +6,15 @@
 
 struct CGenOutput {
     std::string root;
-    std::vector<std::string> written;  // paths, checked again with the image loader at the end
+    std::vector<std::string> written; // paths, checked again with the image loader at the end
     int failures = 0;
     void clear() {
         root.clear();
         written.clear();
         failures = 0;
     }
-    std::string path(const std::string &rel) const { return root + "/" + rel; }
-    void png(const CArtImage &img, const std::string &rel, bool alpha) {
+    std::string path(const std::string& rel) const { return root + "/" + rel; }
+    void png(const CArtImage& img, const std::string& rel, bool alpha) {
         std::string p = path(rel);
         if (!artSavePng(img, p, alpha)) {
             fprintf(stderr, "[gen_images] could not write %s: %s\n", p.c_str(), SDL_GetError());
@@ -23,7 +23,7 @@ struct CGenOutput {
         }
         written.push_back(p);
     }
-    void bmp(const CArtImage &img, const std::string &rel) {
+    void bmp(const CArtImage& img, const std::string& rel) {
         std::string p = path(rel);
         if (!artSaveKeyedBmp(img, p)) {
             fprintf(stderr, "[gen_images] could not write %s: %s\n", p.c_str(), SDL_GetError());

@@ -14,10 +14,10 @@
 // What a surface function returns for one point of the sphere.
 struct CArtSurface {
     CArtColor albedo;
-    CArtColor emit;       // light of its own (lava, city lights): added on both sides
-    float nightLights = 0;  // extra lights drawn only on the night side
-    float spec = 0;       // specular strength (water, ice)
-    float height = 0.5f;  // for relief shading
+    CArtColor emit;        // light of its own (lava, city lights): added on both sides
+    float nightLights = 0; // extra lights drawn only on the night side
+    float spec = 0;        // specular strength (water, ice)
+    float height = 0.5f;   // for relief shading
 };
 
 using CArtSurfaceFn = std::function<CArtSurface(float lon, float lat, const float p[3])>;
@@ -25,18 +25,19 @@ using CArtSurfaceFn = std::function<CArtSurface(float lon, float lat, const floa
 struct CArtSphereStyle {
     CArtColor atmosphere = artRgb(90, 160, 255);
     float atmosphereWidth = 0.06f;
-    float haze = 0.55f;                // outer haze strength
+    float haze = 0.55f; // outer haze strength
     float lightX = -0.62f, lightY = -0.5f, lightZ = 0.6f;
     float ambient = 0.04f;
-    float clouds = 0.0f;               // cover 0..1
+    float clouds = 0.0f; // cover 0..1
     CArtColor cloudColor = artRgb(250, 252, 255);
     float cloudScale = 1.0f;
-    float relief = 0.0f;               // bump strength from `height`
+    float relief = 0.0f; // bump strength from `height`
     uint32_t seed = 1;
 };
 
 // Lit sphere from a surface function; works on opaque and transparent canvases.
-inline void artSphere(CArtImage &img, float cx, float cy, float r, const CArtSphereStyle &st, const CArtSurfaceFn &surf) {
+inline void artSphere(CArtImage& img, float cx, float cy, float r, const CArtSphereStyle& st,
+                      const CArtSurfaceFn& surf) {
     float ll = artLength(st.lightX, st.lightY);
     float lz = std::clamp(st.lightZ, -0.99f, 0.99f), inPlane = std::sqrt(1 - lz * lz);
     float lx = st.lightX / ll * inPlane, ly = st.lightY / ll * inPlane;
@@ -105,7 +106,7 @@ inline void artSphere(CArtImage &img, float cx, float cy, float r, const CArtSph
                 out.g += st.atmosphere.g * limb * day * 1.2f;
                 out.b += st.atmosphere.b * limb * day * 1.2f;
                 float cov = artCoverage((rr - 1) * r);
-                CArtColor &d = img.at(x, y);
+                CArtColor& d = img.at(x, y);
                 CArtColor o{out.r, out.g, out.b, 1};
                 if (d.a <= 0) {
                     d = artWithAlpha(o, cov);
@@ -122,7 +123,7 @@ inline void artSphere(CArtImage &img, float cx, float cy, float r, const CArtSph
                 float dir = (px * lx + py * ly) / std::max(1e-4f, rr);
                 float day = artSmoothstep(-0.5f, 0.6f, dir);
                 float k = haze * day * st.haze;
-                CArtColor &d = img.at(x, y);
+                CArtColor& d = img.at(x, y);
                 if (d.a >= 0.999f)
                     img.add(x, y, st.atmosphere, k);
                 else
@@ -133,7 +134,7 @@ inline void artSphere(CArtImage &img, float cx, float cy, float r, const CArtSph
 
 // Craters scattered over the sphere: returns a height offset and a darkening.
 struct CArtCraters {
-    std::vector<std::array<float, 4>> c;  // direction xyz, angular radius
+    std::vector<std::array<float, 4>> c; // direction xyz, angular radius
     void clear() { c.clear(); }
     void build(uint64_t seed, int n, float rmin, float rmax) {
         CArtRandom rnd(seed);
@@ -148,7 +149,7 @@ struct CArtCraters {
     // Height 0 (bowl floor) .. 1 (rim crest), 0.5 elsewhere blend.
     float height(const float p[3]) const {
         float hsum = 0;
-        for (const auto &k : c) {
+        for (const auto& k : c) {
             float dot = p[0] * k[0] + p[1] * k[1] + p[2] * k[2];
             if (dot < 0.5f) continue;
             float ang = std::acos(std::min(1.0f, dot));
@@ -163,19 +164,21 @@ struct CArtCraters {
 };
 
 // The nine planet types, in type-id order.
-inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::shared_ptr<CArtCraters> &craters) {
+inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn& surf, std::shared_ptr<CArtCraters>& craters) {
     CArtSphereStyle st;
     st.seed = 9100u + type * 37u;
     uint32_t seed = st.seed;
     craters = std::make_shared<CArtCraters>();
     switch (type) {
-    case 1: {  // Terran: oceans, green-brown continents, clouds, polar ice, cities
+    case 1: { // Terran: oceans, green-brown continents, clouds, polar ice, cities
         st.atmosphere = artRgb(80, 165, 255);
         st.clouds = 0.46f;
-        surf = [seed](float lon, float lat, const float *) {
-            static const std::vector<CArtRampStop> land = {
-                {0.0f, artRgb(52, 98, 42)}, {0.35f, artRgb(86, 122, 56)}, {0.6f, artRgb(140, 122, 80)},
-                {0.85f, artRgb(170, 160, 150)}, {1.0f, artRgb(235, 236, 240)}};
+        surf = [seed](float lon, float lat, const float*) {
+            static const std::vector<CArtRampStop> land = {{0.0f, artRgb(52, 98, 42)},
+                                                           {0.35f, artRgb(86, 122, 56)},
+                                                           {0.6f, artRgb(140, 122, 80)},
+                                                           {0.85f, artRgb(170, 160, 150)},
+                                                           {1.0f, artRgb(235, 236, 240)}};
             float n = artWarpedFbm(lon * 2.6f + 10, lat * 2.6f + 10, seed, 6, 0.8f);
             CArtSurface s;
             const float sea = 0.52f;
@@ -197,14 +200,16 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.35f;
         break;
     }
-    case 2: {  // Jungle: deep greens, winding rivers, heavy humid clouds
+    case 2: { // Jungle: deep greens, winding rivers, heavy humid clouds
         st.atmosphere = artRgb(90, 200, 180);
         st.clouds = 0.36f;
         st.cloudScale = 1.3f;
-        surf = [seed](float lon, float lat, const float *) {
-            static const std::vector<CArtRampStop> ramp = {
-                {0.0f, artRgb(10, 48, 22)}, {0.4f, artRgb(26, 92, 30)}, {0.65f, artRgb(64, 130, 40)},
-                {0.85f, artRgb(110, 150, 60)}, {1.0f, artRgb(150, 160, 90)}};
+        surf = [seed](float lon, float lat, const float*) {
+            static const std::vector<CArtRampStop> ramp = {{0.0f, artRgb(10, 48, 22)},
+                                                           {0.4f, artRgb(26, 92, 30)},
+                                                           {0.65f, artRgb(64, 130, 40)},
+                                                           {0.85f, artRgb(110, 150, 60)},
+                                                           {1.0f, artRgb(150, 160, 90)}};
             float n = artWarpedFbm(lon * 3.5f + 4, lat * 3.5f + 4, seed, 6, 1.2f);
             CArtSurface s;
             s.albedo = artRamp(ramp, n);
@@ -219,15 +224,16 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.3f;
         break;
     }
-    case 3: {  // Swamp: murky olive and brown, stagnant pools, yellowish haze
+    case 3: { // Swamp: murky olive and brown, stagnant pools, yellowish haze
         st.atmosphere = artRgb(170, 180, 90);
         st.atmosphereWidth = 0.08f;
         st.clouds = 0.3f;
         st.cloudColor = artRgb(214, 220, 176);
-        surf = [seed](float lon, float lat, const float *) {
-            static const std::vector<CArtRampStop> ramp = {
-                {0.0f, artRgb(40, 46, 22)}, {0.45f, artRgb(78, 82, 36)}, {0.7f, artRgb(104, 96, 52)},
-                {1.0f, artRgb(132, 130, 80)}};
+        surf = [seed](float lon, float lat, const float*) {
+            static const std::vector<CArtRampStop> ramp = {{0.0f, artRgb(40, 46, 22)},
+                                                           {0.45f, artRgb(78, 82, 36)},
+                                                           {0.7f, artRgb(104, 96, 52)},
+                                                           {1.0f, artRgb(132, 130, 80)}};
             float n = artWarpedFbm(lon * 4.0f + 2, lat * 4.0f + 2, seed, 6, 1.6f);
             float pools = artFbm(lon * 9 + 3, lat * 9 + 3, seed + 31u, 4);
             CArtSurface s;
@@ -241,12 +247,12 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.25f;
         break;
     }
-    case 4: {  // Barren: grey-brown cratered rock, no air
+    case 4: { // Barren: grey-brown cratered rock, no air
         st.atmosphereWidth = 0.0f;
         st.ambient = 0.03f;
         craters->build(seed + 3u, 140, 0.02f, 0.13f);
         auto cr = craters;
-        surf = [seed, cr](float lon, float lat, const float *p) {
+        surf = [seed, cr](float lon, float lat, const float* p) {
             static const std::vector<CArtRampStop> ramp = {
                 {0.0f, artRgb(64, 60, 58)}, {0.5f, artRgb(118, 110, 102)}, {1.0f, artRgb(176, 168, 156)}};
             float n = artWarpedFbm(lon * 3.0f + 6, lat * 3.0f + 6, seed, 6, 0.6f);
@@ -259,13 +265,14 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.22f;
         break;
     }
-    case 5: {  // Desert: tan and ochre dunes, dry thin air
+    case 5: { // Desert: tan and ochre dunes, dry thin air
         st.atmosphere = artRgb(230, 170, 110);
         st.atmosphereWidth = 0.045f;
-        surf = [seed](float lon, float lat, const float *) {
-            static const std::vector<CArtRampStop> ramp = {
-                {0.0f, artRgb(122, 70, 34)}, {0.35f, artRgb(184, 120, 62)}, {0.65f, artRgb(222, 172, 104)},
-                {1.0f, artRgb(246, 218, 160)}};
+        surf = [seed](float lon, float lat, const float*) {
+            static const std::vector<CArtRampStop> ramp = {{0.0f, artRgb(122, 70, 34)},
+                                                           {0.35f, artRgb(184, 120, 62)},
+                                                           {0.65f, artRgb(222, 172, 104)},
+                                                           {1.0f, artRgb(246, 218, 160)}};
             float n = artWarpedFbm(lon * 2.4f + 1, lat * 2.4f + 1, seed, 6, 1.0f);
             // Dune ridges: stretched ridged noise following the winds.
             float dune = artRidged(lon * 3.0f + 7 + n, lat * 12.0f + 7, seed + 11u, 3);
@@ -279,11 +286,11 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.35f;
         break;
     }
-    case 6: {  // Lava: black basalt, glowing rivers and cracks, smoky red haze
+    case 6: { // Lava: black basalt, glowing rivers and cracks, smoky red haze
         st.atmosphere = artRgb(220, 80, 30);
         st.atmosphereWidth = 0.05f;
         st.ambient = 0.02f;
-        surf = [seed](float lon, float lat, const float *) {
+        surf = [seed](float lon, float lat, const float*) {
             static const std::vector<CArtRampStop> ramp = {
                 {0.0f, artRgb(22, 16, 14)}, {0.5f, artRgb(52, 40, 36)}, {1.0f, artRgb(96, 80, 70)}};
             float n = artWarpedFbm(lon * 3.0f + 3, lat * 3.0f + 3, seed, 6, 1.0f);
@@ -303,18 +310,19 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.3f;
         break;
     }
-    case 7: {  // Tundra: grey-green steppe, snow fields, big ice caps
+    case 7: { // Tundra: grey-green steppe, snow fields, big ice caps
         st.atmosphere = artRgb(150, 190, 240);
         st.clouds = 0.28f;
-        surf = [seed](float lon, float lat, const float *) {
+        surf = [seed](float lon, float lat, const float*) {
             static const std::vector<CArtRampStop> ramp = {
-                {0.0f, artRgb(40, 58, 70)},  {0.42f, artRgb(60, 84, 96)},   {0.46f, artRgb(86, 104, 70)},
+                {0.0f, artRgb(40, 58, 70)},   {0.42f, artRgb(60, 84, 96)},    {0.46f, artRgb(86, 104, 70)},
                 {0.7f, artRgb(116, 126, 84)}, {0.85f, artRgb(150, 146, 132)}, {1.0f, artRgb(210, 214, 220)}};
             float n = artWarpedFbm(lon * 3.2f + 8, lat * 3.2f + 8, seed, 6, 0.9f);
             CArtSurface s;
             s.albedo = artRamp(ramp, n);
             s.spec = n < 0.44f ? 0.4f : 0.0f;
-            float snow = artSmoothstep(0.64f, 0.8f, artFbm(lon * 6 + 2, lat * 6 + 2, seed + 41u, 5) + std::fabs(lat) * 0.25f);
+            float snow =
+                artSmoothstep(0.64f, 0.8f, artFbm(lon * 6 + 2, lat * 6 + 2, seed + 41u, 5) + std::fabs(lat) * 0.25f);
             s.albedo = artMix(s.albedo, artRgb(228, 236, 244), snow * 0.7f);
             float ice = artSmoothstep(0.7f, 0.77f, std::fabs(lat) / 1.5708f + 0.1f * (n - 0.5f));
             s.albedo = artMix(s.albedo, artRgb(240, 246, 252), ice);
@@ -324,10 +332,10 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.3f;
         break;
     }
-    case 8: {  // Ice: white and pale cyan sheets with blue fractures
+    case 8: { // Ice: white and pale cyan sheets with blue fractures
         st.atmosphere = artRgb(170, 220, 255);
         st.atmosphereWidth = 0.04f;
-        surf = [seed](float lon, float lat, const float *) {
+        surf = [seed](float lon, float lat, const float*) {
             static const std::vector<CArtRampStop> ramp = {
                 {0.0f, artRgb(120, 160, 196)}, {0.45f, artRgb(190, 216, 236)}, {1.0f, artRgb(248, 252, 255)}};
             float n = artWarpedFbm(lon * 2.8f + 5, lat * 2.8f + 5, seed, 6, 0.7f);
@@ -343,12 +351,12 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
         st.relief = 0.25f;
         break;
     }
-    default: {  // Mega City: metal grey crust, block grid, lights everywhere
+    default: { // Mega City: metal grey crust, block grid, lights everywhere
         st.atmosphere = artRgb(140, 170, 220);
         st.atmosphereWidth = 0.05f;
         st.clouds = 0.12f;
         st.cloudColor = artRgb(200, 200, 196);
-        surf = [seed](float lon, float lat, const float *) {
+        surf = [seed](float lon, float lat, const float*) {
             float n = artFbm(lon * 3 + 2, lat * 3 + 2, seed, 5);
             float gx = lon * 9.0f, gy = lat * 9.0f;
             float fx = gx - std::floor(gx), fy = gy - std::floor(gy);
@@ -360,8 +368,10 @@ inline CArtSphereStyle artPlanetTypeStyle(int type, CArtSurfaceFn &surf, std::sh
             CArtSurface s;
             CArtColor base = artMix(artRgb(76, 74, 80), artRgb(150, 144, 136), n);
             float district = artHashUnit((int)std::floor(gx), (int)std::floor(gy), seed + 7u);
-            if (district > 0.8f) base = artMix(base, artRgb(60, 110, 150), 0.6f);
-            else if (district < 0.12f) base = artMix(base, artRgb(70, 100, 60), 0.55f);
+            if (district > 0.8f)
+                base = artMix(base, artRgb(60, 110, 150), 0.6f);
+            else if (district < 0.12f)
+                base = artMix(base, artRgb(70, 100, 60), 0.55f);
             s.albedo = artScale(base, 0.65f + 0.6f * block);
             float main = 1 - artSmoothstep(0.025f, 0.06f, street);
             float minor = 1 - artSmoothstep(0.04f, 0.1f, street2);
@@ -406,7 +416,7 @@ inline CArtImage artPlanetPicture(int type) {
     artSphere(img, N * S * 0.5f, N * S * 0.5f, N * S * 0.41f, st, surf);
     artToneMap(img, 1.35f);
     CArtImage out = artDownscale(img, S);
-    for (auto &c : out.px) c.a = 1;
+    for (auto& c : out.px) c.a = 1;
     return out;
 }
 
@@ -418,11 +428,11 @@ inline CArtImage artPlanetMapIcon(int type) {
     CArtSurfaceFn surf;
     std::shared_ptr<CArtCraters> craters;
     CArtSphereStyle st = artPlanetTypeStyle(type, surf, craters);
-    st.lightZ = 0.75f;  // fuller disc: small pictures read better mostly lit
+    st.lightZ = 0.75f; // fuller disc: small pictures read better mostly lit
     st.ambient = 0.12f;
     st.haze = 0.8f;
     artSphere(img, N * S * 0.5f, N * S * 0.5f, N * S * 0.44f, st, surf);
-    for (auto &c : img.px) {
+    for (auto& c : img.px) {
         c.r = 1 - std::exp(-c.r * 1.35f);
         c.g = 1 - std::exp(-c.g * 1.35f);
         c.b = 1 - std::exp(-c.b * 1.35f);
@@ -430,7 +440,7 @@ inline CArtImage artPlanetMapIcon(int type) {
     return artDownscale(img, S);
 }
 
-inline void genPlanets(CGenOutput &out) {
+inline void genPlanets(CGenOutput& out) {
     for (int t = 1; t <= 9; ++t) {
         char name[64];
         snprintf(name, sizeof name, "images/planet/planet%d.png", t);
@@ -478,7 +488,7 @@ inline CArtImage artNebulaCloud(int n) {
     return img;
 }
 
-inline void genNebulae(CGenOutput &out) {
+inline void genNebulae(CGenOutput& out) {
     for (int n = 1; n <= 6; ++n) {
         char name[64];
         snprintf(name, sizeof name, "images/nebula/nebula%d.png", n);

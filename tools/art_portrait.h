@@ -9,10 +9,10 @@
 
 namespace portraitart {
 
-const int N = 192;          // painted size; written at half (96 x 96)
-const float CX = 96.0f;     // face centre line
-const float EYEY = 86.0f;   // eye line
-const float EYEDX = 18.0f;  // eye distance from the centre line
+const int N = 192;         // painted size; written at half (96 x 96)
+const float CX = 96.0f;    // face centre line
+const float EYEY = 86.0f;  // eye line
+const float EYEDX = 18.0f; // eye distance from the centre line
 const float MOUTHY = 127.0f;
 
 struct CPt {
@@ -40,7 +40,8 @@ inline void paint(CArtImage& img, const CArtSdf& sd, const std::function<CArtCol
 }
 
 inline void paintFlat(CArtImage& img, const CArtSdf& sd, const CArtColor& c, float soft = 1.2f) {
-    paint(img, sd, [&](float, float) { return c; }, soft);
+    paint(
+        img, sd, [&](float, float) { return c; }, soft);
 }
 
 // Brush texture: a slow wash and short strokes at an angle.
@@ -59,12 +60,12 @@ inline float light(float nx, float ny, float nz) {
 // --- The head ------------------------------------------------------------
 
 struct CFaceShape {
-    float rx;     // half width at the cheekbones
-    float top;    // top of the skull
-    float chin;   // bottom of the chin
-    float jaw;    // chin width as a fraction of rx
-    float cheek;  // 0 soft, 1 bony
-    int age;      // 0 young, 1 middle-aged, 2 old
+    float rx;    // half width at the cheekbones
+    float top;   // top of the skull
+    float chin;  // bottom of the chin
+    float jaw;   // chin width as a fraction of rx
+    float cheek; // 0 soft, 1 bony
+    int age;     // 0 young, 1 middle-aged, 2 old
     int female;
 };
 
@@ -119,8 +120,12 @@ inline CArtColor skinAt(const CFaceShape& f, float x, float y, uint32_t seed) {
 // A soft darker (or lighter, k < 0) stroke on a tinted layer.
 inline void crease(CArtImage& img, CPt a, CPt b, float width, float k, float soft = 2.0f) {
     CArtColor c = k > 0 ? CArtColor{0.38f, 0.3f, 0.28f, k} : CArtColor{1, 0.96f, 0.94f, -k};
-    paintFlat(img, [&](float x, float y) { return artSdSegment(x, y, {a.x, a.y}, {b.x, b.y}) - width * 0.5f; }, c,
-              soft);
+    paintFlat(
+        img,
+        [&](float x, float y) {
+            return artSdSegment(x, y, {a.x, a.y}, {b.x, b.y}) - width * 0.5f;
+        },
+        c, soft);
 }
 
 // Quadratic curve as a chain of creases.
@@ -144,7 +149,9 @@ inline CArtImage paintFace(const CFaceShape& f, uint32_t seed) {
         v *= 1 - 0.28f * (1 - artSmoothstep(f.chin - 6, f.chin + 14, y)); // shadow under the jaw
         return CArtColor{v, v * 0.95f, v * 0.93f, 1};
     });
-    paint(img, [&](float x, float y) { return faceSd(f, x, y); }, [&](float x, float y) { return skinAt(f, x, y, seed); });
+    paint(
+        img, [&](float x, float y) { return faceSd(f, x, y); },
+        [&](float x, float y) { return skinAt(f, x, y, seed); });
     // Jaw line and chin.
     creaseCurve(img, {CX - f.rx * f.jaw, f.chin - 3}, {CX, f.chin + 2}, {CX + f.rx * f.jaw, f.chin - 3}, 3, 0.12f);
     crease(img, {CX - 4, f.chin - 8}, {CX + 4, f.chin - 8}, 3, -0.18f); // light on the chin
@@ -156,8 +163,8 @@ inline CArtImage paintFace(const CFaceShape& f, uint32_t seed) {
     }
     if (f.age >= 2) {
         for (int i = 0; i < 3; ++i) // forehead
-            creaseCurve(img, {CX - 20 + i * 2.0f, 52.0f + i * 5}, {CX, 49.0f + i * 5}, {CX + 20 - i * 2.0f, 52.0f + i * 5},
-                        1.3f, 0.22f);
+            creaseCurve(img, {CX - 20 + i * 2.0f, 52.0f + i * 5}, {CX, 49.0f + i * 5},
+                        {CX + 20 - i * 2.0f, 52.0f + i * 5}, 1.3f, 0.22f);
         for (int s = -1; s <= 1; s += 2) {
             for (int i = -1; i <= 1; ++i) // crow's feet
                 crease(img, {CX + s * 29.0f, 86.0f + i * 2.5f}, {CX + s * 35.0f, 84.0f + i * 5.0f}, 1.0f, 0.25f);
@@ -198,15 +205,24 @@ inline CArtImage paintNose(float w, float len, float tip, float hook, uint32_t s
     crease(img, {CX + 3.5f, EYEY + 2}, {CX + 4.5f + hook, tipy - 5}, 4.5f, 0.22f, 4.0f);
     crease(img, {CX - 1.0f, EYEY + 4}, {CX - 1.5f - hook * 0.5f, tipy - 6}, 2.5f, -0.22f, 3.0f);
     // Tip, wings and nostrils.
-    paint(img, [&](float x, float y) { return artSdCircle(x, y, CX, tipy, tip); }, [&](float x, float y) {
-        float v = 0.9f + 0.1f * artClamp01((CX - x) / tip) + brush(x, y, seed);
-        return CArtColor{v, v * 0.93f, v * 0.9f, 0.55f};
-    }, 3.0f);
+    paint(
+        img, [&](float x, float y) { return artSdCircle(x, y, CX, tipy, tip); },
+        [&](float x, float y) {
+            float v = 0.9f + 0.1f * artClamp01((CX - x) / tip) + brush(x, y, seed);
+            return CArtColor{v, v * 0.93f, v * 0.9f, 0.55f};
+        },
+        3.0f);
     crease(img, {CX - 2, tipy - tip * 0.6f}, {CX - 3, tipy - tip * 0.1f}, 2.0f, -0.35f, 2.0f);
     for (int s = -1; s <= 1; s += 2) {
-        creaseCurve(img, {CX + s * (w - 1), tipy - 6}, {CX + s * (w + 2.5f), tipy}, {CX + s * (w - 2), tipy + 4}, 1.8f, 0.42f);
-        paintFlat(img, [&](float x, float y) { return artSdCircle((x - (CX + s * w * 0.55f)) * 0.75f + CX + s * w * 0.55f, y, CX + s * w * 0.55f, tipy + 3, 2.0f); },
-                  CArtColor{0.25f, 0.16f, 0.15f, 0.85f}, 1.5f);
+        creaseCurve(img, {CX + s * (w - 1), tipy - 6}, {CX + s * (w + 2.5f), tipy}, {CX + s * (w - 2), tipy + 4}, 1.8f,
+                    0.42f);
+        paintFlat(
+            img,
+            [&](float x, float y) {
+                return artSdCircle((x - (CX + s * w * 0.55f)) * 0.75f + CX + s * w * 0.55f, y, CX + s * w * 0.55f,
+                                   tipy + 3, 2.0f);
+            },
+            CArtColor{0.25f, 0.16f, 0.15f, 0.85f}, 1.5f);
     }
     crease(img, {CX - w + 2, tipy + 7}, {CX + w - 2, tipy + 7}, 3.0f, 0.18f, 3.0f); // under the nose
     return finish(img);
@@ -241,10 +257,9 @@ inline CArtImage paintMouth(float w, float up, float low, float curve, int femal
         float v = 0.95f + 0.12f * (1 - artClamp01((y - lipLine(x)) / low)) + brush(x, y, seed + 5);
         return CArtColor{lip.r * v, lip.g * v, lip.b * v, 0.9f};
     });
-    for (float x = CX - w; x < CX + w; x += 2)
-        crease(img, {x, lipLine(x)}, {x + 2, lipLine(x + 2)}, 1.8f, 0.75f, 1.4f);
+    for (float x = CX - w; x < CX + w; x += 2) crease(img, {x, lipLine(x)}, {x + 2, lipLine(x + 2)}, 1.8f, 0.75f, 1.4f);
     crease(img, {CX - w * 0.4f, my + low * 0.45f}, {CX + w * 0.1f, my + low * 0.4f}, 1.6f, -0.3f, 2.0f); // lip shine
-    crease(img, {CX - w * 0.6f, my + low + 3}, {CX + w * 0.6f, my + low + 3}, 3.0f, 0.14f, 3.0f);       // shadow below
+    crease(img, {CX - w * 0.6f, my + low + 3}, {CX + w * 0.6f, my + low + 3}, 3.0f, 0.14f, 3.0f);        // shadow below
     return finish(img);
 }
 
@@ -264,23 +279,30 @@ inline CArtImage paintEyes(float open, float tilt, CArtColor iris, int female, i
             float c = centre(x);
             return std::max(c - open * k - y, y - (c + open * 0.75f * k));
         };
-        paint(img, eye, [&](float x, float y) {
-            float v = 0.86f - 0.25f * artSmoothstep(ey + 1, ey - open, y) + brush(x, y, seed) * 0.5f;
-            CArtColor c{v * 0.98f, v * 0.95f, v * 0.9f, 1};
-            float d = artLength(x - ex, y - ey);
-            float ir = open * 1.15f + 1.2f;
-            if (d < ir) {
-                float ring = artSmoothstep(ir - 1.8f, ir, d);
-                CArtColor ic = artScale(iris, 0.75f + 0.45f * artSmoothstep(ir, 0, d) + 0.2f * (artHashUnit((int)(std::atan2(y - ey, x - ex) * 9), 0, seed) - 0.5f));
-                ic = artMix(ic, artScale(iris, 0.35f), ring);
-                ic = artMix(ic, artRgb(12, 10, 10), 1 - artSmoothstep(ir * 0.34f, ir * 0.42f, d)); // pupil
-                ic = artScale(ic, 1 - 0.35f * artSmoothstep(ey, ey - open, y));                      // lid shadow
-                c = artMix(ic, c, artSmoothstep(ir - 0.6f, ir + 0.3f, d));
-            }
-            return c;
-        }, 1.0f);
+        paint(
+            img, eye,
+            [&](float x, float y) {
+                float v = 0.86f - 0.25f * artSmoothstep(ey + 1, ey - open, y) + brush(x, y, seed) * 0.5f;
+                CArtColor c{v * 0.98f, v * 0.95f, v * 0.9f, 1};
+                float d = artLength(x - ex, y - ey);
+                float ir = open * 1.15f + 1.2f;
+                if (d < ir) {
+                    float ring = artSmoothstep(ir - 1.8f, ir, d);
+                    CArtColor ic =
+                        artScale(iris, 0.75f + 0.45f * artSmoothstep(ir, 0, d) +
+                                           0.2f * (artHashUnit((int)(std::atan2(y - ey, x - ex) * 9), 0, seed) - 0.5f));
+                    ic = artMix(ic, artScale(iris, 0.35f), ring);
+                    ic = artMix(ic, artRgb(12, 10, 10), 1 - artSmoothstep(ir * 0.34f, ir * 0.42f, d)); // pupil
+                    ic = artScale(ic, 1 - 0.35f * artSmoothstep(ey, ey - open, y));                    // lid shadow
+                    c = artMix(ic, c, artSmoothstep(ir - 0.6f, ir + 0.3f, d));
+                }
+                return c;
+            },
+            1.0f);
         // Catch light.
-        paintFlat(img, [&](float x, float y) { return artSdCircle(x, y, ex - 1.6f, ey - open * 0.35f, 1.1f); }, artRgb(255, 255, 255, 0.9f));
+        paintFlat(
+            img, [&](float x, float y) { return artSdCircle(x, y, ex - 1.6f, ey - open * 0.35f, 1.1f); },
+            artRgb(255, 255, 255, 0.9f));
         // Upper lid line, lashes, crease.
         float prevx = ex - ew, prevy = centre(prevx);
         for (int i = 1; i <= 10; ++i) {
@@ -288,35 +310,53 @@ inline CArtImage paintEyes(float open, float tilt, CArtColor iris, int female, i
             float t = (x - ex) / ew;
             float y = centre(x) - open * std::sqrt(std::max(0.0f, 1 - t * t));
             float wdt = female ? 2.4f : 1.7f;
-            paintFlat(img, [&](float px, float py) { return artSdSegment(px, py, {prevx, prevy}, {x, y}) - wdt * 0.5f; },
-                      artRgb(30, 20, 18, 0.92f), 1.2f);
+            paintFlat(
+                img,
+                [&](float px, float py) {
+                    return artSdSegment(px, py, {prevx, prevy}, {x, y}) - wdt * 0.5f;
+                },
+                artRgb(30, 20, 18, 0.92f), 1.2f);
             prevx = x;
             prevy = y;
         }
         if (female) // lash flick at the outer corner
-            paintFlat(img, [&](float x, float y) {
-                return artSdSegment(x, y, {ex + s * ew * 0.8f, centre(ex + s * ew * 0.8f) - open * 0.5f},
-                                    {ex + s * (ew + 3.5f), centre(ex + s * ew) - open - 2.5f}) - 0.9f;
-            }, artRgb(30, 20, 18, 0.9f));
+            paintFlat(
+                img,
+                [&](float x, float y) {
+                    return artSdSegment(x, y, {ex + s * ew * 0.8f, centre(ex + s * ew * 0.8f) - open * 0.5f},
+                                        {ex + s * (ew + 3.5f), centre(ex + s * ew) - open - 2.5f}) -
+                           0.9f;
+                },
+                artRgb(30, 20, 18, 0.9f));
         if (crease_) {
             CPt a{ex - ew * 0.8f, ey - open - 1.5f}, c{ex, ey - open - 5.0f}, b{ex + ew * 0.9f, ey - open - 2.0f};
-            paintFlat(img, [&](float x, float y) {
-                float best = 1e9f;
-                for (int i = 0; i < 8; ++i) {
-                    float t0 = i / 8.0f, t1 = (i + 1) / 8.0f;
-                    auto q = [&](float t) { float u = 1 - t; return CArtVec{u * u * a.x + 2 * u * t * c.x + t * t * b.x, u * u * a.y + 2 * u * t * c.y + t * t * b.y}; };
-                    best = std::min(best, artSdSegment(x, y, q(t0), q(t1)));
-                }
-                return best - 0.7f;
-            }, artRgb(60, 40, 35, 0.35f), 1.5f);
+            paintFlat(
+                img,
+                [&](float x, float y) {
+                    float best = 1e9f;
+                    for (int i = 0; i < 8; ++i) {
+                        float t0 = i / 8.0f, t1 = (i + 1) / 8.0f;
+                        auto q = [&](float t) {
+                            float u = 1 - t;
+                            return CArtVec{u * u * a.x + 2 * u * t * c.x + t * t * b.x,
+                                           u * u * a.y + 2 * u * t * c.y + t * t * b.y};
+                        };
+                        best = std::min(best, artSdSegment(x, y, q(t0), q(t1)));
+                    }
+                    return best - 0.7f;
+                },
+                artRgb(60, 40, 35, 0.35f), 1.5f);
         }
         // Lower lid: a faint line.
-        paintFlat(img, [&](float x, float y) {
-            float t = (x - ex) / ew;
-            if (std::fabs(t) > 0.9f) return 9.0f;
-            float ly = centre(x) + open * 0.75f * std::sqrt(1 - t * t) + 0.6f;
-            return std::fabs(y - ly) - 0.5f;
-        }, artRgb(90, 60, 55, 0.35f), 1.2f);
+        paintFlat(
+            img,
+            [&](float x, float y) {
+                float t = (x - ex) / ew;
+                if (std::fabs(t) > 0.9f) return 9.0f;
+                float ly = centre(x) + open * 0.75f * std::sqrt(1 - t * t) + 0.6f;
+                return std::fabs(y - ly) - 0.5f;
+            },
+            artRgb(90, 60, 55, 0.35f), 1.2f);
     }
     return finish(img);
 }
@@ -341,30 +381,38 @@ inline CArtColor hairAt(float x, float y, float angle, uint32_t seed, float curl
 
 inline void paintHairMass(CArtImage& img, const CArtSdf& sd, uint32_t seed, float curly = 0, float soft = 2.2f,
                           float alpha = 1.0f) {
-    paint(img, sd, [&](float x, float y) {
-        float ang = std::atan2(y - 30, x - CX); // strands fall from the crown
-        CArtColor c = hairAt(x, y, ang, seed, curly);
-        c.a = alpha;
-        return c;
-    }, soft);
+    paint(
+        img, sd,
+        [&](float x, float y) {
+            float ang = std::atan2(y - 30, x - CX); // strands fall from the crown
+            CArtColor c = hairAt(x, y, ang, seed, curly);
+            c.a = alpha;
+            return c;
+        },
+        soft);
 }
 
 inline void paintBrows(CArtImage& img, int female, float lift, uint32_t seed) {
     for (int s = -1; s <= 1; s += 2) {
         CPt a{CX + s * 8.0f, 74.0f}, c{CX + s * 19.0f, 67.0f - lift}, b{CX + s * 29.0f, 73.0f - lift * 0.3f};
         const float w0 = female ? 3.2f : 5.0f, w1 = female ? 1.4f : 3.0f;
-        paint(img, [&](float x, float y) {
-            float best = 1e9f;
-            for (int i = 0; i < 10; ++i) {
-                float t = (i + 0.5f) / 10.0f, u = 1 - t;
-                float px = u * u * a.x + 2 * u * t * c.x + t * t * b.x, py = u * u * a.y + 2 * u * t * c.y + t * t * b.y;
-                best = std::min(best, artLength(x - px, y - py) - artLerp(w0, w1, t) * 0.5f);
-            }
-            return best;
-        }, [&](float x, float y) {
-            float v = 0.62f + 0.2f * artFbm(x / 1.5f, y / 6.0f, seed, 2);
-            return CArtColor{v, v * 0.97f, v * 0.95f, 0.95f};
-        }, 1.6f);
+        paint(
+            img,
+            [&](float x, float y) {
+                float best = 1e9f;
+                for (int i = 0; i < 10; ++i) {
+                    float t = (i + 0.5f) / 10.0f, u = 1 - t;
+                    float px = u * u * a.x + 2 * u * t * c.x + t * t * b.x,
+                          py = u * u * a.y + 2 * u * t * c.y + t * t * b.y;
+                    best = std::min(best, artLength(x - px, y - py) - artLerp(w0, w1, t) * 0.5f);
+                }
+                return best;
+            },
+            [&](float x, float y) {
+                float v = 0.62f + 0.2f * artFbm(x / 1.5f, y / 6.0f, seed, 2);
+                return CArtColor{v, v * 0.97f, v * 0.95f, 0.95f};
+            },
+            1.6f);
     }
 }
 
@@ -384,12 +432,16 @@ inline float shouldersSd(float x, float y, int female) {
 
 // Cloth lit from the upper left with a weave texture and a dark outline.
 inline void paintCloth(CArtImage& img, const CArtSdf& sd, const CArtColor& base, uint32_t seed, float bevel = 8.0f) {
-    artFillShape(img, [&](float x, float y) { return sd(x, y) - 1.5f; }, CArtColor{0.03f, 0.03f, 0.05f, 0.85f});
-    artFillBeveled(img, sd, [&](float x, float y) {
-        float n = artFbm(x / 16.0f, y / 16.0f, seed, 3);
-        float fold = artFbm(x / 30.0f, y / 5.0f, seed + 7, 2);
-        return artScale(base, 0.8f + 0.3f * n + 0.1f * fold);
-    }, bevel, 0.5f);
+    artFillShape(
+        img, [&](float x, float y) { return sd(x, y) - 1.5f; }, CArtColor{0.03f, 0.03f, 0.05f, 0.85f});
+    artFillBeveled(
+        img, sd,
+        [&](float x, float y) {
+            float n = artFbm(x / 16.0f, y / 16.0f, seed, 3);
+            float fold = artFbm(x / 30.0f, y / 5.0f, seed + 7, 2);
+            return artScale(base, 0.8f + 0.3f * n + 0.1f * fold);
+        },
+        bevel, 0.5f);
 }
 
 // Metal (gold, silver, steel) lit from the upper left.
@@ -402,8 +454,10 @@ inline CArtColor metal(const CArtColor& base, float x, float y, float cx, float 
 }
 
 inline void paintMetalShape(CArtImage& img, const CArtSdf& sd, const CArtColor& base, float cx, float cy, float r) {
-    artFillShape(img, [&](float x, float y) { return sd(x, y) - 1.0f; }, CArtColor{0.05f, 0.04f, 0.02f, 0.8f});
-    paint(img, sd, [&](float x, float y) { return metal(base, x, y, cx, cy, r); }, 1.0f);
+    artFillShape(
+        img, [&](float x, float y) { return sd(x, y) - 1.0f; }, CArtColor{0.05f, 0.04f, 0.02f, 0.8f});
+    paint(
+        img, sd, [&](float x, float y) { return metal(base, x, y, cx, cy, r); }, 1.0f);
 }
 
 } // namespace portraitart

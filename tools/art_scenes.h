@@ -15,7 +15,7 @@ static const CArtColor CYAN = artRgb(15, 188, 220);
 // ---------------------------------------------------------------------------
 // Pieces
 
-inline CArtImage canvas(int w, int h, const CArtColor &top, const CArtColor &bottom) {
+inline CArtImage canvas(int w, int h, const CArtColor& top, const CArtColor& bottom) {
     CArtImage img;
     img.create(w, h);
     for (int y = 0; y < h; ++y)
@@ -23,8 +23,8 @@ inline CArtImage canvas(int w, int h, const CArtColor &top, const CArtColor &bot
     return img;
 }
 
-inline void space(CArtImage &img, uint32_t seed, const CArtColor &gasLow, const CArtColor &gasHigh, const CArtColor &tint,
-                  float gas = 0.6f, int stars = 2400) {
+inline void space(CArtImage& img, uint32_t seed, const CArtColor& gasLow, const CArtColor& gasHigh,
+                  const CArtColor& tint, float gas = 0.6f, int stars = 2400) {
     CArtNebulaStyle neb;
     neb.scale = img.w * 0.45f;
     neb.threshold = 0.42f;
@@ -41,7 +41,7 @@ inline void space(CArtImage &img, uint32_t seed, const CArtColor &gasLow, const 
 }
 
 // Additive light cone from (sx, sy) towards angle `ang` with half-width `spread` (radians).
-inline void shaft(CArtImage &img, float sx, float sy, float ang, float spread, float len, const CArtColor &c, float k) {
+inline void shaft(CArtImage& img, float sx, float sy, float ang, float spread, float len, const CArtColor& c, float k) {
     float dx = std::cos(ang), dy = std::sin(ang);
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
@@ -57,7 +57,7 @@ inline void shaft(CArtImage &img, float sx, float sy, float ang, float spread, f
 }
 
 // Fills a silhouette and lights its edges facing the light (top-left unless lx, ly given).
-inline void silhouette(CArtImage &img, const CArtSdf &sd, const CArtColor &body, const CArtColor &rim, float rimWidth,
+inline void silhouette(CArtImage& img, const CArtSdf& sd, const CArtColor& body, const CArtColor& rim, float rimWidth,
                        float lx = -0.6f, float ly = -0.8f) {
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
@@ -85,8 +85,9 @@ inline float sdFigure(float x, float y, float cx, float base, float h, int pose)
     float top = base - h;
     float head = artSdCircle(x, y, cx, top + 0.75f * u, 0.75f * u);
     float torso = artSdBox(x, y, cx, top + 3.3f * u, 1.25f * u, 1.9f * u, 0.7f * u);
-    float legs = std::min(artSdLine(x, y, {cx - 0.5f * u, top + 5.0f * u}, {cx - 0.7f * u, base - 0.3f * u}, 0.95f * u),
-                          artSdLine(x, y, {cx + 0.5f * u, top + 5.0f * u}, {cx + 0.7f * u, base - 0.3f * u}, 0.95f * u));
+    float legs =
+        std::min(artSdLine(x, y, {cx - 0.5f * u, top + 5.0f * u}, {cx - 0.7f * u, base - 0.3f * u}, 0.95f * u),
+                 artSdLine(x, y, {cx + 0.5f * u, top + 5.0f * u}, {cx + 0.7f * u, base - 0.3f * u}, 0.95f * u));
     float arms = std::min(artSdLine(x, y, {cx - 1.1f * u, top + 2.0f * u}, {cx - 1.6f * u, top + 5.0f * u}, 0.7f * u),
                           artSdLine(x, y, {cx + 1.1f * u, top + 2.0f * u}, {cx + 1.6f * u, top + 5.0f * u}, 0.7f * u));
     if (pose == 1 || pose == 3) {
@@ -97,14 +98,20 @@ inline float sdFigure(float x, float y, float cx, float base, float h, int pose)
     float d = std::min({head, torso, legs, arms});
     if (pose == 3) {
         float pole = artSdLine(x, y, {cx + 1.95f * u, top - 4.5f * u}, {cx + 1.95f * u, top + 1.0f * u}, 0.3f * u);
-        std::vector<CArtVec> cloth = {{cx + 2.0f * u, top - 4.4f * u}, {cx + 5.6f * u, top - 4.0f * u}, {cx + 4.6f * u, top - 2.9f * u},
-                                      {cx + 5.6f * u, top - 1.8f * u}, {cx + 2.0f * u, top - 1.6f * u}};
+        std::vector<CArtVec> cloth = {{cx + 2.0f * u, top - 4.4f * u},
+                                      {cx + 5.6f * u, top - 4.0f * u},
+                                      {cx + 4.6f * u, top - 2.9f * u},
+                                      {cx + 5.6f * u, top - 1.8f * u},
+                                      {cx + 2.0f * u, top - 1.6f * u}};
         d = std::min({d, pole, artSdPolygon(x, y, cloth)});
     }
     if (pose == 2) {
         // Kneeling: shorter, bowed, robe to the ground.
-        float robe = artSdPolygon(x, y, {{cx - 1.2f * u, top + 3.0f * u}, {cx + 1.4f * u, top + 3.0f * u}, {cx + 2.2f * u, base},
-                                         {cx - 2.4f * u, base}});
+        float robe = artSdPolygon(x, y,
+                                  {{cx - 1.2f * u, top + 3.0f * u},
+                                   {cx + 1.4f * u, top + 3.0f * u},
+                                   {cx + 2.2f * u, base},
+                                   {cx - 2.4f * u, base}});
         float hd = artSdCircle(x, y, cx + 0.4f * u, top + 2.1f * u, 0.75f * u);
         float back = artSdBox(x, y, cx, top + 3.8f * u, 1.3f * u, 1.4f * u, 0.8f * u);
         return std::min({robe, hd, back});
@@ -116,8 +123,9 @@ inline float sdFigure(float x, float y, float cx, float base, float h, int pose)
 inline float sdRobed(float x, float y, float cx, float base, float h) {
     float u = h / 10.0f, top = base - h;
     float head = artSdCircle(x, y, cx, top + 0.8f * u, 0.8f * u);
-    std::vector<CArtVec> robe = {{cx - 1.0f * u, top + 1.8f * u}, {cx + 1.0f * u, top + 1.8f * u}, {cx + 1.6f * u, top + 3.0f * u},
-                                 {cx + 2.2f * u, base},           {cx - 2.2f * u, base},           {cx - 1.6f * u, top + 3.0f * u}};
+    std::vector<CArtVec> robe = {{cx - 1.0f * u, top + 1.8f * u}, {cx + 1.0f * u, top + 1.8f * u},
+                                 {cx + 1.6f * u, top + 3.0f * u}, {cx + 2.2f * u, base},
+                                 {cx - 2.2f * u, base},           {cx - 1.6f * u, top + 3.0f * u}};
     return std::min(head, artSdPolygon(x, y, robe) - 0.3f * u);
 }
 
@@ -131,23 +139,28 @@ inline float sdShipAt(float x, float y, float cx, float cy, float len, float ang
     return artui::sdShip(8 + u / k, 8 - v / k) * k;
 }
 
-inline void shipAt(CArtImage &img, float cx, float cy, float len, float ang, const CArtColor &engine, float bright = 1.0f) {
+inline void shipAt(CArtImage& img, float cx, float cy, float len, float ang, const CArtColor& engine,
+                   float bright = 1.0f) {
     auto sd = [=](float x, float y) { return sdShipAt(x, y, cx, cy, len, ang); };
-    silhouette(img, sd, artScale(artRgb(40, 46, 60), bright), artScale(artRgb(190, 206, 230), bright), std::max(1.0f, len * 0.08f));
+    silhouette(img, sd, artScale(artRgb(40, 46, 60), bright), artScale(artRgb(190, 206, 230), bright),
+               std::max(1.0f, len * 0.08f));
     float ex = cx - std::cos(ang) * len * 0.5f, ey = cy - std::sin(ang) * len * 0.5f;
     artGlow(img, ex, ey, std::max(1.0f, len * 0.07f), engine, 1.4f);
 }
 
 // Flames rising from y0 up to y1 (additive), strongest at y0; `patchy` > 0 leaves gaps between fires.
-inline void fire(CArtImage &img, float x0, float x1, float y0, float y1, uint32_t seed, float k, float patchy = 0) {
-    static const std::vector<CArtRampStop> ramp = {
-        {0.0f, artRgb(40, 4, 0)}, {0.35f, artRgb(200, 40, 4)}, {0.7f, artRgb(255, 140, 30)}, {1.0f, artRgb(255, 240, 170)}};
+inline void fire(CArtImage& img, float x0, float x1, float y0, float y1, uint32_t seed, float k, float patchy = 0) {
+    static const std::vector<CArtRampStop> ramp = {{0.0f, artRgb(40, 4, 0)},
+                                                   {0.35f, artRgb(200, 40, 4)},
+                                                   {0.7f, artRgb(255, 140, 30)},
+                                                   {1.0f, artRgb(255, 240, 170)}};
     for (int y = std::max(0, (int)y1); y < std::min(img.h, (int)y0 + 4); ++y)
         for (int x = std::max(0, (int)x0); x < std::min(img.w, (int)x1); ++x) {
             float t = (y0 - y) / (y0 - y1);
             float n = artFbm(x / 22.0f, y / 16.0f + t * 2.0f, seed, 5);
             float height = 1.0f;
-            if (patchy > 0) height = 0.25f + 0.75f * artSmoothstep(0.3f, 0.8f, artFbm(x / 60.0f, 0.5f, seed + 3u, 3)) * patchy;
+            if (patchy > 0)
+                height = 0.25f + 0.75f * artSmoothstep(0.3f, 0.8f, artFbm(x / 60.0f, 0.5f, seed + 3u, 3)) * patchy;
             float f = artClamp01(n * 1.6f - t * 1.1f / std::max(0.05f, height));
             img.add(x, y, artRamp(ramp, f), f * k);
         }
@@ -160,12 +173,13 @@ inline float sdSkyline(float x, float y, float base, float scale, uint32_t seed)
     float cx = (col + 0.5f) * w;
     float b = artSdBox(x, y, cx, base - h * 0.5f, w * 0.42f, h * 0.5f);
     // A few spires.
-    if (artHashUnit(col, 1, seed) > 0.7f) b = std::min(b, artSdBox(x, y, cx, base - h - 6 * scale, 1.2f * scale, 8 * scale));
+    if (artHashUnit(col, 1, seed) > 0.7f)
+        b = std::min(b, artSdBox(x, y, cx, base - h - 6 * scale, 1.2f * scale, 8 * scale));
     return std::min(b, base - y);
 }
 
 // Dim lit windows inside a skyline.
-inline void windows(CArtImage &img, const CArtSdf &sky, float scale, const CArtColor &c, uint32_t seed) {
+inline void windows(CArtImage& img, const CArtSdf& sky, float scale, const CArtColor& c, uint32_t seed) {
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
             if (sky(x + 0.5f, y + 0.5f) > -1.5f) continue;
@@ -178,12 +192,13 @@ inline void windows(CArtImage &img, const CArtSdf &sky, float scale, const CArtC
 }
 
 // Hologram: glowing rings and dots around a centre (additive, cyan).
-inline void hologram(CArtImage &img, float cx, float cy, float r, const CArtColor &c, uint32_t seed) {
+inline void hologram(CArtImage& img, float cx, float cy, float r, const CArtColor& c, uint32_t seed) {
     for (int y = std::max(0, (int)(cy - r * 1.3f)); y < std::min(img.h, (int)(cy + r * 1.3f)); ++y)
         for (int x = std::max(0, (int)(cx - r * 1.3f)); x < std::min(img.w, (int)(cx + r * 1.3f)); ++x) {
             float px = x + 0.5f, py = y + 0.5f;
             float d = 1e9f;
-            for (int i = 0; i < 3; ++i) d = std::min(d, artui::sdOrbit(px, py, cx, cy, r, r * 0.36f, i * 1.0472f + 0.3f, r * 0.02f));
+            for (int i = 0; i < 3; ++i)
+                d = std::min(d, artui::sdOrbit(px, py, cx, cy, r, r * 0.36f, i * 1.0472f + 0.3f, r * 0.02f));
             float glow = std::exp(-std::max(0.0f, d) / (r * 0.03f));
             float core = std::exp(-artLength(px - cx, py - cy) / (r * 0.12f));
             float scan = 0.8f + 0.2f * std::sin(py * 1.3f);
@@ -202,15 +217,15 @@ inline void hologram(CArtImage &img, float cx, float cy, float r, const CArtColo
     }
 }
 
-inline CArtImage finish(CArtImage &img, int ss, float exposure, float vignette) {
+inline CArtImage finish(CArtImage& img, int ss, float exposure, float vignette) {
     artVignette(img, vignette);
     artToneMap(img, exposure);
     CArtImage out = artDownscale(img, ss);
-    for (auto &c : out.px) c.a = 1;
+    for (auto& c : out.px) c.a = 1;
     return out;
 }
 
-inline void planet(CArtImage &img, int type, float cx, float cy, float r, float lx, float ly, float lz) {
+inline void planet(CArtImage& img, int type, float cx, float cy, float r, float lx, float ly, float lz) {
     CArtSurfaceFn surf;
     std::shared_ptr<CArtCraters> cr;
     CArtSphereStyle st = artPlanetTypeStyle(type, surf, cr);
@@ -250,7 +265,9 @@ inline CArtImage eventPersonnel() {
     // Arched windows with a starry night behind.
     for (int i = 0; i < 5; ++i) {
         float cx = 120 + i * 180;
-        auto win = [=](float x, float y) { return std::min(artSdBox(x, y, cx, 170, 40, 110), artSdCircle(x, y, cx, 60, 40)); };
+        auto win = [=](float x, float y) {
+            return std::min(artSdBox(x, y, cx, 170, 40, 110), artSdCircle(x, y, cx, 60, 40));
+        };
         for (int y = 0; y < EH; ++y)
             for (int x = (int)cx - 44; x < cx + 44; ++x) {
                 float cov = artCoverage(win(x + 0.5f, y + 0.5f));
@@ -273,7 +290,7 @@ inline CArtImage eventPersonnel() {
         float d = 1e9f;
         const float xs[7] = {260, 340, 420, 540, 620, 700, 480};
         for (int i = 0; i < 6; ++i) d = std::min(d, sdRobed(x, y, xs[i], 330, 120 + (i % 2) * 10));
-        d = std::min(d, sdRobed(x, y, 480, 322, 160));  // the chancellor, standing
+        d = std::min(d, sdRobed(x, y, 480, 322, 160)); // the chancellor, standing
         return d;
     };
     silhouette(img, people, artRgb(12, 10, 14), artRgb(255, 190, 110), 5, 0, -1);
@@ -295,7 +312,8 @@ inline CArtImage eventNews() {
             float ring = std::fabs(r - 60) < 3 ? 0.3f : 1.0f;
             if (r < 88) img.add(x, y, artRgb(255, 220, 150), 0.5f * spokes * ring * (1 - r / 100));
         }
-    for (int i = -2; i <= 2; ++i) shaft(img, 480 + i * 30, 60, 1.5708f + i * 0.22f, 0.09f, 460, artRgb(255, 220, 150), 0.6f);
+    for (int i = -2; i <= 2; ++i)
+        shaft(img, 480 + i * 30, 60, 1.5708f + i * 0.22f, 0.09f, 460, artRgb(255, 220, 150), 0.6f);
     // Banners.
     for (int i = 0; i < 4; ++i) {
         float cx = i < 2 ? 110 + i * 120 : 730 + (i - 2) * 120;
@@ -354,7 +372,8 @@ inline CArtImage eventResearch() {
     // Light cone from the projector.
     shaft(img, 480, 330, -1.5708f, 0.35f, 260, artRgb(40, 180, 220), 0.5f);
     auto console = [](float x, float y) {
-        return std::min(artSdBox(x, y, 480, 345, 110, 14, 6), artSdPolygon(x, y, {{400, 352}, {560, 352}, {530, 400}, {430, 400}}));
+        return std::min(artSdBox(x, y, 480, 345, 110, 14, 6),
+                        artSdPolygon(x, y, {{400, 352}, {560, 352}, {530, 400}, {430, 400}}));
     };
     silhouette(img, console, artRgb(14, 26, 34), artRgb(100, 230, 255), 5, 0, -1);
     auto people = [](float x, float y) {
@@ -386,7 +405,8 @@ inline CArtImage eventNewEra() {
             img.add(x, y, artRgb(255, 190, 110), along * std::exp(-std::fabs(d) / 5.0f) * 0.9f);
         }
     // Rays from the sun.
-    for (int i = 0; i < 7; ++i) shaft(img, 600, 334, -1.5708f + (i - 3) * 0.4f, 0.05f, 380, artRgb(255, 210, 150), 0.35f);
+    for (int i = 0; i < 7; ++i)
+        shaft(img, 600, 334, -1.5708f + (i - 3) * 0.4f, 0.05f, 380, artRgb(255, 210, 150), 0.35f);
     return finish(img, ESS, 1.2f, 0.4f);
 }
 
@@ -415,7 +435,8 @@ inline CArtImage eventParasites() {
         auto spawn = [=](float px, float py) {
             float body = artSdCircle(px, py, x, y, s);
             float tail = artSdSegment(px, py, {x, y}, {tx, ty});
-            float along = artClamp01(((px - x) * (tx - x) + (py - y) * (ty - y)) / ((tx - x) * (tx - x) + (ty - y) * (ty - y)));
+            float along =
+                artClamp01(((px - x) * (tx - x) + (py - y) * (ty - y)) / ((tx - x) * (tx - x) + (ty - y) * (ty - y)));
             tail -= s * 0.7f * (1 - along);
             return std::min(body, tail) + 0.8f * artPerlin(px / 4, py / 4, 7u);
         };
@@ -436,7 +457,10 @@ inline CArtImage eventHive() {
         float d = 1e9f;
         for (int i = 0; i < 9; ++i) {
             float cx = 380 + i * 64, h = 120 + 120 * artHashUnit(i, 0, 5u);
-            d = std::min(d, artSdPolygon(x, y, {{cx - 24, 400}, {cx - 12, 400 - h}, {cx, 400 - h - 30}, {cx + 12, 400 - h}, {cx + 24, 400}}));
+            d = std::min(
+                d, artSdPolygon(
+                       x, y,
+                       {{cx - 24, 400}, {cx - 12, 400 - h}, {cx, 400 - h - 30}, {cx + 12, 400 - h}, {cx + 24, 400}}));
         }
         return d + 4.0f * artPerlin(x / 14.0f, y / 14.0f, 12503u);
     };
@@ -459,7 +483,8 @@ inline CArtImage eventHive() {
         auto bug = [=](float px, float py) {
             float body = artSdCircle(px, py, x, y, s * 0.35f);
             body = std::min(body, artSdCircle(px, py, x, y + s * 0.5f, s * 0.25f));
-            float wings = std::min(artSdLine(px, py, {x, y}, {x - s, y - s * 0.5f}, s * 0.22f), artSdLine(px, py, {x, y}, {x + s, y - s * 0.5f}, s * 0.22f));
+            float wings = std::min(artSdLine(px, py, {x, y}, {x - s, y - s * 0.5f}, s * 0.22f),
+                                   artSdLine(px, py, {x, y}, {x + s, y - s * 0.5f}, s * 0.22f));
             return std::min(body, wings);
         };
         silhouette(img, bug, artRgb(20, 10, 4), artRgb(255, 180, 80), 2);
@@ -474,7 +499,7 @@ inline CArtImage eventRebellion() {
     for (int y = 0; y < EH; ++y)
         for (int x = 0; x < EW; ++x) {
             float n = artFbm(x / 110.0f, y / 60.0f, 12601u, 5);
-            CArtColor &c = img.at(x, y);
+            CArtColor& c = img.at(x, y);
             c = artScale(c, 0.55f + 0.7f * n);
         }
     artGlow(img, 520, 300, 220, artRgb(255, 110, 30), 0.35f);
@@ -532,7 +557,13 @@ inline CArtImage eventAnnihilators() {
         float x = cx - 60 - i * 62 + rnd.range(-10, 10), y = cy + rnd.range(-110, 110);
         float s = rnd.range(22, 40) * (1 - i * 0.08f);
         auto ship = [=](float px, float py) {
-            return artSdPolygon(px, py, {{x - s, y}, {x + s * 0.2f, y - s * 0.45f}, {x + s * 0.6f, y - s * 0.15f}, {x + s * 0.1f, y}, {x + s * 0.6f, y + s * 0.15f}, {x + s * 0.2f, y + s * 0.45f}});
+            return artSdPolygon(px, py,
+                                {{x - s, y},
+                                 {x + s * 0.2f, y - s * 0.45f},
+                                 {x + s * 0.6f, y - s * 0.15f},
+                                 {x + s * 0.1f, y},
+                                 {x + s * 0.6f, y + s * 0.15f},
+                                 {x + s * 0.2f, y + s * 0.45f}});
         };
         silhouette(img, ship, artRgb(10, 6, 18), artRgb(200, 140, 255), 3, 1, 0);
         artGlow(img, x + s * 0.45f, y, s * 0.1f, artRgb(200, 120, 255), 1.2f);
@@ -549,7 +580,8 @@ inline CArtImage eventPirates() {
     CArtRandom rnd(12802u);
     for (int i = 0; i < 14; ++i) {
         float a = rnd.range(-1.3f, -0.1f);
-        float x = 300 + std::cos(a) * 340 * rnd.range(0.75f, 0.98f), y = 520 + std::sin(a) * 340 * rnd.range(0.8f, 0.98f);
+        float x = 300 + std::cos(a) * 340 * rnd.range(0.75f, 0.98f),
+              y = 520 + std::sin(a) * 340 * rnd.range(0.8f, 0.98f);
         if (y > 400) continue;
         artGlow(img, x, y, rnd.range(4, 10), artRgb(255, 130, 40), 1.5f);
         artGlow(img, x, y - 6, 18, artRgb(255, 80, 20), 0.25f);
@@ -564,7 +596,7 @@ inline CArtImage eventPirates() {
         }
         auto ship = [=](float px, float py) {
             float d = sdShipAt(px, py, x, y, 36, 3.0f);
-            return d + 1.2f * artPerlin(px / 3, py / 3, 3u);  // ragged hulls
+            return d + 1.2f * artPerlin(px / 3, py / 3, 3u); // ragged hulls
         };
         silhouette(img, ship, artRgb(34, 26, 24), artRgb(230, 150, 110), 3);
         artGlow(img, x + 18, y + 3, 2.5f, artRgb(255, 120, 60), 1.4f);
@@ -575,7 +607,7 @@ inline CArtImage eventPirates() {
     return finish(img, ESS, 1.3f, 0.45f);
 }
 
-inline void genEvents(CGenOutput &out) {
+inline void genEvents(CGenOutput& out) {
     out.png(eventBackground(), "images/events/event-background.png", false);
     out.png(eventPersonnel(), "images/events/event-personnel.png", false);
     out.png(eventNews(), "images/events/event-news.png", false);
@@ -601,7 +633,8 @@ inline CArtImage bigResearch() {
     hologram(img, 256, 400, 210, artRgb(60, 220, 255), 13002u);
     shaft(img, 256, 780, -1.5708f, 0.45f, 520, artRgb(40, 180, 220), 0.5f);
     auto console = [](float x, float y) {
-        return std::min(artSdBox(x, y, 256, 800, 160, 20, 8), artSdPolygon(x, y, {{150, 810}, {362, 810}, {320, 1024}, {192, 1024}}));
+        return std::min(artSdBox(x, y, 256, 800, 160, 20, 8),
+                        artSdPolygon(x, y, {{150, 810}, {362, 810}, {320, 1024}, {192, 1024}}));
     };
     silhouette(img, console, artRgb(10, 24, 32), artRgb(100, 230, 255), 6, 0, -1);
     auto sci = [](float x, float y) { return std::min(sdRobed(x, y, 70, 1030, 330), sdRobed(x, y, 450, 1030, 300)); };
@@ -620,10 +653,12 @@ inline CArtImage bigIntelligence() {
             if (r > 240) continue;
             float a = std::atan2(dy, dx);
             float arm = 0.5f + 0.5f * std::sin(2 * a - r / 34.0f);
-            float dens = std::pow(arm, 3.0f) * std::exp(-r / 140.0f) * (0.6f + 0.8f * artFbm(x / 30.0f, y / 30.0f, 13101u, 4));
+            float dens =
+                std::pow(arm, 3.0f) * std::exp(-r / 140.0f) * (0.6f + 0.8f * artFbm(x / 30.0f, y / 30.0f, 13101u, 4));
             float sweepA = std::fmod(a + 3.14159f - 0.6f + 6.2832f * 2, 6.2832f);
             float sweep = std::exp(-sweepA * 2.2f) * 0.8f;
-            float rings = (std::fabs(std::fmod(r, 60.0f) - 30) > 29 ? 0.35f : 0.0f) + (std::fabs(dx) < 0.8f || std::fabs(dy) < 0.8f ? 0.25f : 0);
+            float rings = (std::fabs(std::fmod(r, 60.0f) - 30) > 29 ? 0.35f : 0.0f) +
+                          (std::fabs(dx) < 0.8f || std::fabs(dy) < 0.8f ? 0.25f : 0);
             float edge = std::fabs(r - 238) < 2.5f ? 0.9f : 0.0f;
             img.add(x, y, artRgb(60, 255, 140), dens * 1.4f + sweep * 0.35f + rings * 0.5f + edge);
         }
@@ -701,8 +736,11 @@ inline CArtImage bigFleet() {
 inline CArtImage bigFinances() {
     CArtImage img = canvas(BW, BH, artRgb(14, 10, 6), artRgb(30, 20, 8));
     artGlow(img, 256, 300, 220, artRgb(255, 200, 110), 0.45f);
-    for (int i = -1; i <= 1; ++i) shaft(img, 256 + i * 60, 0, 1.5708f + i * 0.18f, 0.12f, 1000, artRgb(255, 220, 150), 0.25f);
-    auto cols = [](float x, float y) { return std::min(artSdBox(x, y, 40, 512, 32, 512), artSdBox(x, y, 472, 512, 32, 512)); };
+    for (int i = -1; i <= 1; ++i)
+        shaft(img, 256 + i * 60, 0, 1.5708f + i * 0.18f, 0.12f, 1000, artRgb(255, 220, 150), 0.25f);
+    auto cols = [](float x, float y) {
+        return std::min(artSdBox(x, y, 40, 512, 32, 512), artSdBox(x, y, 472, 512, 32, 512));
+    };
     silhouette(img, cols, artRgb(40, 30, 20), artRgb(230, 190, 120), 8, 0.9f, -0.2f);
     // Stacks of coins on a vault floor.
     CArtRandom rnd(13402u);
@@ -712,15 +750,18 @@ inline CArtImage bigFinances() {
         for (int c = 0; c < n; ++c) {
             float cy = base - c * 16;
             auto coin = [=](float x, float y) { return artSdBox(x, y, cx, cy, 32, 7, 6); };
-            artFillShape(img, [&](float x, float y) { return coin(x, y) - 1.5f; }, artRgb(40, 24, 4));
-            artFillBeveled(img, coin, [&](float, float y) { return artGold(0.2f + (y - cy + 7) / 20); }, 3, 0.7f);
+            artFillShape(
+                img, [&](float x, float y) { return coin(x, y) - 1.5f; }, artRgb(40, 24, 4));
+            artFillBeveled(
+                img, coin, [&](float, float y) { return artGold(0.2f + (y - cy + 7) / 20); }, 3, 0.7f);
         }
     }
-    for (int i = 0; i < 30; ++i) artDrawStar(img, rnd.range(60, 450), rnd.range(500, 1000), 1.2f, 1.2f, artRgb(255, 240, 200), 12);
+    for (int i = 0; i < 30; ++i)
+        artDrawStar(img, rnd.range(60, 450), rnd.range(500, 1000), 1.2f, 1.2f, artRgb(255, 240, 200), 12);
     return finish(img, BSS, 1.3f, 0.4f);
 }
 
-inline void genBigPictures(CGenOutput &out) {
+inline void genBigPictures(CGenOutput& out) {
     out.png(bigResearch(), "images/big/screen_research.png", false);
     out.png(bigIntelligence(), "images/big/screen_intelligence.png", false);
     out.png(bigProduction(), "images/big/screen_production.png", false);
@@ -728,4 +769,4 @@ inline void genBigPictures(CGenOutput &out) {
     out.png(bigFinances(), "images/big/screen_finances.png", false);
 }
 
-}  // namespace artscene
+} // namespace artscene

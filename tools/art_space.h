@@ -5,15 +5,15 @@
 #include "art_core.h"
 
 // Star colours by temperature: hot blue-white to cool orange-red.
-inline CArtColor artStarColor(CArtRandom &rnd) {
-    static const std::vector<CArtRampStop> temp = {
-        {0.00f, artRgb(255, 170, 120)}, {0.12f, artRgb(255, 210, 160)}, {0.30f, artRgb(255, 244, 225)},
-        {0.55f, artRgb(240, 245, 255)}, {0.80f, artRgb(200, 220, 255)}, {1.00f, artRgb(160, 195, 255)}};
+inline CArtColor artStarColor(CArtRandom& rnd) {
+    static const std::vector<CArtRampStop> temp = {{0.00f, artRgb(255, 170, 120)}, {0.12f, artRgb(255, 210, 160)},
+                                                   {0.30f, artRgb(255, 244, 225)}, {0.55f, artRgb(240, 245, 255)},
+                                                   {0.80f, artRgb(200, 220, 255)}, {1.00f, artRgb(160, 195, 255)}};
     return artRamp(temp, rnd.unit());
 }
 
 // One star: gaussian core with an optional halo and four-point diffraction spikes.
-inline void artDrawStar(CArtImage &img, float cx, float cy, float radius, float bright, const CArtColor &c,
+inline void artDrawStar(CArtImage& img, float cx, float cy, float radius, float bright, const CArtColor& c,
                         float spikes) {
     int reach = (int)std::ceil(radius * 4 + spikes + 2);
     for (int y = (int)cy - reach; y <= (int)cy + reach; ++y)
@@ -36,15 +36,15 @@ inline void artDrawStar(CArtImage &img, float cx, float cy, float radius, float 
 }
 
 struct CArtStarFieldStyle {
-    int count = 4000;          // stars per million pixels
-    float bandAngle = 0.35f;   // direction of the denser galactic band (radians)
-    float bandOffset = 0.0f;   // its offset from the picture centre, in picture heights
-    float bandWidth = 0.25f;   // in picture heights; 0 = no band
+    int count = 4000;        // stars per million pixels
+    float bandAngle = 0.35f; // direction of the denser galactic band (radians)
+    float bandOffset = 0.0f; // its offset from the picture centre, in picture heights
+    float bandWidth = 0.25f; // in picture heights; 0 = no band
     float brightness = 1.0f;
-    int brightStars = 12;      // stars with spikes per million pixels
+    int brightStars = 12; // stars with spikes per million pixels
 };
 
-inline void artStarField(CArtImage &img, uint64_t seed, const CArtStarFieldStyle &st) {
+inline void artStarField(CArtImage& img, uint64_t seed, const CArtStarFieldStyle& st) {
     CArtRandom rnd(seed);
     float mp = img.w * (float)img.h / 1e6f;
     int total = (int)(st.count * mp);
@@ -60,7 +60,7 @@ inline void artStarField(CArtImage &img, uint64_t seed, const CArtStarFieldStyle
             if (rnd.unit() > keep) continue;
         }
         float m = rnd.unit();
-        float mag = m * m * m * m;  // many faint, few bright
+        float mag = m * m * m * m; // many faint, few bright
         float radius = 0.45f + 0.9f * mag;
         float bright = st.brightness * (0.10f + 1.1f * mag);
         artDrawStar(img, x, y, radius, bright, artStarColor(rnd), 0);
@@ -74,19 +74,19 @@ inline void artStarField(CArtImage &img, uint64_t seed, const CArtStarFieldStyle
 }
 
 struct CArtNebulaStyle {
-    float scale = 500;          // feature size in pixels
-    float warp = 1.6f;          // swirl strength
-    float threshold = 0.42f;    // density below this is empty space
+    float scale = 500;       // feature size in pixels
+    float warp = 1.6f;       // swirl strength
+    float threshold = 0.42f; // density below this is empty space
     float intensity = 0.9f;
-    std::vector<CArtRampStop> ramp;  // colour by density 0..1
-    float hueScale = 900;       // second noise blending towards `tint`
+    std::vector<CArtRampStop> ramp; // colour by density 0..1
+    float hueScale = 900;           // second noise blending towards `tint`
     CArtColor tint;
-    float filaments = 0.35f;    // strength of bright ridged filaments
-    float cx = 0.5f, cy = 0.5f, falloff = 0.0f;  // optional radial mask (0 = none)
+    float filaments = 0.35f;                    // strength of bright ridged filaments
+    float cx = 0.5f, cy = 0.5f, falloff = 0.0f; // optional radial mask (0 = none)
 };
 
 // Emissive gas added to an opaque canvas.
-inline void artNebula(CArtImage &img, uint32_t seed, const CArtNebulaStyle &st) {
+inline void artNebula(CArtImage& img, uint32_t seed, const CArtNebulaStyle& st) {
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
             float fx = x / st.scale, fy = y / st.scale;
@@ -107,12 +107,12 @@ inline void artNebula(CArtImage &img, uint32_t seed, const CArtNebulaStyle &st) 
 }
 
 // Dark dust lanes: multiply the picture down where dust is thick.
-inline void artDust(CArtImage &img, uint32_t seed, float scale, float strength, float threshold = 0.5f) {
+inline void artDust(CArtImage& img, uint32_t seed, float scale, float strength, float threshold = 0.5f) {
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
             float d = artWarpedFbm(x / scale, y / scale, seed, 5, 2.0f);
             float k = artSmoothstep(threshold, 0.85f, d) * strength;
-            CArtColor &c = img.at(x, y);
+            CArtColor& c = img.at(x, y);
             c.r *= 1 - k;
             c.g *= 1 - k * 0.95f;
             c.b *= 1 - k * 0.85f;
@@ -120,7 +120,7 @@ inline void artDust(CArtImage &img, uint32_t seed, float scale, float strength, 
 }
 
 // Soft radial glow (galaxy cores, suns behind planets).
-inline void artGlow(CArtImage &img, float cx, float cy, float radius, const CArtColor &c, float k) {
+inline void artGlow(CArtImage& img, float cx, float cy, float radius, const CArtColor& c, float k) {
     int r = (int)(radius * 3);
     for (int y = std::max(0, (int)cy - r); y < std::min(img.h, (int)cy + r); ++y)
         for (int x = std::max(0, (int)cx - r); x < std::min(img.w, (int)cx + r); ++x) {
@@ -130,7 +130,7 @@ inline void artGlow(CArtImage &img, float cx, float cy, float radius, const CArt
 }
 
 // Vertical darkening towards top and bottom, and a vignette, so text stays readable.
-inline void artVignette(CArtImage &img, float strength, float topDark = 0, float bottomDark = 0) {
+inline void artVignette(CArtImage& img, float strength, float topDark = 0, float bottomDark = 0) {
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
             float nx = (x + 0.5f) / img.w - 0.5f, ny = (y + 0.5f) / img.h - 0.5f;
@@ -138,7 +138,7 @@ inline void artVignette(CArtImage &img, float strength, float topDark = 0, float
             float fy = (y + 0.5f) / img.h;
             v *= 1.0f - topDark * (1 - artSmoothstep(0.0f, 0.35f, fy));
             v *= 1.0f - bottomDark * artSmoothstep(0.65f, 1.0f, fy);
-            CArtColor &c = img.at(x, y);
+            CArtColor& c = img.at(x, y);
             c.r *= v;
             c.g *= v;
             c.b *= v;
@@ -146,8 +146,8 @@ inline void artVignette(CArtImage &img, float strength, float topDark = 0, float
 }
 
 // Gentle tone curve so added light never clips into flat white patches.
-inline void artToneMap(CArtImage &img, float exposure = 1.0f) {
-    for (auto &c : img.px) {
+inline void artToneMap(CArtImage& img, float exposure = 1.0f) {
+    for (auto& c : img.px) {
         c.r = 1 - std::exp(-c.r * exposure);
         c.g = 1 - std::exp(-c.g * exposure);
         c.b = 1 - std::exp(-c.b * exposure);
@@ -155,24 +155,24 @@ inline void artToneMap(CArtImage &img, float exposure = 1.0f) {
 }
 
 struct CArtPlanetStyle {
-    std::vector<CArtRampStop> surface;  // colour by surface noise
-    float noiseScale = 3.0f;            // features across the radius
-    float bands = 0.0f;                 // > 0: gas-giant latitude bands
+    std::vector<CArtRampStop> surface; // colour by surface noise
+    float noiseScale = 3.0f;           // features across the radius
+    float bands = 0.0f;                // > 0: gas-giant latitude bands
     CArtColor atmosphere = artRgb(90, 160, 255);
-    float atmosphereWidth = 0.06f;      // in radii
-    float lightX = -0.6f, lightY = -0.45f;  // direction towards the sun (screen space)
-    float lightZ = 0.53f;               // towards the viewer; negative = sun behind the planet
+    float atmosphereWidth = 0.06f;         // in radii
+    float lightX = -0.6f, lightY = -0.45f; // direction towards the sun (screen space)
+    float lightZ = 0.53f;                  // towards the viewer; negative = sun behind the planet
     float ambient = 0.03f;
-    float cityLights = 0.0f;            // night-side lights
-    float seaLevel = 0.0f;              // surface noise below this has no cities
-    float clouds = 0.0f;                // cloud cover 0..1
-    float iceCaps = 0.0f;               // polar ice from this latitude (0 = none, 0.7 = large caps)
-    float lava = 0.0f;                  // glowing cracks, visible on both sides
+    float cityLights = 0.0f; // night-side lights
+    float seaLevel = 0.0f;   // surface noise below this has no cities
+    float clouds = 0.0f;     // cloud cover 0..1
+    float iceCaps = 0.0f;    // polar ice from this latitude (0 = none, 0.7 = large caps)
+    float lava = 0.0f;       // glowing cracks, visible on both sides
     CArtColor lavaColor = artRgb(255, 110, 30);
 };
 
 // A lit sphere: terminator shading, surface noise, atmosphere rim; opaque over `img`.
-inline void artPlanet(CArtImage &img, float cx, float cy, float r, uint32_t seed, const CArtPlanetStyle &st) {
+inline void artPlanet(CArtImage& img, float cx, float cy, float r, uint32_t seed, const CArtPlanetStyle& st) {
     float ll = artLength(st.lightX, st.lightY);
     float lz = std::clamp(st.lightZ, -0.99f, 0.99f), inPlane = std::sqrt(1 - lz * lz);
     float lx = st.lightX / ll * inPlane, ly = st.lightY / ll * inPlane;
@@ -197,13 +197,14 @@ inline void artPlanet(CArtImage &img, float cx, float cy, float r, uint32_t seed
                 }
                 CArtColor c = artRamp(st.surface, n);
                 if (st.iceCaps > 0) {
-                    float ice = artSmoothstep(st.iceCaps, st.iceCaps + 0.08f,
-                                              std::fabs(lat) / 1.5708f + 0.1f * (n - 0.5f));
+                    float ice =
+                        artSmoothstep(st.iceCaps, st.iceCaps + 0.08f, std::fabs(lat) / 1.5708f + 0.1f * (n - 0.5f));
                     c = artMix(c, artRgb(236, 244, 252), ice);
                 }
                 if (st.clouds > 0) {
                     float cl = artWarpedFbm(lon * 3.0f + 40, lat * 7.0f + 40, seed + 17u, 5, 1.4f);
-                    c = artMix(c, artRgb(250, 252, 255), artSmoothstep(1 - st.clouds, 1.05f - st.clouds * 0.6f, cl) * 0.92f);
+                    c = artMix(c, artRgb(250, 252, 255),
+                               artSmoothstep(1 - st.clouds, 1.05f - st.clouds * 0.6f, cl) * 0.92f);
                 }
                 float diff = px * lx + py * ly + pz * lz;
                 float lit = artSmoothstep(-0.12f, 0.35f, diff) * std::max(0.0f, diff * 0.6f + 0.4f);
@@ -219,7 +220,8 @@ inline void artPlanet(CArtImage &img, float cx, float cy, float r, uint32_t seed
                 if (st.lava > 0) {
                     float crack = artRidged(lon * 5 + 3, lat * 5 + 3, seed + 23u, 4);
                     float region = artSmoothstep(0.3f, 0.7f, artFbm(lon * 1.6f + 7, lat * 1.6f + 7, seed + 29u, 3));
-                    float glow = artSmoothstep(0.8f, 0.95f, crack) * st.lava * (0.4f + 0.6f * (1 - lit)) * (0.25f + region);
+                    float glow =
+                        artSmoothstep(0.8f, 0.95f, crack) * st.lava * (0.4f + 0.6f * (1 - lit)) * (0.25f + region);
                     out.r += st.lavaColor.r * glow;
                     out.g += st.lavaColor.g * glow;
                     out.b += st.lavaColor.b * glow;
@@ -231,7 +233,7 @@ inline void artPlanet(CArtImage &img, float cx, float cy, float r, uint32_t seed
                 out.g += st.atmosphere.g * limb * day * 1.2f;
                 out.b += st.atmosphere.b * limb * day * 1.2f;
                 float cov = artCoverage((rr - 1) * r);
-                CArtColor &d = img.at(x, y);
+                CArtColor& d = img.at(x, y);
                 d = artMix(d, CArtColor{out.r, out.g, out.b, 1}, cov);
                 if (cov >= 1) continue;
             }

@@ -106,8 +106,14 @@ bool writeWav(const std::string& path, const std::vector<float>& mono) {
     FILE* f = fopen(path.c_str(), "wb");
     if (!f) return false;
     uint32_t dataBytes = uint32_t(mono.size() * 2);
-    auto u32 = [&](uint32_t v) { uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; return writeAll(f, b, 4); };
-    auto u16 = [&](uint16_t v) { uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)}; return writeAll(f, b, 2); };
+    auto u32 = [&](uint32_t v) {
+        uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        return writeAll(f, b, 4);
+    };
+    auto u16 = [&](uint16_t v) {
+        uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+        return writeAll(f, b, 2);
+    };
     bool ok = writeAll(f, "RIFF", 4) && u32(36 + dataBytes) && writeAll(f, "WAVEfmt ", 8) && u32(16) && u16(1) &&
               u16(1) && u32(SR) && u32(SR * 2) && u16(2) && u16(16) && writeAll(f, "data", 4) && u32(dataBytes);
     for (size_t i = 0; ok && i < mono.size(); i++) {
@@ -146,7 +152,8 @@ bool writeOgg(const std::string& path, const std::vector<float>& interleaved, in
     ogg_stream_packetin(&os, &hc);
     ogg_stream_packetin(&os, &hcode);
     bool ok = true;
-    while (ok && ogg_stream_flush(&os, &og)) ok = writeAll(f, og.header, og.header_len) && writeAll(f, og.body, og.body_len);
+    while (ok && ogg_stream_flush(&os, &og))
+        ok = writeAll(f, og.header, og.header_len) && writeAll(f, og.body, og.body_len);
 
     size_t frames = interleaved.size() / channels;
     size_t pos = 0;
@@ -175,7 +182,8 @@ bool writeOgg(const std::string& path, const std::vector<float>& interleaved, in
         }
         if (n == 0) eos = true;
     }
-    while (ok && ogg_stream_flush(&os, &og)) ok = writeAll(f, og.header, og.header_len) && writeAll(f, og.body, og.body_len);
+    while (ok && ogg_stream_flush(&os, &og))
+        ok = writeAll(f, og.header, og.header_len) && writeAll(f, og.body, og.body_len);
     ogg_stream_clear(&os);
     vorbis_block_clear(&vb);
     vorbis_dsp_clear(&vd);
@@ -337,8 +345,10 @@ std::vector<float> makeErrorBuzz() {
         }
         lp.run(v * 0.5);
         double env = 0;
-        if (t < 0.14) env = smooth(t / 0.006) * smooth((0.14 - t) / 0.025);
-        else if (t >= 0.18 && t < 0.34) env = smooth((t - 0.18) / 0.006) * smooth((0.34 - t) / 0.04);
+        if (t < 0.14)
+            env = smooth(t / 0.006) * smooth((0.14 - t) / 0.025);
+        else if (t >= 0.18 && t < 0.34)
+            env = smooth((t - 0.18) / 0.006) * smooth((0.34 - t) / 0.04);
         x[i] = float(lp.low * env);
     }
     fadeEdges(x, 0.5, 5);
@@ -397,7 +407,8 @@ std::vector<float> makeDistantBang() {
 struct Loop {
     size_t n = 0;
     std::vector<float> l, r, revL, revR, dlyL, dlyR;
-    explicit Loop(size_t frames) : n(frames), l(frames), r(frames), revL(frames), revR(frames), dlyL(frames), dlyR(frames) {}
+    explicit Loop(size_t frames)
+        : n(frames), l(frames), r(frames), revL(frames), revR(frames), dlyL(frames), dlyR(frames) {}
     void add(size_t i, double vl, double vr, double rev, double dly) {
         i %= n;
         l[i] += float(vl);
@@ -470,9 +481,9 @@ void padNote(Loop& b, double t0, double dur, int midi, double amp, double pan, d
 // Additive note with per-partial decays; timbre picks the partial recipe.
 void toneNote(Loop& b, double t0, int midi, double amp, double pan, int timbre, double rev, double dly) {
     static const std::vector<Partial> recipes[3] = {
-        {{1, 1.0, 1400}, {2, 0.35, 700}, {3.01, 0.12, 350}, {4.2, 0.05, 160}},                // bell
-        {{1, 1.0, 520}, {2, 0.5, 260}, {3, 0.33, 170}, {4, 0.25, 120}, {5, 0.2, 90}},        // pluck
-        {{1, 1.0, 2200}, {2.0, 0.2, 1200}, {2.76, 0.18, 700}, {5.4, 0.05, 250}},             // glass
+        {{1, 1.0, 1400}, {2, 0.35, 700}, {3.01, 0.12, 350}, {4.2, 0.05, 160}},        // bell
+        {{1, 1.0, 520}, {2, 0.5, 260}, {3, 0.33, 170}, {4, 0.25, 120}, {5, 0.2, 90}}, // pluck
+        {{1, 1.0, 2200}, {2.0, 0.2, 1200}, {2.76, 0.18, 700}, {5.4, 0.05, 250}},      // glass
     };
     const std::vector<Partial>& parts = recipes[timbre];
     double f = mtof(midi);
@@ -531,7 +542,8 @@ void bassNote(Loop& b, double t0, double dur, int midi, double amp, double rev) 
     for (size_t i = 0; i < len; i++) {
         double t = double(i) / SR;
         ph += TWO_PI * f / SR;
-        double v = std::sin(ph) + 0.3 * std::sin(2 * ph) * std::exp(-t / 0.25) + 0.1 * std::sin(3 * ph) * std::exp(-t / 0.1);
+        double v =
+            std::sin(ph) + 0.3 * std::sin(2 * ph) * std::exp(-t / 0.25) + 0.1 * std::sin(3 * ph) * std::exp(-t / 0.1);
         double env = t < dur ? smooth(t / attack) : smooth(1.0 - (t - dur) / release);
         double a = amp * env * v;
         b.add(s0 + i, a, a, rev, 0);
@@ -736,8 +748,8 @@ std::vector<float> renderMood(const Mood& m) {
                     if (std::abs(c - target) < std::abs(best - target)) best = c;
                 best = std::min(std::max(best, 62), 84);
                 prevLead = best;
-                leadNote(b, t0 + s * stepLen, stepLen * 0.85, best, m.leadAmp * (0.6 + 0.4 * shape), 0.45 + 0.1 * rng.uni(),
-                         0.7, 0.25);
+                leadNote(b, t0 + s * stepLen, stepLen * 0.85, best, m.leadAmp * (0.6 + 0.4 * shape),
+                         0.45 + 0.1 * rng.uni(), 0.7, 0.25);
             }
         }
         // Percussion.
@@ -753,11 +765,13 @@ std::vector<float> renderMood(const Mood& m) {
                         if (e == 3) drumHit(b, te, 62, lvl * 0.6, 0.22, 0.5, 450, 0.4, 0.5, rng);
                         if (e == 6 && (br % 2)) drumHit(b, te, 48, lvl * 0.8, 0.3, 0.5, 380, 0.6, 0.5, rng);
                     } else if (m.drumPattern == 2) {
-                        if (e == 0 || e == 3 || e == 6) drumHit(b, te, 70, lvl * (e ? 0.6 : 1.0), 0.16, 0.4, 500, 0.5, 0.4, rng);
+                        if (e == 0 || e == 3 || e == 6)
+                            drumHit(b, te, 70, lvl * (e ? 0.6 : 1.0), 0.16, 0.4, 500, 0.5, 0.4, rng);
                         if (e == 2 || e == 6) drumHit(b, te, 180, lvl * 0.35, 0.05, 3.0, 2500, 0.55, 0.6, rng);
                     } else if (m.drumPattern == 3) {
                         if (e == 0) drumHit(b, te, mtof(root - 12 + 24), lvl, 0.5, 0.25, 300, 0.5, 0.6, rng);
-                        if (e == eighths - 1 && br % 2) drumHit(b, te, mtof(root - 5 + 24), lvl * 0.6, 0.35, 0.25, 300, 0.5, 0.6, rng);
+                        if (e == eighths - 1 && br % 2)
+                            drumHit(b, te, mtof(root - 5 + 24), lvl * 0.6, 0.35, 0.25, 300, 0.5, 0.6, rng);
                     }
                 }
             }
@@ -782,6 +796,7 @@ std::vector<float> renderMood(const Mood& m) {
 // pad amp/cutoff/detune/attack, arp amp/min/max/steps/octave/timbre,
 // bass amp/pattern, drum amp/pattern, lead amp/step beats, noise amp/Hz, reverb, delay
 std::vector<Mood> moods() {
+    // clang-format off
     return {
         // Logo and intro: slow, mysterious D minor with wind and glass.
         {"intro.ogg", 11, 60, 4, 3, 1,
@@ -815,23 +830,24 @@ std::vector<Mood> moods() {
           {50, 53, 58, 62, 65}, {39, 51, 55, 58, 63}, {41, 48, 53, 58, 60}, {41, 48, 53, 57, 60}},
          0.32, 3200, 6, 0.5, 0.12, 0.5, 0.9, 4, 1, 2, 0.30, 3, 0.40, 3, 0.12, 2, 0.0, 0, 0.7, 0.3},
     };
+    // clang-format on
 }
 
 struct MusicKey {
     const char* key;
     const char* file;
 };
-const MusicKey MUSIC_SET[] = {{"intro", "intro.ogg"},       {"menu", "menu.ogg"},         {"gameover", "gameover.ogg"},
-                              {"gamewon", "gamewon.ogg"},   {"world", "world.ogg"},       {"invasion", "invasion.ogg"},
+const MusicKey MUSIC_SET[] = {{"intro", "intro.ogg"},        {"menu", "menu.ogg"},   {"gameover", "gameover.ogg"},
+                              {"gamewon", "gamewon.ogg"},    {"world", "world.ogg"}, {"invasion", "invasion.ogg"},
                               {"rebellion", "rebellion.ogg"}};
 
 struct EffectFile {
     const char* file;
     bool click;
 };
-const EffectFile EFFECTS[] = {{"click2.ogg", true},      {"click19.ogg", true},     {"click_simple.ogg", true},
-                              {"click17.ogg", true},     {"click14.ogg", true},     {"endturn_2.ogg", false},
-                              {"error.wav", false},      {"stupidaction.wav", false}, {"distantbang.ogg", false}};
+const EffectFile EFFECTS[] = {{"click2.ogg", true},  {"click19.ogg", true},       {"click_simple.ogg", true},
+                              {"click17.ogg", true}, {"click14.ogg", true},       {"endturn_2.ogg", false},
+                              {"error.wav", false},  {"stupidaction.wav", false}, {"distantbang.ogg", false}};
 
 bool writeMonoOgg(const std::string& path, const std::vector<float>& x) { return writeOgg(path, x, 1, 0.5f); }
 
@@ -846,16 +862,21 @@ int generate(const std::string& dir) {
         ok = ok && good;
     };
     // Clicks: short struck tones, each with its own pitch and colour.
-    report(sdir + "/click2.ogg", writeMonoOgg(sdir + "/click2.ogg",
-        makeClick(40, 2200, {{1, 1.0, 6}, {1.5, 0.4, 4}, {0.32, 0.35, 9}}, 0.02, 0.35, 5000, 201)));
-    report(sdir + "/click19.ogg", writeMonoOgg(sdir + "/click19.ogg",
-        makeClick(60, 1568, {{1, 1.0, 13}, {1.5, 0.45, 9}, {3.0, 0.15, 5}}, 0.0, 0.15, 6000, 202)));
-    report(sdir + "/click_simple.ogg", writeMonoOgg(sdir + "/click_simple.ogg",
-        makeClick(45, 1046.5, {{1, 1.0, 9}, {2, 0.3, 6}}, 0.0, 0.2, 4000, 203)));
-    report(sdir + "/click17.ogg", writeMonoOgg(sdir + "/click17.ogg",
-        makeClick(70, 440, {{1, 1.0, 15}, {2, 0.25, 9}, {3.0, 0.08, 6}}, 0.18, 0.25, 1800, 204)));
-    report(sdir + "/click14.ogg", writeMonoOgg(sdir + "/click14.ogg",
-        makeClick(75, 1760, {{1, 1.0, 7}, {2.76, 0.4, 5}, {5.4, 0.15, 3}}, 0.0, 0.3, 7000, 205, 28)));
+    report(sdir + "/click2.ogg",
+           writeMonoOgg(sdir + "/click2.ogg",
+                        makeClick(40, 2200, {{1, 1.0, 6}, {1.5, 0.4, 4}, {0.32, 0.35, 9}}, 0.02, 0.35, 5000, 201)));
+    report(sdir + "/click19.ogg",
+           writeMonoOgg(sdir + "/click19.ogg",
+                        makeClick(60, 1568, {{1, 1.0, 13}, {1.5, 0.45, 9}, {3.0, 0.15, 5}}, 0.0, 0.15, 6000, 202)));
+    report(sdir + "/click_simple.ogg",
+           writeMonoOgg(sdir + "/click_simple.ogg",
+                        makeClick(45, 1046.5, {{1, 1.0, 9}, {2, 0.3, 6}}, 0.0, 0.2, 4000, 203)));
+    report(sdir + "/click17.ogg",
+           writeMonoOgg(sdir + "/click17.ogg",
+                        makeClick(70, 440, {{1, 1.0, 15}, {2, 0.25, 9}, {3.0, 0.08, 6}}, 0.18, 0.25, 1800, 204)));
+    report(sdir + "/click14.ogg",
+           writeMonoOgg(sdir + "/click14.ogg",
+                        makeClick(75, 1760, {{1, 1.0, 7}, {2.76, 0.4, 5}, {5.4, 0.15, 3}}, 0.0, 0.3, 7000, 205, 28)));
     report(sdir + "/endturn_2.ogg", writeOgg(sdir + "/endturn_2.ogg", makeEndTurnChime(), 2, 0.5f));
     report(sdir + "/error.wav", writeWav(sdir + "/error.wav", makeErrorBuzz()));
     report(sdir + "/stupidaction.wav", writeWav(sdir + "/stupidaction.wav", makeStupidBlip()));
@@ -937,12 +958,13 @@ int check(const std::string& dir) {
         }
         Stats s = measure(c);
         bool good = s.clipped == 0 && s.peakDb < -1.0 && s.dc < 0.002 && (!e.click || s.seconds * 1000 < 80);
-        printf("%-18s %8.1f %8.2f %9.6f %6ld  %s\n", e.file, s.seconds * 1000, s.peakDb, s.dc, s.clipped, good ? "ok" : "BAD");
+        printf("%-18s %8.1f %8.2f %9.6f %6ld  %s\n", e.file, s.seconds * 1000, s.peakDb, s.dc, s.clipped,
+               good ? "ok" : "BAD");
         failures += good ? 0 : 1;
         Mix_FreeChunk(c);
     }
-    printf("\n%-14s %7s %8s %9s %6s %9s %9s %9s  %s\n", "music", "s", "peak dB", "dc", "clip", "seam", "local", "rms step",
-           "verdict");
+    printf("\n%-14s %7s %8s %9s %6s %9s %9s %9s  %s\n", "music", "s", "peak dB", "dc", "clip", "seam", "local",
+           "rms step", "verdict");
     for (const MusicKey& k : MUSIC_SET) {
         std::string path = dir + "/music/" + k.file;
         Mix_Music* mus = Mix_LoadMUS(path.c_str());

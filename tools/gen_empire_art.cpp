@@ -29,8 +29,14 @@ float sdBook(float x, float y) {
 }
 
 float sdHouse(float x, float y) {
-    return artSdPolygon(x, y, {{1.6f, 7.6f}, {8.0f, 1.4f}, {14.4f, 7.6f}, {12.6f, 7.6f}, {12.6f, 14.8f}, {3.4f, 14.8f},
-                               {3.4f, 7.6f}}) -
+    return artSdPolygon(x, y,
+                        {{1.6f, 7.6f},
+                         {8.0f, 1.4f},
+                         {14.4f, 7.6f},
+                         {12.6f, 7.6f},
+                         {12.6f, 14.8f},
+                         {3.4f, 14.8f},
+                         {3.4f, 7.6f}}) -
            0.2f;
 }
 
@@ -42,16 +48,18 @@ float sdSmile(float x, float y) {
 }
 
 float sdCheck(float x, float y) {
-    return std::min(artSdLine(x, y, {3.6f, 8.4f}, {6.8f, 11.6f}, 2.4f), artSdLine(x, y, {6.8f, 11.6f}, {12.6f, 4.2f}, 2.4f));
+    return std::min(artSdLine(x, y, {3.6f, 8.4f}, {6.8f, 11.6f}, 2.4f),
+                    artSdLine(x, y, {6.8f, 11.6f}, {12.6f, 4.2f}, 2.4f));
 }
 
 float sdCross(float x, float y) {
-    return std::min(artSdLine(x, y, {5.0f, 5.0f}, {11.0f, 11.0f}, 2.2f), artSdLine(x, y, {11.0f, 5.0f}, {5.0f, 11.0f}, 2.2f));
+    return std::min(artSdLine(x, y, {5.0f, 5.0f}, {11.0f, 11.0f}, 2.2f),
+                    artSdLine(x, y, {11.0f, 5.0f}, {5.0f, 11.0f}, 2.2f));
 }
 
 float sdBigShip(float x, float y) {
-    std::vector<CArtVec> hull = {{8, 0.4f},      {10.6f, 3.2f},  {11.4f, 7.0f},  {15.4f, 9.4f}, {15.4f, 12.6f},
-                                 {11.2f, 12.0f}, {10.4f, 15.4f}, {5.6f, 15.4f},  {4.8f, 12.0f}, {0.6f, 12.6f},
+    std::vector<CArtVec> hull = {{8, 0.4f},      {10.6f, 3.2f},  {11.4f, 7.0f}, {15.4f, 9.4f}, {15.4f, 12.6f},
+                                 {11.2f, 12.0f}, {10.4f, 15.4f}, {5.6f, 15.4f}, {4.8f, 12.0f}, {0.6f, 12.6f},
                                  {0.6f, 9.4f},   {4.6f, 7.0f},   {5.4f, 3.2f}};
     return artSdPolygon(x, y, hull) - 0.2f;
 }
@@ -81,8 +89,9 @@ void effectIcons(CGenOutput& out) {
         // 4: ship components: a gear.
         {4,
          [](CArtPen& p) {
-             body(p, [](float x, float y) { return sdGear(x, y, 8, 8, 6.8f, 8); },
-                  artVGrad(artRgb(200, 214, 230), artRgb(90, 104, 126), 1, 15));
+             body(
+                 p, [](float x, float y) { return sdGear(x, y, 8, 8, 6.8f, 8); },
+                 artVGrad(artRgb(200, 214, 230), artRgb(90, 104, 126), 1, 15));
          }},
         // 5: ground forces: a helmet.
         {5, [](CArtPen& p) { body(p, sdHelmet, artVGrad(artRgb(170, 190, 140), artRgb(70, 86, 56), 3, 14)); }},
@@ -97,8 +106,9 @@ void effectIcons(CGenOutput& out) {
         // 9: officials: a figure.
         {9,
          [](CArtPen& p) {
-             body(p, [](float x, float y) { return sdPerson(x, y, 8, 1.4f, 1.05f); },
-                  artVGrad(artRgb(190, 226, 255), artRgb(40, 110, 170), 1, 15));
+             body(
+                 p, [](float x, float y) { return sdPerson(x, y, 8, 1.4f, 1.05f); },
+                 artVGrad(artRgb(190, 226, 255), artRgb(40, 110, 170), 1, 15));
          }},
         // 10: industry and cities: a factory.
         {10, [](CArtPen& p) { body(p, sdFactory, artVGrad(artRgb(236, 200, 150), artRgb(140, 90, 50), 1, 15)); }},
@@ -145,7 +155,8 @@ CArtImage researchBar(int w, int h) {
                    return artRgb((int)(v * 255), (int)(v * 255), (int)(v * 255), 0.96f);
                });
     // Level box and a thin highlight under the rim.
-    p.fill([=](float x, float y) { return artSdBox(x, y, 14.5f, hh, 11.0f, hh - 4.0f, 3.0f); }, artRgb(150, 150, 150, 0.95f));
+    p.fill([=](float x, float y) { return artSdBox(x, y, 14.5f, hh, 11.0f, hh - 4.0f, 3.0f); },
+           artRgb(150, 150, 150, 0.95f));
     p.fill([=](float x, float y) { return artSdBox(x, y, hw, 4.2f, hw - 8.0f, 0.6f); }, artRgb(255, 255, 255, 0.45f));
     return p.done();
 }
@@ -154,7 +165,9 @@ CArtImage queueBadge(int s) {
     CArtPen p;
     p.begin(s, s, 4);
     const float c = s * 0.5f;
-    auto hex = [=](float x, float y) { return artSdPolygon(x, y, artRegularPolygon(c, c, c - 1.5f, 6, 0.5236f)) - 0.8f; };
+    auto hex = [=](float x, float y) {
+        return artSdPolygon(x, y, artRegularPolygon(c, c, c - 1.5f, 6, 0.5236f)) - 0.8f;
+    };
     p.shadow(hex, 1.0f, 0.6f, 1.0f, 0.6f);
     p.fill(hex, artRgb(20, 24, 34), 1.0f);
     p.bevel(hex, artVGrad(artRgb(255, 255, 255), artRgb(150, 150, 150), 0, (float)s), 2.0f, 0.5f);
@@ -175,16 +188,21 @@ int main(int argc, char** argv) {
     effectIcons(out);
     out.png(researchBar(470, 42), "images/interface/research-bar.png", true);
     out.png(queueBadge(32), "images/interface/research-queue.png", true);
-    out.png(icon([](CArtPen& p) {
-                p.glow([](float x, float y) { return artSdCircle(x, y, 6, 6, 3.0f); }, CYAN, 1.0f, 0.6f, 0.6f);
-                body(p, [](float x, float y) { return artSdCircle(x, y, 6, 6, 3.2f); },
-                     artVGrad(artRgb(200, 250, 255), CYAN, 2, 10));
-            }, 12),
+    out.png(icon(
+                [](CArtPen& p) {
+                    p.glow([](float x, float y) { return artSdCircle(x, y, 6, 6, 3.0f); }, CYAN, 1.0f, 0.6f, 0.6f);
+                    body(
+                        p, [](float x, float y) { return artSdCircle(x, y, 6, 6, 3.2f); },
+                        artVGrad(artRgb(200, 250, 255), CYAN, 2, 10));
+                },
+                12),
             "images/interface/dot.png", true);
     out.png(icon([](CArtPen& p) { body(p, sdBook, artVGrad(artRgb(190, 226, 255), artRgb(40, 100, 170), 3, 15)); }),
             "images/education.png", true);
     out.png(icon([](CArtPen& p) {
-                body(p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); }, artVGrad(GOLD_TOP, GOLD_BOTTOM, 1, 15));
+                body(
+                    p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); },
+                    artVGrad(GOLD_TOP, GOLD_BOTTOM, 1, 15));
                 p.fill(sdCheck, artRgb(40, 120, 30));
             }),
             "images/interface/achievementyes.png", true);
@@ -196,27 +214,34 @@ int main(int argc, char** argv) {
             "images/interface/achievementno.png", true);
     // Treaty marks of the Intelligence page: in force, not in force.
     out.png(icon([](CArtPen& p) {
-                body(p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); },
-                     artVGrad(artRgb(150, 236, 140), artRgb(30, 130, 50), 1, 15));
+                body(
+                    p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); },
+                    artVGrad(artRgb(150, 236, 140), artRgb(30, 130, 50), 1, 15));
                 p.fill(sdCheck, artRgb(250, 255, 240));
             }),
             "images/interface/diplomacyyes.png", true);
     out.png(icon([](CArtPen& p) {
-                body(p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); },
-                     artVGrad(artRgb(120, 128, 142), artRgb(56, 62, 76), 1, 15));
+                body(
+                    p, [](float x, float y) { return artSdCircle(x, y, 8, 8, 6.8f); },
+                    artVGrad(artRgb(120, 128, 142), artRgb(56, 62, 76), 1, 15));
                 p.fill(sdCross, artRgb(220, 90, 80));
             }),
             "images/interface/diplomacyno.png", true);
-    out.png(icon([](CArtPen& p) {
-                auto crown = [](float x, float y) { return sdCrown(x * 16 / 24, y * 16 / 24) * 24 / 16; };
-                p.glow(crown, artRgb(255, 220, 120), 1.4f, 0.6f, 0.6f);
-                body(p, crown, artVGrad(GOLD_TOP, GOLD_BOTTOM, 3, 21));
-            }, 24),
+    out.png(icon(
+                [](CArtPen& p) {
+                    auto crown = [](float x, float y) { return sdCrown(x * 16 / 24, y * 16 / 24) * 24 / 16; };
+                    p.glow(crown, artRgb(255, 220, 120), 1.4f, 0.6f, 0.6f);
+                    body(p, crown, artVGrad(GOLD_TOP, GOLD_BOTTOM, 3, 21));
+                },
+                24),
             "images/interface/victoryconditions.png", true);
-    out.png(icon([](CArtPen& p) {
-                body(p, [](float x, float y) { return sdSkull(x * 16 / 24, y * 16 / 24) * 24 / 16; },
-                     artVGrad(artRgb(240, 230, 220), artRgb(150, 130, 120), 2, 22));
-            }, 24),
+    out.png(icon(
+                [](CArtPen& p) {
+                    body(
+                        p, [](float x, float y) { return sdSkull(x * 16 / 24, y * 16 / 24) * 24 / 16; },
+                        artVGrad(artRgb(240, 230, 220), artRgb(150, 130, 120), 2, 22));
+                },
+                24),
             "images/interface/failureconditions.png", true);
     IMG_Quit();
     SDL_Quit();

@@ -14,15 +14,14 @@ namespace {
 
 const int SS = 4; // supersampling factor
 
-CArtImage tonnageIcon(int n)
-{
+CArtImage tonnageIcon(int n) {
     const int N = n * SS;
     CArtImage img;
     img.create(N, N);
     const float s = (float)N;
     // Body: a trapezoid weight; handle: a ring above it.
-    const std::vector<CArtVec> body = {{0.22f * s, 0.40f * s}, {0.78f * s, 0.40f * s},
-                                       {0.92f * s, 0.92f * s}, {0.08f * s, 0.92f * s}};
+    const std::vector<CArtVec> body = {
+        {0.22f * s, 0.40f * s}, {0.78f * s, 0.40f * s}, {0.92f * s, 0.92f * s}, {0.08f * s, 0.92f * s}};
     CArtSdf bodySd = [&](float x, float y) { return artSdPolygon(x, y, body); };
     CArtSdf ringSd = [&](float x, float y) {
         return std::fabs(artSdCircle(x, y, 0.5f * s, 0.30f * s, 0.15f * s)) - 0.045f * s;
@@ -32,9 +31,9 @@ CArtImage tonnageIcon(int n)
     artStrokeShape(img, ringSd, outline, stroke);
     artFillShape(img, ringSd, artRgb(150, 162, 180), SS);
     artStrokeShape(img, bodySd, outline, stroke);
-    artFillBeveled(img, bodySd, [&](float, float y) {
-        return artMix(artRgb(196, 206, 222), artRgb(96, 110, 134), y / s);
-    }, 0.08f * s, 0.5f);
+    artFillBeveled(
+        img, bodySd, [&](float, float y) { return artMix(artRgb(196, 206, 222), artRgb(96, 110, 134), y / s); },
+        0.08f * s, 0.5f);
     // The empire's gold band across the body.
     CArtSdf band = [&](float x, float y) {
         return std::max(artSdPolygon(x, y, body), std::fabs(y - 0.66f * s) - 0.05f * s);
@@ -45,23 +44,22 @@ CArtImage tonnageIcon(int n)
 
 // A thin bevelled plate the office title is printed on, its right end squared
 // against the portrait frame and its left end cut at an angle.
-CArtImage officeBar(CArtColor top, CArtColor bottom)
-{
+CArtImage officeBar(CArtColor top, CArtColor bottom) {
     const int W = 98 * SS, H = 12 * SS;
     CArtImage img;
     img.create(W, H);
     const float w = (float)W, h = (float)H;
     const std::vector<CArtVec> plate = {{0.10f * w, 0.5f}, {w - 0.5f, 0.5f}, {w - 0.5f, h - 0.5f}, {0.5f, h - 0.5f}};
     CArtSdf sd = [&](float x, float y) { return artSdPolygon(x, y, plate); };
-    artFillBeveled(img, sd, [&](float, float y) { return artMix(top, bottom, y / h); }, 1.5f * SS, 0.45f);
+    artFillBeveled(
+        img, sd, [&](float, float y) { return artMix(top, bottom, y / h); }, 1.5f * SS, 0.45f);
     artStrokeShape(img, sd, artRgb(10, 12, 18), 1.0f * SS, -0.5f * SS);
     return artDownscale(img, SS);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string root = argc > 1 ? argv[1] : ".";
     std::string img = root + "/data/images";
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {

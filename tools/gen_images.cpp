@@ -24,7 +24,7 @@
 
 #include <fstream>
 
-static const char *TITLE_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+static const char* TITLE_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 
 static const CArtColor CYAN = artRgb(15, 188, 220);
 
@@ -35,22 +35,24 @@ static const CArtColor CYAN = artRgb(15, 188, 220);
 static std::vector<CArtVec> arrowPolygon(float scale, float ox, float oy) {
     static const CArtVec base[] = {{0, 0}, {0, 18}, {4.5f, 14}, {7.6f, 21.5f}, {10.4f, 20.3f}, {7.3f, 13}, {13, 13}};
     std::vector<CArtVec> p;
-    for (const CArtVec &v : base) p.push_back({ox + v.x * scale, oy + v.y * scale});
+    for (const CArtVec& v : base) p.push_back({ox + v.x * scale, oy + v.y * scale});
     return p;
 }
 
-static void drawCursorShape(CArtImage &img, const CArtSdf &sd, const std::function<CArtColor(float, float)> &fill,
+static void drawCursorShape(CArtImage& img, const CArtSdf& sd, const std::function<CArtColor(float, float)>& fill,
                             float outline) {
     CArtImage sh;
     sh.create(img.w, img.h);
-    artFillShape(sh, [&](float x, float y) { return sd(x, y) - outline; }, CArtColor{0, 0, 0, 0.45f});
+    artFillShape(
+        sh, [&](float x, float y) { return sd(x, y) - outline; }, CArtColor{0, 0, 0, 0.45f});
     sh = artBlur(sh, 1.6f);
     artComposite(img, sh, 1, 2);
-    artFillShape(img, [&](float x, float y) { return sd(x, y) - outline; }, artRgb(6, 10, 20));
+    artFillShape(
+        img, [&](float x, float y) { return sd(x, y) - outline; }, artRgb(6, 10, 20));
     artFillBeveled(img, sd, fill, 2.0f, 0.45f);
 }
 
-static void drawArrow(CArtImage &img, float scale) {
+static void drawArrow(CArtImage& img, float scale) {
     auto poly = arrowPolygon(scale, 1.2f, 1.2f);
     float h = 22 * scale;
     drawCursorShape(
@@ -58,7 +60,7 @@ static void drawArrow(CArtImage &img, float scale) {
         [&](float, float y) { return artMix(artRgb(255, 255, 255), artRgb(196, 212, 234), artClamp01(y / h)); }, 1.4f);
 }
 
-static void genCursors(CGenOutput &out) {
+static void genCursors(CGenOutput& out) {
     CArtImage img;
     img.create(32, 32);
     drawArrow(img, 1.25f);
@@ -72,12 +74,11 @@ static void genCursors(CGenOutput &out) {
         auto sd = [&](float x, float y) {
             float d = std::min(artSdBox(x, y, cx, cy, 6.0f, 0.9f), artSdBox(x, y, cx, cy, 0.9f, 6.0f));
             const float tip = 9.3f, base = 5.6f, half = 3.0f;
-            std::vector<CArtVec> heads[4] = {
-                {{cx, cy - tip}, {cx + half, cy - base}, {cx - half, cy - base}},
-                {{cx, cy + tip}, {cx - half, cy + base}, {cx + half, cy + base}},
-                {{cx - tip, cy}, {cx - base, cy - half}, {cx - base, cy + half}},
-                {{cx + tip, cy}, {cx + base, cy + half}, {cx + base, cy - half}}};
-            for (auto &hd : heads) d = std::min(d, artSdPolygon(x, y, hd));
+            std::vector<CArtVec> heads[4] = {{{cx, cy - tip}, {cx + half, cy - base}, {cx - half, cy - base}},
+                                             {{cx, cy + tip}, {cx - half, cy + base}, {cx + half, cy + base}},
+                                             {{cx - tip, cy}, {cx - base, cy - half}, {cx - base, cy + half}},
+                                             {{cx + tip, cy}, {cx + base, cy + half}, {cx + base, cy - half}}};
+            for (auto& hd : heads) d = std::min(d, artSdPolygon(x, y, hd));
             return d;
         };
         drawCursorShape(
@@ -102,9 +103,11 @@ static void genCursors(CGenOutput &out) {
             return std::min(ring, slash);
         };
         // A pale disc behind the sign keeps it readable over any background.
-        artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx, cy, r); }, artRgb(255, 255, 255, 0.55f));
+        artFillShape(
+            img, [&](float x, float y) { return artSdCircle(x, y, cx, cy, r); }, artRgb(255, 255, 255, 0.55f));
         drawCursorShape(
-            img, sd, [&](float, float y) { return artMix(artRgb(255, 96, 76), artRgb(206, 22, 22), (y - cy + r) / (2 * r)); },
+            img, sd,
+            [&](float, float y) { return artMix(artRgb(255, 96, 76), artRgb(206, 22, 22), (y - cy + r) / (2 * r)); },
             0.95f);
     }
     out.png(img, "images/system/mouse-no.png", true);
@@ -113,7 +116,7 @@ static void genCursors(CGenOutput &out) {
 // ---------------------------------------------------------------------------
 // Window icon and crests
 
-static void genCrests(CGenOutput &out) {
+static void genCrests(CGenOutput& out) {
     CArtCrestStyle big;
     out.png(artCrest(1024, big), "images/crest/empire1024.png", true);
 
@@ -135,41 +138,48 @@ static void genCrests(CGenOutput &out) {
 // Painted at 4x and reduced; edge pixels are always the dark outline so the
 // hard colour key never leaves a pink fringe.
 
-static CArtImage statusIcon(const CArtSdf &shape, const std::function<CArtColor(float, float)> &fill,
-                            const CArtColor &outline, const CArtSdf &mark, const CArtColor &markColor) {
+static CArtImage statusIcon(const CArtSdf& shape, const std::function<CArtColor(float, float)>& fill,
+                            const CArtColor& outline, const CArtSdf& mark, const CArtColor& markColor) {
     const int S = 4;
     CArtImage big;
     big.create(16 * S, 16 * S);
     auto sd = [&](float x, float y) { return shape(x / S, y / S) * S; };
     auto sm = [&](float x, float y) { return mark(x / S, y / S) * S; };
-    artFillShape(big, [&](float x, float y) { return sd(x, y) - 1.1f * S; }, outline);
-    artFillBeveled(big, sd, [&](float x, float y) { return fill(x / S, y / S); }, 1.5f * S, 0.5f);
-    artFillShape(big, [&](float x, float y) { return sm(x, y) - 0.55f * S; }, artScale(outline, 0.7f));
+    artFillShape(
+        big, [&](float x, float y) { return sd(x, y) - 1.1f * S; }, outline);
+    artFillBeveled(
+        big, sd, [&](float x, float y) { return fill(x / S, y / S); }, 1.5f * S, 0.5f);
+    artFillShape(
+        big, [&](float x, float y) { return sm(x, y) - 0.55f * S; }, artScale(outline, 0.7f));
     artFillShape(big, sm, markColor);
     return artDownscale(big, S);
 }
 
-static void genStatusIcons(CGenOutput &out) {
+static void genStatusIcons(CGenOutput& out) {
     // Warning: yellow triangle with a dark exclamation mark.
     std::vector<CArtVec> tri = {{8, 2.6f}, {13.9f, 13.0f}, {2.1f, 13.0f}};
-    out.bmp(statusIcon([&](float x, float y) { return artSdPolygon(x, y, tri) - 0.8f; },
-                       [](float, float y) { return artMix(artRgb(255, 236, 110), artRgb(236, 170, 10), (y - 2) / 12); },
-                       artRgb(58, 36, 0),
-                       [](float x, float y) {
-                           return std::min(artSdSegment(x, y, {8, 6.2f}, {8, 9.3f}) - 0.95f, artSdCircle(x, y, 8, 11.7f, 1.0f));
-                       },
-                       artRgb(30, 20, 0)),
-            "images/system/warning.bmp");
+    out.bmp(
+        statusIcon(
+            [&](float x, float y) { return artSdPolygon(x, y, tri) - 0.8f; },
+            [](float, float y) { return artMix(artRgb(255, 236, 110), artRgb(236, 170, 10), (y - 2) / 12); },
+            artRgb(58, 36, 0),
+            [](float x, float y) {
+                return std::min(artSdSegment(x, y, {8, 6.2f}, {8, 9.3f}) - 0.95f, artSdCircle(x, y, 8, 11.7f, 1.0f));
+            },
+            artRgb(30, 20, 0)),
+        "images/system/warning.bmp");
 
     // Error: red disc with a white exclamation mark.
-    out.bmp(statusIcon([](float x, float y) { return artSdCircle(x, y, 8, 7.6f, 6.3f); },
-                       [](float, float y) { return artMix(artRgb(255, 92, 80), artRgb(190, 16, 16), (y - 1) / 13); },
-                       artRgb(60, 0, 0),
-                       [](float x, float y) {
-                           return std::min(artSdSegment(x, y, {8, 4.2f}, {8, 8.2f}) - 1.0f, artSdCircle(x, y, 8, 10.9f, 1.05f));
-                       },
-                       artRgb(255, 255, 255)),
-            "images/system/error.bmp");
+    out.bmp(
+        statusIcon(
+            [](float x, float y) { return artSdCircle(x, y, 8, 7.6f, 6.3f); },
+            [](float, float y) { return artMix(artRgb(255, 92, 80), artRgb(190, 16, 16), (y - 1) / 13); },
+            artRgb(60, 0, 0),
+            [](float x, float y) {
+                return std::min(artSdSegment(x, y, {8, 4.2f}, {8, 8.2f}) - 1.0f, artSdCircle(x, y, 8, 10.9f, 1.05f));
+            },
+            artRgb(255, 255, 255)),
+        "images/system/error.bmp");
 
     // Fatal error: dark red octagon with a white cross.
     std::vector<CArtVec> oct;
@@ -192,12 +202,13 @@ static void genStatusIcons(CGenOutput &out) {
 // ---------------------------------------------------------------------------
 // Check box: 24x24, background well and a tick drawn over it at the same place.
 
-static void genCheckbox(CGenOutput &out) {
+static void genCheckbox(CGenOutput& out) {
     const float cx = 11.0f, cy = 12.0f;
     CArtImage bg;
     bg.create(24, 24);
     // Raised grey-blue frame like the interface panels, with a sunken dark well.
-    artFillShape(bg, [&](float x, float y) { return artSdBox(x, y, cx, cy, 9.6f, 9.6f, 2.4f); }, artRgb(8, 10, 18));
+    artFillShape(
+        bg, [&](float x, float y) { return artSdBox(x, y, cx, cy, 9.6f, 9.6f, 2.4f); }, artRgb(8, 10, 18));
     artFillBeveled(
         bg, [&](float x, float y) { return artSdBox(x, y, cx, cy, 8.8f, 8.8f, 2.0f); },
         [](float, float y) { return artMix(artRgb(128, 146, 174), artRgb(78, 92, 118), y / 24); }, 1.6f, 0.7f);
@@ -212,12 +223,15 @@ static void genCheckbox(CGenOutput &out) {
     auto sd = [&](float x, float y) { return std::min(artSdSegment(x, y, a, b), artSdSegment(x, y, b, c)) - 1.55f; };
     CArtImage glow;
     glow.create(24, 24);
-    artFillShape(glow, [&](float x, float y) { return sd(x, y) - 1.0f; }, artWithAlpha(CYAN, 0.8f));
+    artFillShape(
+        glow, [&](float x, float y) { return sd(x, y) - 1.0f; }, artWithAlpha(CYAN, 0.8f));
     glow = artBlur(glow, 2.0f);
     artComposite(tick, glow, 0, 0);
-    artFillShape(tick, [&](float x, float y) { return sd(x, y) - 1.1f; }, artRgb(4, 16, 28));
+    artFillShape(
+        tick, [&](float x, float y) { return sd(x, y) - 1.1f; }, artRgb(4, 16, 28));
     artFillBeveled(
-        tick, sd, [&](float, float y) { return artMix(artRgb(236, 255, 255), CYAN, artClamp01((y - 4) / 13)); }, 1.2f, 0.4f);
+        tick, sd, [&](float, float y) { return artMix(artRgb(236, 255, 255), CYAN, artClamp01((y - 4) / 13)); }, 1.2f,
+        0.4f);
     out.png(tick, "images/interface/checkbox-tick.png", true);
 }
 
@@ -234,23 +248,23 @@ struct CGlyphMask {
 };
 
 // Renders `text` letter by letter with extra tracking into a coverage mask.
-static bool renderTrackedText(const char *text, int pt, float tracking, CGlyphMask &mask, int &baseline) {
-    TTF_Font *font = TTF_OpenFont(TITLE_FONT, pt);
+static bool renderTrackedText(const char* text, int pt, float tracking, CGlyphMask& mask, int& baseline) {
+    TTF_Font* font = TTF_OpenFont(TITLE_FONT, pt);
     if (!font) {
         fprintf(stderr, "[gen_images] font %s: %s\n", TITLE_FONT, TTF_GetError());
         return false;
     }
     int ascent = TTF_FontAscent(font), height = TTF_FontHeight(font);
     int pen = 0;
-    std::vector<std::pair<int, SDL_Surface *>> glyphs;
-    for (const char *p = text; *p; ++p) {
+    std::vector<std::pair<int, SDL_Surface*>> glyphs;
+    for (const char* p = text; *p; ++p) {
         int minx, maxx, miny, maxy, adv;
         TTF_GlyphMetrics(font, (Uint16)(unsigned char)*p, &minx, &maxx, &miny, &maxy, &adv);
         char one[2] = {*p, 0};
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface *s = TTF_RenderUTF8_Blended(font, one, white);
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, one, white);
         if (s) {
-            SDL_Surface *c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);
             glyphs.push_back({pen, c});
         }
@@ -259,15 +273,15 @@ static bool renderTrackedText(const char *text, int pt, float tracking, CGlyphMa
     mask.w = pen + 4;
     mask.h = height;
     mask.a.assign((size_t)mask.w * mask.h, 0.0f);
-    for (auto &g : glyphs) {
-        SDL_Surface *s = g.second;
+    for (auto& g : glyphs) {
+        SDL_Surface* s = g.second;
         if (!s) continue;
         for (int y = 0; y < s->h && y < mask.h; ++y)
             for (int x = 0; x < s->w; ++x) {
                 int tx = g.first + x;
                 if (tx < 0 || tx >= mask.w) continue;
-                float v = ((uint8_t *)s->pixels)[(size_t)y * s->pitch + x * 4 + 3] / 255.0f;
-                float &d = mask.a[(size_t)y * mask.w + tx];
+                float v = ((uint8_t*)s->pixels)[(size_t)y * s->pitch + x * 4 + 3] / 255.0f;
+                float& d = mask.a[(size_t)y * mask.w + tx];
                 d = std::max(d, v);
             }
         SDL_FreeSurface(s);
@@ -278,14 +292,16 @@ static bool renderTrackedText(const char *text, int pt, float tracking, CGlyphMa
 }
 
 // Horizontal gold rule with tapered ends and diamonds, on a transparent canvas.
-static void drawGoldRule(CArtImage &img, float x0, float x1, float y, float thick) {
+static void drawGoldRule(CArtImage& img, float x0, float x1, float y, float thick) {
     float mid = (x0 + x1) * 0.5f, half = (x1 - x0) * 0.5f;
     auto line = [&](float x, float yy) {
         float t = std::fabs(x - mid) / half;
         float th = thick * (1 - t * t) + 0.4f;
         return std::max(std::fabs(yy - y) - th * 0.5f, std::fabs(x - mid) - half);
     };
-    auto diamond = [&](float x, float yy, float cx, float r) { return (std::fabs(x - cx) + std::fabs(yy - y) * 1.6f - r) * 0.7f; };
+    auto diamond = [&](float x, float yy, float cx, float r) {
+        return (std::fabs(x - cx) + std::fabs(yy - y) * 1.6f - r) * 0.7f;
+    };
     float rd = thick * 4.5f;
     auto sd = [&](float x, float yy) {
         float d = line(x, yy);
@@ -294,11 +310,13 @@ static void drawGoldRule(CArtImage &img, float x0, float x1, float y, float thic
         d = std::min(d, diamond(x, yy, mid + rd * 2.4f, rd * 0.45f));
         return d;
     };
-    artFillShape(img, [&](float x, float yy) { return sd(x, yy) - 1.2f; }, artRgb(30, 18, 2, 0.85f));
-    artFillBeveled(img, sd, [&](float, float yy) { return artGold(0.5f + (yy - y) / (rd * 1.2f)); }, 2.0f, 0.7f);
+    artFillShape(
+        img, [&](float x, float yy) { return sd(x, yy) - 1.2f; }, artRgb(30, 18, 2, 0.85f));
+    artFillBeveled(
+        img, sd, [&](float, float yy) { return artGold(0.5f + (yy - y) / (rd * 1.2f)); }, 2.0f, 0.7f);
 }
 
-static bool genTitle(CGenOutput &out) {
+static bool genTitle(CGenOutput& out) {
     const int W = 1800, H = 380;
     CGlyphMask mask;
     int baseline = 0;
@@ -338,9 +356,12 @@ static bool genTitle(CGenOutput &out) {
             img.blend(x, y, artRgb(2, 12, 24), artSmoothstep(0.04f, 0.32f, outline[i]));
         }
     // Chrome-like fill: white at the top, the title cyan below a bright horizon line.
-    std::vector<CArtRampStop> ramp = {{0.00f, artRgb(255, 255, 255)}, {0.40f, artRgb(200, 244, 252)},
-                                      {0.47f, artRgb(246, 255, 255)}, {0.52f, artRgb(70, 206, 232)},
-                                      {0.80f, CYAN},                  {1.00f, artRgb(6, 110, 150)}};
+    std::vector<CArtRampStop> ramp = {{0.00f, artRgb(255, 255, 255)},
+                                      {0.40f, artRgb(200, 244, 252)},
+                                      {0.47f, artRgb(246, 255, 255)},
+                                      {0.52f, artRgb(70, 206, 232)},
+                                      {0.80f, CYAN},
+                                      {1.00f, artRgb(6, 110, 150)}};
     for (int y = 1; y < H - 1; ++y)
         for (int x = 1; x < W - 1; ++x) {
             size_t i = (size_t)y * W + x;
@@ -365,7 +386,7 @@ static bool genTitle(CGenOutput &out) {
 // Author flourish (390x64, drawn tinted gold with a dark outline by the game)
 // and the maker's mark (drawn at its own size in the logo screen's corner).
 
-static void genAuthor(CGenOutput &out) {
+static void genAuthor(CGenOutput& out) {
     CArtImage img;
     img.create(390, 64);
     const float y0 = 32, sx = 300;
@@ -384,14 +405,16 @@ static void genAuthor(CGenOutput &out) {
             d = std::min(d, (std::fabs(x - sx - dx) + std::fabs(y - y0) * 1.8f - (dx < -150 ? 4.0f : 5.5f)) * 0.6f);
         return d;
     };
-    artFillShape(img, [&](float x, float y) { return sd(x, y) - 0.8f; }, artRgb(150, 150, 150, 0.6f));
+    artFillShape(
+        img, [&](float x, float y) { return sd(x, y) - 0.8f; }, artRgb(150, 150, 150, 0.6f));
     artFillBeveled(
-        img, sd, [](float x, float) { return artWithAlpha(artRgb(255, 255, 255), 0.3f + 0.7f * artSmoothstep(0, 160, x)); },
+        img, sd,
+        [](float x, float) { return artWithAlpha(artRgb(255, 255, 255), 0.3f + 0.7f * artSmoothstep(0, 160, x)); },
         2.0f, 0.3f);
     out.png(img, "images/background/author.png", true);
 }
 
-static void genMakerLogo(CGenOutput &out) {
+static void genMakerLogo(CGenOutput& out) {
     const int S = 256;
     CArtImage img;
     img.create(S, S);
@@ -414,29 +437,40 @@ static void genMakerLogo(CGenOutput &out) {
         if ((v > 0) != front) return 1e9f;
         return d;
     };
-    auto ringColor = [&](float x, float) { return artMix(artRgb(255, 240, 190), artRgb(220, 168, 60), artClamp01((x - 20) / 216)); };
+    auto ringColor = [&](float x, float) {
+        return artMix(artRgb(255, 240, 190), artRgb(220, 168, 60), artClamp01((x - 20) / 216));
+    };
     // Thin silver frame around the whole mark.
-    artFillShape(img, [&](float x, float y) { return std::fabs(artSdCircle(x, y, cx, cy, 122)) - 1.2f; },
-                 artRgb(180, 200, 220, 0.55f));
-    artFillShape(img, [&](float x, float y) { return ring(x, y, false) - 1.3f; }, artRgb(10, 12, 24));
-    artFillBeveled(img, [&](float x, float y) { return ring(x, y, false); }, ringColor, 1.2f, 0.4f);
+    artFillShape(
+        img, [&](float x, float y) { return std::fabs(artSdCircle(x, y, cx, cy, 122)) - 1.2f; },
+        artRgb(180, 200, 220, 0.55f));
+    artFillShape(
+        img, [&](float x, float y) { return ring(x, y, false) - 1.3f; }, artRgb(10, 12, 24));
+    artFillBeveled(
+        img, [&](float x, float y) { return ring(x, y, false); }, ringColor, 1.2f, 0.4f);
 
     CArtPlanetStyle orb;
-    orb.surface = {{0.0f, artRgb(40, 70, 110)}, {0.45f, artRgb(120, 160, 200)}, {0.6f, artRgb(190, 215, 235)},
+    orb.surface = {{0.0f, artRgb(40, 70, 110)},
+                   {0.45f, artRgb(120, 160, 200)},
+                   {0.6f, artRgb(190, 215, 235)},
                    {1.0f, artRgb(240, 248, 255)}};
     orb.noiseScale = 2.2f;
     orb.atmosphere = CYAN;
     orb.atmosphereWidth = 0.05f;
     orb.ambient = 0.12f;
-    artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx, cy, r + 2.2f); }, artRgb(6, 10, 20));
+    artFillShape(
+        img, [&](float x, float y) { return artSdCircle(x, y, cx, cy, r + 2.2f); }, artRgb(6, 10, 20));
     artPlanet(img, cx, cy, r, 4242u, orb);
 
     // Front half of the ring, with a gap where it passes in front of the orb edge.
-    artFillShape(img, [&](float x, float y) { return ring(x, y, true) - 1.3f; }, artRgb(10, 12, 24));
-    artFillBeveled(img, [&](float x, float y) { return ring(x, y, true); }, ringColor, 1.2f, 0.4f);
+    artFillShape(
+        img, [&](float x, float y) { return ring(x, y, true) - 1.3f; }, artRgb(10, 12, 24));
+    artFillBeveled(
+        img, [&](float x, float y) { return ring(x, y, true); }, ringColor, 1.2f, 0.4f);
     // A small moon riding the ring.
     float mx = cx + R * ca * 0.93f, my = cy + R * sa * 0.93f + 10;
-    artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, mx, my, 9.5f); }, artRgb(8, 10, 20));
+    artFillShape(
+        img, [&](float x, float y) { return artSdCircle(x, y, mx, my, 9.5f); }, artRgb(8, 10, 20));
     artFillBeveled(
         img, [&](float x, float y) { return artSdCircle(x, y, mx, my, 8.0f); },
         [](float, float) { return artRgb(230, 250, 255); }, 4.0f, 0.8f);
@@ -454,7 +488,7 @@ static CArtImage spaceBase(CArtColor top, CArtColor bottom) {
     return img;
 }
 
-static void genMenuBackground(CGenOutput &out) {
+static void genMenuBackground(CGenOutput& out) {
     CArtImage img = spaceBase(artRgb(1, 2, 8), artRgb(3, 7, 20));
     CArtNebulaStyle blue;
     blue.scale = 560;
@@ -479,8 +513,8 @@ static void genMenuBackground(CGenOutput &out) {
     artStarField(img, 4401u, stars);
 
     CArtPlanetStyle ocean;
-    ocean.surface = {{0.0f, artRgb(6, 22, 64)},     {0.42f, artRgb(14, 52, 118)},  {0.5f, artRgb(30, 96, 150)},
-                     {0.51f, artRgb(180, 170, 124)}, {0.54f, artRgb(56, 104, 48)},  {0.64f, artRgb(84, 116, 58)},
+    ocean.surface = {{0.0f, artRgb(6, 22, 64)},      {0.42f, artRgb(14, 52, 118)},   {0.5f, artRgb(30, 96, 150)},
+                     {0.51f, artRgb(180, 170, 124)}, {0.54f, artRgb(56, 104, 48)},   {0.64f, artRgb(84, 116, 58)},
                      {0.74f, artRgb(128, 108, 78)},  {0.85f, artRgb(170, 160, 150)}, {1.0f, artRgb(240, 240, 245)}};
     ocean.atmosphere = artRgb(80, 170, 255);
     ocean.atmosphereWidth = 0.05f;
@@ -507,7 +541,7 @@ static void genMenuBackground(CGenOutput &out) {
     out.png(img, "images/background/menu.png", false);
 }
 
-static void genGameOverBackground(CGenOutput &out) {
+static void genGameOverBackground(CGenOutput& out) {
     CArtImage img = spaceBase(artRgb(2, 1, 2), artRgb(6, 2, 3));
     CArtNebulaStyle ember;
     ember.scale = 600;
@@ -527,12 +561,15 @@ static void genGameOverBackground(CGenOutput &out) {
     artStarField(img, 6603u, stars);
 
     CArtPlanetStyle dead;
-    dead.surface = {{0.0f, artRgb(20, 12, 10)}, {0.4f, artRgb(60, 40, 32)}, {0.55f, artRgb(90, 60, 44)},
-                    {0.7f, artRgb(70, 30, 20)}, {1.0f, artRgb(160, 70, 30)}};
+    dead.surface = {{0.0f, artRgb(20, 12, 10)},
+                    {0.4f, artRgb(60, 40, 32)},
+                    {0.55f, artRgb(90, 60, 44)},
+                    {0.7f, artRgb(70, 30, 20)},
+                    {1.0f, artRgb(160, 70, 30)}};
     dead.noiseScale = 4;
     dead.atmosphere = artRgb(200, 60, 20);
     dead.atmosphereWidth = 0.035f;
-    dead.lava = 1.1f;  // the burning crust of a fallen capital
+    dead.lava = 1.1f; // the burning crust of a fallen capital
     dead.lightX = 0.9f;
     dead.lightY = -0.35f;
     dead.lightZ = -0.1f;
@@ -542,14 +579,15 @@ static void genGameOverBackground(CGenOutput &out) {
     // Keep the top-left, where the results are printed, darkest.
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) {
-            float k = 1 - 0.5f * (1 - artSmoothstep(0.0f, 0.55f, x / 1920.0f)) * (1 - artSmoothstep(0.0f, 0.7f, y / 1080.0f));
+            float k =
+                1 - 0.5f * (1 - artSmoothstep(0.0f, 0.55f, x / 1920.0f)) * (1 - artSmoothstep(0.0f, 0.7f, y / 1080.0f));
             img.at(x, y) = artScale(img.at(x, y), k);
         }
     artToneMap(img, 1.2f);
     out.png(img, "images/background/gameover.png", false);
 }
 
-static void genVictoryBackground(CGenOutput &out) {
+static void genVictoryBackground(CGenOutput& out) {
     CArtImage img = spaceBase(artRgb(2, 3, 10), artRgb(8, 8, 16));
     CArtNebulaStyle gold;
     gold.scale = 620;
@@ -578,13 +616,13 @@ static void genVictoryBackground(CGenOutput &out) {
     float pcx = 960, pr = 2000, pcy = 860 + pr;
     artGlow(img, 1240, 868, 90, artRgb(255, 220, 150), 2.4f);
     artGlow(img, 1240, 868, 380, artRgb(255, 170, 70), 0.5f);
-    for (int y = 820; y < 920; ++y)  // horizontal lens streak
+    for (int y = 820; y < 920; ++y) // horizontal lens streak
         for (int x = 0; x < img.w; ++x) {
             float dy = (y - 868) / 5.0f, dx = (x - 1240) / 700.0f;
             img.add(x, y, artRgb(255, 214, 150), 0.6f * std::exp(-dy * dy - dx * dx));
         }
     CArtPlanetStyle world;
-    world.surface = {{0.0f, artRgb(10, 40, 90)}, {0.5f, artRgb(20, 80, 140)}, {0.56f, artRgb(70, 110, 60)},
+    world.surface = {{0.0f, artRgb(10, 40, 90)},    {0.5f, artRgb(20, 80, 140)},   {0.56f, artRgb(70, 110, 60)},
                      {0.75f, artRgb(140, 130, 90)}, {0.9f, artRgb(240, 240, 245)}, {1.0f, artRgb(255, 255, 255)}};
     world.noiseScale = 7;
     world.atmosphere = artRgb(120, 200, 255);
@@ -609,7 +647,7 @@ static void genVictoryBackground(CGenOutput &out) {
     out.png(img, "images/background/victory.png", false);
 }
 
-static bool writeBackgroundSet(CGenOutput &out) {
+static bool writeBackgroundSet(CGenOutput& out) {
     std::string p = out.path("images/background/backgroundset.ini");
     artEnsureDir(p);
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
@@ -637,10 +675,10 @@ static bool writeBackgroundSet(CGenOutput &out) {
 // the game's registry converts correctly: 24-bit BMP in blue-green-red order,
 // PNG as 3- or 4-byte RGB(A) with red in the lowest byte.
 
-static int verifyOutputs(const CGenOutput &out) {
+static int verifyOutputs(const CGenOutput& out) {
     int bad = 0;
-    for (const std::string &p : out.written) {
-        SDL_Surface *s = IMG_Load(p.c_str());
+    for (const std::string& p : out.written) {
+        SDL_Surface* s = IMG_Load(p.c_str());
         if (!s) {
             fprintf(stderr, "[gen_images] reload failed %s: %s\n", p.c_str(), IMG_GetError());
             ++bad;
@@ -648,8 +686,8 @@ static int verifyOutputs(const CGenOutput &out) {
         }
         int bpp = s->format->BytesPerPixel;
         bool isBmp = p.size() > 3 && p.compare(p.size() - 3, 3, "bmp") == 0;
-        bool ok = isBmp ? (bpp == 3 && s->format->Rmask == 0xFF0000)
-                        : ((bpp == 3 || bpp == 4) && s->format->Rmask == 0xFF);
+        bool ok =
+            isBmp ? (bpp == 3 && s->format->Rmask == 0xFF0000) : ((bpp == 3 || bpp == 4) && s->format->Rmask == 0xFF);
         printf("%-52s %4dx%-4d %d bytes/pixel %s\n", p.c_str(), s->w, s->h, bpp, ok ? "ok" : "WRONG FORMAT");
         if (!ok) ++bad;
         SDL_FreeSurface(s);
@@ -657,7 +695,7 @@ static int verifyOutputs(const CGenOutput &out) {
     return bad;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     CGenOutput out;
     out.root = argc > 1 ? argv[1] : "data";
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
@@ -666,7 +704,9 @@ int main(int argc, char **argv) {
     }
     // Optional family names after the output root limit the run to those families.
     std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
-    auto want = [&](const char *family) { return only.empty() || std::find(only.begin(), only.end(), family) != only.end(); };
+    auto want = [&](const char* family) {
+        return only.empty() || std::find(only.begin(), only.end(), family) != only.end();
+    };
     if (want("menu")) {
         genCursors(out);
         genStatusIcons(out);

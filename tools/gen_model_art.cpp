@@ -220,8 +220,8 @@ Icon buildingRefinery() {
 Icon buildingFactory() {
     Icon ic(ICON);
     ic.outlined(box(0.70f, 0.10f, 0.84f, 0.60f, 0.02f), hgrad(STEELLIGHT, STEEL, 0.70f, 0.84f));
-    ic.outlined(polygon({0.06f, 0.88f, 0.06f, 0.44f, 0.26f, 0.30f, 0.26f, 0.44f, 0.46f, 0.30f, 0.46f, 0.44f, 0.66f,
-                         0.30f, 0.66f, 0.44f, 0.94f, 0.44f, 0.94f, 0.88f}),
+    ic.outlined(polygon({0.06f, 0.88f, 0.06f, 0.44f, 0.26f, 0.30f, 0.26f, 0.44f, 0.46f, 0.30f,
+                         0.46f, 0.44f, 0.66f, 0.30f, 0.66f, 0.44f, 0.94f, 0.44f, 0.94f, 0.88f}),
                 vgrad(STEEL, NAVY, 0.3f, 0.88f));
     for (int k = 0; k < 3; k++) {
         float x0 = 0.14f + k * 0.26f;
@@ -274,9 +274,9 @@ Icon productFood() {
 
 Icon productMinerals() {
     Icon ic(ICON);
-    ic.outlined(polygon({0.08f, 0.70f, 0.20f, 0.36f, 0.46f, 0.22f, 0.78f, 0.30f, 0.94f, 0.58f, 0.80f, 0.86f, 0.30f,
-                         0.90f}),
-                vgrad(ROCK, ROCKDARK, 0.22f, 0.9f));
+    ic.outlined(
+        polygon({0.08f, 0.70f, 0.20f, 0.36f, 0.46f, 0.22f, 0.78f, 0.30f, 0.94f, 0.58f, 0.80f, 0.86f, 0.30f, 0.90f}),
+        vgrad(ROCK, ROCKDARK, 0.22f, 0.9f));
     ic.fill(polygon({0.40f, 0.42f, 0.52f, 0.30f, 0.64f, 0.44f, 0.52f, 0.66f}), vgrad(CYANLIGHT, CYAN, 0.3f, 0.66f));
     ic.fill(polygon({0.62f, 0.62f, 0.72f, 0.52f, 0.80f, 0.64f, 0.70f, 0.76f}), vgrad(CYANLIGHT, CYAN, 0.52f, 0.76f));
     ic.fill(polygon({0.22f, 0.62f, 0.30f, 0.54f, 0.36f, 0.66f, 0.28f, 0.74f}), vgrad(CYANLIGHT, CYAN, 0.54f, 0.74f));
@@ -317,11 +317,11 @@ Icon productServices() {
 
 void crystal(Icon& ic, float cx, float base, float w, float h) {
     float hw = w / 2;
-    Sdf body = polygon({cx - hw, base, cx - hw, base - h * 0.72f, cx, base - h, cx + hw, base - h * 0.72f, cx + hw,
-                        base});
+    Sdf body =
+        polygon({cx - hw, base, cx - hw, base - h * 0.72f, cx, base - h, cx + hw, base - h * 0.72f, cx + hw, base});
     ic.outlined(body, hgrad(SILVER, SILVERDARK, cx - hw, cx + hw), 0.04f);
-    ic.fill(polygon({cx - hw * 0.15f, base - 0.02f, cx - hw * 0.15f, base - h * 0.74f, cx, base - h + 0.03f, cx + hw * 0.2f,
-                     base - h * 0.74f, cx + hw * 0.2f, base - 0.02f}),
+    ic.fill(polygon({cx - hw * 0.15f, base - 0.02f, cx - hw * 0.15f, base - h * 0.74f, cx, base - h + 0.03f,
+                     cx + hw * 0.2f, base - h * 0.74f, cx + hw * 0.2f, base - 0.02f}),
             flat(rgb(255, 255, 255, 0.55f)));
 }
 
@@ -363,23 +363,23 @@ int writeColorTable(const std::string& path) {
     const int w = 64, h = 4;
     Rgba col[w];
     for (int i = 0; i < w; i++) col[i] = rgb(140, 150, 170); // undefined ids
-    col[1] = rgb(90, 220, 255);   // Hydrogen
-    col[2] = rgb(120, 255, 90);   // Uranium
-    col[4] = rgb(255, 150, 60);   // Braxium
-    col[5] = rgb(170, 200, 240);  // Tritanium
-    col[6] = rgb(225, 120, 70);   // Copperium
-    col[7] = rgb(190, 120, 255);  // Lithocite
-    col[8] = rgb(240, 230, 80);   // Sulphanit
-    col[9] = rgb(255, 80, 90);    // Kreonit
-    col[20] = rgb(200, 150, 90);  // Halix Roots
-    col[21] = rgb(220, 190, 120); // Urd Nuts
-    col[22] = rgb(130, 220, 220); // Mazram's Shard
-    col[23] = rgb(240, 200, 230); // Silkoid
-    col[24] = rgb(255, 130, 200); // Dex Essence
-    col[25] = rgb(210, 170, 130); // Ghar's fur
-    col[30] = rgb(120, 255, 170); // Life drug
-    col[31] = rgb(255, 190, 60);  // Mono Amber
-    col[32] = rgb(200, 240, 255); // Nanocrystals
+    col[1] = rgb(90, 220, 255);                              // Hydrogen
+    col[2] = rgb(120, 255, 90);                              // Uranium
+    col[4] = rgb(255, 150, 60);                              // Braxium
+    col[5] = rgb(170, 200, 240);                             // Tritanium
+    col[6] = rgb(225, 120, 70);                              // Copperium
+    col[7] = rgb(190, 120, 255);                             // Lithocite
+    col[8] = rgb(240, 230, 80);                              // Sulphanit
+    col[9] = rgb(255, 80, 90);                               // Kreonit
+    col[20] = rgb(200, 150, 90);                             // Halix Roots
+    col[21] = rgb(220, 190, 120);                            // Urd Nuts
+    col[22] = rgb(130, 220, 220);                            // Mazram's Shard
+    col[23] = rgb(240, 200, 230);                            // Silkoid
+    col[24] = rgb(255, 130, 200);                            // Dex Essence
+    col[25] = rgb(210, 170, 130);                            // Ghar's fur
+    col[30] = rgb(120, 255, 170);                            // Life drug
+    col[31] = rgb(255, 190, 60);                             // Mono Amber
+    col[32] = rgb(200, 240, 255);                            // Nanocrystals
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return 0;
     for (int y = 0; y < h; y++)

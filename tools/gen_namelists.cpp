@@ -3,8 +3,8 @@
 // syllables by a fixed generator so every run writes the same files.
 //
 //   gen_namelists [data folder]     (default: data)
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -28,10 +28,10 @@ bool isVowel(char c) { return strchr("aeiouy", c) != nullptr; }
 
 // Words that must never come out of a random mix of syllables.
 bool unfit(const std::string& lower) {
-    static const char* const banned[] = {"fuck", "shit", "cunt", "nig",  "fag",  "rape", "cock", "dick", "piss",
-                                         "slut", "whore", "anal", "anus", "tit",  "cum",  "sex",  "porn", "nazi",
-                                         "hitl", "gay",  "homo", "bitch", "damn", "hell", "crap", "ass",  "poo",
-                                         "butt", "fart", "kill", "dead", "die",  "jew",  "kkk",  "wank", "turd"};
+    static const char* const banned[] = {"fuck", "shit",  "cunt", "nig",   "fag",  "rape", "cock", "dick", "piss",
+                                         "slut", "whore", "anal", "anus",  "tit",  "cum",  "sex",  "porn", "nazi",
+                                         "hitl", "gay",   "homo", "bitch", "damn", "hell", "crap", "ass",  "poo",
+                                         "butt", "fart",  "kill", "dead",  "die",  "jew",  "kkk",  "wank", "turd"};
     for (const char* b : banned)
         if (lower.find(b) != std::string::npos) return true;
     // Three consonants or three vowels in a row are hard to say.
@@ -69,7 +69,7 @@ struct Style {
     std::vector<const char*> vowels;
     std::vector<const char*> middles; // consonants between syllables
     std::vector<const char*> endings;
-    int minMiddle, maxMiddle;         // number of inner syllables
+    int minMiddle, maxMiddle; // number of inner syllables
 };
 
 std::string word(const Style& s) {
@@ -88,54 +88,60 @@ std::string word(const Style& s) {
 }
 
 const Style CORE = {
-    {"v", "c", "t", "m", "l", "s", "d", "b", "k", "n", "r", "h", "p", "th", "cor", "al", "el", "or", "ar", "es",
-     "an", "sel", "mar", "val", "ser", "cal", "ther", "aur", "is", "om", "del", "per", "qu", "gr", "br", "tr", "st"},
+    {"v",    "c",   "t",  "m",  "l",   "s",   "d",  "b",  "k",   "n",   "r",   "h",   "p",
+     "th",   "cor", "al", "el", "or",  "ar",  "es", "an", "sel", "mar", "val", "ser", "cal",
+     "ther", "aur", "is", "om", "del", "per", "qu", "gr", "br",  "tr",  "st"},
     {"a", "e", "i", "o", "u", "a", "e", "o", "ae", "i"},
     {"l", "r", "n", "m", "s", "d", "t", "v", "th", "nd", "st", "rn", "lv", "nt", "ss", "ll", "c", "ph"},
-    {"ia", "on", "us", "ar", "is", "or", "ae", "en", "ora", "ium", "ane", "ys", "a", "ion", "ea", "ine", "os", "el",
-     "ara", "eus", "ica", "ant", "es", "ir", "ua"},
-    1, 2,
+    {"ia",  "on", "us",  "ar", "is", "or",  "ae",  "en",  "ora", "ium", "ane", "ys", "a",
+     "ion", "ea", "ine", "os", "el", "ara", "eus", "ica", "ant", "es",  "ir",  "ua"},
+    1,
+    2,
 };
 
 const Style RIM = {
-    {"k", "z", "g", "dr", "kr", "x", "v", "j", "gh", "th", "sk", "br", "tz", "y", "q", "r", "m", "n", "h", "ch",
-     "sh", "ok", "ur", "az", "ul", "ix", "vr", "zh", "dh", "gr"},
+    {"k", "z", "g", "dr", "kr", "x",  "v",  "j",  "gh", "th", "sk", "br", "tz", "y",  "q",
+     "r", "m", "n", "h",  "ch", "sh", "ok", "ur", "az", "ul", "ix", "vr", "zh", "dh", "gr"},
     {"a", "o", "u", "e", "i", "y", "a", "u"},
     {"k", "g", "r", "z", "x", "d", "t", "v", "rk", "ng", "sk", "zz", "gg", "kt", "rg", "sh", "m", "n", "l"},
-    {"ax", "ok", "ur", "eth", "yx", "ash", "og", "ek", "ul", "ar", "oth", "ix", "uun", "ak", "ir", "ez", "an",
-     "ogg", "ath", "um", "ys", "or", "un", "esh"},
-    0, 1,
+    {"ax",  "ok", "ur", "eth", "yx", "ash", "og",  "ek", "ul", "ar", "oth", "ix",
+     "uun", "ak", "ir", "ez",  "an", "ogg", "ath", "um", "ys", "or", "un",  "esh"},
+    0,
+    1,
 };
 
 const Style MALE = {
-    {"b", "d", "k", "t", "m", "r", "v", "g", "s", "l", "h", "j", "c", "th", "br", "dr", "al", "er", "or", "ed",
-     "st", "tr", "gr", "p", "n", "f"},
+    {"b",  "d",  "k",  "t",  "m",  "r",  "v",  "g",  "s",  "l",  "h", "j", "c",
+     "th", "br", "dr", "al", "er", "or", "ed", "st", "tr", "gr", "p", "n", "f"},
     {"a", "e", "i", "o", "u", "a", "e", "o"},
     {"r", "l", "n", "d", "v", "m", "s", "k", "t", "rd", "nt", "ld", "st", "th", "rk"},
-    {"an", "or", "ius", "en", "ar", "o", "ek", "in", "as", "ul", "on", "eth", "im", "os", "us", "ard", "ic", "em",
-     "al", "ir", "ander", "ast"},
-    0, 1,
+    {"an",  "or", "ius", "en", "ar",  "o",  "ek", "in", "as", "ul",    "on",
+     "eth", "im", "os",  "us", "ard", "ic", "em", "al", "ir", "ander", "ast"},
+    0,
+    1,
 };
 
 const Style FEMALE = {
-    {"l", "m", "s", "n", "v", "el", "an", "is", "t", "k", "r", "j", "c", "y", "al", "or", "d", "f", "h", "th",
-     "z", "b"},
+    {"l", "m", "s", "n",  "v",  "el", "an", "is", "t",  "k", "r",
+     "j", "c", "y", "al", "or", "d",  "f",  "h",  "th", "z", "b"},
     {"a", "e", "i", "o", "a", "e", "i", "y"},
     {"l", "r", "n", "s", "m", "v", "th", "ss", "ll", "nn", "d", "ph", "lv", "rl"},
-    {"a", "ia", "ine", "elle", "ya", "is", "ra", "ena", "ette", "ys", "ae", "ina", "ara", "en", "ie", "ora",
-     "issa", "wen", "eth", "ea", "anne", "ira"},
-    0, 1,
+    {"a",   "ia",  "ine", "elle", "ya",  "is",   "ra",  "ena", "ette", "ys",   "ae",
+     "ina", "ara", "en",  "ie",   "ora", "issa", "wen", "eth", "ea",   "anne", "ira"},
+    0,
+    1,
 };
 
 const Style FAMILY = {
-    {"v", "k", "h", "m", "d", "b", "s", "t", "l", "r", "g", "p", "c", "w", "f", "n", "st", "br", "gr", "tr",
-     "al", "or", "ost", "ar", "ell", "ad", "orv", "ash", "hal"},
+    {"v", "k",  "h",  "m",  "d",  "b",  "s",  "t",   "l",  "r",   "g",  "p",   "c",   "w",  "f",
+     "n", "st", "br", "gr", "tr", "al", "or", "ost", "ar", "ell", "ad", "orv", "ash", "hal"},
     {"a", "e", "i", "o", "u", "a", "e", "o"},
     {"r", "l", "n", "d", "v", "m", "s", "k", "t", "rr", "nd", "lm", "rv", "st", "sk", "ld"},
-    {"ridge", "var", "holm", "ski", "anti", "ard", "ell", "mont", "oran", "wyn", "ek", "ori", "ston", "ley",
-     "ov", "enko", "ez", "ara", "ins", "well", "dane", "ric", "ault", "ane", "ersen", "ovic", "ado", "ani",
-     "berg", "ford", "ton", "ier", "ello", "akis"},
-    1, 2,
+    {"ridge", "var",  "holm", "ski",  "anti", "ard",  "ell", "mont", "oran", "wyn", "ek",   "ori",
+     "ston",  "ley",  "ov",   "enko", "ez",   "ara",  "ins", "well", "dane", "ric", "ault", "ane",
+     "ersen", "ovic", "ado",  "ani",  "berg", "ford", "ton", "ier",  "ello", "akis"},
+    1,
+    2,
 };
 
 const char* const NUMERALS[] = {" II", " III", " IV", " V", " VI", " VII", " Prime", " Major", " Minor"};
@@ -181,7 +187,7 @@ bool writeList(const std::string& folder, const char* file, const std::vector<st
 int main(int argc, char** argv) {
     std::string folder = argc > 1 ? argv[1] : "data";
     // Planet names are unique across both sets and never take a special world's name.
-    std::set<std::string> planets = {"altair", "trantor", "ragnarok", "regis", "regis iii", "soror",
+    std::set<std::string> planets = {"altair", "trantor", "ragnarok", "regis",   "regis iii", "soror",
                                      "hoth",   "narnia",  "hydros",   "in warp", "error"};
     std::vector<std::string> core = makeList(CORE, 760, 14, 6, planets);
     std::vector<std::string> rim = makeList(RIM, 760, 12, 4, planets);

@@ -81,38 +81,41 @@ Emblem makeEmblem(int id, float cx, float cy, float r) {
         };
     }
     case 7: { // open book: two quads
-        std::vector<CArtVec> left = {{cx - r, cy - r * 0.5f}, {cx - r * 0.08f, cy - r * 0.3f},
-                                     {cx - r * 0.08f, cy + r * 0.7f}, {cx - r, cy + r * 0.5f}};
-        std::vector<CArtVec> right = {{cx + r * 0.08f, cy - r * 0.3f}, {cx + r, cy - r * 0.5f},
-                                      {cx + r, cy + r * 0.5f}, {cx + r * 0.08f, cy + r * 0.7f}};
+        std::vector<CArtVec> left = {{cx - r, cy - r * 0.5f},
+                                     {cx - r * 0.08f, cy - r * 0.3f},
+                                     {cx - r * 0.08f, cy + r * 0.7f},
+                                     {cx - r, cy + r * 0.5f}};
+        std::vector<CArtVec> right = {{cx + r * 0.08f, cy - r * 0.3f},
+                                      {cx + r, cy - r * 0.5f},
+                                      {cx + r, cy + r * 0.5f},
+                                      {cx + r * 0.08f, cy + r * 0.7f}};
         return [=](float x, float y) { return std::min(artSdPolygon(x, y, left), artSdPolygon(x, y, right)); };
     }
     case 8: { // crescent
         return [=](float x, float y) {
-            return std::max(artSdCircle(x, y, cx, cy, r * 0.9f), -artSdCircle(x, y, cx + r * 0.4f, cy - r * 0.2f, r * 0.75f));
+            return std::max(artSdCircle(x, y, cx, cy, r * 0.9f),
+                            -artSdCircle(x, y, cx + r * 0.4f, cy - r * 0.2f, r * 0.75f));
         };
     }
     case 9: { // diamond lozenge with a bar
         std::vector<CArtVec> d = {{cx, cy - r}, {cx + r * 0.7f, cy}, {cx, cy + r}, {cx - r * 0.7f, cy}};
-        return [=](float x, float y) {
-            return std::max(artSdPolygon(x, y, d), -(std::fabs(y - cy) - r * 0.08f));
-        };
+        return [=](float x, float y) { return std::max(artSdPolygon(x, y, d), -(std::fabs(y - cy) - r * 0.08f)); };
     }
     case 10: { // three dots in a triangle
         return [=](float x, float y) {
             float d = 1e9f;
             for (int k = 0; k < 3; ++k) {
                 float a = -PI / 2 + k * 2 * PI / 3;
-                d = std::min(d, artSdCircle(x, y, cx + std::cos(a) * r * 0.55f, cy + std::sin(a) * r * 0.55f, r * 0.3f));
+                d = std::min(d,
+                             artSdCircle(x, y, cx + std::cos(a) * r * 0.55f, cy + std::sin(a) * r * 0.55f, r * 0.3f));
             }
             return d;
         };
     }
     case 11: { // sunburst
         auto star = artStarPolygon(cx, cy, 12, r, r, r * 0.55f);
-        return [=](float x, float y) {
-            return std::max(artSdPolygon(x, y, star), -artSdCircle(x, y, cx, cy, r * 0.28f));
-        };
+        return
+            [=](float x, float y) { return std::max(artSdPolygon(x, y, star), -artSdCircle(x, y, cx, cy, r * 0.28f)); };
     }
     case 12: { // chevrons
         return [=](float x, float y) {
@@ -127,14 +130,22 @@ Emblem makeEmblem(int id, float cx, float cy, float r) {
     }
     case 13: { // cross
         return [=](float x, float y) {
-            return std::min(artSdBox(x, y, cx, cy, r * 0.22f, r, r * 0.05f), artSdBox(x, y, cx, cy - r * 0.2f, r * 0.75f, r * 0.2f, r * 0.05f));
+            return std::min(artSdBox(x, y, cx, cy, r * 0.22f, r, r * 0.05f),
+                            artSdBox(x, y, cx, cy - r * 0.2f, r * 0.75f, r * 0.2f, r * 0.05f));
         };
     }
     case 14: { // wings
-        std::vector<CArtVec> lw = {{cx - r * 0.1f, cy}, {cx - r, cy - r * 0.7f}, {cx - r * 0.75f, cy + r * 0.1f}, {cx - r * 0.3f, cy + r * 0.5f}};
-        std::vector<CArtVec> rw = {{cx + r * 0.1f, cy}, {cx + r * 0.3f, cy + r * 0.5f}, {cx + r * 0.75f, cy + r * 0.1f}, {cx + r, cy - r * 0.7f}};
+        std::vector<CArtVec> lw = {{cx - r * 0.1f, cy},
+                                   {cx - r, cy - r * 0.7f},
+                                   {cx - r * 0.75f, cy + r * 0.1f},
+                                   {cx - r * 0.3f, cy + r * 0.5f}};
+        std::vector<CArtVec> rw = {{cx + r * 0.1f, cy},
+                                   {cx + r * 0.3f, cy + r * 0.5f},
+                                   {cx + r * 0.75f, cy + r * 0.1f},
+                                   {cx + r, cy - r * 0.7f}};
         return [=](float x, float y) {
-            return std::min(std::min(artSdPolygon(x, y, lw), artSdPolygon(x, y, rw)), artSdCircle(x, y, cx, cy - r * 0.1f, r * 0.2f));
+            return std::min(std::min(artSdPolygon(x, y, lw), artSdPolygon(x, y, rw)),
+                            artSdCircle(x, y, cx, cy - r * 0.1f, r * 0.2f));
         };
     }
     default: { // four-petal flower
@@ -142,7 +153,8 @@ Emblem makeEmblem(int id, float cx, float cy, float r) {
             float d = 1e9f;
             for (int k = 0; k < 4; ++k) {
                 float a = k * PI / 2;
-                d = std::min(d, artSdCircle(x, y, cx + std::cos(a) * r * 0.45f, cy + std::sin(a) * r * 0.45f, r * 0.42f));
+                d = std::min(d,
+                             artSdCircle(x, y, cx + std::cos(a) * r * 0.45f, cy + std::sin(a) * r * 0.45f, r * 0.42f));
             }
             return std::max(d, -artSdCircle(x, y, cx, cy, r * 0.16f));
         };
@@ -152,8 +164,8 @@ Emblem makeEmblem(int id, float cx, float cy, float r) {
 
 // Which emblem family each owner wears; an owner sharing a family with a
 // lower id wears it inside a ring, so every owner's emblem is its own.
-const int EMBLEMFAMILY[31] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 4,
-                              14, 8, 12, 6, 11, 0, 15, 5, 9, 13, 1, 3, 10, 2, 7};
+const int EMBLEMFAMILY[31] = {0,  1, 2,  3, 4,  5, 6,  7, 8, 9,  10, 11, 12, 13, 15, 4,
+                              14, 8, 12, 6, 11, 0, 15, 5, 9, 13, 1,  3,  10, 2,  7};
 
 Emblem ownerEmblem(const COwnerArt& o, float cx, float cy, float r) {
     int id = o.id >= 0 && o.id < 31 ? o.id : 0;
@@ -192,43 +204,49 @@ CArtImage paintCrest(const COwnerArt& o, int size) {
 
     CArtImage sh;
     sh.create(size, size);
-    artFillShape(sh, [&](float x, float y) { return sdS(x, y) - ol; }, CArtColor{0, 0, 0, 0.55f});
+    artFillShape(
+        sh, [&](float x, float y) { return sdS(x, y) - ol; }, CArtColor{0, 0, 0, 0.55f});
     sh = artBlur(sh, S * 0.015f);
     artComposite(img, sh, (int)std::lround(S * 0.01f), (int)std::lround(S * 0.015f));
-    artFillShape(img, [&](float x, float y) { return sdS(x, y) - ol; }, artRgb(10, 10, 20));
-    artFillBeveled(img, sdS, [&](float, float y) { return metal((y - top) / H); }, rim * 0.7f, 0.8f);
+    artFillShape(
+        img, [&](float x, float y) { return sdS(x, y) - ol; }, artRgb(10, 10, 20));
+    artFillBeveled(
+        img, sdS, [&](float, float y) { return metal((y - top) / H); }, rim * 0.7f, 0.8f);
 
     // Field partition by owner: plain, per pale, per fess, per bend, quarterly, chevron.
     const int part = (o.id * 7 + 3) % 6;
     const CArtColor c1 = darken(col, 0.15f), c2 = darken(col, 0.55f);
     CArtSdf sdField = [&](float x, float y) { return sdS(x, y) + rim + ol * 0.4f; };
-    artFillBeveled(img, sdField,
-                   [&](float x, float y) {
-                       float u = (x - cx) / W, v = (y - top) / H - 0.45f;
-                       bool second = false;
-                       switch (part) {
-                       case 1: second = u > 0; break;
-                       case 2: second = v > 0; break;
-                       case 3: second = u + v * 0.8f > 0; break;
-                       case 4: second = (u > 0) != (v > 0); break;
-                       case 5: second = v > -std::fabs(u) * 1.1f + 0.1f; break;
-                       default: break;
-                       }
-                       CArtColor c = second ? c2 : c1;
-                       float grain = artFbm(x / (S * 0.06f), y / (S * 0.06f), 900u + o.id, 3);
-                       float shade = 1.05f - 0.35f * artClamp01(artLength(u, v) * 1.4f);
-                       return artScale(c, shade * (0.9f + 0.2f * grain));
-                   },
-                   rim * 0.5f, -0.7f);
+    artFillBeveled(
+        img, sdField,
+        [&](float x, float y) {
+            float u = (x - cx) / W, v = (y - top) / H - 0.45f;
+            bool second = false;
+            switch (part) {
+            case 1: second = u > 0; break;
+            case 2: second = v > 0; break;
+            case 3: second = u + v * 0.8f > 0; break;
+            case 4: second = (u > 0) != (v > 0); break;
+            case 5: second = v > -std::fabs(u) * 1.1f + 0.1f; break;
+            default: break;
+            }
+            CArtColor c = second ? c2 : c1;
+            float grain = artFbm(x / (S * 0.06f), y / (S * 0.06f), 900u + o.id, 3);
+            float shade = 1.05f - 0.35f * artClamp01(artLength(u, v) * 1.4f);
+            return artScale(c, shade * (0.9f + 0.2f * grain));
+        },
+        rim * 0.5f, -0.7f);
 
     // Emblem in light metal with a dark outline.
     Emblem em = ownerEmblem(o, cx, top + H * 0.44f, W * 0.27f);
     CArtSdfGrid eg;
     eg.build(size, size, [&](float x, float y) { return em(x, y); });
     CArtSdf sdE = eg.fn();
-    artFillShape(img, [&](float x, float y) { return sdE(x, y) - ol * 1.2f; }, artRgb(16, 12, 8));
-    artFillBeveled(img, sdE, [&](float, float y) { return artMix(metal((y - top) / H), lighten(col, 0.3f), 0.35f); },
-                   W * 0.05f, 0.9f);
+    artFillShape(
+        img, [&](float x, float y) { return sdE(x, y) - ol * 1.2f; }, artRgb(16, 12, 8));
+    artFillBeveled(
+        img, sdE, [&](float, float y) { return artMix(metal((y - top) / H), lighten(col, 0.3f), 0.35f); }, W * 0.05f,
+        0.9f);
     return img;
 }
 
@@ -242,12 +260,14 @@ CArtImage paintRaceIcon(const COwnerArt& o) {
     img.create(big, big);
     const float c = big * 0.5f;
     const CArtColor col = ownerColor(o);
-    artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, c, c, big * 0.47f); }, artRgb(12, 12, 18));
-    artFillBeveled(img, [&](float x, float y) { return artSdCircle(x, y, c, c, big * 0.42f); },
-                   [&](float, float y) { return artMix(lighten(col, 0.15f), darken(col, 0.35f), y / big); }, big * 0.06f,
-                   0.6f);
+    artFillShape(
+        img, [&](float x, float y) { return artSdCircle(x, y, c, c, big * 0.47f); }, artRgb(12, 12, 18));
+    artFillBeveled(
+        img, [&](float x, float y) { return artSdCircle(x, y, c, c, big * 0.42f); },
+        [&](float, float y) { return artMix(lighten(col, 0.15f), darken(col, 0.35f), y / big); }, big * 0.06f, 0.6f);
     Emblem em = ownerEmblem(o, c, c, big * 0.27f);
-    artFillShape(img, [&](float x, float y) { return em(x, y) - big * 0.035f; }, artRgb(12, 12, 18));
+    artFillShape(
+        img, [&](float x, float y) { return em(x, y) - big * 0.035f; }, artRgb(12, 12, 18));
     artFillShape(img, em, artRgb(250, 250, 245));
     return artDownscale(img, 4);
 }
@@ -256,8 +276,22 @@ CArtImage paintRaceIcon(const COwnerArt& o) {
 // Portraits: one painting recipe, with the head, skin, eyes and features of each race.
 
 enum enum_headkind {
-    HEAD_HUMAN, HEAD_AVIAN, HEAD_REPTILE, HEAD_AMPHIBIAN, HEAD_CRYSTAL, HEAD_INSECT, HEAD_FUNGUS, HEAD_ENERGY,
-    HEAD_SERPENT, HEAD_PLANT, HEAD_WORM, HEAD_MACHINE, HEAD_SHADOW, HEAD_FURRED, HEAD_GASBAG, HEAD_BONE,
+    HEAD_HUMAN,
+    HEAD_AVIAN,
+    HEAD_REPTILE,
+    HEAD_AMPHIBIAN,
+    HEAD_CRYSTAL,
+    HEAD_INSECT,
+    HEAD_FUNGUS,
+    HEAD_ENERGY,
+    HEAD_SERPENT,
+    HEAD_PLANT,
+    HEAD_WORM,
+    HEAD_MACHINE,
+    HEAD_SHADOW,
+    HEAD_FURRED,
+    HEAD_GASBAG,
+    HEAD_BONE,
 };
 
 struct CPortraitRecipe {
@@ -312,14 +346,16 @@ const CPortraitRecipe* recipeOf(const char* slug) {
 
 // Shapes lit from the top-left, with a brush texture: the painted look.
 void paintShape(CArtImage& img, const CArtSdf& sd, const CArtColor& base, uint32_t seed, float bevel = 10.0f) {
-    artFillShape(img, [&](float x, float y) { return sd(x, y) - 2.5f; }, CArtColor{0.03f, 0.03f, 0.05f, 0.9f});
-    artFillBeveled(img, sd,
-                   [&](float x, float y) {
-                       float n = artFbm(x / 18.0f, y / 18.0f, seed, 4);
-                       float streak = artFbm(x / 40.0f, y / 6.0f, seed + 7, 2);
-                       return artScale(base, 0.78f + 0.3f * n + 0.08f * streak);
-                   },
-                   bevel, 0.55f);
+    artFillShape(
+        img, [&](float x, float y) { return sd(x, y) - 2.5f; }, CArtColor{0.03f, 0.03f, 0.05f, 0.9f});
+    artFillBeveled(
+        img, sd,
+        [&](float x, float y) {
+            float n = artFbm(x / 18.0f, y / 18.0f, seed, 4);
+            float streak = artFbm(x / 40.0f, y / 6.0f, seed + 7, 2);
+            return artScale(base, 0.78f + 0.3f * n + 0.08f * streak);
+        },
+        bevel, 0.55f);
 }
 
 void paintEyes(CArtImage& img, const CPortraitRecipe& r, float cx, float cy, float spread, float size) {
@@ -328,14 +364,23 @@ void paintEyes(CArtImage& img, const CPortraitRecipe& r, float cx, float cy, flo
         float t = r.eyes == 1 ? 0 : (k / (float)(r.eyes - 1)) * 2 - 1;
         float ex = cx + t * spread, ey = cy + (r.eyes > 2 ? std::fabs(t) * size * 0.8f - size * 0.4f : 0);
         if (r.hood == 2 && k == 0) { // eyepatch
-            artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, ex, ey, size * 1.2f); }, artRgb(15, 15, 18));
-            artFillShape(img, [&](float x, float y) { return artSdSegment(x, y, {ex - size * 3, ey - size * 2}, {ex + size * 3, ey - size * 1.5f}) - 1.0f; },
-                         artRgb(15, 15, 18));
+            artFillShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, ex, ey, size * 1.2f); }, artRgb(15, 15, 18));
+            artFillShape(
+                img,
+                [&](float x, float y) {
+                    return artSdSegment(x, y, {ex - size * 3, ey - size * 2}, {ex + size * 3, ey - size * 1.5f}) - 1.0f;
+                },
+                artRgb(15, 15, 18));
             continue;
         }
-        artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, ex, ey, size); }, artRgb(245, 240, 230));
-        artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, ex + size * 0.1f, ey, size * 0.62f); }, r.eye);
-        artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, ex + size * 0.15f, ey, size * 0.3f); }, artRgb(10, 10, 12));
+        artFillShape(
+            img, [&](float x, float y) { return artSdCircle(x, y, ex, ey, size); }, artRgb(245, 240, 230));
+        artFillShape(
+            img, [&](float x, float y) { return artSdCircle(x, y, ex + size * 0.1f, ey, size * 0.62f); }, r.eye);
+        artFillShape(
+            img, [&](float x, float y) { return artSdCircle(x, y, ex + size * 0.15f, ey, size * 0.3f); },
+            artRgb(10, 10, 12));
         img.blend((int)(ex - size * 0.25f), (int)(ey - size * 0.35f), artRgb(255, 255, 255), 0.9f);
     }
 }
@@ -353,28 +398,30 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
         for (int x = 0; x < N; ++x) {
             float d = artLength(x - N * 0.5f, y - N * 0.42f) / N;
             float n = artFbm(x / 40.0f, y / 40.0f, seed + 1, 4);
-            CArtColor c = artMix(artRgb(6, 10, 26), darken(col, 0.55f), artClamp01(0.7f - d * 1.4f) * (0.6f + 0.4f * n));
+            CArtColor c =
+                artMix(artRgb(6, 10, 26), darken(col, 0.55f), artClamp01(0.7f - d * 1.4f) * (0.6f + 0.4f * n));
             img.px[(size_t)y * N + x] = CArtColor{c.r, c.g, c.b, 1};
         }
 
     const float cx = N * 0.5f;
     // Attire: shoulders and a collar in the owner's colours, an insignia on the breast.
     const CArtColor attire = r.hood == 1 ? darken(col, 0.45f) : darken(col, 0.25f);
-    auto shoulders = [&](float x, float y) {
-        return artSdBox(x, y, cx, N * 1.02f, N * 0.44f, N * 0.26f, N * 0.2f);
-    };
+    auto shoulders = [&](float x, float y) { return artSdBox(x, y, cx, N * 1.02f, N * 0.44f, N * 0.26f, N * 0.2f); };
     paintShape(img, shoulders, attire, seed + 2, 14.0f);
     if (r.head != HEAD_ENERGY && r.head != HEAD_SHADOW) {
-        std::vector<CArtVec> collar = {{cx - N * 0.2f, N * 0.78f}, {cx, N * 0.9f}, {cx + N * 0.2f, N * 0.78f}, {cx + N * 0.16f, N * 0.86f}, {cx, N * 0.97f}, {cx - N * 0.16f, N * 0.86f}};
-        paintShape(img, [&](float x, float y) { return artSdPolygon(x, y, collar); }, lighten(col, 0.35f), seed + 3, 4.0f);
+        std::vector<CArtVec> collar = {{cx - N * 0.2f, N * 0.78f},  {cx, N * 0.9f},  {cx + N * 0.2f, N * 0.78f},
+                                       {cx + N * 0.16f, N * 0.86f}, {cx, N * 0.97f}, {cx - N * 0.16f, N * 0.86f}};
+        paintShape(
+            img, [&](float x, float y) { return artSdPolygon(x, y, collar); }, lighten(col, 0.35f), seed + 3, 4.0f);
     }
     Emblem badge = ownerEmblem(o, cx + N * 0.26f, N * 0.9f, N * 0.05f);
     artFillShape(img, badge, lighten(col, 0.6f));
 
     // Neck.
     if (r.head != HEAD_ENERGY && r.head != HEAD_GASBAG && r.head != HEAD_SHADOW)
-        paintShape(img, [&](float x, float y) { return artSdBox(x, y, cx, N * 0.72f, N * 0.08f, N * 0.1f, N * 0.03f); },
-                   darken(r.skin, 0.2f), seed + 4, 6.0f);
+        paintShape(
+            img, [&](float x, float y) { return artSdBox(x, y, cx, N * 0.72f, N * 0.08f, N * 0.1f, N * 0.03f); },
+            darken(r.skin, 0.2f), seed + 4, 6.0f);
 
     // Head and its features.
     const float hy = N * 0.45f;
@@ -382,51 +429,90 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
     switch (r.head) {
     case HEAD_HUMAN:
     case HEAD_BONE: {
-        auto head = [&](float x, float y) { return artSdCircle((x - cx) * 1.0f + cx, (y - hy) * 0.82f + hy, cx, hy, N * 0.17f); };
+        auto head = [&](float x, float y) {
+            return artSdCircle((x - cx) * 1.0f + cx, (y - hy) * 0.82f + hy, cx, hy, N * 0.17f);
+        };
         if (r.hood == 1)
-            paintShape(img, [&](float x, float y) { return artSdCircle((x - cx) + cx, (y - hy) * 0.8f + hy - 6, cx, hy, N * 0.23f); },
-                       darken(col, 0.55f), seed + 5);
+            paintShape(
+                img,
+                [&](float x, float y) {
+                    return artSdCircle((x - cx) + cx, (y - hy) * 0.8f + hy - 6, cx, hy, N * 0.23f);
+                },
+                darken(col, 0.55f), seed + 5);
         paintShape(img, head, r.skin, seed + 6);
         if (r.hair.a > 0)
-            paintShape(img, [&](float x, float y) { return std::max(head(x, y) - 4.0f, (y - (hy - N * 0.06f)) * 1.0f); }, r.hair, seed + 7, 5.0f);
+            paintShape(
+                img, [&](float x, float y) { return std::max(head(x, y) - 4.0f, (y - (hy - N * 0.06f)) * 1.0f); },
+                r.hair, seed + 7, 5.0f);
         if (r.hood == 3)
-            paintShape(img, [&](float x, float y) { return std::max(head(x, y) - 3.0f, std::fabs(y - (hy - N * 0.1f)) - N * 0.025f); },
-                       artRgb(190, 40, 40), seed + 8, 3.0f);
+            paintShape(
+                img,
+                [&](float x, float y) {
+                    return std::max(head(x, y) - 3.0f, std::fabs(y - (hy - N * 0.1f)) - N * 0.025f);
+                },
+                artRgb(190, 40, 40), seed + 8, 3.0f);
         if (r.head == HEAD_BONE) {
-            artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx - N * 0.07f, hy, N * 0.05f); }, artRgb(20, 16, 14));
-            artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx + N * 0.07f, hy, N * 0.05f); }, artRgb(20, 16, 14));
+            artFillShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, cx - N * 0.07f, hy, N * 0.05f); },
+                artRgb(20, 16, 14));
+            artFillShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, cx + N * 0.07f, hy, N * 0.05f); },
+                artRgb(20, 16, 14));
             eyeSize = N * 0.015f;
         }
         // Nose and mouth.
-        artFillShape(img, [&](float x, float y) { return artSdSegment(x, y, {cx, hy + 4}, {cx - 3, hy + N * 0.06f}) - 1.2f; }, darken(r.skin, 0.35f));
-        artFillShape(img, [&](float x, float y) { return artSdSegment(x, y, {cx - N * 0.04f, hy + N * 0.11f}, {cx + N * 0.04f, hy + N * 0.11f}) - 1.2f; },
-                     darken(r.skin, 0.5f));
+        artFillShape(
+            img,
+            [&](float x, float y) {
+                return artSdSegment(x, y, {cx, hy + 4}, {cx - 3, hy + N * 0.06f}) - 1.2f;
+            },
+            darken(r.skin, 0.35f));
+        artFillShape(
+            img,
+            [&](float x, float y) {
+                return artSdSegment(x, y, {cx - N * 0.04f, hy + N * 0.11f}, {cx + N * 0.04f, hy + N * 0.11f}) - 1.2f;
+            },
+            darken(r.skin, 0.5f));
         break;
     }
     case HEAD_AVIAN: {
         auto head = [&](float x, float y) { return artSdCircle(x, (y - hy) * 0.9f + hy, cx, hy, N * 0.16f); };
         for (int k = 0; k < 5; ++k) { // crest feathers
             float a = -PI / 2 + (k - 2) * 0.32f;
-            CArtVec b{cx + std::cos(a) * N * 0.12f, hy + std::sin(a) * N * 0.12f}, t{cx + std::cos(a) * N * 0.32f, hy + std::sin(a) * N * 0.32f};
-            paintShape(img, [&](float x, float y) { return artSdSegment(x, y, b, t) - N * 0.025f; }, r.hair, seed + 10 + k, 4.0f);
+            CArtVec b{cx + std::cos(a) * N * 0.12f, hy + std::sin(a) * N * 0.12f},
+                t{cx + std::cos(a) * N * 0.32f, hy + std::sin(a) * N * 0.32f};
+            paintShape(
+                img, [&](float x, float y) { return artSdSegment(x, y, b, t) - N * 0.025f; }, r.hair, seed + 10 + k,
+                4.0f);
         }
         paintShape(img, head, r.skin, seed + 6);
-        std::vector<CArtVec> beak = {{cx - N * 0.05f, hy + N * 0.02f}, {cx + N * 0.05f, hy + N * 0.02f}, {cx, hy + N * 0.16f}};
-        paintShape(img, [&](float x, float y) { return artSdPolygon(x, y, beak); }, artRgb(230, 180, 50), seed + 9, 4.0f);
+        std::vector<CArtVec> beak = {
+            {cx - N * 0.05f, hy + N * 0.02f}, {cx + N * 0.05f, hy + N * 0.02f}, {cx, hy + N * 0.16f}};
+        paintShape(
+            img, [&](float x, float y) { return artSdPolygon(x, y, beak); }, artRgb(230, 180, 50), seed + 9, 4.0f);
         eyeY = hy - N * 0.03f;
         break;
     }
     case HEAD_REPTILE: {
         auto head = [&](float x, float y) {
-            return std::min(artSdCircle(x, (y - hy) * 0.95f + hy, cx, hy, N * 0.16f), artSdBox(x, y, cx, hy + N * 0.1f, N * 0.1f, N * 0.07f, N * 0.05f));
+            return std::min(artSdCircle(x, (y - hy) * 0.95f + hy, cx, hy, N * 0.16f),
+                            artSdBox(x, y, cx, hy + N * 0.1f, N * 0.1f, N * 0.07f, N * 0.05f));
         };
         if (r.hair.a > 0)
             for (int s = -1; s <= 1; s += 2)
-                paintShape(img, [&](float x, float y) { return artSdSegment(x, y, {cx + s * N * 0.1f, hy - N * 0.1f}, {cx + s * N * 0.2f, hy - N * 0.26f}) - N * 0.025f; },
-                           r.hair, seed + 11, 4.0f);
+                paintShape(
+                    img,
+                    [&](float x, float y) {
+                        return artSdSegment(x, y, {cx + s * N * 0.1f, hy - N * 0.1f},
+                                            {cx + s * N * 0.2f, hy - N * 0.26f}) -
+                               N * 0.025f;
+                    },
+                    r.hair, seed + 11, 4.0f);
         paintShape(img, head, r.skin, seed + 6);
         for (int k = 0; k < 6; ++k) // scale ridges
-            artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx, hy - N * 0.13f + k * 7.0f, 3.0f); }, darken(r.skin, 0.3f));
+            artFillShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, cx, hy - N * 0.13f + k * 7.0f, 3.0f); },
+                darken(r.skin, 0.3f));
         eyeY = hy - N * 0.02f;
         eyeSpread = N * 0.09f;
         break;
@@ -435,12 +521,25 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
         auto head = [&](float x, float y) { return artSdCircle(x, (y - hy) * 1.35f + hy, cx, hy, N * 0.19f); };
         paintShape(img, head, r.skin, seed + 6);
         for (int s = -1; s <= 1; s += 2) {
-            paintShape(img, [&](float x, float y) { return artSdCircle(x, y, cx + s * N * 0.11f, hy - N * 0.1f, N * 0.06f); }, r.skin, seed + 12, 5.0f);
+            paintShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, cx + s * N * 0.11f, hy - N * 0.1f, N * 0.06f); },
+                r.skin, seed + 12, 5.0f);
             for (int k = 0; k < 3; ++k)
-                artFillShape(img, [&](float x, float y) { return artSdSegment(x, y, {cx + s * N * 0.12f, hy + k * 5.0f}, {cx + s * N * 0.17f, hy + k * 5.0f + 2}) - 1.0f; },
-                             darken(r.skin, 0.4f));
+                artFillShape(
+                    img,
+                    [&](float x, float y) {
+                        return artSdSegment(x, y, {cx + s * N * 0.12f, hy + k * 5.0f},
+                                            {cx + s * N * 0.17f, hy + k * 5.0f + 2}) -
+                               1.0f;
+                    },
+                    darken(r.skin, 0.4f));
         }
-        artFillShape(img, [&](float x, float y) { return artSdSegment(x, y, {cx - N * 0.1f, hy + N * 0.06f}, {cx + N * 0.1f, hy + N * 0.06f}) - 1.5f; }, darken(r.skin, 0.55f));
+        artFillShape(
+            img,
+            [&](float x, float y) {
+                return artSdSegment(x, y, {cx - N * 0.1f, hy + N * 0.06f}, {cx + N * 0.1f, hy + N * 0.06f}) - 1.5f;
+            },
+            darken(r.skin, 0.55f));
         eyeY = hy - N * 0.1f;
         eyeSpread = N * 0.11f;
         eyeSize = N * 0.045f;
@@ -448,38 +547,67 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
     }
     case HEAD_CRYSTAL: {
         auto facets = regularPolygon(cx, hy, N * 0.2f, 6, 0.0f);
-        paintShape(img, [&](float x, float y) { return artSdPolygon(x, y, facets); }, r.skin, seed + 6, 18.0f);
+        paintShape(
+            img, [&](float x, float y) { return artSdPolygon(x, y, facets); }, r.skin, seed + 6, 18.0f);
         for (int k = 0; k < 3; ++k) {
             float a = -PI / 2 + (k - 1) * 0.5f;
-            auto shard = regularPolygon(cx + std::cos(a) * N * 0.22f, hy + std::sin(a) * N * 0.22f, N * 0.06f, 3, a + PI / 2);
-            paintShape(img, [&](float x, float y) { return artSdPolygon(x, y, shard); }, lighten(r.skin, 0.3f), seed + 13 + k, 6.0f);
+            auto shard =
+                regularPolygon(cx + std::cos(a) * N * 0.22f, hy + std::sin(a) * N * 0.22f, N * 0.06f, 3, a + PI / 2);
+            paintShape(
+                img, [&](float x, float y) { return artSdPolygon(x, y, shard); }, lighten(r.skin, 0.3f), seed + 13 + k,
+                6.0f);
         }
         for (int y = 0; y < N; ++y) // inner glow
-            for (int x = 0; x < N; ++x) img.add(x, y, r.eye, 0.25f * std::exp(-artLength(x - cx, y - hy) / (N * 0.08f)));
+            for (int x = 0; x < N; ++x)
+                img.add(x, y, r.eye, 0.25f * std::exp(-artLength(x - cx, y - hy) / (N * 0.08f)));
         break;
     }
     case HEAD_INSECT: {
         for (int s = -1; s <= 1; s += 2) {
-            artFillShape(img, [&](float x, float y) { return artSdSegment(x, y, {cx + s * N * 0.05f, hy - N * 0.12f}, {cx + s * N * 0.16f, hy - N * 0.34f}) - 2.0f; },
-                         darken(r.skin, 0.3f));
-            artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx + s * N * 0.16f, hy - N * 0.34f, 4.0f); }, r.eye);
+            artFillShape(
+                img,
+                [&](float x, float y) {
+                    return artSdSegment(x, y, {cx + s * N * 0.05f, hy - N * 0.12f},
+                                        {cx + s * N * 0.16f, hy - N * 0.34f}) -
+                           2.0f;
+                },
+                darken(r.skin, 0.3f));
+            artFillShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, cx + s * N * 0.16f, hy - N * 0.34f, 4.0f); },
+                r.eye);
         }
-        auto head = [&](float x, float y) { return artSdCircle((x - cx) * 1.3f + cx, (y - hy) * 0.85f + hy, cx, hy, N * 0.15f); };
+        auto head = [&](float x, float y) {
+            return artSdCircle((x - cx) * 1.3f + cx, (y - hy) * 0.85f + hy, cx, hy, N * 0.15f);
+        };
         paintShape(img, head, r.skin, seed + 6);
         for (int s = -1; s <= 1; s += 2)
-            paintShape(img, [&](float x, float y) { return artSdSegment(x, y, {cx + s * N * 0.04f, hy + N * 0.12f}, {cx + s * N * 0.01f, hy + N * 0.22f}) - N * 0.02f; },
-                       darken(r.skin, 0.25f), seed + 14, 3.0f);
+            paintShape(
+                img,
+                [&](float x, float y) {
+                    return artSdSegment(x, y, {cx + s * N * 0.04f, hy + N * 0.12f},
+                                        {cx + s * N * 0.01f, hy + N * 0.22f}) -
+                           N * 0.02f;
+                },
+                darken(r.skin, 0.25f), seed + 14, 3.0f);
         eyeSpread = N * 0.06f;
         eyeSize = N * 0.035f;
         break;
     }
     case HEAD_FUNGUS: {
-        paintShape(img, [&](float x, float y) { return artSdBox(x, y, cx, hy + N * 0.06f, N * 0.1f, N * 0.13f, N * 0.06f); }, r.skin, seed + 6);
-        paintShape(img, [&](float x, float y) { return std::max(artSdCircle(x, (y - hy) * 1.6f + hy, cx, hy - N * 0.02f, N * 0.27f), y - (hy - N * 0.02f)); },
-                   r.hair, seed + 15, 12.0f);
+        paintShape(
+            img, [&](float x, float y) { return artSdBox(x, y, cx, hy + N * 0.06f, N * 0.1f, N * 0.13f, N * 0.06f); },
+            r.skin, seed + 6);
+        paintShape(
+            img,
+            [&](float x, float y) {
+                return std::max(artSdCircle(x, (y - hy) * 1.6f + hy, cx, hy - N * 0.02f, N * 0.27f),
+                                y - (hy - N * 0.02f));
+            },
+            r.hair, seed + 15, 12.0f);
         for (int k = 0; k < 7; ++k) {
             float sx = cx + ((k * 37) % 11 - 5) * N * 0.04f, sy = hy - N * 0.09f + ((k * 17) % 5) * 3.0f;
-            artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, sx, sy, 3.5f); }, lighten(r.hair, 0.5f));
+            artFillShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, sx, sy, 3.5f); }, lighten(r.hair, 0.5f));
         }
         eyeY = hy + N * 0.05f;
         eyeSpread = N * 0.05f;
@@ -498,12 +626,18 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
     }
     case HEAD_SERPENT: {
         auto head = [&](float x, float y) {
-            return std::min(artSdCircle(x, (y - hy) * 1.2f + hy, cx, hy - N * 0.02f, N * 0.14f), artSdBox(x, y, cx, hy + N * 0.1f, N * 0.07f, N * 0.1f, N * 0.06f));
+            return std::min(artSdCircle(x, (y - hy) * 1.2f + hy, cx, hy - N * 0.02f, N * 0.14f),
+                            artSdBox(x, y, cx, hy + N * 0.1f, N * 0.07f, N * 0.1f, N * 0.06f));
         };
         paintShape(img, head, r.skin, seed + 6);
         for (int k = 0; k < 5; ++k)
-            artFillShape(img, [&](float x, float y) { return std::fabs(artSdCircle(x, y, cx, hy + N * 0.3f, N * 0.1f + k * 6.0f)) - 0.8f + std::max(0.0f, hy + N * 0.1f - y); },
-                         darken(r.skin, 0.35f));
+            artFillShape(
+                img,
+                [&](float x, float y) {
+                    return std::fabs(artSdCircle(x, y, cx, hy + N * 0.3f, N * 0.1f + k * 6.0f)) - 0.8f +
+                           std::max(0.0f, hy + N * 0.1f - y);
+                },
+                darken(r.skin, 0.35f));
         eyeSpread = N * 0.075f;
         eyeY = hy - N * 0.03f;
         break;
@@ -513,43 +647,60 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
             float a = -PI / 2 + (k - 3) * 0.42f;
             CArtVec b{cx + std::cos(a) * N * 0.1f, hy + std::sin(a) * N * 0.1f};
             float lx = cx + std::cos(a) * N * 0.27f, ly = hy + std::sin(a) * N * 0.27f;
-            paintShape(img, [&](float x, float y) {
-                float dx = x - (b.x + lx) * 0.5f, dy = y - (b.y + ly) * 0.5f;
-                float u = dx * std::cos(a) + dy * std::sin(a), v = -dx * std::sin(a) + dy * std::cos(a);
-                return artLength(u / 1.0f, v * 2.6f) - N * 0.1f;
-            }, r.hair, seed + 17 + k, 5.0f);
+            paintShape(
+                img,
+                [&](float x, float y) {
+                    float dx = x - (b.x + lx) * 0.5f, dy = y - (b.y + ly) * 0.5f;
+                    float u = dx * std::cos(a) + dy * std::sin(a), v = -dx * std::sin(a) + dy * std::cos(a);
+                    return artLength(u / 1.0f, v * 2.6f) - N * 0.1f;
+                },
+                r.hair, seed + 17 + k, 5.0f);
         }
-        paintShape(img, [&](float x, float y) { return artSdCircle(x, (y - hy) * 0.85f + hy, cx, hy, N * 0.14f); }, r.skin, seed + 6);
+        paintShape(
+            img, [&](float x, float y) { return artSdCircle(x, (y - hy) * 0.85f + hy, cx, hy, N * 0.14f); }, r.skin,
+            seed + 6);
         break;
     }
     case HEAD_WORM: {
         for (int k = 5; k >= 0; --k) {
             float a = k * 0.9f, rr = N * (0.05f + k * 0.03f);
             float sx = cx + std::cos(a) * rr * 0.6f, sy = hy + N * 0.05f + std::sin(a) * rr * 0.4f;
-            paintShape(img, [&](float x, float y) { return artSdCircle(x, y, sx, sy, N * (0.13f - k * 0.012f)); },
-                       artScale(r.skin, 0.75f + 0.05f * k), seed + 18 + k, 8.0f);
+            paintShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, sx, sy, N * (0.13f - k * 0.012f)); },
+                artScale(r.skin, 0.75f + 0.05f * k), seed + 18 + k, 8.0f);
         }
-        std::vector<CArtVec> maw = {{cx - N * 0.06f, hy + N * 0.08f}, {cx + N * 0.06f, hy + N * 0.08f}, {cx, hy + N * 0.15f}};
-        artFillShape(img, [&](float x, float y) { return artSdPolygon(x, y, maw); }, artRgb(60, 10, 20));
+        std::vector<CArtVec> maw = {
+            {cx - N * 0.06f, hy + N * 0.08f}, {cx + N * 0.06f, hy + N * 0.08f}, {cx, hy + N * 0.15f}};
+        artFillShape(
+            img, [&](float x, float y) { return artSdPolygon(x, y, maw); }, artRgb(60, 10, 20));
         eyeSpread = N * 0.06f;
         eyeSize = N * 0.015f;
         eyeY = hy - N * 0.02f;
         break;
     }
     case HEAD_MACHINE: {
-        paintShape(img, [&](float x, float y) { return artSdBox(x, y, cx, hy, N * 0.15f, N * 0.17f, N * 0.03f); }, r.skin, seed + 6, 6.0f);
-        artFillShape(img, [&](float x, float y) { return artSdBox(x, y, cx, hy - N * 0.02f, N * 0.12f, N * 0.03f, 2.0f); }, artRgb(20, 10, 10));
+        paintShape(
+            img, [&](float x, float y) { return artSdBox(x, y, cx, hy, N * 0.15f, N * 0.17f, N * 0.03f); }, r.skin,
+            seed + 6, 6.0f);
+        artFillShape(
+            img, [&](float x, float y) { return artSdBox(x, y, cx, hy - N * 0.02f, N * 0.12f, N * 0.03f, 2.0f); },
+            artRgb(20, 10, 10));
         for (int k = 0; k < 4; ++k)
-            artFillShape(img, [&](float x, float y) { return artSdBox(x, y, cx, hy + N * 0.07f + k * 5.0f, N * 0.07f, 1.0f, 0.0f); }, darken(r.skin, 0.5f));
+            artFillShape(
+                img,
+                [&](float x, float y) { return artSdBox(x, y, cx, hy + N * 0.07f + k * 5.0f, N * 0.07f, 1.0f, 0.0f); },
+                darken(r.skin, 0.5f));
         eyeY = hy - N * 0.02f;
         eyeSize = N * 0.025f;
         for (int y = 0; y < N; ++y)
-            for (int x = 0; x < N; ++x) img.add(x, y, r.eye, 0.5f * std::exp(-artLength((x - cx) * 0.4f, y - eyeY) / 4.0f));
+            for (int x = 0; x < N; ++x)
+                img.add(x, y, r.eye, 0.5f * std::exp(-artLength((x - cx) * 0.4f, y - eyeY) / 4.0f));
         break;
     }
     case HEAD_SHADOW: {
         auto spikes = artStarPolygon(cx, hy, 9, N * 0.3f, N * 0.22f, N * 0.14f, 0.2f);
-        paintShape(img, [&](float x, float y) { return artSdPolygon(x, y, spikes); }, r.skin, seed + 6, 8.0f);
+        paintShape(
+            img, [&](float x, float y) { return artSdPolygon(x, y, spikes); }, r.skin, seed + 6, 8.0f);
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) img.add(x, y, col, 0.25f * std::exp(-artLength(x - cx, y - hy) / (N * 0.25f)));
         eyeSpread = N * 0.1f;
@@ -558,18 +709,28 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
     }
     case HEAD_FURRED: {
         for (int s = -1; s <= 1; s += 2)
-            paintShape(img, [&](float x, float y) { return artSdCircle(x, y, cx + s * N * 0.17f, hy - N * 0.14f, N * 0.06f); }, r.hair, seed + 19, 5.0f);
+            paintShape(
+                img, [&](float x, float y) { return artSdCircle(x, y, cx + s * N * 0.17f, hy - N * 0.14f, N * 0.06f); },
+                r.hair, seed + 19, 5.0f);
         auto head = [&](float x, float y) {
             float a = std::atan2(y - hy, x - cx);
             float fur = 2.5f * std::sin(a * 22.0f);
             return artSdCircle(x, (y - hy) * 0.95f + hy, cx, hy, N * 0.2f) + fur;
         };
         paintShape(img, head, r.skin, seed + 6);
-        paintShape(img, [&](float x, float y) { return artSdCircle(x, (y - hy - N * 0.09f) * 1.4f + hy + N * 0.09f, cx, hy + N * 0.09f, N * 0.08f); },
-                   lighten(r.skin, 0.25f), seed + 20, 5.0f);
+        paintShape(
+            img,
+            [&](float x, float y) {
+                return artSdCircle(x, (y - hy - N * 0.09f) * 1.4f + hy + N * 0.09f, cx, hy + N * 0.09f, N * 0.08f);
+            },
+            lighten(r.skin, 0.25f), seed + 20, 5.0f);
         if (r.hood == 1)
-            paintShape(img, [&](float x, float y) { return std::max(head(x, y) - 5.0f, y - (hy - N * 0.08f)); }, darken(col, 0.4f), seed + 21, 5.0f);
-        artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx, hy + N * 0.06f, N * 0.02f); }, artRgb(30, 20, 20));
+            paintShape(
+                img, [&](float x, float y) { return std::max(head(x, y) - 5.0f, y - (hy - N * 0.08f)); },
+                darken(col, 0.4f), seed + 21, 5.0f);
+        artFillShape(
+            img, [&](float x, float y) { return artSdCircle(x, y, cx, hy + N * 0.06f, N * 0.02f); },
+            artRgb(30, 20, 20));
         eyeSpread = N * 0.08f;
         eyeY = hy - N * 0.02f;
         break;
@@ -577,15 +738,24 @@ CArtImage paintPortrait(const COwnerArt& o, const CPortraitRecipe& r) {
     case HEAD_GASBAG: {
         for (int k = 0; k < 5; ++k) {
             float tx = cx + (k - 2) * N * 0.06f;
-            artFillShape(img, [&](float x, float y) {
-                float wave = std::sin((y - hy) / 9.0f + k) * 4.0f;
-                return std::max(std::fabs(x - tx - wave) - 2.5f, std::fabs(y - (hy + N * 0.3f)) - N * 0.14f);
-            }, darken(r.skin, 0.25f));
+            artFillShape(
+                img,
+                [&](float x, float y) {
+                    float wave = std::sin((y - hy) / 9.0f + k) * 4.0f;
+                    return std::max(std::fabs(x - tx - wave) - 2.5f, std::fabs(y - (hy + N * 0.3f)) - N * 0.14f);
+                },
+                darken(r.skin, 0.25f));
         }
-        paintShape(img, [&](float x, float y) { return artSdCircle(x, (y - hy) * 0.85f + hy, cx, hy, N * 0.22f); }, r.skin, seed + 6, 16.0f);
+        paintShape(
+            img, [&](float x, float y) { return artSdCircle(x, (y - hy) * 0.85f + hy, cx, hy, N * 0.22f); }, r.skin,
+            seed + 6, 16.0f);
         for (int k = 0; k < 4; ++k)
-            artFillShape(img, [&](float x, float y) { return artSdCircle(x, y, cx - N * 0.1f + k * N * 0.07f, hy - N * 0.12f + (k % 2) * 6.0f, 4.0f); },
-                         lighten(r.skin, 0.4f));
+            artFillShape(
+                img,
+                [&](float x, float y) {
+                    return artSdCircle(x, y, cx - N * 0.1f + k * N * 0.07f, hy - N * 0.12f + (k % 2) * 6.0f, 4.0f);
+                },
+                lighten(r.skin, 0.4f));
         eyeY = hy + N * 0.04f;
         break;
     }

@@ -64,7 +64,9 @@ CArtImage person(const CArtColor& top, const CArtColor& bottom, bool horns) {
 CArtImage developmentPlate(int w, int h) {
     CArtPen p;
     p.begin(w, h, 3);
-    auto outer = [=](float x, float y) { return artSdBox(x, y, w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, h * 0.5f - 0.5f, 5); };
+    auto outer = [=](float x, float y) {
+        return artSdBox(x, y, w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, h * 0.5f - 0.5f, 5);
+    };
     p.shadow(outer, 1.0f, 0.6f, 0.8f, 0.5f);
     p.fill(outer, INK, 0);
     p.bevel([=](float x, float y) { return artSdBox(x, y, w * 0.5f, h * 0.5f, w * 0.5f - 1.5f, h * 0.5f - 1.5f, 4); },
@@ -95,13 +97,19 @@ int main(int argc, char** argv) {
     out.png(radiation(false), "images/icon/radiation1.png", true);
     out.png(radiation(true), "images/icon/radiation2.png", true);
     out.png(developmentPlate(92, 56), "images/interface/planet-defence.png", true);
-    out.png(readout([](CArtPen& pen) {
-                body(pen, [](float x, float y) { return artSdCircle(x, y, 7, 7, 6.2f); },
-                     artVGrad(artRgb(255, 230, 140), artRgb(200, 120, 20), 1, 13));
-                pen.fill([](float x, float y) { return std::min(artSdLine(x, y, {7, 3.4f}, {7, 7.4f}, 1.4f),
-                                                                artSdLine(x, y, {7, 7.4f}, {9.6f, 9.0f}, 1.4f)); },
-                         INK);
-            }, 14),
+    out.png(readout(
+                [](CArtPen& pen) {
+                    body(
+                        pen, [](float x, float y) { return artSdCircle(x, y, 7, 7, 6.2f); },
+                        artVGrad(artRgb(255, 230, 140), artRgb(200, 120, 20), 1, 13));
+                    pen.fill(
+                        [](float x, float y) {
+                            return std::min(artSdLine(x, y, {7, 3.4f}, {7, 7.4f}, 1.4f),
+                                            artSdLine(x, y, {7, 7.4f}, {9.6f, 9.0f}, 1.4f));
+                        },
+                        INK);
+                },
+                14),
             "images/youngofficial.png", true);
     IMG_Quit();
     SDL_Quit();

@@ -1,8 +1,15 @@
 // Owners' art slugs, colours and kinds; written by tools/owner_table.py.
 #pragma once
 
-struct COwnerArt { int id; const char* slug; int r, g, b; int type; };
+struct COwnerArt {
+    int id;
+    const char* slug;
+    int r, g, b;
+    int type;
+};
 
+// One owner a row.
+// clang-format off
 static const COwnerArt OWNERART[] = {
     {0, "independent", 128, 128, 128, 0},
     {1, "terran", 214, 176, 64, 1},
@@ -36,3 +43,4 @@ static const COwnerArt OWNERART[] = {
     {29, "grell", 200, 140, 200, 12},
     {30, "tavorin", 70, 110, 170, 12},
 };
+// clang-format on

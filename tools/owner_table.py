@@ -225,10 +225,10 @@ def main():
     # The colour table for the art generator.
     with open("tools/owner_art_table.h", "w") as f:
         f.write("// Owners' art slugs, colours and kinds; written by tools/owner_table.py.\n#pragma once\n\n")
-        f.write("struct COwnerArt { int id; const char* slug; int r, g, b; int type; };\n\n")
-        f.write("static const COwnerArt OWNERART[] = {\n")
+        f.write("struct COwnerArt {\n    int id;\n    const char* slug;\n    int r, g, b;\n    int type;\n};\n\n")
+        f.write("// One owner a row.\n// clang-format off\nstatic const COwnerArt OWNERART[] = {\n")
         for (oid, slug, name, race, racepl, typ, rgb, extra, desc) in OWNERS:
             f.write('    {%d, "%s", %d, %d, %d, %d},\n' % (oid, slug, rgb[0], rgb[1], rgb[2], typ))
-        f.write("};\n")
+        f.write("};\n// clang-format on\n")
 
 main()

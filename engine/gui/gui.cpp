@@ -5,13 +5,13 @@
 
 #include "engine/audio.h"
 #include "engine/easydraw.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
-#include "engine/gui/tooltip.h"
 
 CGUISystem GUISystem;
 CGUIInterface GUI;
@@ -34,8 +34,8 @@ CGUISystem::OButton* CGUISystem::find(int oid) {
     return nullptr;
 }
 
-void CGUISystem::addButton(int type, int oid, int state, int x, int y, int w, int h, const char* name,
-                           unsigned char r, unsigned char g, unsigned char b, int img1, int img2, int img3) {
+void CGUISystem::addButton(int type, int oid, int state, int x, int y, int w, int h, const char* name, unsigned char r,
+                           unsigned char g, unsigned char b, int img1, int img2, int img3) {
     if (!name) name = "";
     const OButton* known = find(oid);
     int index = known ? (int)(known - obj.data()) : -1;
@@ -167,8 +167,10 @@ void CGUISystem::drawAndProcessButton(OButton& o, int index) {
     }
 
     if (o.type == 99 || o.type == 100) {
-        if (held) gSetColor(200, 200, 200);
-        else gSetColor(255, 255, 255);
+        if (held)
+            gSetColor(200, 200, 200);
+        else
+            gSetColor(255, 255, 255);
         int iw = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, o.img3, 0, 0);
         int ih = gGetImageVariable(GRAPHICS_IMAGE_HEIGHT, o.img3, 0, 0);
         gBlit(o.img3, x + w / 2 - iw / 2, y + h / 2 - ih / 2);

@@ -48,8 +48,12 @@ void CGUIInterface::drawLayoutBackground(int sx, int sy, int ex, int ey) {
     gRect(sx, sy, ex - sx, ey - sy, 0, 0, 0, 200);
 }
 
-void CGUIInterface::drawLayoutExtrude(int sx, int sy, int ex, int ey) { GUILayout.drawLayoutExtrude(sx, sy, ex, ey, 0); }
-void CGUIInterface::drawLayoutExtrude2(int sx, int sy, int ex, int ey) { GUILayout.drawLayoutExtrude(sx, sy, ex, ey, 1); }
+void CGUIInterface::drawLayoutExtrude(int sx, int sy, int ex, int ey) {
+    GUILayout.drawLayoutExtrude(sx, sy, ex, ey, 0);
+}
+void CGUIInterface::drawLayoutExtrude2(int sx, int sy, int ex, int ey) {
+    GUILayout.drawLayoutExtrude(sx, sy, ex, ey, 1);
+}
 
 void CGUIInterface::drawLayoutFill(int sx, int sy, int ex, int ey, float m) { fillShade(m, sx, sy, ex - sx, ey - sy); }
 

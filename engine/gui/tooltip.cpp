@@ -67,7 +67,8 @@ void CTooltip::draw() {
     tSetColor("tooltip-text");
     tSetFontSize(13);
     int lines = 0, widest = 0;
-    tooltipMeasure(s.c_str(), [](const char* t) { return tStrlen(t); }, lines, widest);
+    tooltipMeasure(
+        s.c_str(), [](const char* t) { return tStrlen(t); }, lines, widest);
     const int h = (lines + 1) * 13, w = widest + 13;
     int bx, by;
     tooltipPlaceBox(x, y, w, h, Config.screenwidth, Config.screenheight, bx, by);

@@ -12,7 +12,7 @@ public:
     int status = 0;         // 1 while a tooltip is pending this frame
     int x = 0, y = 0;       // anchor: left edge and bottom edge of the registered rectangle
     std::string s;
-    int showbounds = 0;     // developer aid: outline every registered rectangle
+    int showbounds = 0; // developer aid: outline every registered rectangle
 
     void add(int sx, int sy, int w, int h, const char* text);
     void draw();

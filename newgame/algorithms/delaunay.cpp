@@ -249,9 +249,10 @@ bool algorithmDTTriangulate(const std::vector<Cp_dbl2>& points, std::vector<Cp_d
     double gminx = minx - w / 2, gmaxx = maxx + w / 2, gminy = miny - h / 2, gmaxy = maxy + h / 2;
     double W = gmaxx - gminx, H = gmaxy - gminy;
     const Pt frame[ALGORITHMDT_FRAMEPOINTS] = {
-        {gminx, gminy},         {gminx, gminy + H / 3},     {gminx, gminy + 2 * H / 3}, {gminx, gmaxy},
-        {gminx + W / 3, gmaxy}, {gminx + 2 * W / 3, gmaxy}, {gmaxx, gmaxy},             {gmaxx, gminy + 2 * H / 3},
-        {gmaxx, gminy + H / 3}, {gmaxx, gminy},             {gminx + 2 * W / 3, gminy}, {gminx + W / 3, gminy},
+        {gminx, gminy}, {gminx, gminy + H / 3},     {gminx, gminy + 2 * H / 3},
+        {gminx, gmaxy}, {gminx + W / 3, gmaxy},     {gminx + 2 * W / 3, gmaxy},
+        {gmaxx, gmaxy}, {gmaxx, gminy + 2 * H / 3}, {gmaxx, gminy + H / 3},
+        {gmaxx, gminy}, {gminx + 2 * W / 3, gminy}, {gminx + W / 3, gminy},
     };
     for (const Pt& f : frame) pts.push_back(f);
 

@@ -32,8 +32,8 @@ public:
 
 class Cp_dtri {
 public:
-    int id = 0;                 // creation number
-    int point[3] = {0, 0, 0};   // node numbers (or point indices inside a run)
+    int id = 0;               // creation number
+    int point[3] = {0, 0, 0}; // node numbers (or point indices inside a run)
 
     int GetPnt(int i) const { return (i >= 0 && i <= 2) ? point[i] : -1; }
 };

@@ -1,7 +1,7 @@
 // Budgets, offensive stocks, reserves and the reinforcement cycles.
 #include "ai/aibudget.h"
-#include "tests/ai/ai_fixture.h"
 #include "model/planet.h"
+#include "tests/ai/ai_fixture.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST_F(AiReinforce, SixPointsBuyAtMostTwoReinforcementsAndSetupIgnoresPoints) {
 TEST_F(AiReinforce, GatesOfTheCycles) {
     Game.difficulty = 9;
     Owner[16].aibudget = 1000;
-    own(7, 17); // foreign planet
+    own(7, 17);                // foreign planet
     Planet[6].spaceowner = 17; // orbit lost
     struct {
         int planet, purpose, type;
@@ -166,8 +166,7 @@ TEST_F(AiReinforce, GatesOfTheCycles) {
     Military[mine].aiunitpurpose = AIUNITPURPOSE_PROTECT;
     Owner[PLAYEROWNERID].hasreinforcements = 1;
     aiReinforceEndTurn(0);
-    for (size_t k = 0; k < ids.size(); k++)
-        EXPECT_EQ(Military[ids[k]].ships > 0, cases[k].reinforced) << cases[k].why;
+    for (size_t k = 0; k < ids.size(); k++) EXPECT_EQ(Military[ids[k]].ships > 0, cases[k].reinforced) << cases[k].why;
     EXPECT_EQ(Military[mine].ships, 0);
 
     // Without reinforcements for the owner nothing is bought.
@@ -179,8 +178,8 @@ TEST_F(AiReinforce, GatesOfTheCycles) {
 
 TEST_F(AiReinforce, BorderPlanetsComeFirstWhenTheBudgetIsShort) {
     Game.difficulty = 9;
-    PlanetOwner[1][16].borderdistance = 3; // interior
-    PlanetOwner[2][16].borderdistance = 1; // border
+    PlanetOwner[1][16].borderdistance = 3;                 // interior
+    PlanetOwner[2][16].borderdistance = 1;                 // border
     int interior = unit(16, 1, AIUNITPURPOSE_PROTECT, 12); // 10 to 25 tons: not in cycle 1
     int border = unit(16, 2, AIUNITPURPOSE_PROTECT, 12);
     ASSERT_GE(Military[interior].tonnage, 10);

@@ -1,8 +1,8 @@
 // The computer players' unit toolbox: filling squadrons from the template,
 // move orders, the defence ranking and switching an owner off.
 #include "ai/aimilitary.h"
-#include "tests/ai/ai_fixture.h"
 #include "model/planet.h"
+#include "tests/ai/ai_fixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST(AiSlotBounds, FactorsPerSlot) {
         float power;
         int lo, hi;
     } cases[] = {
-        {1, 1.0f, 2, 6}, {2, 1.0f, 1, 5}, {3, 1.0f, 1, 4}, {4, 1.0f, 0, 3}, {5, 1.0f, 0, 1},
+        {1, 1.0f, 2, 6},   {2, 1.0f, 1, 5},  {3, 1.0f, 1, 4},  {4, 1.0f, 0, 3}, {5, 1.0f, 0, 1},
         {1, 1.99f, 3, 11}, {5, 1.99f, 0, 1}, {3, 2.5f, 2, 10}, {0, 3.0f, 0, 0}, {6, 3.0f, 0, 0},
     };
     for (auto c : cases) {
@@ -95,16 +95,16 @@ TEST_F(AiMilitary, DefenceRanking) {
     struct {
         int defence, border, safety, danger, score;
     } cases[] = {
-        {0, 3, 0, 0, 0},       // nothing: never chosen
-        {0, 0, 0, 0, 20},      // unreached from the border counts as near it
-        {5, 3, 0, 0, 5},       // interior
-        {5, 2, 0, 0, 25},      // near the border
-        {5, 1, 0, 0, 50},      // on it: doubled
-        {5, 1, 10, 0, 40},     // own ships: -5, safer than danger -5
-        {5, 1, 200, 0, 35},    // -10 and -5
-        {0, 3, 0, 10, 60},     // danger: +10 and +50
-        {0, 3, 0, 200, 70},    // +20 and +50
-        {0, 3, 10, 10, 5},     // equal: -5 +10
+        {0, 3, 0, 0, 0},    // nothing: never chosen
+        {0, 0, 0, 0, 20},   // unreached from the border counts as near it
+        {5, 3, 0, 0, 5},    // interior
+        {5, 2, 0, 0, 25},   // near the border
+        {5, 1, 0, 0, 50},   // on it: doubled
+        {5, 1, 10, 0, 40},  // own ships: -5, safer than danger -5
+        {5, 1, 200, 0, 35}, // -10 and -5
+        {0, 3, 0, 10, 60},  // danger: +10 and +50
+        {0, 3, 0, 200, 70}, // +20 and +50
+        {0, 3, 10, 10, 5},  // equal: -5 +10
     };
     for (auto c : cases) {
         for (int n = 1; n < PLANET_NUM; n++) Planet[n].owner = 0;
@@ -117,8 +117,8 @@ TEST_F(AiMilitary, DefenceRanking) {
         PlanetOwner[2][o] = CPlanetOwner();
         PlanetOwner[2][o].defencescore = c.score - 1;
         PlanetOwner[2][o].borderdistance = 3;
-        EXPECT_EQ(aiFindNextPlanetToDefend(o), c.score > 0 ? 1 : 0) << c.defence << " " << c.border << " " << c.safety
-                                                                     << " " << c.danger;
+        EXPECT_EQ(aiFindNextPlanetToDefend(o), c.score > 0 ? 1 : 0)
+            << c.defence << " " << c.border << " " << c.safety << " " << c.danger;
     }
     // A planet already covered by a mobile defender is skipped.
     PlanetOwner[1][o].defencescore = 100;

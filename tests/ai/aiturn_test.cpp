@@ -3,8 +3,8 @@
 #include "ai/aibudget.h"
 #include "ai/aimilitary.h"
 #include "ai/influence.h"
-#include "tests/ai/ai_fixture.h"
 #include "model/planet.h"
+#include "tests/ai/ai_fixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Attack plans: the threat draw, the choice of target planet, the attack
 // force, the plan's life with its announcement and the planet warnings.
-#include "ai/attackplan.h"
 #include "ai/aimilitary.h"
+#include "ai/attackplan.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/ai/ai_fixture.h"
-#include "model/planet.h"
 
 namespace {
 
@@ -14,14 +14,14 @@ TEST(AiThreatDraw, WindowsOfTheRunningSum) {
         int rnd, expect;
     } cases[] = {
         {{4, 7}, {10, 5}, 1, 4},
-        {{4, 7}, {10, 5}, 10, 4},  // the shared bound belongs to the first
+        {{4, 7}, {10, 5}, 10, 4}, // the shared bound belongs to the first
         {{4, 7}, {10, 5}, 11, 7},
         {{4, 7}, {10, 5}, 15, 7},
-        {{4, 7, 9}, {0, 5, 0}, 1, 7},  // a threat of 0 is never drawn...
-        {{4, 7, 9}, {0, 5, 0}, 5, 7},  // ...not even on its own bound
-        {{4}, {0}, 1, 0},              // total below 1: the draw is 1, nobody holds it
-        {{4, 7}, {-3, 8}, 1, 7},       // a negative threat is never drawn...
-        {{4, 7}, {-3, 8}, 5, 7},       // ...and shifts the later windows down
+        {{4, 7, 9}, {0, 5, 0}, 1, 7}, // a threat of 0 is never drawn...
+        {{4, 7, 9}, {0, 5, 0}, 5, 7}, // ...not even on its own bound
+        {{4}, {0}, 1, 0},             // total below 1: the draw is 1, nobody holds it
+        {{4, 7}, {-3, 8}, 1, 7},      // a negative threat is never drawn...
+        {{4, 7}, {-3, 8}, 5, 7},      // ...and shifts the later windows down
         {{4, 7}, {8, -3}, 8, 4},
         {{}, {}, 1, 0},
     };

@@ -59,12 +59,12 @@ TEST(InfluenceScores, DefenceMultiplierNeedsDangerAboveTwoAndDesireAboveFive) {
         int desire, sourceofdanger, cntE, cntN, expectDanger, expectDefence;
     } cases[] = {
         // desire comes from historicaldesire alone (no lanes counted below unless given)
-        {5, 0, 0, 0, 0, 1},    // nothing near
-        {5, 6, 0, 0, 3, 4},    // danger 3, desire 5: unmultiplied
-        {9, 6, 0, 0, 3, 4},    // desire 9: x1
-        {10, 6, 0, 0, 3, 8},   // desire 10: x2
-        {30, 4, 0, 0, 2, 3},   // danger 2: unmultiplied
-        {12, 0, 0, 1, 1, 2},   // an empty neighbour: danger 1, desire 11
+        {5, 0, 0, 0, 0, 1},  // nothing near
+        {5, 6, 0, 0, 3, 4},  // danger 3, desire 5: unmultiplied
+        {9, 6, 0, 0, 3, 4},  // desire 9: x1
+        {10, 6, 0, 0, 3, 8}, // desire 10: x2
+        {30, 4, 0, 0, 2, 3}, // danger 2: unmultiplied
+        {12, 0, 0, 1, 1, 2}, // an empty neighbour: danger 1, desire 11
     };
     for (const Case& c : cases) {
         CAiScoreInput in;

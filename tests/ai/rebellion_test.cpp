@@ -3,8 +3,8 @@
 #include "ai/influence.h"
 #include "ai/rebellion.h"
 #include "battle/battle.h"
-#include "tests/ai/ai_fixture.h"
 #include "model/planet.h"
+#include "tests/ai/ai_fixture.h"
 
 namespace {
 

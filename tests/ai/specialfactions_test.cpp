@@ -3,8 +3,8 @@
 #include "ai/influence.h"
 #include "ai/specialfactions.h"
 #include "court/storyline_records.h"
-#include "tests/ai/ai_fixture.h"
 #include "model/planet.h"
+#include "tests/ai/ai_fixture.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ protected:
     static int squadronsOf(int o, int purpose = -1) {
         int n = 0;
         for (const CMilitary& m : Military)
-            if (m.status == 1 && m.owner == o && m.type == MILTYPE_SQUADRON && (purpose < 0 || m.aiunitpurpose == purpose))
+            if (m.status == 1 && m.owner == o && m.type == MILTYPE_SQUADRON &&
+                (purpose < 0 || m.aiunitpurpose == purpose))
                 n++;
         return n;
     }
@@ -218,9 +219,12 @@ TEST_F(AiFactions, ParasitesBreedOnTheirBorder) {
     int on1 = 0, on2 = 0, elsewhere = 0;
     for (const CMilitary& m : Military)
         if (m.status == 1 && m.owner == P && m.type == MILTYPE_SQUADRON) {
-            if (m.planet == 1) on1++;
-            else if (m.planet == 2) on2++;
-            else elsewhere++;
+            if (m.planet == 1)
+                on1++;
+            else if (m.planet == 2)
+                on2++;
+            else
+                elsewhere++;
         }
     EXPECT_EQ(on1, 1);
     EXPECT_EQ(on2, 1);

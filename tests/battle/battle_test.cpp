@@ -5,17 +5,16 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
-#include "model/savegame.h"
-#include "model/planet.h"
 #include "engine/engine.h"
+#include "model/planet.h"
+#include "model/savegame.h"
 #include "tests/battle/forces_fixture.h"
 
 #include <cstring>
 
 class BattleTest : public ForcesTest {};
 
-TEST_F(BattleTest, DetectionTable)
-{
+TEST_F(BattleTest, DetectionTable) {
     struct Case {
         const char* name;
         void (*setup)();
@@ -74,8 +73,7 @@ TEST_F(BattleTest, DetectionTable)
     }
 }
 
-TEST_F(BattleTest, OneReportPerBattleAndThePlayersTwoSidedBattleWaits)
-{
+TEST_F(BattleTest, OneReportPerBattleAndThePlayersTwoSidedBattleWaits) {
     forcesSquadron(PLAYEROWNERID, 3, 1, 2);
     forcesSquadron(PLAYEROWNERID, 3, 2, 2);
     forcesSquadron(PIRATEOWNERID, 3, 22, 2);
@@ -93,8 +91,7 @@ TEST_F(BattleTest, OneReportPerBattleAndThePlayersTwoSidedBattleWaits)
     EXPECT_EQ(Game.unressolvedbattle, 0);
 }
 
-TEST_F(BattleTest, OneSidedBattleTakesTheOrbitAndStartsTheInvasion)
-{
+TEST_F(BattleTest, OneSidedBattleTakesTheOrbitAndStartsTheInvasion) {
     Planet[2].owner = PLAYEROWNERID;
     Planet[3].owner = Planet[3].spaceowner = PIRATEOWNERID;
     forcesDefence(PIRATEOWNERID, 3, 4, 0);
@@ -114,8 +111,7 @@ TEST_F(BattleTest, OneSidedBattleTakesTheOrbitAndStartsTheInvasion)
     EXPECT_EQ(BS_MODE, 9);
 }
 
-TEST_F(BattleTest, InstallationsHoldThePlanet)
-{
+TEST_F(BattleTest, InstallationsHoldThePlanet) {
     Planet[2].owner = Planet[2].spaceowner = PLAYEROWNERID;
     int def = forcesDefence(PLAYEROWNERID, 2, 4, 30);
     int pir = forcesSquadron(PIRATEOWNERID, 2, 22, 1);
@@ -135,8 +131,7 @@ TEST_F(BattleTest, InstallationsHoldThePlanet)
 
 // Two player squadrons of one design lose every ship: each squadron's ship
 // records follow its own repair rolls, so the records match the casualty line.
-TEST_F(BattleTest, LossesGoToRepairOrAreDestroyedAndMatchTheCasualtyLine)
-{
+TEST_F(BattleTest, LossesGoToRepairOrAreDestroyedAndMatchTheCasualtyLine) {
     for (int seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
         forcesReset();
@@ -165,7 +160,9 @@ TEST_F(BattleTest, LossesGoToRepairOrAreDestroyedAndMatchTheCasualtyLine)
         const CBattleResult* mine = nullptr;
         for (const CBattleResult& r : BattleResult) {
             if (r.owner == PLAYEROWNERID) mine = &r;
-            if (r.owner == PIRATEOWNERID) { EXPECT_EQ(r.damaged, 0); }
+            if (r.owner == PIRATEOWNERID) {
+                EXPECT_EQ(r.damaged, 0);
+            }
         }
         ASSERT_NE(mine, nullptr);
         EXPECT_EQ(mine->startnum, 11);
@@ -179,8 +176,7 @@ TEST_F(BattleTest, LossesGoToRepairOrAreDestroyedAndMatchTheCasualtyLine)
     }
 }
 
-TEST_F(BattleTest, ElectricityShortageShortensRepairByOneTurn)
-{
+TEST_F(BattleTest, ElectricityShortageShortensRepairByOneTurn) {
     Game.electricityeffect[2] = 1;
     forcesSquadron(PLAYEROWNERID, 4, 1, 20);
     forcesSquadron(PIRATEOWNERID, 4, 23, 80);
@@ -196,8 +192,7 @@ TEST_F(BattleTest, ElectricityShortageShortensRepairByOneTurn)
     EXPECT_GT(zero, 0);
 }
 
-TEST_F(BattleTest, BattleWithoutSidesRunsToPhaseNineAndLeavesTheOrbit)
-{
+TEST_F(BattleTest, BattleWithoutSidesRunsToPhaseNineAndLeavesTheOrbit) {
     Planet[4].owner = Planet[4].spaceowner = 7;
     forcesDefence(7, 4, 4, 0);
     Military[forcesSquadron(8, 4, 22, 2)].intransit = 1;
@@ -214,8 +209,7 @@ TEST_F(BattleTest, BattleWithoutSidesRunsToPhaseNineAndLeavesTheOrbit)
     EXPECT_EQ(Planet[4].spaceowner, 7);
 }
 
-TEST_F(BattleTest, SameSeedSameBattle)
-{
+TEST_F(BattleTest, SameSeedSameBattle) {
     std::vector<std::vector<int>> runs;
     for (int run = 0; run < 2; run++) {
         forcesReset();
@@ -247,8 +241,7 @@ TEST_F(BattleTest, SameSeedSameBattle)
     EXPECT_EQ(runs[0], runs[1]);
 }
 
-TEST_F(BattleTest, InvasionProgressTable)
-{
+TEST_F(BattleTest, InvasionProgressTable) {
     struct {
         const char* name;
         int invader, dropmin, dropmax, dropunit, edict, steps;
@@ -282,20 +275,22 @@ TEST_F(BattleTest, InvasionProgressTable)
         EXPECT_EQ(Planet[3].owner, c.invader);
         EXPECT_EQ(Planet[3].invasionprogress, 0);
         EXPECT_EQ(Planet[3].lastoccupation, Game.turn);
-        if (c.invader == PLAYEROWNERID) { EXPECT_EQ(PlanetOwner[3][PLAYEROWNERID].pop, 10); }
+        if (c.invader == PLAYEROWNERID) {
+            EXPECT_EQ(PlanetOwner[3][PLAYEROWNERID].pop, 10);
+        }
     }
 }
 
-TEST_F(BattleTest, PlayerInvadesOnlyNextToItsPlanets)
-{
+TEST_F(BattleTest, PlayerInvadesOnlyNextToItsPlanets) {
     Planet[5].owner = 8;
     Planet[5].spaceowner = PLAYEROWNERID;
     battleGroundInvasion(5, PLAYEROWNERID, -1);
     EXPECT_EQ(Planet[5].invasionprogress, 0);
     EXPECT_EQ(Planet[5].invasionowner, 0);
-    EXPECT_EQ(forcesCountReports("Invasion of Planet 5 impossible due to the front line distance. The Empire can invade "
-                                 "only worlds neighbor to imperial planets."),
-              1);
+    EXPECT_EQ(
+        forcesCountReports("Invasion of Planet 5 impossible due to the front line distance. The Empire can invade "
+                           "only worlds neighbor to imperial planets."),
+        1);
     // Misuse: the invader does not hold the orbit, or owns the planet already.
     Planet[5].spaceowner = 7;
     battleGroundInvasion(5, PLAYEROWNERID, -1);
@@ -309,8 +304,7 @@ TEST_F(BattleTest, PlayerInvadesOnlyNextToItsPlanets)
     EXPECT_EQ(Planet[5].invasionprogress, 0);
 }
 
-TEST_F(BattleTest, TakeoverAngerPopulationAnnihilatorsAndRadiation)
-{
+TEST_F(BattleTest, TakeoverAngerPopulationAnnihilatorsAndRadiation) {
     Planet[3].owner = 7;
     PlanetOwner[3][PLAYEROWNERID].pop = 4;
     Diplomacy[7][PLAYEROWNERID].recentanger = 3;
@@ -343,8 +337,7 @@ TEST_F(BattleTest, TakeoverAngerPopulationAnnihilatorsAndRadiation)
     EXPECT_EQ(forcesCountReports("We lost Planet 6 due to a nuke bomb dropped by Owner15."), 1);
 }
 
-TEST_F(BattleTest, AnUnresolvedBattleSurvivesSaveAndLoad)
-{
+TEST_F(BattleTest, AnUnresolvedBattleSurvivesSaveAndLoad) {
     forcesSquadron(PLAYEROWNERID, 3, 1, 4);
     forcesSquadron(PIRATEOWNERID, 3, 22, 4);
     battleEndTurn();
@@ -371,8 +364,7 @@ TEST_F(BattleTest, AnUnresolvedBattleSurvivesSaveAndLoad)
     EXPECT_EQ(0, memcmp(results.data(), BattleResult.data(), sizeof(CBattleResult) * results.size()));
 }
 
-TEST_F(BattleTest, APhaseOfABattleNotPreparedPreparesItFirst)
-{
+TEST_F(BattleTest, APhaseOfABattleNotPreparedPreparesItFirst) {
     forcesSquadron(PLAYEROWNERID, 3, 1, 4);
     forcesSquadron(PIRATEOWNERID, 3, 22, 4);
     forcesSquadron(PIRATEOWNERID, 5, 22, 4);

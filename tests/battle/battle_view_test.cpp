@@ -6,8 +6,8 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
-#include "tests/battle/forces_fixture.h"
 #include "model/planet.h"
+#include "tests/battle/forces_fixture.h"
 
 #include <string>
 
@@ -30,12 +30,12 @@ struct SOutcome {
     bool operator==(const SOutcome& o) const { return winner == o.winner && results == o.results && ships == o.ships; }
 };
 
-SOutcome outcome(int b)
-{
+SOutcome outcome(int b) {
     SOutcome o;
     o.winner = Battle[(size_t)b].winner;
     for (const CBattleResult& r : BattleResult)
-        if (r.battle == b) o.results.insert(o.results.end(), {r.owner, r.design, r.startnum, r.num, r.destroyed, r.damaged});
+        if (r.battle == b)
+            o.results.insert(o.results.end(), {r.owner, r.design, r.startnum, r.num, r.destroyed, r.damaged});
     for (const CMilitary& m : Military) o.ships.push_back(m.ships);
     return o;
 }
@@ -44,8 +44,7 @@ class BattleViewTest : public ForcesTest {
 protected:
     // The player's mixed squadron against pirates over the pirates' planet 3,
     // defended by two installations.
-    void pirateWorld()
-    {
+    void pirateWorld() {
         Planet[3].owner = Planet[3].spaceowner = PIRATEOWNERID;
         forcesSquadron(PLAYEROWNERID, 3, HORNET, 3);
         int s = forcesSquadron(PLAYEROWNERID, 3, ARIEL, 2);
@@ -57,8 +56,7 @@ protected:
     CBattleSide& sideOf(int b, int owner) { return BattleSide[(size_t)battleSideOfOwner(b, owner)]; }
 };
 
-TEST_F(BattleViewTest, WatchingPhaseByPhaseEndsAsResolvingAtOnce)
-{
+TEST_F(BattleViewTest, WatchingPhaseByPhaseEndsAsResolvingAtOnce) {
     for (int seed : {7, 99, 2024}) {
         SOutcome watched, automatic;
         for (int way = 0; way < 2; way++) {
@@ -84,8 +82,7 @@ TEST_F(BattleViewTest, WatchingPhaseByPhaseEndsAsResolvingAtOnce)
     }
 }
 
-TEST_F(BattleViewTest, EightPressesReachTheFinishAndAFinishedBattleOffersNoNext)
-{
+TEST_F(BattleViewTest, EightPressesReachTheFinishAndAFinishedBattleOffersNoNext) {
     // Two big fleets that cannot destroy each other in one phase.
     forcesSquadron(PLAYEROWNERID, 3, PROMETHEUS, 20);
     forcesSquadron(PIRATEOWNERID, 3, PIRATE_CRUISER, 40);
@@ -117,8 +114,7 @@ TEST_F(BattleViewTest, EightPressesReachTheFinishAndAFinishedBattleOffersNoNext)
     EXPECT_TRUE(outcome(0) == before);
 }
 
-TEST_F(BattleViewTest, PreparingAgainCountsEveryShipOnce)
-{
+TEST_F(BattleViewTest, PreparingAgainCountsEveryShipOnce) {
     pirateWorld();
     battleEndTurn();
     executeSpaceBattle(0, 0);
@@ -136,8 +132,7 @@ TEST_F(BattleViewTest, PreparingAgainCountsEveryShipOnce)
     EXPECT_EQ(first.units, 5);
 }
 
-TEST(BattleViewRules, GroupSpacingAndSpread)
-{
+TEST(BattleViewRules, GroupSpacingAndSpread) {
     struct {
         int groups, spacing;
     } spacing[] = {{0, 70}, {1, 70}, {8, 70}, {9, 56}, {12, 56}, {13, 35}, {40, 35}};
@@ -148,8 +143,7 @@ TEST(BattleViewRules, GroupSpacingAndSpread)
     for (const auto& c : spread) EXPECT_EQ(battleGroupSpread(c.overview, c.phase, c.destroyed), c.spread);
 }
 
-TEST_F(BattleViewTest, SideBoxesCountClassesFromTheFightAndFromTheRecordsAfterwards)
-{
+TEST_F(BattleViewTest, SideBoxesCountClassesFromTheFightAndFromTheRecordsAfterwards) {
     pirateWorld();
     battleEndTurn();
     battleObserve(0);
@@ -198,8 +192,7 @@ TEST_F(BattleViewTest, SideBoxesCountClassesFromTheFightAndFromTheRecordsAfterwa
     EXPECT_EQ(shown, 3 + 2 + 6 + 1 + 2);
 }
 
-TEST_F(BattleViewTest, ListShowsTheBattlesThatConcernThePlayer)
-{
+TEST_F(BattleViewTest, ListShowsTheBattlesThatConcernThePlayer) {
     Planet[2].owner = PLAYEROWNERID;
     Planet[4].owner = 7;
     // 0: the player's planet attacked with nobody of the player's in orbit;
@@ -244,8 +237,7 @@ TEST_F(BattleViewTest, ListShowsTheBattlesThatConcernThePlayer)
     EXPECT_EQ(Game.unressolvedbattle, 0);
 }
 
-TEST_F(BattleViewTest, SummaryFiguresAndOwner)
-{
+TEST_F(BattleViewTest, SummaryFiguresAndOwner) {
     pirateWorld();
     battleEndTurn();
     executeSpaceBattle(0, 0);
@@ -273,8 +265,7 @@ TEST_F(BattleViewTest, SummaryFiguresAndOwner)
     for (const auto& c : owners) EXPECT_EQ(battleSummaryOwner(c.bss), c.owner) << c.bss;
 }
 
-TEST_F(BattleViewTest, CasualtiesTooltipShowsRepairsOnlyForOwnersThatRepair)
-{
+TEST_F(BattleViewTest, CasualtiesTooltipShowsRepairsOnlyForOwnersThatRepair) {
     pirateWorld();
     battleEndTurn();
     battleAutoResolve(0);
@@ -285,7 +276,8 @@ TEST_F(BattleViewTest, CasualtiesTooltipShowsRepairsOnlyForOwnersThatRepair)
     ASSERT_NE(pirates, std::string::npos);
     ASSERT_NE(player, std::string::npos);
     const size_t pend = pirates > player ? tip.find("\n\nNeed repairs means") : pirates;
-    const std::string pirateLines = pirates > player ? tip.substr(pirates, pend - pirates) : tip.substr(pirates, player - pirates);
+    const std::string pirateLines =
+        pirates > player ? tip.substr(pirates, pend - pirates) : tip.substr(pirates, player - pirates);
     const std::string playerLines = pirates > player ? tip.substr(player, pirates - player) : tip.substr(player);
     EXPECT_EQ(pirateLines.find("Need repairs"), std::string::npos);
     EXPECT_NE(playerLines.find("Need repairs"), std::string::npos);
@@ -293,8 +285,7 @@ TEST_F(BattleViewTest, CasualtiesTooltipShowsRepairsOnlyForOwnersThatRepair)
     EXPECT_NE(tip.find("Stupid aliens don't repair ships, we do because we are smarter."), std::string::npos);
 }
 
-TEST_F(BattleViewTest, LogLinesReadTheirKind)
-{
+TEST_F(BattleViewTest, LogLinesReadTheirKind) {
     pirateWorld();
     battleEndTurn();
     SELECTED_BATTLE = 0;
@@ -316,10 +307,10 @@ TEST_F(BattleViewTest, LogLinesReadTheirKind)
 
     CombatLog.clear();
     battlelogFighterDamage(PIRATEOWNERID, 6, 2, corvette, 0, 0, 30, 0);
-    battlelogStackDamageEx(COMBATLOG_SHIPFIRE, pirate, cruiser, 120, 1, 50, 61.5f, 7.25f, 30, 20, 40, 3, 30, 1, 60,
-                           2, 1, 10, 0, 0, 0, 0);
-    battlelogStackDamageEx(COMBATLOG_SHIPFIRE, pirate, corvette, 80, 0, 100, 70, 5, 30, 20, 40, 2, 30, 0, 0, 1, 0, 0,
-                           0, 0, 0, 0);
+    battlelogStackDamageEx(COMBATLOG_SHIPFIRE, pirate, cruiser, 120, 1, 50, 61.5f, 7.25f, 30, 20, 40, 3, 30, 1, 60, 2,
+                           1, 10, 0, 0, 0, 0);
+    battlelogStackDamageEx(COMBATLOG_SHIPFIRE, pirate, corvette, 80, 0, 100, 70, 5, 30, 20, 40, 2, 30, 0, 0, 1, 0, 0, 0,
+                           0, 0, 0);
     battlelogSpecial(Owner[PLAYEROWNERID].battlesideid, COMBATLOG_TRACTORBEAM, 1.5f, 7, 10.7f, 12.9f);
     ASSERT_EQ(CombatLog.size(), 4u);
 

@@ -4,15 +4,14 @@
 
 #include "battle/combatlog.h"
 #include "engine/engine.h"
-#include "tests/battle/forces_fixture.h"
 #include "model/planet.h"
+#include "tests/battle/forces_fixture.h"
 
 class CombatTest : public ForcesTest {
 protected:
     // A battle on planet 3 between the player's squadron and a pirate one,
     // prepared (phase 0).
-    int preparedBattle()
-    {
+    int preparedBattle() {
         battleEndTurn();
         EXPECT_EQ(Battle.size(), 1u);
         executeSpaceBattle(0, 0);
@@ -21,8 +20,7 @@ protected:
     CBattleSide& sideOf(int owner) { return BattleSide[(size_t)Owner[owner].battlesideid]; }
 };
 
-TEST(CombatRules, DamageRuleKeepsPartiallyDamagedShips)
-{
+TEST(CombatRules, DamageRuleKeepsPartiallyDamagedShips) {
     struct {
         int num, hp, damage, left, lost, totalhp;
     } cases[] = {
@@ -43,8 +41,7 @@ TEST(CombatRules, DamageRuleKeepsPartiallyDamagedShips)
     }
 }
 
-TEST_F(CombatTest, SquadronRollFollowsLuckOfficerAndClamps)
-{
+TEST_F(CombatTest, SquadronRollFollowsLuckOfficerAndClamps) {
     BattleSide.assign(1, CBattleSide());
     Owner[PIRATEOWNERID].battlesideid = 0;
     struct {
@@ -69,16 +66,21 @@ TEST_F(CombatTest, SquadronRollFollowsLuckOfficerAndClamps)
             EXPECT_EQ(cm.accuracy, want) << "luck " << cm.luck;
             int crit = (int)((cm.luck > 3 ? cm.luck - 3 : 0) + (c.skill - 6) * 0.5f);
             EXPECT_EQ(cm.criticalhit, crit < 0 ? 0 : crit);
-            if (c.parts == 30 && c.skill == 6 && cm.luck == 4) { EXPECT_EQ(cm.accuracy, 30); }
-            if (c.parts == 30 && c.skill == 6 && cm.luck == 4) { EXPECT_EQ(cm.criticalhit, 1); }
-            if (c.parts == 30 && c.skill == 6 && cm.luck == 1) { EXPECT_EQ(cm.accuracy, 15); }
+            if (c.parts == 30 && c.skill == 6 && cm.luck == 4) {
+                EXPECT_EQ(cm.accuracy, 30);
+            }
+            if (c.parts == 30 && c.skill == 6 && cm.luck == 4) {
+                EXPECT_EQ(cm.criticalhit, 1);
+            }
+            if (c.parts == 30 && c.skill == 6 && cm.luck == 1) {
+                EXPECT_EQ(cm.accuracy, 15);
+            }
         }
         for (int l = 1; l <= 6; l++) EXPECT_TRUE(seen[l]) << l;
     }
 }
 
-TEST_F(CombatTest, TractorBeamPenalty)
-{
+TEST_F(CombatTest, TractorBeamPenalty) {
     BattleSide.assign(2, CBattleSide());
     CombatSystem.sidesnum = 2;
     CombatSystem.sideslist[0] = 0;
@@ -99,8 +101,7 @@ TEST_F(CombatTest, TractorBeamPenalty)
     }
 }
 
-TEST_F(CombatTest, SideBonusesAtPreparation)
-{
+TEST_F(CombatTest, SideBonusesAtPreparation) {
     // Twelve ships: one battleship giving +3 to 5 ships and +1 to 20, eleven frigates.
     CShipDesign& cap = ShipDesign[3];
     for (int& b : cap.bonus) b = 0;
@@ -132,8 +133,7 @@ TEST_F(CombatTest, SideBonusesAtPreparation)
     EXPECT_EQ(pirate.accuracybonus_fromcommandbridge, -20); // the perk is the player's only
 }
 
-TEST_F(CombatTest, GravitonGunStrikesOnlyLargeAttackers)
-{
+TEST_F(CombatTest, GravitonGunStrikesOnlyLargeAttackers) {
     struct {
         int frigates, pct;
     } cases[] = {{249, 0}, {250, 5}, {299, 5}, {300, 10}, {500, 20}};
@@ -152,7 +152,9 @@ TEST_F(CombatTest, GravitonGunStrikesOnlyLargeAttackers)
             if (cs.owner == PIRATEOWNERID) {
                 EXPECT_EQ(cs.totalhp, c.frigates * hp - (int)((long double)hp * c.pct / 100 * c.frigates));
             }
-            if (cs.squadron == def) { EXPECT_EQ(cs.totalhp, 10 * ShipDesign[4].hp); } // defenders never hit
+            if (cs.squadron == def) {
+                EXPECT_EQ(cs.totalhp, 10 * ShipDesign[4].hp);
+            } // defenders never hit
         }
     }
     // An uncivilised owner, or one without the orbit, has no gun.
@@ -166,8 +168,7 @@ TEST_F(CombatTest, GravitonGunStrikesOnlyLargeAttackers)
     EXPECT_EQ(sideOf(PIRATEOWNERID).affectedbygravitongun, 0);
 }
 
-TEST_F(CombatTest, FleetSpecialisationOnlyWhenItIsTheOnlyFleetPresent)
-{
+TEST_F(CombatTest, FleetSpecialisationOnlyWhenItIsTheOnlyFleetPresent) {
     Fleet[1].vsowner[0] = PIRATEOWNERID;
     Fleet[1].vsvalue[0] = 15.5f;
     Fleet[1].vsowner[1] = 99; // out of the owner table (a damaged save): ignored
@@ -189,8 +190,7 @@ TEST_F(CombatTest, FleetSpecialisationOnlyWhenItIsTheOnlyFleetPresent)
     EXPECT_EQ(sideOf(PLAYEROWNERID).bonusvsowner[PIRATEOWNERID], 0);
 }
 
-TEST_F(CombatTest, CombatLogIsDetailedOnlyForABattleOfThePlayer)
-{
+TEST_F(CombatTest, CombatLogIsDetailedOnlyForABattleOfThePlayer) {
     forcesSquadron(PLAYEROWNERID, 3, 1, 5);
     forcesSquadron(PIRATEOWNERID, 3, 22, 5);
     battleEndTurn();

@@ -6,20 +6,19 @@
 #include "battle/battle.h"
 #include "engine/engine.h"
 #include "interface/report_records.h"
-#include "tests/support/model_fixture.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/reset.h"
 #include "tests/military/military_fixture.h"
+#include "tests/support/model_fixture.h"
 
 #include <string>
 
 // Planets 1..n of the shared fixture's row, each joined to the next,
 // explored and one turn from the shipyard; planet 1 is the player's capital.
-inline void forcesLaneLine(int n)
-{
+inline void forcesLaneLine(int n) {
     for (int p = 1; p <= PLANET_MAX; p++) Planet[p] = CPlanet();
     modelfixture::galaxy(n, 100, 100);
     for (int p = 1; p <= n; p++) {
@@ -32,8 +31,7 @@ inline void forcesLaneLine(int n)
 }
 
 // A clean model for the fleet and battle tests.
-inline void forcesReset(int planets = 6)
-{
+inline void forcesReset(int planets = 6) {
     Settings = CSettings();
     militaryResetModel();
     for (int o = 1; o < OWNER_NUM; o++) {
@@ -48,23 +46,20 @@ inline void forcesReset(int planets = 6)
 
 // A squadron of `owner` on `planet` holding `num` ships of `design`; the
 // player's squadrons belong to fleet 1 and get ship records.
-inline int forcesSquadron(int owner, int planet, int design, int num, int fleet = 1)
-{
+inline int forcesSquadron(int owner, int planet, int design, int num, int fleet = 1) {
     int id = owner == PLAYEROWNERID ? militaryCreate(fleet, planet, owner)
                                     : militaryCreateEx(0, planet, 1, MILTYPE_SQUADRON, owner);
     if (num > 0) militaryAddForces(id, design, num, SHIPORDER_ACTIVE);
     return id;
 }
 
-inline int forcesDefence(int owner, int planet, int design, int num)
-{
+inline int forcesDefence(int owner, int planet, int design, int num) {
     int id = militaryCreateEx(0, planet, 1, MILTYPE_DEFENCE, owner);
     if (num > 0) militaryAddForces(id, design, num, SHIPORDER_ACTIVE);
     return id;
 }
 
-inline int forcesCountReports(const std::string& text)
-{
+inline int forcesCountReports(const std::string& text) {
     int n = 0;
     for (int i = 1; i <= ReportPage.numReport; i++)
         if (ReportPage.rep[i].text == text) n++;
@@ -73,8 +68,7 @@ inline int forcesCountReports(const std::string& text)
 
 class ForcesTest : public ModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setRandomSeed(12345);
         forcesReset();
     }

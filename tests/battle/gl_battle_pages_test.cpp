@@ -12,7 +12,6 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
@@ -22,6 +21,7 @@
 #include "military/squadrontravel.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
@@ -41,8 +41,7 @@ class GlBattlePagesTest : public ::testing::TestWithParam<std::pair<int, int>>, 
 protected:
     TempWorkDir dir{true};
 
-    void SetUp() override
-    {
+    void SetUp() override {
         sys_DebugResetForTests();
         MAIN_MODE = 1;
         MAINMODE_JUSTCHANGED = 0;
@@ -51,8 +50,7 @@ protected:
         Config = CConfig();
         inputReset();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         MAIN_MODE = 1;
         MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = BS_MODE = BSS_MODE = 0;
         REQUEST_QUITAPP = 0;
@@ -61,8 +59,7 @@ protected:
         inputReset();
     }
     // The player's squadron of several designs and a pirate force at planet p.
-    static void fullOrbit(int p)
-    {
+    static void fullOrbit(int p) {
         const int designs[] = {5, 1, 2, 6, 3, 5, 1, 2, 6, 3};
         for (int k = 0; k < 10; k++) {
             int m = militaryCreate(1 + k % 3, p, PLAYEROWNERID);
@@ -76,8 +73,7 @@ protected:
     }
 };
 
-TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved)
-{
+TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved) {
     const int w = GetParam().first, h = GetParam().second;
     ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(w, h));
     step();
@@ -186,8 +182,7 @@ TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved)
 // groups around the planet, their names and the side boxes are never drawn
 // under the page's panels nor past the screen, and the unit panels' rows
 // stay inside their panel.
-TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels)
-{
+TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels) {
     const int w = GetParam().first, h = GetParam().second;
     ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(w, h));
     step();
@@ -261,7 +256,8 @@ TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels)
         // The unit panels' rows ("Squadron: ...") lie inside a panel.
         for (const SDrawnRect& r : drawn.areasStarting("Squadron: ")) {
             bool inside = false;
-            for (const SDrawnRect& p : panels) inside = inside || drawnInside(r, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1);
+            for (const SDrawnRect& p : panels)
+                inside = inside || drawnInside(r, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1);
             EXPECT_TRUE(inside) << drawnDescribe(r);
         }
         shot(("battle-fit-" + std::string(page.name)).c_str());

@@ -13,16 +13,15 @@
 #include "military/squadrontravel.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 // Squadrons with a destination go into warp; those whose turn has come land.
-inline void warSquadronsMove()
-{
+inline void warSquadronsMove() {
     for (CMilitary& m : Military) {
         if (m.status <= 0) continue;
         if (m.planetdst && !m.intransit) {
@@ -39,8 +38,7 @@ inline void warSquadronsMove()
 }
 
 // The military steps of one end of turn, in the order the end of turn runs them.
-inline void warMilitaryTurn()
-{
+inline void warMilitaryTurn() {
     Game.turn++;
     Game.minerals += 400;
     Game.shipyardcapacity = 300;
@@ -64,8 +62,7 @@ inline void warMilitaryTurn()
 }
 
 // A random lane neighbour of a planet, or 0.
-inline int warNeighbour(int p)
-{
+inline int warNeighbour(int p) {
     int slots[CONNECT_NUM], n = 0;
     for (int s = 0; s < CONNECT_NUM; s++)
         if (planetLaneTarget(Planet[p], s)) slots[n++] = planetLaneTarget(Planet[p], s);
@@ -74,8 +71,7 @@ inline int warNeighbour(int p)
 
 // Every owner in play reinforces now and then and sends squadrons to the
 // planets next door; the player's squadrons wander too.
-inline void warRandomOrders(int reinforcements, int moves)
-{
+inline void warRandomOrders(int reinforcements, int moves) {
     std::vector<int> owned;
     for (int p = 1; p < PLANET_NUM; p++)
         if (Planet[p].owner > 0 && Planet[p].owner != PLAYEROWNERID) owned.push_back(p);
@@ -103,8 +99,7 @@ inline void warRandomOrders(int reinforcements, int moves)
 }
 
 // The military invariants; an empty text when every one holds.
-inline std::string warCheckInvariants()
-{
+inline std::string warCheckInvariants() {
     std::ostringstream err;
     const int nm = (int)Military.size(), ns = (int)MilitaryStack.size();
     std::vector<int> present((size_t)nm, 0), incoming((size_t)nm, 0);
@@ -139,8 +134,8 @@ inline std::string warCheckInvariants()
             plus += st.numplus;
         }
         if (num != m.ships || plus != m.shipsplus)
-            err << "military " << id << " counts " << m.ships << "/" << m.shipsplus << " stacks " << num << "/"
-                << plus << "\n";
+            err << "military " << id << " counts " << m.ships << "/" << m.shipsplus << " stacks " << num << "/" << plus
+                << "\n";
         if (m.hasphysicalships && (present[(size_t)id] != m.ships || incoming[(size_t)id] != m.shipsplus))
             err << "military " << id << " counts " << m.ships << "/" << m.shipsplus << " ships " << present[(size_t)id]
                 << "/" << incoming[(size_t)id] << "\n";

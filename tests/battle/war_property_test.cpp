@@ -5,13 +5,12 @@
 #include "tests/battle/forces_fixture.h"
 #include "tests/battle/war_driver.h"
 
-#include "newgame/newgame.h"
 #include "model/planet.h"
+#include "newgame/newgame.h"
 
 class WarPropertyTest : public ForcesTest {};
 
-TEST_F(WarPropertyTest, RandomFleetsOrdersAndBattlesKeepTheMilitaryInvariants)
-{
+TEST_F(WarPropertyTest, RandomFleetsOrdersAndBattlesKeepTheMilitaryInvariants) {
     for (int seed : {3, 17, 2024}) {
         SCOPED_TRACE(seed);
         forcesReset(9);
@@ -50,8 +49,7 @@ TEST_F(WarPropertyTest, RandomFleetsOrdersAndBattlesKeepTheMilitaryInvariants)
     }
 }
 
-TEST(WarLongRun, SevenHundredPlanetsThreeHundredTurnsAtWar)
-{
+TEST(WarLongRun, SevenHundredPlanetsThreeHundredTurnsAtWar) {
     TempWorkDir dir(true);
     Settings = CSettings();
     Game.difficulty = 4;

@@ -204,7 +204,7 @@ TEST_F(AudienceTest, ContractsOfferedLessTheMoreAreOpen) {
             company3 += company == 3;
         }
     }
-    EXPECT_EQ(company2, 0); // five open kinds: 100 - 5 x 20 = 0 %
+    EXPECT_EQ(company2, 0);  // five open kinds: 100 - 5 x 20 = 0 %
     EXPECT_GT(company3, 15); // one open kind: 80 %
     std::copy(saved.begin(), saved.end(), ContractKind);
 }
@@ -249,8 +249,8 @@ TEST_F(AudienceTest, ResolutionRunsDefaultsStampsVisitorsAndEmptiesTheList) {
     Game.turn = 30;
     Game.money = 10000;
     const int guard = courtTestOfficial(OFFICE_GUARD);
-    queue(AUDIENCETYPE_ASSASSINATION, 2, 1, guard);               // bomb: unconditional effect, no default
-    queue(AUDIENCETYPE_ASSASSINATION, 1, 0, guard);               // foiled poison: default resistance 20 turns
+    queue(AUDIENCETYPE_ASSASSINATION, 2, 1, guard);                 // bomb: unconditional effect, no default
+    queue(AUDIENCETYPE_ASSASSINATION, 1, 0, guard);                 // foiled poison: default resistance 20 turns
     queue(AUDIENCETYPE_DEPARTMENT2, 200, -2, guard, 0, 0, 0, 0, 0); // poor accounting: -2000 whatever is chosen
     for (int i = 0; i < (int)Audience.size(); i++) audienceDefineForScheduling(i);
     audienceChooseOption(3, 3); // fix it properly: -5000

@@ -1,6 +1,6 @@
 // Every audience effect code applied to a small model.
-#include "tests/court/court_fixture.h"
 #include "model/planet.h"
+#include "tests/court/court_fixture.h"
 
 #include <functional>
 
@@ -192,9 +192,7 @@ TEST_F(AudienceEffectsTest, UnconditionalEffectsRunFirst) {
 TEST_F(AudienceEffectsTest, TwoTrucesWithOneRaceOnOneDayArePaidOnce) {
     setUpRaces();
     const int chancellor = audienceFindSpecialOfficial(OFFICE_CHANCELLOR);
-    const struct {
-        float influence, after;
-    } cases[] = {{60, 10}, {120, 70}};
+    const struct { float influence, after; } cases[] = {{60, 10}, {120, 70}};
     for (const auto& c : cases) {
         Game.turn = 40;
         Audience.clear();
@@ -297,7 +295,7 @@ TEST_F(AudienceEffectsTest, FactionCourtierAndSeatCodes) {
         EXPECT_EQ(Personnel[head5].status, 0);
     }
     EXPECT_EQ(removed(), before + (head5 ? 1 : 0)); // the head of Foreign affairs and no one else
-    run(66, 1, 7); // no seventh department
+    run(66, 1, 7);                                  // no seventh department
     run(67, 4);
     for (int r = 1; r <= 3; r++) EXPECT_EQ(Personnel[seat[4][r]].status, 0);
     run(67, 0);
@@ -315,8 +313,8 @@ TEST_F(AudienceEffectsTest, ModifyOfficialsFiltersShortCircuit) {
     const int able = courtTestOfficial(OFFICE_GOVERNOR, 6);
     const int courtier = courtTestOfficial(OFFICE_COURTIER, 1);
     CAudienceEffectEx ex;
-    ex.setme(AUDIENCEEFFECTACTION_REMOVE, 0, 0, AUDIENCEEFFECTCOND_GOVERNOR, 0,
-             AUDIENCEEFFECTCOND_OFCOMPETENCEXORLOWER, 5, 0, 0, 0, 0, 0, 0);
+    ex.setme(AUDIENCEEFFECTACTION_REMOVE, 0, 0, AUDIENCEEFFECTCOND_GOVERNOR, 0, AUDIENCEEFFECTCOND_OFCOMPETENCEXORLOWER,
+             5, 0, 0, 0, 0, 0, 0);
     CAudience a;
     const int none[5] = {0, 0, 0, 0, 0};
     audienceExecuteEffect(a, AUDIENCEEFFECTEX_MODIFYOFFICIALS, none, &ex);
@@ -326,8 +324,8 @@ TEST_F(AudienceEffectsTest, ModifyOfficialsFiltersShortCircuit) {
 
     // A chance placed after an office filter draws nothing for the others.
     for (int i = 0; i < 5; i++) courtTestOfficial(OFFICE_GOVERNOR);
-    ex.setme(AUDIENCEEFFECTACTION_LOYALTYCHANGE, 1, 0, AUDIENCEEFFECTCOND_COURTIER, 0,
-             AUDIENCEEFFECTCOND_RANDOMCHANCE, 50, 0, 0, 0, 0, 0, 0);
+    ex.setme(AUDIENCEEFFECTACTION_LOYALTYCHANGE, 1, 0, AUDIENCEEFFECTCOND_COURTIER, 0, AUDIENCEEFFECTCOND_RANDOMCHANCE,
+             50, 0, 0, 0, 0, 0, 0);
     setRandomSeed(99);
     audienceExecuteEffect(a, AUDIENCEEFFECTEX_MODIFYOFFICIALS, none, &ex);
     const int next = random(0, 32767);

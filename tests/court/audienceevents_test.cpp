@@ -75,6 +75,7 @@ std::vector<int> codes(const int32_t* slots) {
 }
 
 const std::vector<Case>& cases() {
+    // clang-format off
     static const std::vector<Case> C = {
         {"admiral", 1, 0, 0, {}, admiral, {1, 2, 3}, 1, 3, {51, 53}, {}},
         {"admiral installs a political officer", 1, 0, 0, {}, admiral, {1, 2, 3}, 1, 2, {52}, {}},
@@ -173,6 +174,7 @@ const std::vector<Case>& cases() {
         {"nothing: storyline 3", 5, 3, 1, {}, chancellor, {}, 0, 1, {}, {}},
         {"nothing: department subtype 150", 17, 150, 0, {}, chancellor, {}, 0, 1, {}, {}},
     };
+    // clang-format on
     return C;
 }
 
@@ -188,8 +190,7 @@ TEST_F(AudienceEventsTable, CatalogueTable) {
         SCOPED_TRACE(c.name);
         courtResetModel();
         const int official = c.setup();
-        audienceAddToQueueEx(c.type, c.subtype, c.number, official, c.aux[0], c.aux[1], c.aux[2], c.aux[3],
-                             c.aux[4]);
+        audienceAddToQueueEx(c.type, c.subtype, c.number, official, c.aux[0], c.aux[1], c.aux[2], c.aux[3], c.aux[4]);
         audienceDefineForScheduling(1);
         CAudience& a = Audience[1];
         EXPECT_EQ(a.selectedoption, c.def);
@@ -209,8 +210,7 @@ TEST_F(AudienceEventsTable, EveryOptionFitsItsSlots) {
         SCOPED_TRACE(c.name);
         courtResetModel();
         const int official = c.setup();
-        audienceAddToQueueEx(c.type, c.subtype, c.number, official, c.aux[0], c.aux[1], c.aux[2], c.aux[3],
-                             c.aux[4]);
+        audienceAddToQueueEx(c.type, c.subtype, c.number, official, c.aux[0], c.aux[1], c.aux[2], c.aux[3], c.aux[4]);
         audienceDefineForDisplay(1);
         const std::vector<int> ids = offeredIds();
         Log.status = 0;

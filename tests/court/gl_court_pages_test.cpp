@@ -17,13 +17,13 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
@@ -47,7 +47,8 @@ void drawPortraitWall() {
     const int cols = Config.screenwidth / 128, rows = (Config.screenheight - 20) / 192;
     int k = 0;
     for (int r = 0; r < rows; r++)
-        for (int c = 0; c < cols && k < (int)g_wall.size(); c++) personnelDrawFull(g_wall[(size_t)k++], 4 + c * 128, 14 + r * 192);
+        for (int c = 0; c < cols && k < (int)g_wall.size(); c++)
+            personnelDrawFull(g_wall[(size_t)k++], 4 + c * 128, 14 + r * 192);
 }
 
 class GlCourtPagesTest : public ::testing::TestWithParam<std::pair<int, int>> {
@@ -202,7 +203,8 @@ TEST_P(GlCourtPagesTest, CourtAudienceAndPortraits) {
     shot("audience-answered");
 
     // The chancellor's dialog.
-    clickAt(28 + getVariable("audiencechancellor:x") + 26, getVariable("audiencezone:sy") + getVariable("audiencechancellor:y") + 26);
+    clickAt(28 + getVariable("audiencechancellor:x") + 26,
+            getVariable("audiencezone:sy") + getVariable("audiencechancellor:y") + 26);
     EXPECT_EQ(LS_MODE, 1);
     step();
     shot("audience-chancellor");
@@ -216,9 +218,10 @@ TEST_P(GlCourtPagesTest, CourtAudienceAndPortraits) {
     EXPECT_EQ(audienceListPending().size(), 0u);
 
     // A page of official boxes: every office, both sexes, a few dead.
-    const int offices[] = {OFFICE_GOVERNOR, OFFICE_ADMIRAL,   OFFICE_COMMODORE, OFFICE_VICEADMIRAL, OFFICE_COLONEL,
-                           OFFICE_POLITICALOFFICER, OFFICE_COURTIER, OFFICE_DIPLOMAT, OFFICE_SCIENTIST, OFFICE_GUARD,
-                           OFFICE_CHANCELLOR, OFFICE_MARSHAL};
+    const int offices[] = {OFFICE_GOVERNOR,    OFFICE_ADMIRAL,    OFFICE_COMMODORE,
+                           OFFICE_VICEADMIRAL, OFFICE_COLONEL,    OFFICE_POLITICALOFFICER,
+                           OFFICE_COURTIER,    OFFICE_DIPLOMAT,   OFFICE_SCIENTIST,
+                           OFFICE_GUARD,       OFFICE_CHANCELLOR, OFFICE_MARSHAL};
     g_wall.clear();
     for (int i = 0; i < 75; i++) {
         const int id = personnelCreateRandomOfficial(offices[i % 12]);

@@ -66,9 +66,10 @@ TEST_F(PortraitTest, TablesLoadFromTheGeneratedSet) {
 // Officials of every kind of uniform, both sexes: the same layers every time,
 // and again after the game is saved and loaded.
 TEST_F(PortraitTest, SameOfficialSameLayersAlsoAfterSaveAndLoad) {
-    const int offices[] = {OFFICE_GOVERNOR, OFFICE_ADMIRAL,  OFFICE_COMMODORE,   OFFICE_VICEADMIRAL, OFFICE_COLONEL,
-                           OFFICE_COURTIER, OFFICE_SCIENTIST, OFFICE_GUARD,      OFFICE_CHANCELLOR,  OFFICE_DIPLOMAT,
-                           OFFICE_MARSHAL,  OFFICE_ADVISOR,  OFFICE_POLITICALOFFICER};
+    const int offices[] = {OFFICE_GOVERNOR,        OFFICE_ADMIRAL,  OFFICE_COMMODORE, OFFICE_VICEADMIRAL,
+                           OFFICE_COLONEL,         OFFICE_COURTIER, OFFICE_SCIENTIST, OFFICE_GUARD,
+                           OFFICE_CHANCELLOR,      OFFICE_DIPLOMAT, OFFICE_MARSHAL,   OFFICE_ADVISOR,
+                           OFFICE_POLITICALOFFICER};
     std::vector<int> ids;
     for (int o : offices)
         for (int sex = 0; sex < 2; sex++) {
@@ -184,7 +185,8 @@ TEST_F(PortraitTest, ZeroCountsSkipTheirLayer) {
 TEST_F(PortraitTest, WideColourTableIsCutTo63) {
     std::vector<fixture::Px> px;
     for (int y = 0; y < 3; y++)
-        for (int x = 0; x < 80; x++) px.push_back(y == 0 ? fixture::Px{(unsigned char)x, 10, 200, 255} : fixture::Px{0, 0, 0, 255});
+        for (int x = 0; x < 80; x++)
+            px.push_back(y == 0 ? fixture::Px{(unsigned char)x, 10, 200, 255} : fixture::Px{0, 0, 0, 255});
     ASSERT_TRUE(fixture::savePngRGBA("wide.png", 80, 3, px));
     CPortraitColor colors[64];
     int image = 0;

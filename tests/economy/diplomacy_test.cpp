@@ -2,8 +2,8 @@
 #include "economy/diplomacy.h"
 #include "empire/edict.h"
 #include "empire/victory.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 namespace {
 
@@ -28,7 +28,11 @@ TEST_F(DiplomacyTest, RelationsRebuiltFromEachEffect) {
     diplomacyUpdate();
     EXPECT_EQ(Diplomacy[11][P].relations, 7); // nothing in force: the lasting part alone
     EXPECT_EQ(Diplomacy[P][11].relations, -4);
-    const struct { const char* what; void (*on)(); int a, b, change; } cases[] = {
+    const struct {
+        const char* what;
+        void (*on)();
+        int a, b, change;
+    } cases[] = {
         {"setup perk diplomat", [] { Game.setup.perk[SETUPPERK_DIPLOMAT] = 1; }, 11, PLAYEROWNERID, 20},
         {"xenoculture edict", [] { Game.edict[0] = EDICT_SCHOOLS5; }, PLAYEROWNERID, 12, 5},
         {"bribed politician", [] { Owner[11].espionageeffect[ESPIONAGEEFFECT_BRIBEDPOLITICIAN] = 1; }, 11,

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "tests/support/model_fixture.h"
 #include "model/planet.h"
+#include "tests/support/model_fixture.h"
 
 #include <string>
 

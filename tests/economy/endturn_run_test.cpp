@@ -45,8 +45,10 @@ std::string brokenInvariants() {
     for (int p = 1; p < PLANET_NUM; p++) {
         const CPlanet& pl = Planet[p];
         const std::string at = "planet " + std::to_string(p) + ": ";
-        if (pl.owner < 0 || pl.owner > OWNER_MAX) fail(at + "owner " + std::to_string(pl.owner));
-        else if (pl.owner != 0 && Owner[pl.owner].status == 0) fail(at + "owned by a freed owner");
+        if (pl.owner < 0 || pl.owner > OWNER_MAX)
+            fail(at + "owner " + std::to_string(pl.owner));
+        else if (pl.owner != 0 && Owner[pl.owner].status == 0)
+            fail(at + "owned by a freed owner");
         if (pl.spaceowner < 0 || pl.spaceowner > OWNER_MAX) fail(at + "space owner");
         if (pl.governorid < 0 || pl.governorid >= (int)Personnel.size()) fail(at + "governor id");
         if (pl.localmoney < 0) fail(at + "local money " + std::to_string(pl.localmoney));

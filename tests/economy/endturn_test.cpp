@@ -4,9 +4,9 @@
 #include "economy/endturn.h"
 #include "empire/edict.h"
 #include "empire/victory.h"
+#include "frontend/frontend.h"
 #include "model/globals.h"
 #include "model/planet.h"
-#include "frontend/frontend.h"
 #include "model/savegame.h"
 #include "tests/economy/economy_fixture.h"
 
@@ -49,41 +49,122 @@ protected:
 };
 
 const std::vector<std::string> PLAY_TURN = {
-    "reportsClearAll", "financesBudgetEndTurn", "endTurnScenario", "audienceRessolve", "researchEndTurn",
-    "updateCommRangeAndShipyardTravelTime", "endturnStabilityBase", "productionResetOwners", "garrisonRecruitBase",
-    "endturnPlanetInfrastructureConstruction", "productionPlanetPass1", "productionPhases", "researchUpdateAll",
-    "productionFoodMineralsShipyards", "militaryFleetProduceEndTurn", "productionLuxuryAndHappiness",
-    "endturnPlanetPass2", "endturnAveragesPoolsAndTrade", "aiDeactivateOwner",
-    "updateOwnerStatsBasedOnPlanetsEndTurnOrBattle", "endturnColonization", "endturnCreateMissingGarrisons",
-    "personnelAgingEndTurn", "endturnAutoAssignPersonnelIfNeeded", "endturnRebelPointsGeneration",
-    "endturnClearMarks", "Game.turn=4", "aiEndTurn", "diplomacyEndTurn", "endturnSquadronArrival",
-    "militaryShipMovementProductionRepairEndTurn", "militaryFleetReassignEndTurn",
-    "endturnConstructDefenceAndInfantry", "endturnArmyReassignEndTurn", "militaryUpdateSummary",
-    "financesIncomeEndTurn", "battleEndTurn", "battleAutoRessolveNonPlayerAndOnesideonly", "endturnFleets",
-    "updateShipDesignFleet", "optimizeShipEndTurn", "fleetAutonomousEndTurn", "mapInvalidateCache",
-    "updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle", "endturnExplorationStep",
-    "endturnExploration", "endturnExploration", "updateRecon", "endturnAudienceDay", "audienceEventEndTurn",
-    "endturnTreasury", "endturnGameOver", "endturnVictory", "empireVictoryEndTurn",
-    "empireCheckVictoryConditions", "endturnScoreAndHallOfFame", "endturnUpdateScore",
-    "devENDTURNTestOwnerMilitaryIntegrity", "courtRecalculateFactionsAndDepartments", "researchUpdateAll", "endturnAutosave", "gameSave", "flotillaInterfaceEndTurn",
+    "reportsClearAll",
+    "financesBudgetEndTurn",
+    "endTurnScenario",
+    "audienceRessolve",
+    "researchEndTurn",
+    "updateCommRangeAndShipyardTravelTime",
+    "endturnStabilityBase",
+    "productionResetOwners",
+    "garrisonRecruitBase",
+    "endturnPlanetInfrastructureConstruction",
+    "productionPlanetPass1",
+    "productionPhases",
+    "researchUpdateAll",
+    "productionFoodMineralsShipyards",
+    "militaryFleetProduceEndTurn",
+    "productionLuxuryAndHappiness",
+    "endturnPlanetPass2",
+    "endturnAveragesPoolsAndTrade",
+    "aiDeactivateOwner",
+    "updateOwnerStatsBasedOnPlanetsEndTurnOrBattle",
+    "endturnColonization",
+    "endturnCreateMissingGarrisons",
+    "personnelAgingEndTurn",
+    "endturnAutoAssignPersonnelIfNeeded",
+    "endturnRebelPointsGeneration",
+    "endturnClearMarks",
+    "Game.turn=4",
+    "aiEndTurn",
+    "diplomacyEndTurn",
+    "endturnSquadronArrival",
+    "militaryShipMovementProductionRepairEndTurn",
+    "militaryFleetReassignEndTurn",
+    "endturnConstructDefenceAndInfantry",
+    "endturnArmyReassignEndTurn",
+    "militaryUpdateSummary",
+    "financesIncomeEndTurn",
+    "battleEndTurn",
+    "battleAutoRessolveNonPlayerAndOnesideonly",
+    "endturnFleets",
+    "updateShipDesignFleet",
+    "optimizeShipEndTurn",
+    "fleetAutonomousEndTurn",
+    "mapInvalidateCache",
+    "updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle",
+    "endturnExplorationStep",
+    "endturnExploration",
+    "endturnExploration",
+    "updateRecon",
+    "endturnAudienceDay",
+    "audienceEventEndTurn",
+    "endturnTreasury",
+    "endturnGameOver",
+    "endturnVictory",
+    "empireVictoryEndTurn",
+    "empireCheckVictoryConditions",
+    "endturnScoreAndHallOfFame",
+    "endturnUpdateScore",
+    "devENDTURNTestOwnerMilitaryIntegrity",
+    "courtRecalculateFactionsAndDepartments",
+    "researchUpdateAll",
+    "endturnAutosave",
+    "gameSave",
+    "flotillaInterfaceEndTurn",
     "reportsPrepareAfterEndTurn",
 };
 
 const std::vector<std::string> SETUP_TURN = {
-    "reportsClearAll", "financesBudgetEndTurn", "endTurnScenario", "updateCommRangeAndShipyardTravelTime",
-    "endturnStabilityBase", "productionResetOwners", "garrisonRecruitBase",
-    "endturnPlanetInfrastructureConstruction", "productionPlanetPass1", "productionPhases", "researchUpdateAll",
-    "productionFoodMineralsShipyards", "militaryFleetProduceEndTurn", "productionLuxuryAndHappiness",
-    "endturnPlanetPass2", "endturnAveragesPoolsAndTrade", "aiDeactivateOwner",
-    "updateOwnerStatsBasedOnPlanetsEndTurnOrBattle", "endturnColonization", "endturnCreateMissingGarrisons",
-    "personnelAgingEndTurn", "endturnAutoAssignPersonnelIfNeeded", "endturnRebelPointsGeneration",
-    "endturnClearMarks", "Game.turn=4", "diplomacyEndTurn", "endturnSquadronArrival",
-    "militaryShipMovementProductionRepairEndTurn", "militaryFleetReassignEndTurn",
-    "endturnConstructDefenceAndInfantry", "endturnArmyReassignEndTurn", "militaryUpdateSummary",
-    "financesIncomeEndTurn", "endturnFleets", "updateShipDesignFleet", "fleetAutonomousEndTurn",
-    "mapInvalidateCache", "updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle", "endturnTreasury",
-    "endturnGameOver", "endturnVictory", "empireVictoryEndTurn", "endturnScoreAndHallOfFame", "endturnUpdateScore",
-    "devENDTURNTestOwnerMilitaryIntegrity", "courtRecalculateFactionsAndDepartments", "researchUpdateAll", "endturnAutosave", "flotillaInterfaceEndTurn",
+    "reportsClearAll",
+    "financesBudgetEndTurn",
+    "endTurnScenario",
+    "updateCommRangeAndShipyardTravelTime",
+    "endturnStabilityBase",
+    "productionResetOwners",
+    "garrisonRecruitBase",
+    "endturnPlanetInfrastructureConstruction",
+    "productionPlanetPass1",
+    "productionPhases",
+    "researchUpdateAll",
+    "productionFoodMineralsShipyards",
+    "militaryFleetProduceEndTurn",
+    "productionLuxuryAndHappiness",
+    "endturnPlanetPass2",
+    "endturnAveragesPoolsAndTrade",
+    "aiDeactivateOwner",
+    "updateOwnerStatsBasedOnPlanetsEndTurnOrBattle",
+    "endturnColonization",
+    "endturnCreateMissingGarrisons",
+    "personnelAgingEndTurn",
+    "endturnAutoAssignPersonnelIfNeeded",
+    "endturnRebelPointsGeneration",
+    "endturnClearMarks",
+    "Game.turn=4",
+    "diplomacyEndTurn",
+    "endturnSquadronArrival",
+    "militaryShipMovementProductionRepairEndTurn",
+    "militaryFleetReassignEndTurn",
+    "endturnConstructDefenceAndInfantry",
+    "endturnArmyReassignEndTurn",
+    "militaryUpdateSummary",
+    "financesIncomeEndTurn",
+    "endturnFleets",
+    "updateShipDesignFleet",
+    "fleetAutonomousEndTurn",
+    "mapInvalidateCache",
+    "updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle",
+    "endturnTreasury",
+    "endturnGameOver",
+    "endturnVictory",
+    "empireVictoryEndTurn",
+    "endturnScoreAndHallOfFame",
+    "endturnUpdateScore",
+    "devENDTURNTestOwnerMilitaryIntegrity",
+    "courtRecalculateFactionsAndDepartments",
+    "researchUpdateAll",
+    "endturnAutosave",
+    "flotillaInterfaceEndTurn",
     "reportsPrepareAfterEndTurn",
 };
 
@@ -109,9 +190,15 @@ TEST_F(EndTurnTest, GoldenOrderOfTheSetUpTurn) {
 TEST_F(EndTurnTest, NewGamePass) {
     newgameEndTurn();
     const std::vector<std::string> expect = {
-        "updateCache", "updateRecon", "updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle",
-        "endturnUpdateAITechEraProgress", "militaryFleetReassignEndTurn", "endturnAutoAssignPersonnelIfNeeded",
-        "updateOwnerStatsBasedOnPlanetsEndTurnOrBattle", "aiEndTurn", "militaryUpdateSummary",
+        "updateCache",
+        "updateRecon",
+        "updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle",
+        "endturnUpdateAITechEraProgress",
+        "militaryFleetReassignEndTurn",
+        "endturnAutoAssignPersonnelIfNeeded",
+        "updateOwnerStatsBasedOnPlanetsEndTurnOrBattle",
+        "aiEndTurn",
+        "militaryUpdateSummary",
     };
     EXPECT_EQ(calls, expect);
 }
@@ -141,7 +228,7 @@ TEST_F(EndTurnTest, Endings) {
     for (const auto& c : cases) {
         SetUp();
         calls.clear();
-        Game.money = 10; // no prestige loss
+        Game.money = 10;                // no prestige loss
         Game.budget[BUDGET_PALACE] = 0; // no prestige from the palace
         Game.prestige = c.prestige;
         Game.continueaftervictory = c.continueafter;
@@ -173,7 +260,10 @@ TEST_F(EndTurnTest, ScoreIsHalvedAfterAGameOver) {
 
 TEST_F(EndTurnTest, AutosaveSchedule) {
     struct stat st;
-    const struct { int turn, frequency; bool saved; } cases[] = {
+    const struct {
+        int turn, frequency;
+        bool saved;
+    } cases[] = {
         {4, 5, true}, {5, 5, false}, {9, 5, true}, {4, 0, false}, {2, 3, true}, {-1, 1, true},
     };
     for (const auto& c : cases) {
@@ -236,7 +326,9 @@ TEST_F(EndTurnTest, SquadronsArrive) {
 }
 
 TEST_F(EndTurnTest, ExplorationTwoToFourTimes) {
-    const struct { int edict, project, turn, times; } cases[] = {
+    const struct {
+        int edict, project, turn, times;
+    } cases[] = {
         {0, 0, 7, 2}, {1, 0, 7, 3}, {1, 1, 7, 4}, {1, 1, 8, 3}, {0, 1, 7, 3},
     };
     for (const auto& c : cases) {

@@ -2,8 +2,8 @@
 // and pictures, the computer races' era technology.
 #include "economy/endturn.h"
 #include "economy/era.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 namespace {
 
@@ -73,16 +73,30 @@ TEST_F(EraTest, NoEraPastTheLastAndNoneInTheSetUpTurn) {
 }
 
 TEST_F(EraTest, OfficialsEventChance) {
-    const struct { int g; double chance; } cases[] = {{0, 0}, {9, 0}, {10, 0.4}, {100, 2.2}, {101, 4.22}};
+    const struct {
+        int g;
+        double chance;
+    } cases[] = {{0, 0}, {9, 0}, {10, 0.4}, {100, 2.2}, {101, 4.22}};
     for (const auto& c : cases) EXPECT_NEAR((double)scenarioOfficialsEventChance(c.g), c.chance, 1e-9) << c.g;
 }
 
 TEST_F(EraTest, EventPictures) {
-    const struct { int id; const char* file; } cases[] = {
-        {1, "event-personnel.png"}, {2, "event-personnel.png"}, {4, "event-news.png"},
-        {100, "event-research.png"}, {300, "event-newera.png"}, {400, "event-parasites.png"},
-        {410, "event-hive.png"}, {421, "event-rebellion.png"}, {432, "event-annihilators.png"},
-        {440, "event-pirates.png"}, {0, "ERROR.png"}, {6, "ERROR.png"},
+    const struct {
+        int id;
+        const char* file;
+    } cases[] = {
+        {1, "event-personnel.png"},
+        {2, "event-personnel.png"},
+        {4, "event-news.png"},
+        {100, "event-research.png"},
+        {300, "event-newera.png"},
+        {400, "event-parasites.png"},
+        {410, "event-hive.png"},
+        {421, "event-rebellion.png"},
+        {432, "event-annihilators.png"},
+        {440, "event-pirates.png"},
+        {0, "ERROR.png"},
+        {6, "ERROR.png"},
     };
     for (const auto& c : cases) EXPECT_STREQ(scenarioGetEventImage(c.id), c.file) << c.id;
     EXPECT_STREQ(scenarioEraName(ERAEFFECT_COALLITION), "Coalition");
@@ -120,10 +134,10 @@ TEST_F(EraTest, ComputerRacesTechnologyPerEra) {
     Game.relativedifficulty = 1.5f;
     Owner[11].aieratechprogresslevel = 2.0f;
     endturnUpdateAITechEraProgress();
-    EXPECT_EQ(Owner[11].groundcombatbonus, 5);  // 4 * 1.25
-    EXPECT_EQ(Owner[11].pdbonus, 32);           // 4 * 8
+    EXPECT_EQ(Owner[11].groundcombatbonus, 5); // 4 * 1.25
+    EXPECT_EQ(Owner[11].pdbonus, 32);          // 4 * 8
     EXPECT_EQ(Owner[11].fighterpdresistancebonus, 18);
-    EXPECT_EQ(Owner[11].fighterbombbonus, 2);   // 4 * 0.65
+    EXPECT_EQ(Owner[11].fighterbombbonus, 2); // 4 * 0.65
     EXPECT_EQ(Owner[11].tractorbeambonus, 40);
     EXPECT_EQ(Owner[11].maneuveringbonus, 40);
     EXPECT_EQ(Owner[PLAYEROWNERID].pdbonus, 0);

@@ -6,8 +6,8 @@
 #include "empire/edict.h"
 #include "empire/victory.h"
 #include "interface/page.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 #include <SDL2/SDL_keycode.h>
 
@@ -93,12 +93,15 @@ TEST_F(FinancesPageTest, TaxButtons) {
         int button, level;
         const char* tooltip;
     } cases[] = {
-        {1, 8, "Pop tax: 0.08 credits per 1m population.\nHappiness modifier: +20 happiness.\nLocal planetary budget "
-               "(governors spend it on infrastructure) +30%."},
-        {3, 10, "Pop tax: 0.10 credits per 1m population.\nHappiness modifier: +0 happiness.\nLocal planetary budget "
-                "(governors spend it on infrastructure) +0%."},
-        {5, 12, "Pop tax: 0.12 credits per 1m population.\nHappiness modifier: -20 happiness.\nLocal planetary budget "
-                "(governors spend it on infrastructure) -30%."},
+        {1, 8,
+         "Pop tax: 0.08 credits per 1m population.\nHappiness modifier: +20 happiness.\nLocal planetary budget "
+         "(governors spend it on infrastructure) +30%."},
+        {3, 10,
+         "Pop tax: 0.10 credits per 1m population.\nHappiness modifier: +0 happiness.\nLocal planetary budget "
+         "(governors spend it on infrastructure) +0%."},
+        {5, 12,
+         "Pop tax: 0.12 credits per 1m population.\nHappiness modifier: -20 happiness.\nLocal planetary budget "
+         "(governors spend it on infrastructure) -30%."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(financesTaxLevelOfButton(c.button), c.level);
@@ -161,7 +164,7 @@ TEST(PageTabKeys, NumberKeysChooseTabsUnlessTextIsTyped) {
     const struct {
         int key, textinput, tabs, tab;
     } cases[] = {
-        {'1', 0, 3, 1}, {'3', 0, 3, 3}, {'2', 1, 3, 0}, {'4', 0, 3, 0}, {'3', 0, 2, 0},
+        {'1', 0, 3, 1}, {'3', 0, 3, 3}, {'2', 1, 3, 0}, {'4', 0, 3, 0},       {'3', 0, 2, 0},
         {'0', 0, 3, 0}, {'a', 0, 3, 0}, {0, 0, 3, 0},   {SDLK_KP_1, 0, 3, 0},
     };
     for (const auto& c : cases)

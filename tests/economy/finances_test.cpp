@@ -29,7 +29,10 @@ TEST_F(FinancesTest, BudgetPointsWeighFleetThreeAndScienceTwo) {
 }
 
 TEST_F(FinancesTest, Penalties) {
-    const struct { float corruption; int penalty; } corruption[] = {{0, 0}, {3.5f, -3}, {3.9f, -3}, {4, -4}, {5, -10}, {6, -16}, {11, -46}, {12, -50}, {40, -50}};
+    const struct {
+        float corruption;
+        int penalty;
+    } corruption[] = {{0, 0}, {3.5f, -3}, {3.9f, -3}, {4, -4}, {5, -10}, {6, -16}, {11, -46}, {12, -50}, {40, -50}};
     for (const auto& c : corruption) EXPECT_EQ(financesCorruptionPenalty(c.corruption), c.penalty) << c.corruption;
     const struct { int stability, penalty; } stability[] = {{3, 0}, {0, 0}, {-1, -5}, {-3, -15}, {-5, -25}, {-9, -25}};
     for (const auto& c : stability) EXPECT_EQ(financesStabilityPenalty(c.stability), c.penalty) << c.stability;
@@ -76,8 +79,8 @@ TEST_F(FinancesTest, IncomeOfATurn) {
     Gamerules.baseincome = 100;
     Gamerules.commerceedictbonus = 7;
     Game.poptax = 10;
-    Game.corruption = 5;     // -10 %
-    Game.stability = -1;     // -5 %
+    Game.corruption = 5; // -10 %
+    Game.stability = -1; // -5 %
     Game.taxbonus = 5;
     Game.tradeincome = 20.9f;
     Game.shipupkeep = 3;

@@ -5,9 +5,9 @@
 #include "military/fleet.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
+#include "model/planet.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/support/testenv.h"
-#include "model/planet.h"
 
 namespace {
 
@@ -24,15 +24,15 @@ TEST_F(GarrisonTest, DefenceAndInfantryRates) {
     own(1, PLAYEROWNERID, 100);
     own(2, 11, 100);
     Game.budgetdefencereinforcespeed = 1;
-    const struct { int planet, max, ships, subsidy, rate; } cases[] = {
-        {1, 30, 10, 0, 2},   // doubled below half the maximum
-        {1, 30, 10, 1, 4},   // and again with the defence subsidy
-        {1, 30, 20, 0, 1},
-        {1, 30, 29, 1, 1},   // never past the maximum
-        {1, 30, 35, 0, -5},  // above it: negative, nothing is removed
-        {2, 200, 150, 0, 6}, // computer planets with a big maximum: three times
-        {2, 200, 50, 0, 12},
-        {2, 100, 10, 0, 4},
+    const struct {
+        int planet, max, ships, subsidy, rate;
+    } cases[] = {
+        {1, 30, 10, 0, 2},                      // doubled below half the maximum
+        {1, 30, 10, 1, 4},                      // and again with the defence subsidy
+        {1, 30, 20, 0, 1},   {1, 30, 29, 1, 1}, // never past the maximum
+        {1, 30, 35, 0, -5},                     // above it: negative, nothing is removed
+        {2, 200, 150, 0, 6},                    // computer planets with a big maximum: three times
+        {2, 200, 50, 0, 12}, {2, 100, 10, 0, 4},
     };
     for (const auto& c : cases) {
         Planet[c.planet].maxdefence = c.max;

@@ -13,10 +13,10 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 

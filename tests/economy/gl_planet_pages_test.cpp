@@ -5,20 +5,20 @@
 // line in the log). With VELKARAN_SHOTS set, each page is saved there as PNG.
 #include "economy/economy_pages.h"
 #include "economy/planetactions.h"
+#include "engine/devswitches.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
-#include "engine/devswitches.h"
 #include "frontend/frontend.h"
 #include "interface/report_records.h"
 #include "interface/starmap.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
@@ -189,7 +189,8 @@ TEST_P(GlPlanetPagesTest, OverviewSquadronGridKeepsItsFiguresApart) {
     ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { gl.step(); }));
     const int cap = Game.capitalplanetid;
     ASSERT_GT(cap, 0);
-    for (int k = 0; k < 8; k++) militaryAddForces(militaryCreate(1 + k % 3, cap, PLAYEROWNERID), 1, 10 + k, SHIPORDER_ACTIVE);
+    for (int k = 0; k < 8; k++)
+        militaryAddForces(militaryCreate(1 + k % 3, cap, PLAYEROWNERID), 1, 10 + k, SHIPORDER_ACTIVE);
     SELECTED_PLANET = cap;
     L_MODE = 1;
     LS_MODE = PLANETTAB_OVERVIEW;

@@ -1,21 +1,25 @@
 // Governors' construction: local income, prices, the governor's choice and
 // the purchase loop on hand-made planets.
 #include "economy/governor.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 namespace {
 
 class GovernorTest : public EconomyTest {};
 
 TEST_F(GovernorTest, LocalIncome) {
-    const struct { int pop, tax, infra, subsidy; float popmul; int income; } cases[] = {
-        {2500, 10, 0, 0, 1.0f, 30},  // M = 3
-        {2500, 8, 0, 0, 1.0f, 39},   // lowest tax +30 %
-        {2500, 10, 0, 1, 1.0f, 60},  // economy subsidy doubles
-        {999, 10, 10, 0, 1.0f, 11},  // M = 1, +10 % infrastructure
-        {2500, 10, 0, 0, 0.0f, 30},  // a multiplier of 0 counts as 1
-        {2500, 10, 0, 0, 0.5f, 60},  // M = 6
+    const struct {
+        int pop, tax, infra, subsidy;
+        float popmul;
+        int income;
+    } cases[] = {
+        {2500, 10, 0, 0, 1.0f, 30}, // M = 3
+        {2500, 8, 0, 0, 1.0f, 39},  // lowest tax +30 %
+        {2500, 10, 0, 1, 1.0f, 60}, // economy subsidy doubles
+        {999, 10, 10, 0, 1.0f, 11}, // M = 1, +10 % infrastructure
+        {2500, 10, 0, 0, 0.0f, 30}, // a multiplier of 0 counts as 1
+        {2500, 10, 0, 0, 0.5f, 60}, // M = 6
     };
     for (const auto& c : cases) {
         own(1, PLAYEROWNERID, c.pop);
@@ -38,7 +42,10 @@ TEST_F(GovernorTest, ChoiceWeights) {
     own(1, PLAYEROWNERID, 100);
     Planet[1].qualityfood = Planet[1].qualitymineral = Planet[1].qualitygas = 6;
     Planet[1].build[BUILD_CITY].quantity = 1;
-    const struct { int type, spec, mineral; int expect[8]; } cases[] = {
+    const struct {
+        int type, spec, mineral;
+        int expect[8];
+    } cases[] = {
         {PLANETTYPE_TERRAN, PLANETSPEC_NONE, 6, {0, 9, 9, 9, 7, 7, 5, 0}},
         {PLANETTYPE_DESERT, PLANETSPEC_NONE, 6, {0, 0, 9, 9, 7, 7, 5, 0}},
         {PLANETTYPE_BARREN, PLANETSPEC_FARM, 0, {0, 12, 0, 9, 7, 7, 5, 0}},

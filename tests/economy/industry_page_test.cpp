@@ -3,8 +3,8 @@
 // luxury happiness the Rare resources tab rewrites.
 #include "economy/industry_page.h"
 #include "economy/production.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ TEST_F(IndustryPageTest, PriorityRowsStoreIntoTheirOwnEntry) {
     const struct {
         int industry, id, entry[5];
     } cases[] = {
-        {2, 202, {0, 2, 0, 0, 0}},  {5, 198, {0, 0, 0, 0, -2}}, {1, 199, {-1, 0, 0, 0, 0}},
-        {3, 205, {0, 0, 5, 0, 0}},  // the widest id the rows read
-        {3, 206, {0, 0, 0, 0, 0}},  {0, 202, {0, 0, 0, 0, 0}}, {6, 202, {0, 0, 0, 0, 0}},
+        {2, 202, {0, 2, 0, 0, 0}}, {5, 198, {0, 0, 0, 0, -2}}, {1, 199, {-1, 0, 0, 0, 0}},
+        {3, 205, {0, 0, 5, 0, 0}}, // the widest id the rows read
+        {3, 206, {0, 0, 0, 0, 0}}, {0, 202, {0, 0, 0, 0, 0}},  {6, 202, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         for (int8_t& e : Game.industryinvestmentpriority) e = 0;

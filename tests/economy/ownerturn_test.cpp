@@ -2,8 +2,8 @@
 // statistics, corruption and the court's vacant seats.
 #include "economy/endturn.h"
 #include "economy/ownerupdate.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ TEST_F(OwnerTurnTest, RangeFromTheAdministrationBudgetAndTheSecondCapital) {
     updateCommRangeAndShipyardTravelTime();
     EXPECT_EQ(Game.commrangebase, 120);
     EXPECT_EQ(Planet[2].commrange, 1);
-    EXPECT_EQ(Planet[3].commrange, 2);  // 200
-    EXPECT_EQ(Planet[9].commrange, 5);  // 800 >= 720
+    EXPECT_EQ(Planet[3].commrange, 2); // 200
+    EXPECT_EQ(Planet[9].commrange, 5); // 800 >= 720
     EXPECT_EQ(Planet[9].shipyardtraveltime, 5);
     // A second capital of the player helps the planets nearer to it.
     Game.secondcapitalplanetid = 9;
@@ -43,21 +43,27 @@ TEST_F(OwnerTurnTest, SpaceOwner) {
         m.status = 1, m.type = MILTYPE_SQUADRON, m.owner = owner, m.planet = p, m.ships = 1, m.tonnage = 10;
         Military.push_back(m);
     };
-    squadron(1, PIRATEOWNERID);                          // lone pirate over an unowned planet: takes it
-    squadron(2, PLAYEROWNERID);                          // lone player squadron: holds the orbit only
-    squadron(3, ANNIHILATORSOWNERID);                    // annihilators never take a planet
-    squadron(4, PIRATEOWNERID), squadron(4, 11);         // two owners: unchanged
+    squadron(1, PIRATEOWNERID);                  // lone pirate over an unowned planet: takes it
+    squadron(2, PLAYEROWNERID);                  // lone player squadron: holds the orbit only
+    squadron(3, ANNIHILATORSOWNERID);            // annihilators never take a planet
+    squadron(4, PIRATEOWNERID), squadron(4, 11); // two owners: unchanged
     Planet[4].spaceowner = 12;
-    own(5, 11, 100), Planet[5].spaceowner = 12;          // nobody there: the owner holds it again
+    own(5, 11, 100), Planet[5].spaceowner = 12; // nobody there: the owner holds it again
     Planet[5].invasionowner = 12, Planet[5].invasionprogress = 40;
     squadron(6, PIRATEOWNERID), Planet[6].heavyradiation = 3;
     CMilitary intransit;
     intransit.status = 1, intransit.owner = 11, intransit.planet = 0, intransit.ships = 1, intransit.tonnage = 5;
     Military.push_back(intransit);
     updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle();
-    const struct { int planet, owner, spaceowner; } expect[] = {
-        {1, PIRATEOWNERID, PIRATEOWNERID}, {2, 0, PLAYEROWNERID}, {3, 0, ANNIHILATORSOWNERID},
-        {4, 0, 12}, {5, 11, 11}, {6, 0, PIRATEOWNERID},
+    const struct {
+        int planet, owner, spaceowner;
+    } expect[] = {
+        {1, PIRATEOWNERID, PIRATEOWNERID},
+        {2, 0, PLAYEROWNERID},
+        {3, 0, ANNIHILATORSOWNERID},
+        {4, 0, 12},
+        {5, 11, 11},
+        {6, 0, PIRATEOWNERID},
     };
     for (const auto& e : expect) {
         EXPECT_EQ(Planet[e.planet].owner, e.owner) << e.planet;

@@ -41,7 +41,6 @@ TEST_F(Recon, OwnPlanetsNeighboursSpiesAndSquadrons) {
     updateRecon();
     const int expected[] = {0, 1, 1, 0, 0, 1, 1, 1, 0, 1};
     for (int p = 1; p < PLANET_NUM; p++) EXPECT_EQ(Planet[p].recon, expected[p]) << "planet " << p;
-
 }
 
 } // namespace

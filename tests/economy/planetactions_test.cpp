@@ -8,8 +8,8 @@
 #include "economy/population.h"
 #include "economy/production.h"
 #include "empire/edict.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 #include <cstring>
 

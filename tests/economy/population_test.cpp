@@ -3,8 +3,8 @@
 #include "economy/planetgovernor.h"
 #include "economy/population.h"
 #include "empire/edict.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 namespace {
 
@@ -124,8 +124,8 @@ TEST_F(PopulationTest, OtherPopulationsShrink) {
     // Civilized under civilized: x0.95 - 1 while above 250. In extended precision
     // 300 x 0.95 (the double nearest 0.95 lies below it) truncates to 284.
     PlanetOwner[1][12].pop = 300;
-    PlanetOwner[1][13].pop = 20;   // uncivilized: x0.9 - 1
-    PlanetOwner[1][14].pop = 240;  // civilized, at most a quarter of the limit: stays
+    PlanetOwner[1][13].pop = 20;  // uncivilized: x0.9 - 1
+    PlanetOwner[1][14].pop = 240; // civilized, at most a quarter of the limit: stays
     Owner[14].civilized = 1;
     endturnPlanetPass2();
     EXPECT_EQ(PlanetOwner[1][12].pop, 283);

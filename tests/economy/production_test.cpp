@@ -2,18 +2,21 @@
 // coverage, luxury and happiness, with small hand-made planets.
 #include "economy/production.h"
 #include "empire/victory.h"
-#include "tests/economy/economy_fixture.h"
 #include "model/planet.h"
+#include "tests/economy/economy_fixture.h"
 
 namespace {
 
 class ProductionTest : public EconomyTest {};
 
 TEST_F(ProductionTest, WorkersBonusByWorkersPerBuilding) {
-    const struct { int workers, buildings; long double bonus; } cases[] = {
-        {500, 0, 50},  // no buildings counts 999 workers each
-        {100, 10, 0},  // ten per building
-        {0, 10, -20},  // nobody works
+    const struct {
+        int workers, buildings;
+        long double bonus;
+    } cases[] = {
+        {500, 0, 50},   // no buildings counts 999 workers each
+        {100, 10, 0},   // ten per building
+        {0, 10, -20},   // nobody works
         {1000, 10, 50}, // capped
         {150, 10, 10},
     };
@@ -42,9 +45,12 @@ TEST_F(ProductionTest, CoverageSetsTheGradedFlags) {
     EXPECT_EQ(productionElectricityCoverage(5, 0), 100); // no need
     EXPECT_EQ(productionElectricityCoverage(-5, 10), 0);
     EXPECT_EQ(productionElectricityCoverage(9, 10), 90);
-    const struct { int coverage; const char* flags; } cases[] = {
+    const struct {
+        int coverage;
+        const char* flags;
+    } cases[] = {
         // flags 1..10, left to right
-        {0, "1111111110"}, {10, "1111111110"}, {11, "1111111100"}, {50, "1111100000"},
+        {0, "1111111110"},  {10, "1111111110"}, {11, "1111111100"},  {50, "1111100000"},
         {90, "1000000000"}, {91, "0000000000"}, {100, "0000000001"}, {150, "0000000001"},
     };
     for (const auto& c : cases) {
@@ -59,7 +65,9 @@ TEST_F(ProductionTest, CoverageSetsTheGradedFlags) {
 }
 
 TEST_F(ProductionTest, FoodCoverageHappiness) {
-    const struct { int coverage, happiness; } cases[] = {{99, 0}, {98, -1}, {100, 0}, {103, 0}, {104, 1}, {140, 10}, {50, -25}, {0, -50}};
+    const struct {
+        int coverage, happiness;
+    } cases[] = {{99, 0}, {98, -1}, {100, 0}, {103, 0}, {104, 1}, {140, 10}, {50, -25}, {0, -50}};
     for (const auto& c : cases) EXPECT_EQ(productionHappinessFromFood(c.coverage), c.happiness) << c.coverage;
 }
 
@@ -98,10 +106,10 @@ TEST_F(ProductionTest, OnlyThePlayerProducesAndBadIdsAreSkipped) {
         pl.servicetype = PRODUCT_SERVICES;
     }
     own(3, PLAYEROWNERID, 100);
-    Planet[3].resource = 999;        // out of range: skipped, the turn goes on
+    Planet[3].resource = 999; // out of range: skipped, the turn goes on
     Planet[3].build[BUILD_FARM].quantity = 4;
-    Planet[4].owner = 77;            // no such owner
-    Planet[5].servicetype = 200;     // no such product: its output is dropped
+    Planet[4].owner = 77;        // no such owner
+    Planet[5].servicetype = 200; // no such product: its output is dropped
     own(5, PLAYEROWNERID, 100);
     Planet[5].build[BUILD_OFFICE].quantity = 10;
     const float minerals = Game.minerals;
@@ -129,9 +137,12 @@ TEST_F(ProductionTest, OnlyThePlayerProducesAndBadIdsAreSkipped) {
 
 TEST_F(ProductionTest, PowerFromUraniumGasAndPerks) {
     Game.empireperk[EMPIREPERK_GEOTHERMALENERGY] = Game.empireperk[EMPIREPERK_SOLARENERGY] = 1;
-    const struct { int type; float dev; } planets[] = {
-        {PLANETTYPE_LAVA, 3.0f}, {PLANETTYPE_DESERT, 2.0f}, {PLANETTYPE_TERRAN, 3.0f}, {PLANETTYPE_ICE, 5.0f},
-        {PLANETTYPE_TERRAN, 2.9f},
+    const struct {
+        int type;
+        float dev;
+    } planets[] = {
+        {PLANETTYPE_LAVA, 3.0f}, {PLANETTYPE_DESERT, 2.0f}, {PLANETTYPE_TERRAN, 3.0f},
+        {PLANETTYPE_ICE, 5.0f},  {PLANETTYPE_TERRAN, 2.9f},
     };
     int p = 1;
     for (const auto& c : planets) {

@@ -57,9 +57,9 @@ TEST_F(EdictTest, IssuingNeedsTheMoneyAndReplacesTheSlot) {
     Game.money = 1000000;
     EXPECT_EQ(edictIssue(EDICT_ARMY2), 0); // already in force: nothing changes
     EXPECT_EQ(Game.money, 1000000);
-    EXPECT_EQ(edictIssue(EDICT_SCHOOLS2), 1);  // 1000
-    EXPECT_EQ(edictIssue(EDICT_ECONOMY4), 1);  // 10000
-    EXPECT_EQ(edictIssue(EDICT_JUSTICE3), 1);  // the fourth: 100000
+    EXPECT_EQ(edictIssue(EDICT_SCHOOLS2), 1); // 1000
+    EXPECT_EQ(edictIssue(EDICT_ECONOMY4), 1); // 10000
+    EXPECT_EQ(edictIssue(EDICT_JUSTICE3), 1); // the fourth: 100000
     EXPECT_EQ(Game.money, 1000000 - 1000 - 10000 - 100000);
     EXPECT_EQ(edictIssue(EDICT_JUSTICE4), 1); // and every later one
     EXPECT_EQ(Game.money, 1000000 - 1000 - 10000 - 200000);

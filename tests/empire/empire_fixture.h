@@ -42,7 +42,8 @@ inline int empireFindReport(const char* title) {
 // The technology of a field at a level with the lowest id.
 inline int empireTech(int field, int level) {
     for (int id = 1; id < (int)Research.size(); id++)
-        if (Research[(size_t)id].available && Research[(size_t)id].field == field && Research[(size_t)id].level == level)
+        if (Research[(size_t)id].available && Research[(size_t)id].field == field &&
+            Research[(size_t)id].level == level)
             return id;
     return 0;
 }

@@ -15,12 +15,12 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
@@ -146,7 +146,8 @@ TEST_P(GlEmpirePagesTest, ResearchEdictsAndVictoryPages) {
         CDrawnRecord drawn;
         step();
         const int bar = gGetImageIdFromFilename("data/images/interface/research-bar.png");
-        const int bw = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, bar, 0, 0), bh = gGetImageVariable(GRAPHICS_IMAGE_HEIGHT, bar, 0, 0);
+        const int bw = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, bar, 0, 0),
+                  bh = gGetImageVariable(GRAPHICS_IMAGE_HEIGHT, bar, 0, 0);
         for (const char* label : {"Add to queue", "Cancel"}) {
             const CGUISystem::OButton* b = nullptr;
             for (const auto& o : declared)

@@ -12,12 +12,12 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
 #include "interface/report_records.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -55,8 +55,7 @@ protected:
     static int findRace(int major, int minor) {
         for (int oid = 2; oid <= OWNER_MAX; oid++) {
             const COwner& o = Owner[oid];
-            if (o.status && o.major == major && o.minor == minor && o.civilized && o.hasdiplomaticrelations)
-                return oid;
+            if (o.status && o.major == major && o.minor == minor && o.civilized && o.hasdiplomaticrelations) return oid;
         }
         return 0;
     }

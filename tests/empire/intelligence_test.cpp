@@ -28,12 +28,13 @@ TEST(IntelligencePrices, BribeGrowsByAHundredBeforeTheFactorAndDoublesForMajorRa
         float cost;
         int major, price;
     } cases[] = {
-        {0, 1.0f, 0, 500},   {1, 1.0f, 0, 600},  {3, 1.0f, 0, 800},  {0, 1.0f, 1, 1000},
-        {2, 1.5f, 0, 1050},  {2, 1.5f, 1, 2100}, {0, 0.715f, 0, 357}, // 357.5 truncated
+        {0, 1.0f, 0, 500},  {1, 1.0f, 0, 600},  {3, 1.0f, 0, 800},   {0, 1.0f, 1, 1000},
+        {2, 1.5f, 0, 1050}, {2, 1.5f, 1, 2100}, {0, 0.715f, 0, 357}, // 357.5 truncated
         {0, 0.0f, 1, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(intelligenceBribePrice(c.count, c.cost, c.major), c.price) << c.count << " " << c.cost << " " << c.major;
+        EXPECT_EQ(intelligenceBribePrice(c.count, c.cost, c.major), c.price)
+            << c.count << " " << c.cost << " " << c.major;
 }
 
 class IntelligenceTest : public ModelTest {

@@ -40,8 +40,10 @@ TEST_F(ResearchTest, TableHasEveryTechnologyEffectAndHull) {
     for (int id = 400; id <= 421; id++) expected.insert(id);
     EXPECT_EQ(ids, expected);
     for (size_t i = 6; i < ResearchEffect.size(); i++) {
-        if (ResearchEffect[i].unlockhull_cat) hulls++;
-        else effects++;
+        if (ResearchEffect[i].unlockhull_cat)
+            hulls++;
+        else
+            effects++;
     }
     EXPECT_EQ(effects, 149);
     EXPECT_EQ(hulls, 15);
@@ -105,11 +107,11 @@ TEST_F(ResearchTest, ResearchPointsFromPlanetsPopulationAndModifiers) {
     struct {
         int planets, pop, modifier, budget, expected;
     } cases[] = {
-        {20, 10000, 0, 0, 62},   // 50 + 10 + 2
-        {250, 0, 0, 0, 150},     // planet part capped at 100
-        {201, 0, 0, 0, 150},     // 100.5 capped too
-        {3, 3999, 0, 0, 51},     // 51.5 truncated, population below one step
-        {20, 10000, 28, 0, 79},  // 62 * 1.28 = 79.36
+        {20, 10000, 0, 0, 62},    // 50 + 10 + 2
+        {250, 0, 0, 0, 150},      // planet part capped at 100
+        {201, 0, 0, 0, 150},      // 100.5 capped too
+        {3, 3999, 0, 0, 51},      // 51.5 truncated, population below one step
+        {20, 10000, 28, 0, 79},   // 62 * 1.28 = 79.36
         {20, 10000, 10, -20, 55}, // 62 * 0.9 = 55.8
     };
     for (const auto& c : cases)
@@ -144,7 +146,7 @@ TEST_F(ResearchTest, SharesFollowPrimaryAndSecondaryFocus) {
 }
 
 TEST_F(ResearchTest, CostsAndPrices) {
-    EXPECT_EQ(Research[1].cost, 500);   // level 1
+    EXPECT_EQ(Research[1].cost, 500);    // level 1
     EXPECT_EQ(Research[421].cost, 1600); // level 12
     EXPECT_EQ(Research[100].cost, 400);  // unused ids cost level 0
     ResearchField[1].costmodifier = 90;
@@ -202,7 +204,8 @@ TEST_F(ResearchTurnTest, CompletesFromTheHeadOfTheQueueWhenPaidFor) {
     EXPECT_EQ(ReportPage.rep[r].image, 100);
     EXPECT_EQ(ReportPage.rep[r].target, 1);
     EXPECT_EQ(ReportPage.rep[r].target2, t);
-    EXPECT_EQ(ReportPage.rep[r].text, "New technology 'Advanced hulls' from the Construction field has been researched.");
+    EXPECT_EQ(ReportPage.rep[r].text,
+              "New technology 'Advanced hulls' from the Construction field has been researched.");
     // Its hulls are unlocked right after the turn.
     EXPECT_EQ(ShipDesign[(size_t)shipdesignFind(1, 1)].unlocked, 1);
     EXPECT_EQ(ShipDesign[(size_t)shipdesignFind(1, 3)].unlocked, 0);

@@ -14,10 +14,10 @@ TEST(EmpireTabs, ClickOrDigitKeyChoosesATabButNotWhileTyping) {
     const struct {
         int click, key, textinput, tab;
     } cases[] = {
-        {12, 0, 0, 3},       {8, 0, 0, 0},        {18, 0, 0, 1},      {15, 0, 1, 5}, // clicks, also while typing
-        {0, SDLK_4, 0, 3},   {0, SDLK_1, 0, 0},   {0, SDLK_6, 0, 5},  {0, SDLK_4, 1, -1},
-        {0, SDLK_7, 0, -1},  {0, SDLK_0, 0, -1},  {0, 'a', 0, -1},    {0, 0, 0, -1},
-        {16, 0, 0, -1},      {13, SDLK_1, 0, 2}, // the click wins over a key in the same frame
+        {12, 0, 0, 3},      {8, 0, 0, 0},       {18, 0, 0, 1},     {15, 0, 1, 5}, // clicks, also while typing
+        {0, SDLK_4, 0, 3},  {0, SDLK_1, 0, 0},  {0, SDLK_6, 0, 5}, {0, SDLK_4, 1, -1},
+        {0, SDLK_7, 0, -1}, {0, SDLK_0, 0, -1}, {0, 'a', 0, -1},   {0, 0, 0, -1},
+        {16, 0, 0, -1},     {13, SDLK_1, 0, 2}, // the click wins over a key in the same frame
     };
     for (const auto& c : cases)
         EXPECT_EQ(empireTabChosen(c.click, c.key, c.textinput), c.tab) << c.click << " " << c.key << " " << c.textinput;

@@ -1,8 +1,8 @@
 // Glorious achievements, the coronation ceremony and the win conditions.
 #include "empire/victory.h"
 #include "engine/nameddata.h"
-#include "tests/empire/empire_fixture.h"
 #include "model/planet.h"
+#include "tests/empire/empire_fixture.h"
 
 #include <functional>
 #include <vector>
@@ -37,6 +37,7 @@ TEST_F(VictoryTest, AchievementTable) {
         int id;
         int expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"299.9 + 0.2 prestige", [] { Game.prestige = 299.9f; Game.prestigebonus = 0.2f; }, 1, 1},
         {"299.9 prestige", [] { Game.prestige = 299.9f; }, 1, 0},
@@ -68,6 +69,7 @@ TEST_F(VictoryTest, AchievementTable) {
              for (int i = 1; i <= 7; i++) Planet[i].owner = PLAYEROWNERID;
          }, 19, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         planets(3, 0);

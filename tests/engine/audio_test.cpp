@@ -19,8 +19,13 @@ namespace {
 void writeToneWav(const std::string& path, int ms) {
     const int rate = 44100, frames = rate * ms / 1000;
     std::string d;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; i++) d += char(v >> (8 * i)); };
-    auto u16 = [&](uint16_t v) { d += char(v); d += char(v >> 8); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; i++) d += char(v >> (8 * i));
+    };
+    auto u16 = [&](uint16_t v) {
+        d += char(v);
+        d += char(v >> 8);
+    };
     d += "RIFF";
     u32(36 + frames * 4);
     d += "WAVEfmt ";
@@ -74,14 +79,11 @@ TEST_F(AudioTest, VolumesFollowConfigInIntegers) {
     struct Case {
         int sound, music, master, mute, effect, track;
     } cases[] = {
-        {100, 100, 100, 0, 127, 127}, // 161 each, capped
-        {100, 100, 50, 0, 80, 80},    // 127 * 63 / 100
-        {79, 100, 100, 0, 127, 127},  // 79 already reaches the cap at full master
-        {78, 0, 100, 0, 125, 0},
-        {30, 60, 70, 0, 33, 66},      // 38 * 88 / 100, 76 * 88 / 100
-        {1, 1, 100, 0, 1, 1},
-        {100, 100, 0, 0, 0, 0},
-        {100, 100, 100, 1, 0, 0},     // mute wins over any volume
+        {100, 100, 100, 0, 127, 127},                          // 161 each, capped
+        {100, 100, 50, 0, 80, 80},                             // 127 * 63 / 100
+        {79, 100, 100, 0, 127, 127},                           // 79 already reaches the cap at full master
+        {78, 0, 100, 0, 125, 0},      {30, 60, 70, 0, 33, 66}, // 38 * 88 / 100, 76 * 88 / 100
+        {1, 1, 100, 0, 1, 1},         {100, 100, 0, 0, 0, 0},  {100, 100, 100, 1, 0, 0}, // mute wins over any volume
         {40, 90, 100, 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -114,7 +116,8 @@ TEST_F(AudioTest, FirstPlayLoadsThenLaterPlaysOnlyPlay) {
     EXPECT_EQ(logText().find("already loaded"), std::string::npos);
 
     audioLoadSound(SOUND_ERROR, "error.wav");
-    EXPECT_EQ(countOf(logText(), "[warning][audio] audioLoadSound::sound already loaded ID 20 error.wav - skipped\n"), 1);
+    EXPECT_EQ(countOf(logText(), "[warning][audio] audioLoadSound::sound already loaded ID 20 error.wav - skipped\n"),
+              1);
     EXPECT_EQ(AudioSystem.sound[SOUND_ERROR].mixchunk, chunk);
 }
 
@@ -175,10 +178,10 @@ TEST_F(AudioTest, MusicSwitchReleasesThePreviousTrack) {
     } steps[] = {
         {MUSIC_WORLD, "[notice] music(#5 'a.wav')\n", 1},
         {MUSIC_MENU, "[notice] music(#2 'b.wav')\n", 1},
-        {MUSIC_MENU, "[notice] music(#2 'b.wav')\n", 1}, // same track again restarts it
+        {MUSIC_MENU, "[notice] music(#2 'b.wav')\n", 1},     // same track again restarts it
         {MUSIC_INTRO, "[notice] music(#1 'intro.xm')\n", 0}, // default name, no such file
         {MUSIC_WORLD, "[notice] music(#5 'a.wav')\n", 1},
-        {MUSIC_CITY, "[notice] music(#8 '')\n", 0},         // no track: stops the old one
+        {MUSIC_CITY, "[notice] music(#8 '')\n", 0}, // no track: stops the old one
         {MUSIC_MENU, "[notice] music(#2 'b.wav')\n", 1},
         {MUSIC_INVASION, "[notice] music(#6 'missing.ogg')\n", 0},
         {MUSIC_REBELLION, "[notice] music(#7 '../sound/error.wav')\n", 0}, // stays inside data/music

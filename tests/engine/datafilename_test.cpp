@@ -10,9 +10,8 @@ TEST(DataFileName, OnlyPlainRelativeNamesStayInside) {
         int inside;
     };
     const Case cases[] = {
-        {"DejaVuSans.ttf", 1}, {"moods/menu.ogg", 1}, {"", 0},          {nullptr, 0},
-        {"/etc/passwd", 0},    {"../save/a.sav", 0},  {"a/../../b", 0}, {"a\\b.ogg", 0},
-        {"tab\there.ogg", 0},  {"del\x7f.ogg", 0},
+        {"DejaVuSans.ttf", 1}, {"moods/menu.ogg", 1}, {"", 0},         {nullptr, 0},         {"/etc/passwd", 0},
+        {"../save/a.sav", 0},  {"a/../../b", 0},      {"a\\b.ogg", 0}, {"tab\there.ogg", 0}, {"del\x7f.ogg", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(fNameStaysInside(c.name), c.inside) << (c.name ? c.name : "(null)");
 }

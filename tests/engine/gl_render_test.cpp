@@ -101,9 +101,9 @@ TEST_F(GlRender, FillsKeyedBmpAndAlphaPngReadBackCorrectly) {
     ASSERT_TRUE(fixture::savePngRGBA("alpha.png", 2, 1, {Px{255, 255, 255, 128}, MAGENTA}));
 
     gFillRect(10, 10, 100, 50, 255, 0, 0, 255);
-    gFillRect(200, 10, 80, 80, 0, 0, 255, 255);           // blue under the keyed picture
-    EXPECT_EQ(gBlit("keyed.bmp", 200, 10, 80, 80), 1);   // 10x enlargement
-    EXPECT_EQ(gBlit("alpha.png", 300, 10, 40, 20), 1);   // over black
+    gFillRect(200, 10, 80, 80, 0, 0, 255, 255);        // blue under the keyed picture
+    EXPECT_EQ(gBlit("keyed.bmp", 200, 10, 80, 80), 1); // 10x enlargement
+    EXPECT_EQ(gBlit("alpha.png", 300, 10, 40, 20), 1); // over black
     gSetColor(255, 255, 255, 255);
     gSetSecondaryColor(0, 0, 0);
     gSetMode(GRAPHICSMODE_GRADIENTHORIZONTAL, 1);
@@ -120,7 +120,7 @@ TEST_F(GlRender, FillsKeyedBmpAndAlphaPngReadBackCorrectly) {
     EXPECT_TRUE(near(at(205, 15), BLUE));
     EXPECT_TRUE(near(at(275, 85), BLUE));
     EXPECT_TRUE(near(at(245, 45), GREEN));
-    EXPECT_TRUE(near(at(225, 35), RED));  // picture pixel (2, 2): top-left of the centre
+    EXPECT_TRUE(near(at(225, 35), RED));   // picture pixel (2, 2): top-left of the centre
     EXPECT_TRUE(near(at(255, 55), GREEN)); // picture pixel (5, 4)
     // Alpha: half white over black; magenta opaque.
     EXPECT_TRUE(near(at(310, 20), Px{128, 128, 128, 255}, 3));
@@ -318,11 +318,11 @@ TEST_F(GlRender, ProgressBarsOnScreen) {
     EXPECT_TRUE(near(at(149, 105), Px{0, 200, 0, 255}));
     EXPECT_TRUE(near(at(150, 105), Px{0, 0, 100, 255}));
     EXPECT_TRUE(near(at(100, 205), Px{0, 200, 0, 255}));
-    EXPECT_TRUE(near(at(108, 205), Px{0, 200, 0, 255}));  // fourth segment's right column
-    EXPECT_TRUE(near(at(109, 205), Px{0, 0, 80, 255}));   // fifth: background, darker middle line
+    EXPECT_TRUE(near(at(108, 205), Px{0, 200, 0, 255})); // fourth segment's right column
+    EXPECT_TRUE(near(at(109, 205), Px{0, 0, 80, 255}));  // fifth: background, darker middle line
     EXPECT_TRUE(near(at(110, 205), Px{0, 0, 100, 255}));
     EXPECT_TRUE(near(at(118, 205), Px{0, 0, 100, 255}));
-    EXPECT_TRUE(near(at(119, 205), BLACK));               // 19 pixels wide
+    EXPECT_TRUE(near(at(119, 205), BLACK)); // 19 pixels wide
 }
 
 TEST_F(GlRender, DisplayModesOfTheRunningDisplay) {

@@ -279,7 +279,8 @@ TEST_F(GlTextTest, SampleFrameScreenshot) {
         EXPECT_EQ(W, s->w);
         SDL_FreeSurface(s);
         if (const char* out = getenv("VELKARAN_TEXT_SHOT"))
-            gTakeScreenshot((std::string(out) + (scale == 1.0f ? "/text_sample.bmp" : "/text_sample_scaled.bmp")).c_str());
+            gTakeScreenshot(
+                (std::string(out) + (scale == 1.0f ? "/text_sample.bmp" : "/text_sample_scaled.bmp")).c_str());
     }
     Config.screenscale = 1.0f;
     easydrawUpdateWindow();

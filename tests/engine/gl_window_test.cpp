@@ -5,8 +5,8 @@
 #include "engine/engine.h"
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "engine/notice.h"
+#include "spine/mainloop.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"
 

@@ -7,9 +7,9 @@
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
-#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +32,7 @@ protected:
         GUI.init();
         tSetPosition(0, 0);
     }
-    void TearDown() override {
-        uifixture::endFakeFrame();
-    }
+    void TearDown() override { uifixture::endFakeFrame(); }
     static void mouse(int x, int y, int startx, int starty, int button, int clicked) {
         MOUSEX = x;
         MOUSEY = y;
@@ -166,7 +164,7 @@ TEST_F(GuiTest, LabelsTakeWhicheverOfTheStyleColourAndBlackReadsBetter) {
     struct {
         unsigned char r, g, b;
         int black;
-    } cases[] = {{62, 84, 112, 0},   {46, 54, 68, 0},    {190, 40, 30, 0},
+    } cases[] = {{62, 84, 112, 0},  {46, 54, 68, 0},    {190, 40, 30, 0},
                  {96, 146, 182, 1}, {110, 170, 255, 1}, {200, 200, 200, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
@@ -198,8 +196,10 @@ TEST_F(GuiTest, PanelShadesFromTheBaseColour) {
         SCOPED_TRACE(testing::Message() << c.base << " mode " << c.mode);
         GUI.setLayoutColor(c.base, c.base, c.base);
         renderfake::state().quads.clear();
-        if (c.mode == 0) GUI.drawLayoutExtrude(0, 0, 10, 10);
-        else GUI.drawLayoutExtrude2(0, 0, 10, 10);
+        if (c.mode == 0)
+            GUI.drawLayoutExtrude(0, 0, 10, 10);
+        else
+            GUI.drawLayoutExtrude2(0, 0, 10, 10);
         std::vector<int> px = paint(10);
         EXPECT_EQ(px[0], c.p00);
         EXPECT_EQ(px[1 * 10 + 1], c.p11);

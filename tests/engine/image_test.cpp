@@ -42,8 +42,8 @@ Px pixel(int id, int x, int yTop) {
 #define EXPECT_PX(p, R, G, B, A)                                                                                       \
     do {                                                                                                               \
         Px q_ = (p);                                                                                                   \
-        EXPECT_EQ((int)q_.r * 1000000000LL + q_.g * 1000000LL + q_.b * 1000 + q_.a,                                  \
-                  (long long)(R) * 1000000000LL + (G) * 1000000LL + (B) * 1000 + (A));                                 \
+        EXPECT_EQ((int)q_.r * 1000000000LL + q_.g * 1000000LL + q_.b * 1000 + q_.a,                                    \
+                  (long long)(R)*1000000000LL + (G)*1000000LL + (B)*1000 + (A));                                       \
     } while (0)
 } // namespace
 
@@ -143,7 +143,7 @@ TEST_F(ImageTest, PixelQueriesCountRowsFromTheBottom) {
     // 3 wide, 2 high; top row red, bottom row green with a blue right end.
     ASSERT_TRUE(fixture::saveBmp24("q.bmp", 3, 2, {RED, RED, Px{99, 1, 1, 255}, GREEN, GREEN, BLUE}));
     int id = gGetImageIdFromFilename("q.bmp");
-    EXPECT_EQ(gGetImageVariable(GRAPHICS_IMAGE_R, id, 2, 0), 0);  // bottom-right: blue
+    EXPECT_EQ(gGetImageVariable(GRAPHICS_IMAGE_R, id, 2, 0), 0); // bottom-right: blue
     EXPECT_EQ(gGetImageVariable(GRAPHICS_IMAGE_B, id, 2, 0), 250);
     EXPECT_EQ(gGetImageVariable(GRAPHICS_IMAGE_R, id, 2, 1), 99); // top-right
     EXPECT_EQ(gGetImageVariable(GRAPHICS_IMAGE_HEIGHT, id, 0, 0), 2);
@@ -270,7 +270,7 @@ TEST_F(ImageTest, ReserveIdRange) {
     EXPECT_EQ(gReserveIdRange(1, 3), 1);
     EXPECT_EQ(EasyDrawSystem.highestimageidused, 3);
     EXPECT_EQ(gGetImageIdFromFilename("r.bmp"), 4); // reserved slots are taken
-    EXPECT_EQ(gReserveIdRange(3, 6), 0);             // 3 and 4 are taken, 5 and 6 reserved
+    EXPECT_EQ(gReserveIdRange(3, 6), 0);            // 3 and 4 are taken, 5 and 6 reserved
     EXPECT_EQ(Draw[6].status, IMAGESTATUS_DEFINED);
     EXPECT_EQ(EasyDrawSystem.highestimageidused, 6);
 }

@@ -1,8 +1,8 @@
 #include "engine/ini.h"
 #include "tests/support/testenv.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -12,33 +12,32 @@
 
 TEST(Ini, ReadingTable) {
     TempWorkDir dir;
-    TempWorkDir::writeFile("a.ini",
-                           "\xEF\xBB\xBF; comment line\r\n"
-                           "[Screen]\r\n"
-                           "  Width = 1280  \r\n"
-                           "height=720\r\n"
-                           "mixed=12ab\r\n"
-                           "letters=abc\r\n"
-                           "quoted=\"  spaced out  \"\r\n"
-                           "single='x'\r\n"
-                           "dup=first\r\n"
-                           "dup=second\r\n"
-                           "empty=\r\n"
-                           "[other]\r\n"
-                           "width=1\r\n");
+    TempWorkDir::writeFile("a.ini", "\xEF\xBB\xBF; comment line\r\n"
+                                    "[Screen]\r\n"
+                                    "  Width = 1280  \r\n"
+                                    "height=720\r\n"
+                                    "mixed=12ab\r\n"
+                                    "letters=abc\r\n"
+                                    "quoted=\"  spaced out  \"\r\n"
+                                    "single='x'\r\n"
+                                    "dup=first\r\n"
+                                    "dup=second\r\n"
+                                    "empty=\r\n"
+                                    "[other]\r\n"
+                                    "width=1\r\n");
     struct Case {
         const char *file, *section, *key, *def, *expected;
     } cases[] = {
-        {"a.ini", "screen", "width", "0", "1280"},      // case-insensitive, blanks trimmed, BOM and CRLF
+        {"a.ini", "screen", "width", "0", "1280"}, // case-insensitive, blanks trimmed, BOM and CRLF
         {"a.ini", "SCREEN", "HEIGHT", "0", "720"},
         {"a.ini", "screen", "quoted", "", "  spaced out  "}, // one pair of quotes stripped
         {"a.ini", "screen", "single", "", "x"},
-        {"a.ini", "screen", "dup", "", "first"},        // first match wins
-        {"a.ini", "screen", "empty", "d", ""},          // present but empty is not missing
-        {"a.ini", "screen", "missing", "1024", "1024"}, // missing key
-        {"a.ini", "nosection", "width", "768", "768"},  // missing section
+        {"a.ini", "screen", "dup", "", "first"},         // first match wins
+        {"a.ini", "screen", "empty", "d", ""},           // present but empty is not missing
+        {"a.ini", "screen", "missing", "1024", "1024"},  // missing key
+        {"a.ini", "nosection", "width", "768", "768"},   // missing section
         {"none.ini", "screen", "width", "1024", "1024"}, // missing file
-        {"none.ini", "screen", "width", nullptr, ""},   // null default
+        {"none.ini", "screen", "width", nullptr, ""},    // null default
         {"a.ini", "other", "width", "0", "1"},
     };
     for (const Case& c : cases)

@@ -23,9 +23,14 @@ TEST(IniKeys, IntegersAreParsedSaturatedAndClamped) {
     struct {
         const char* text;
         long long parsed;
-    } parse[] = {{"42", 42},         {"  -17xyz", -17},   {"abc", 0},      {"+5", 5},
-                 {"2147483648", 2147483648LL}, {"-2147483649", -2147483649LL},
-                 {"99999999999999999999999", 1LL << 40}, {"", 0}};
+    } parse[] = {{"42", 42},
+                 {"  -17xyz", -17},
+                 {"abc", 0},
+                 {"+5", 5},
+                 {"2147483648", 2147483648LL},
+                 {"-2147483649", -2147483649LL},
+                 {"99999999999999999999999", 1LL << 40},
+                 {"", 0}};
     for (auto c : parse) EXPECT_EQ(iniParseInteger(c.text), c.parsed) << c.text;
 
     TempWorkDir dir;

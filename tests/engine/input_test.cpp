@@ -32,6 +32,7 @@ struct DrainCase {
 };
 
 TEST_F(InputTest, OneDrainLeavesTheTabledState) {
+    // clang-format off
     const DrainCase cases[] = {
         {"key pressed and released between frames", {key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)},
          0, SDLK_a, 0, 0, 0, 0, 0, 0, 0},
@@ -49,6 +50,7 @@ TEST_F(InputTest, OneDrainLeavesTheTabledState) {
         {"two wheel events keep the last", {wheel(3), wheel(-1)}, 0, 0, 0, 0, 0, 0, 0, 0, -1},
         {"quit still drains the rest", {quitEvent(), key(SDL_KEYDOWN, SDLK_b)}, 1, SDLK_b, SDLK_b, 0, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const DrainCase& c : cases) {
         SCOPED_TRACE(c.name);
         inputReset();
@@ -115,8 +117,9 @@ TEST_F(InputTest, MouseFactorFollowsTheInterfaceScale) {
     struct {
         float scale;
         int in, out;
-    } cases[] = {{1.0f, 1000, 1000}, {1.4f, 1000, 714}, {1.4f, 1024, 732}, {1.25f, 1000, 800},
-                 {2.0f, 1000, 500},  {1.39f, 1000, 1000} /* 1.39f lies below 1.39 */, {1.4f, 100, 71}, {1.3f, 1000, 1000}};
+    } cases[] = {{1.0f, 1000, 1000}, {1.4f, 1000, 714}, {1.4f, 1024, 732},
+                 {1.25f, 1000, 800}, {2.0f, 1000, 500}, {1.39f, 1000, 1000} /* 1.39f lies below 1.39 */,
+                 {1.4f, 100, 71},    {1.3f, 1000, 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         EXPECT_EQ(inputScaleMouse(c.in, c.scale), c.out);

@@ -13,8 +13,9 @@ TEST(NumberFormat, Table) {
     struct Case {
         int n;
         const char* text;
-    } cases[] = {{0, "0"},          {999, "999"},           {1000, "1,000"},
-                 {1234567, "1,234,567"}, {1000000000, "1000,000,000"}, {-5000, "-5000"}, {1005, "1,005"}};
+    } cases[] = {
+        {0, "0"},         {999, "999"},   {1000, "1,000"}, {1234567, "1,234,567"}, {1000000000, "1000,000,000"},
+        {-5000, "-5000"}, {1005, "1,005"}};
     for (const Case& c : cases) EXPECT_STREQ(my_number_format(c.n), c.text);
     const char* first = my_number_format(1);
     for (int n = 0; n < 127; n++) my_number_format(2);
@@ -72,7 +73,9 @@ TEST(NamedData, VariablesAndTexts) {
 TEST(NamedData, ReplaceAll) {
     struct Case {
         const char *in, *from, *to, *out;
-    } cases[] = {{"a\\nb\\nc", "\\n", "\n", "a\nb\nc"}, {"aaa", "aa", "b", "ba"}, {"abc", "", "x", "abc"},
+    } cases[] = {{"a\\nb\\nc", "\\n", "\n", "a\nb\nc"},
+                 {"aaa", "aa", "b", "ba"},
+                 {"abc", "", "x", "abc"},
                  {"xx", "x", "xx", "xxxx"}};
     for (const Case& c : cases) {
         std::string s = c.in;

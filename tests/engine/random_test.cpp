@@ -11,8 +11,8 @@ TEST(Random, SeedOneGivesTheKnownSequence) {
 
 TEST(Random, RangesAndDrawsConsumed) {
     setRandomSeed(1);
-    EXPECT_EQ(random(3, 3), 3);     // consumes the 41
-    EXPECT_EQ(random(4, 3), 4);     // empty range: no draw
+    EXPECT_EQ(random(3, 3), 3); // consumes the 41
+    EXPECT_EQ(random(4, 3), 4); // empty range: no draw
     EXPECT_EQ(random(0, 32767), 18467);
     EXPECT_EQ(random(10, 19), 10 + 6334 % 10);
     EXPECT_EQ(random(-5, 5), -5 + 26500 % 11);

@@ -112,7 +112,7 @@ inline void line(const CDrawVertex* e) {
 
 // Installs the recording backend with a fresh record and a fresh registry.
 inline void install() {
-    static const CEasyDrawBackend fake = {createTexture, deleteTexture, bindTexture, enableTexture,
+    static const CEasyDrawBackend fake = {createTexture, deleteTexture, bindTexture,   enableTexture,
                                           quad,          line,          updateTexture, flush};
     easydrawSetBackend(&fake); // closes a batch left open by the previous backend
     state() = State();
@@ -138,8 +138,8 @@ struct Rect {
 inline Rect rectOf(const Quad& q) {
     // Corners come as (x, y+h), (x+w, y+h), (x+w, y), (x, y).
     const CDrawVertex* c = q.c;
-    return Rect{(int)c[3].x, (int)c[3].y, (int)(c[1].x - c[0].x), (int)(c[0].y - c[3].y), c[3].r, c[3].g, c[3].b,
-                c[3].a};
+    return Rect{(int)c[3].x, (int)c[3].y, (int)(c[1].x - c[0].x), (int)(c[0].y - c[3].y), c[3].r, c[3].g,
+                c[3].b,      c[3].a};
 }
 inline std::vector<Rect> rects() {
     std::vector<Rect> out;

@@ -36,7 +36,9 @@ TEST_F(RenderTest, LogicalSizeAndClipBoxFollowTheScale) {
         int rw, rh;
         float scale;
         int w, h;
-    } cases[] = {{1024, 768, 1.4f, 732, 549}, {1920, 1080, 1.4f, 1372, 772}, {1600, 900, 1.4f, 1143, 643},
+    } cases[] = {{1024, 768, 1.4f, 732, 549},
+                 {1920, 1080, 1.4f, 1372, 772},
+                 {1600, 900, 1.4f, 1143, 643},
                  {1920, 1080, 1.0f, 1920, 1080}};
     for (const Case& c : cases) {
         int w, h;
@@ -186,8 +188,8 @@ TEST_F(RenderTest, FillsOutlinesGradientsAndLines) {
 }
 
 TEST(RenderVideoModes, DuplicateSizesCountOnce) {
-    const int modes[] = {1920, 1080, 60, 24, 1920, 1080, 50, 32, 1280, 720, 60, 24,
-                         800,  600,  60, 24, 1280, 1024, 60, 16};
+    const int modes[] = {1920, 1080, 60,  24,  1920, 1080, 50,   32,   1280, 720,
+                         60,   24,   800, 600, 60,   24,   1280, 1024, 60,   16};
     int w = -1, h = -1, rr = -1;
     EXPECT_EQ(easydraw_internal_filterVideoModes(modes, 3, -1, 1024, 768, 0, w, h, rr), 1); // 1280x720 below 768
     EXPECT_EQ(easydraw_internal_filterVideoModes(modes, 5, -1, 1024, 700, 0, w, h, rr), 2);

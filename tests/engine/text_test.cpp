@@ -17,7 +17,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define TEXT_TEST_CAN_COUNT_ALLOCATIONS 1
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                                          void (*free_hook)(const volatile void*));
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace {
@@ -41,7 +41,9 @@ protected:
     }
 
     static const std::vector<renderfake::Quad>& quads() { return renderfake::state().quads; }
-    static const CGlyph& glyph(char c) { return FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[(unsigned char)c]; }
+    static const CGlyph& glyph(char c) {
+        return FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[(unsigned char)c];
+    }
     static int advance(char c) { return glyph(c).advance; }
     static const CGlyph& outline(char c) {
         return FontEngine.Font[FontEngine.currentfont].fontcache.Outline.at((unsigned char)c);
@@ -136,8 +138,8 @@ struct CursorCase {
 
 TEST_F(TextTest, PrintingMovesTheCursorExactly) {
     const CursorCase cases[] = {
-        {"", "", 0, 0}, {"\n", "", 1, 0}, {"a\nb", "b", 1, 2}, {"ab\ncd", "cd", 1, 4}, {"x\n\nyz\n", "", 3, 3},
-        {"plain", "plain", 0, 5},
+        {"", "", 0, 0},         {"\n", "", 1, 0},        {"a\nb", "b", 1, 2},
+        {"ab\ncd", "cd", 1, 4}, {"x\n\nyz\n", "", 3, 3}, {"plain", "plain", 0, 5},
     };
     for (const CursorCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -185,7 +187,8 @@ TEST_F(TextTest, MeasuringIsTheSumOfAdvances) {
     EXPECT_EQ(tStrlen("abcd"), tStrlen("ab\ncd"));
     EXPECT_EQ(tStrlen("it's"), tStrlen(std::string("it\x92s")));
     EXPECT_EQ(tStrlen("\"x\""), tStrlen("\x93x\x94"));
-    EXPECT_EQ(0, tStrlen("ab\xC8" "cd"));
+    EXPECT_EQ(0, tStrlen("ab\xC8"
+                         "cd"));
     EXPECT_EQ(0, tStrlen(nullptr));
     EXPECT_EQ(1, logCount("getStringLen invalid character! (200)"));
 }
@@ -205,7 +208,8 @@ TEST_F(TextTest, TypographicQuotesPrintStraightAndAreNoticedOnce) {
 
 TEST_F(TextTest, OutOfRangeAndControlBytesDrawNothing) {
     tSetPosition(0, 0);
-    tPrintRaw("a\xC8" "b\xFF");
+    tPrintRaw("a\xC8"
+              "b\xFF");
     EXPECT_EQ(2u, quads().size());
     EXPECT_EQ(0, tGetX()); // the line measures 0
     EXPECT_EQ(2, logCount("printChar invalid character!"));
@@ -547,10 +551,14 @@ TEST_F(TextTest, WarmFrameDoesNotAllocate) {
 #ifndef TEXT_TEST_CAN_COUNT_ALLOCATIONS
     GTEST_SKIP() << "allocation hooks need the sanitizer build";
 #else
-    static const CEasyDrawBackend counting = {
-        [](int, int, const unsigned char*, int) -> unsigned int { return 7; }, [](unsigned int) {},
-        [](unsigned int) {}, [](int) {}, [](const CDrawVertex*, int) { g_quadCount++; }, [](const CDrawVertex*) {},
-        [](unsigned int, int, int, int, int, const unsigned char*) {}, [] { g_flushes++; }};
+    static const CEasyDrawBackend counting = {[](int, int, const unsigned char*, int) -> unsigned int { return 7; },
+                                              [](unsigned int) {},
+                                              [](unsigned int) {},
+                                              [](int) {},
+                                              [](const CDrawVertex*, int) { g_quadCount++; },
+                                              [](const CDrawVertex*) {},
+                                              [](unsigned int, int, int, int, int, const unsigned char*) {},
+                                              [] { g_flushes++; }};
     static bool installed = __sanitizer_install_malloc_and_free_hooks(countMalloc, ignoreFree) != 0;
     ASSERT_TRUE(installed);
     easydrawSetBackend(&counting);

@@ -3,12 +3,12 @@
 // the INI keys they write, the remembered tab, and the reloads of the
 // developer variables and the owners' visuals.
 #include "court/storyline_records.h"
+#include "engine/devswitches.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/devswitches.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/devtools.h"
@@ -17,8 +17,8 @@
 #include "interface/page.h"
 #include "military/military.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/owner.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
@@ -185,8 +185,16 @@ TEST_F(DevPanelTest, ButtonsActOnTheGameThroughTheGamesOwnFunctions) {
         {1, "EndTurn(x10)", [] { Game.turn = 4; }, [] { EXPECT_EQ(Game.turn, 14); }},
         {1, "Kill (prestige=0)", [] { Game.prestige = Game.prestigebonus = 50; },
          [] { EXPECT_EQ(Game.prestige + Game.prestigebonus, 0.0f); }},
-        {1, "GameOver", [] { MAIN_MODE = 4; }, [] { EXPECT_EQ(MAIN_MODE, 5); EXPECT_EQ(MAINMODE_JUSTCHANGED, 1); }},
-        {1, "VICTORY", [] { MAIN_MODE = 4; }, [] { EXPECT_EQ(MAIN_MODE, 6); EXPECT_EQ(MAINMODE_JUSTCHANGED, 1); }},
+        {1, "GameOver", [] { MAIN_MODE = 4; },
+         [] {
+             EXPECT_EQ(MAIN_MODE, 5);
+             EXPECT_EQ(MAINMODE_JUSTCHANGED, 1);
+         }},
+        {1, "VICTORY", [] { MAIN_MODE = 4; },
+         [] {
+             EXPECT_EQ(MAIN_MODE, 6);
+             EXPECT_EQ(MAINMODE_JUSTCHANGED, 1);
+         }},
         {1, "+100 turns (counter only)", [] { Game.turn = 3; }, [] { EXPECT_EQ(Game.turn, 103); }},
         {1, "+10,000 minerals", [] { Game.minerals = 5; }, [] { EXPECT_EQ(Game.minerals, 10005.0f); }},
         {1, "+2,000 project points", [] { Game.projectpts = 1; }, [] { EXPECT_EQ(Game.projectpts, 2001.0f); }},
@@ -222,8 +230,7 @@ TEST_F(DevPanelTest, ButtonsActOnTheGameThroughTheGamesOwnFunctions) {
              EXPECT_EQ(Game.riftinvasioninprogress, 0);
              EXPECT_EQ(Game.riftinvasionturn, 6);
          }},
-        {5, "Audience each turn (frequency=1)",
-         [] { Game.turn = 20; },
+        {5, "Audience each turn (frequency=1)", [] { Game.turn = 20; },
          [] {
              EXPECT_EQ(Game.nextaudience, 21);
              EXPECT_EQ(Gamerules.audiencefrequency, 1);

@@ -49,10 +49,18 @@ TEST_P(GlFrontendFitTest, EveryMenuPageFitsTheWindow) {
     const struct {
         int mm, tab;
         const char* name;
-    } pages[] = {{1, 0, "menu"},         {2, 0, "newgame-select"},  {20, 0, "newgame-customize"},
-                 {21, 0, "newgame-advanced"}, {3, 0, "load"},       {7, 0, "credits"},
-                 {8, 1, "options-gameplay"},  {8, 2, "options-controls"}, {8, 3, "options-video"},
-                 {8, 4, "options-audio"},     {9, 0, "help"},       {10, 0, "halloffame"},
+    } pages[] = {{1, 0, "menu"},
+                 {2, 0, "newgame-select"},
+                 {20, 0, "newgame-customize"},
+                 {21, 0, "newgame-advanced"},
+                 {3, 0, "load"},
+                 {7, 0, "credits"},
+                 {8, 1, "options-gameplay"},
+                 {8, 2, "options-controls"},
+                 {8, 3, "options-video"},
+                 {8, 4, "options-audio"},
+                 {9, 0, "help"},
+                 {10, 0, "halloffame"},
                  {101, 0, "changelog"}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);

@@ -5,22 +5,22 @@
 // set, each stop is saved there as a BMP.
 #include "economy/finances_page.h"
 #include "economy/industry_page.h"
-#include "military/fleet_pages.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "frontend/devtools.h"
 #include "frontend/frontend.h"
 #include "frontend/help.h"
 #include "interface/interface.h"
 #include "interface/page.h"
 #include "interface/report.h"
+#include "military/fleet_pages.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -166,7 +166,8 @@ TEST_P(GlHelpTest, HelpKeyHubChapterContextHelpAndDeveloperPanel) {
         SDL_Keycode tab;
         int lmode, key;
         const char* name;
-    } pages[] = {{SDLK_F4, 40, 1401, "help-context-research"}, {SDLK_F5, 10, 1501, "help-context-fleet"},
+    } pages[] = {{SDLK_F4, 40, 1401, "help-context-research"},
+                 {SDLK_F5, 10, 1501, "help-context-fleet"},
                  {SDLK_F2, 21, 1201, "help-context-finances"}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);
@@ -191,9 +192,9 @@ TEST_P(GlHelpTest, HelpKeyHubChapterContextHelpAndDeveloperPanel) {
     H_MODE = 0;
 
     // The built-in pages of the fleet screen and a whole document.
-    for (auto [h, hs, name] : {std::tuple{(int)HELPMODE_TIMETABLE, 0, "help-timetable"},
-                               std::tuple{(int)HELPMODE_HULLDETAILS, 5, "help-hull"},
-                               std::tuple{2000, 0, "help-document"}}) {
+    for (auto [h, hs, name] :
+         {std::tuple{(int)HELPMODE_TIMETABLE, 0, "help-timetable"},
+          std::tuple{(int)HELPMODE_HULLDETAILS, 5, "help-hull"}, std::tuple{2000, 0, "help-document"}}) {
         H_MODE = h;
         HS_MODE = hs;
         shot(name);

@@ -82,7 +82,8 @@ TEST_F(HallOfFameTest, BestScoreFirstWithNoneOneAndMany) {
     for (int s : scores) finish(s, 10);
     const std::vector<int> order = highscoreRanking();
     ASSERT_EQ(order.size(), 14u);
-    for (size_t k = 1; k < order.size(); k++) EXPECT_GE(HighScore[(size_t)order[k - 1]].score, HighScore[(size_t)order[k]].score);
+    for (size_t k = 1; k < order.size(); k++)
+        EXPECT_GE(HighScore[(size_t)order[k - 1]].score, HighScore[(size_t)order[k]].score);
     EXPECT_EQ(HighScore[(size_t)order[0]].score, 70000);
     EXPECT_EQ(order[3], 4); // the first 1200
     EXPECT_EQ(order[4], 5); // the second

@@ -89,8 +89,10 @@ std::vector<CHelpRef> scanHelpIds(std::vector<CHelpRef>& notes) {
                 for (std::sregex_iterator m(line.begin(), line.end(), re), end; m != end; ++m) {
                     const std::string v = (*m)[1];
                     int id = -1;
-                    if (std::isdigit((unsigned char)v[0])) id = std::stoi(v);
-                    else if (named.count(v)) id = named[v];
+                    if (std::isdigit((unsigned char)v[0]))
+                        id = std::stoi(v);
+                    else if (named.count(v))
+                        id = named[v];
                     if (id <= 0) continue; // 0 closes the help; variables carry a screen's remembered key
                     // The designer's notes take their note from the button's caller (below).
                     if (id == 200) continue;
@@ -133,15 +135,15 @@ TEST_F(HelpDataTest, EveryHelpIdTheCodeNamesHasATopic) {
 }
 
 TEST_F(HelpDataTest, EveryContextKeyAndSubpageHasContent) {
-    const int keys[] = {1001, 1002, 1003, 1101, 1102, 1103, 1104, 1105, 1106, 1201, 1202,
-                        1203, 1301, 1302, 1401, 1501, 1502, 1503, 1504};
+    const int keys[] = {1001, 1002, 1003, 1101, 1102, 1103, 1104, 1105, 1106, 1201,
+                        1202, 1203, 1301, 1302, 1401, 1501, 1502, 1503, 1504};
     for (int k : keys) {
         // Summary's first page is only its buttons; every other key has text too.
         EXPECT_TRUE(helpContextHasContent(k, 0)) << k;
         for (int s : helpContextSubpages(k)) EXPECT_TRUE(helpContextHasContent(k, s)) << k << "/" << s;
     }
-    const std::map<int, std::vector<int>> subs = {{1102, {1}},        {1104, {1, 2, 9}},     {1105, {1, 2, 3}},
-                                                  {1301, {1}},        {1501, {1, 2, 10, 11}}, {1502, {3, 9}}};
+    const std::map<int, std::vector<int>> subs = {{1102, {1}}, {1104, {1, 2, 9}},      {1105, {1, 2, 3}},
+                                                  {1301, {1}}, {1501, {1, 2, 10, 11}}, {1502, {3, 9}}};
     for (const auto& [k, want] : subs) EXPECT_EQ(helpContextSubpages(k), want) << k;
     for (auto [k, s] : {std::pair{1008, 0}, {1501, 5}, {1999, 0}, {1102, 2}})
         EXPECT_FALSE(helpContextHasContent(k, s)) << k << "/" << s;
@@ -215,7 +217,8 @@ TEST(HelpManualTest, DocumentsAreChosenByNumberAndStayInTheirFolder) {
     fs::create_directories("data/docs");
     const std::string longName(300, 'x');
     TempWorkDir::writeFile("data/docs/docs.ini", "[docs]\nlastchangelog=log.txt\nmanual=../config.ini\n"
-                                                 "manual_advanced=" + longName + "\n");
+                                                 "manual_advanced=" +
+                                                     longName + "\n");
     TempWorkDir::writeFile("data/docs/log.txt", "One\r\nTwo");
     struct {
         int v;
@@ -251,12 +254,13 @@ TEST(HelpRulesTest, PagingAndFontSizesStayInRange) {
     struct {
         int current, delta, pages, result;
     } flips[] = {
-        {3, +1, 3, 3}, {1, -1, 3, 1}, {2, +1, 3, 3}, {2, -1, 3, 1}, {0, 0, 3, 1},
-        {9, 0, 3, 3},  {5, -1, 3, 3}, {1, 0, 0, 0}, // a book without chapters
+        {3, +1, 3, 3}, {1, -1, 3, 1}, {2, +1, 3, 3}, {2, -1, 3, 1},
+        {0, 0, 3, 1},  {9, 0, 3, 3},  {5, -1, 3, 3}, {1, 0, 0, 0}, // a book without chapters
     };
     for (const auto& f : flips)
         EXPECT_EQ(helpPageFlip(f.current, f.delta, f.pages), f.result) << f.current << f.delta << f.pages;
-    for (auto [in, out] : {std::pair{11, 12}, {12, 12}, {16, 16}, {20, 20}, {21, 20}}) EXPECT_EQ(helpClampFontSize(in), out);
+    for (auto [in, out] : {std::pair{11, 12}, {12, 12}, {16, 16}, {20, 20}, {21, 20}})
+        EXPECT_EQ(helpClampFontSize(in), out);
 }
 
 // --- Navigation on the page, frame by frame -----------------------------------------
@@ -314,8 +318,8 @@ protected:
 TEST_F(HelpPageTest, HubBooksAndBuiltInPagesNavigate) {
     H_MODE = HELPMODE_HUB;
     frame();
-    for (const char* b : {"Your first turns as Emperor", "Guard Terra above all", "Hot Keys", "Galaxy map",
-                          "The cloned Emperors"})
+    for (const char* b :
+         {"Your first turns as Emperor", "Guard Terra above all", "Hot Keys", "Galaxy map", "The cloned Emperors"})
         EXPECT_NE(find(b), nullptr) << b;
 
     click("The galaxy map"); // manual chapter 2
@@ -392,8 +396,8 @@ TEST_F(HelpPageTest, ContextHelpSubpagesAndBack) {
     EXPECT_NE(find("Back"), nullptr);
     EXPECT_EQ(HS_MODE, 5);
     EXPECT_GT(headAndBack, headOnly);
-    for (int k : {1001, 1002, 1003, 1101, 1102, 1103, 1104, 1105, 1106, 1201, 1202, 1203, 1301, 1302, 1401, 1501,
-                  1502, 1503, 1504}) {
+    for (int k : {1001, 1002, 1003, 1101, 1102, 1103, 1104, 1105, 1106, 1201, 1202, 1203, 1301, 1302, 1401, 1501, 1502,
+                  1503, 1504}) {
         EXPECT_GT(drawnHeight(k, 0), headOnly) << k;
         for (int s : helpContextSubpages(k)) EXPECT_GT(drawnHeight(k, s), headAndBack) << k << "/" << s;
     }

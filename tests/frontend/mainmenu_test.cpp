@@ -2,20 +2,20 @@
 // intro with an injected clock and keys, the main menu's buttons and their
 // effects, the confirmation-box mask, the end screens and the settings and
 // developer reload services.
+#include "engine/devswitches.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
-#include "engine/devswitches.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
-#include "tests/engine/ui_fixture.h"
+#include "spine/mainloop.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -178,9 +178,9 @@ TEST_F(FrontendTest, MenuButtonsLeadToTheirPages) {
     struct {
         int id;
         int mm, hmode, loadsave, quit, mainmode;
-    } cases[] = {{202, 2, 0, 0, 0, 3},  {203, 3, 0, 1, 0, 3}, {209, 9, 900, 0, 0, 3}, {208, 8, 0, 0, 0, 3},
-                 {211, 7, 0, 0, 0, 3},  {212, 10, 0, 0, 0, 3}, {300, 101, 0, 0, 0, 3}, {230, 1, 0, 0, 1, 3},
-                 {210, 1, 0, 0, 0, 1},  {201, 0, 0, 0, 0, 4}};
+    } cases[] = {{202, 2, 0, 0, 0, 3}, {203, 3, 0, 1, 0, 3},  {209, 9, 900, 0, 0, 3}, {208, 8, 0, 0, 0, 3},
+                 {211, 7, 0, 0, 0, 3}, {212, 10, 0, 0, 0, 3}, {300, 101, 0, 0, 0, 3}, {230, 1, 0, 0, 1, 3},
+                 {210, 1, 0, 0, 0, 1}, {201, 0, 0, 0, 0, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         MAIN_MODE = 3;
@@ -329,8 +329,9 @@ TEST_F(FrontendTest, BackgroundNamesStayInTheBackgroundFolder) {
     struct {
         const char* value;
         const char* name;
-    } cases[] = {{"menu.png", "menu.png"},          {"sub/menu.png", "sub/menu.png"}, {"../../config.ini", ""},
-                 {"/etc/passwd", ""},               {"a\\b.png", ""},                 {"", ""}};
+    } cases[] = {{"menu.png", "menu.png"}, {"sub/menu.png", "sub/menu.png"},
+                 {"../../config.ini", ""}, {"/etc/passwd", ""},
+                 {"a\\b.png", ""},         {"", ""}};
     std::filesystem::create_directories("data/images/background");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -52,10 +52,18 @@ TEST_F(NewGameSetupTest, GeneticPoints) {
         std::vector<int> perks;
         int pts, bonus;
     } cases[] = {
-        {"difficulty 9 spent exactly", 9, 0,
-         {SETUPPERK_FREESOCIOLOGYTECHNOLOGIES, SETUPPERK_LOYALTY, SETUPPERK_EDUCATION}, 0, 0},
-        {"one point too many", 9, 0,
-         {SETUPPERK_FREESOCIOLOGYTECHNOLOGIES, SETUPPERK_LOYALTY, SETUPPERK_EDUCATION, SETUPPERK_IMMUNITY}, -1, 0},
+        {"difficulty 9 spent exactly",
+         9,
+         0,
+         {SETUPPERK_FREESOCIOLOGYTECHNOLOGIES, SETUPPERK_LOYALTY, SETUPPERK_EDUCATION},
+         0,
+         0},
+        {"one point too many",
+         9,
+         0,
+         {SETUPPERK_FREESOCIOLOGYTECHNOLOGIES, SETUPPERK_LOYALTY, SETUPPERK_EDUCATION, SETUPPERK_IMMUNITY},
+         -1,
+         0},
         {"difficulty 1, nothing chosen", 1, 0, {}, 19, 95},
         {"sociologist withdrawn at research level 3", 9, 3, {SETUPPERK_FREESOCIOLOGYTECHNOLOGIES}, 11, 55},
         {"kept at research level 2", 9, 2, {SETUPPERK_FREESOCIOLOGYTECHNOLOGIES}, 6, 30},
@@ -103,10 +111,8 @@ TEST_F(NewGameSetupTest, PagesLeadBackAndOn) {
         const char* name;
         int mmmode, lsmode, button, mmafter, lsafter;
     } cases[] = {
-        {"selection: Back to the menu", 2, 0, 998, 1, 0},
-        {"selection: Create Empire", 2, 5, 997, 20, 0},
-        {"perks: Back to the selection", 20, 0, 998, 2, 0},
-        {"perks: Advanced customization", 20, 0, 997, 20, 2},
+        {"selection: Back to the menu", 2, 0, 998, 1, 0},   {"selection: Create Empire", 2, 5, 997, 20, 0},
+        {"perks: Back to the selection", 20, 0, 998, 2, 0}, {"perks: Advanced customization", 20, 0, 997, 20, 2},
         {"advanced: Back to the perks", 21, 2, 997, 21, 0},
     };
     for (const auto& c : cases) {
@@ -115,8 +121,10 @@ TEST_F(NewGameSetupTest, PagesLeadBackAndOn) {
         LS_MODE = c.lsmode;
         for (int press = 0; press < 2; press++) {
             GUI.clearAll();
-            if (MM_MODE == 2) runNewGameSelect();
-            else runNewGameCustomize(0);
+            if (MM_MODE == 2)
+                runNewGameSelect();
+            else
+                runNewGameCustomize(0);
             const CGUISystem::OButton* b = GUISystem.find(c.button);
             ASSERT_NE(b, nullptr);
             MOUSEX = MOUSECLICKEDSTARTX = b->x + 2;
@@ -161,8 +169,10 @@ TEST_F(NewGameSetupTest, StartingBonusesAfterTheGalaxyIsBuilt) {
     auto start = [](int quickstart, std::vector<int> perks, float& prestige, int& money) {
         choose(perks);
         setRandomSeed(11);
-        if (quickstart) runNewGameCustomize(1);
-        else mainmenuStartNewGame(0, 0);
+        if (quickstart)
+            runNewGameCustomize(1);
+        else
+            mainmenuStartNewGame(0, 0);
         prestige = Game.prestige;
         money = Game.money;
     };

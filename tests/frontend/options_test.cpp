@@ -5,12 +5,12 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
-#include "spine/mainloop.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/options.h"
 #include "model/globals.h"
 #include "model/rules.h"
+#include "spine/mainloop.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
@@ -56,10 +56,18 @@ TEST_F(OptionsTest, SettingsWrittenAreReadBackAtStartUp) {
     Config.invertmousewheel = 1;
     optionsWriteAudioControls();
 
-    const char* gameplay[] = {"showfps",           "endturntriggersautobattle", "audiencedonotclose",
-                              "showmaptonnage",    "bigsquadroninfo",           "testermode",
-                              "disableresearchemptyqueuewarning", "enableaudiencetip", "enabletutorial",
-                              "enableexperimentalfeatures",       "quickexit",         "autosave"};
+    const char* gameplay[] = {"showfps",
+                              "endturntriggersautobattle",
+                              "audiencedonotclose",
+                              "showmaptonnage",
+                              "bigsquadroninfo",
+                              "testermode",
+                              "disableresearchemptyqueuewarning",
+                              "enableaudiencetip",
+                              "enabletutorial",
+                              "enableexperimentalfeatures",
+                              "quickexit",
+                              "autosave"};
     for (const char* k : gameplay) EXPECT_NE(key("gameplay", k), -1) << k;
     EXPECT_EQ(key("screen", "width"), 1280); // other sections stay
 
@@ -158,8 +166,9 @@ TEST(OptionsRules, StepsAspectTagsAndTheFullscreenSwitch) {
         int (*step)(int, int);
         int value, delta, expected;
     } steps[] = {
-        {optionsStepVolume, 100, 10, 100}, {optionsStepVolume, 0, -10, 0},      {optionsStepVolume, 70, 10, 80},
-        {optionsStepVolume, 5, -10, 0},    {optionsStepZoomSpeed, 5, -10, 0},   {optionsStepZoomSpeed, 100, 10, 110},
+        {optionsStepVolume, 100, 10, 100},    {optionsStepVolume, 0, -10, 0},
+        {optionsStepVolume, 70, 10, 80},      {optionsStepVolume, 5, -10, 0},
+        {optionsStepZoomSpeed, 5, -10, 0},    {optionsStepZoomSpeed, 100, 10, 110},
         {optionsStepZoomSpeed, 160, 10, 160}, {optionsStepScrollSpeed, 500, 10, 510},
         {optionsStepScrollSpeed, 3, -10, 0},
     };
@@ -168,8 +177,13 @@ TEST(OptionsRules, StepsAspectTagsAndTheFullscreenSwitch) {
     const struct {
         int w, h;
         const char* tag;
-    } tags[] = {{1024, 768, "[4:3]"},   {1280, 1024, "[5:4]"}, {1920, 1080, "[16:9]"},
-                {1920, 1200, "[16:10]"}, {1366, 768, "[16:9]"}, {1152, 870, ""},      {0, 0, ""}};
+    } tags[] = {{1024, 768, "[4:3]"},
+                {1280, 1024, "[5:4]"},
+                {1920, 1080, "[16:9]"},
+                {1920, 1200, "[16:10]"},
+                {1366, 768, "[16:9]"},
+                {1152, 870, ""},
+                {0, 0, ""}};
     for (const auto& t : tags) EXPECT_STREQ(optionsAspectTag(t.w, t.h), t.tag) << t.w << "x" << t.h;
 
     EXPECT_EQ(optionsFullscreenNext(0), 1);

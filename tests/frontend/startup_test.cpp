@@ -4,8 +4,8 @@
 #include "engine/engine.h"
 #include "engine/ini.h"
 #include "engine/log.h"
-#include "model/globals.h"
 #include "frontend/frontend.h"
+#include "model/globals.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"
 

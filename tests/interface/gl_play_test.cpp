@@ -14,13 +14,12 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "economy/planetactions.h"
-#include "spine/mainloop.h"
 #include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
 #include "interface/report.h"
 #include "model/globals.h"
+#include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -75,8 +74,10 @@ protected:
         closePage(name);
     }
     void closePage(const char* name) {
-        if (button(100)) click(100);
-        else clickAt(791, 75); // the cross of a full-width page (the research page keeps its buttons to itself)
+        if (button(100))
+            click(100);
+        else
+            clickAt(791, 75); // the cross of a full-width page (the research page keeps its buttons to itself)
         EXPECT_EQ(L_MODE, 0) << name << " did not close";
         if (QM_MODE) press(SDLK_ESCAPE); // the quick menu opened instead
     }

@@ -3,25 +3,25 @@
 // is found, the sky picture is reused without changing the game's random
 // sequence. With VELKARAN_SHOTS set to a folder, each view is also written
 // there as a BMP (zoom out, medium and close, at two screen sizes).
+#include "economy/planet_picture_draw.h"
+#include "economy/planettype.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
-#include "economy/planet_picture_draw.h"
-#include "economy/planettype.h"
 #include "engine/nameddata.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
 #include "interface/starmap.h"
-#include "engine/gui/tooltip.h"
 #include "interface/topmenu.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "newgame/newgame.h"
+#include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>
@@ -41,8 +41,8 @@ protected:
         Config = CConfig();
         inputReset();
         const int w = GetParam().first, h = GetParam().second;
-        TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" +
-                                                 std::to_string(h) + "\nvsync=0\n");
+        TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
+                                                 "\nvsync=0\n");
         char arg0[] = "velkaran";
         char* argv[] = {arg0};
         mainStartup(1, argv);
@@ -60,7 +60,8 @@ protected:
             if (Planet[p].owner != PLAYEROWNERID) continue;
             Planet[p].recon = 1;
             for (int k = 0; k < CONNECT_NUM; k++)
-                if (Planet[p].connect[k] > 0 && Planet[p].connect[k] < PLANET_NUM) Planet[Planet[p].connect[k]].recon = 1;
+                if (Planet[p].connect[k] > 0 && Planet[p].connect[k] < PLANET_NUM)
+                    Planet[Planet[p].connect[k]].recon = 1;
         }
     }
     void TearDown() override {
@@ -223,6 +224,7 @@ TEST_P(GlStarMapTest, DamagedIdsNeverIndexTheTables) {
     MAP_MODE = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GlStarMapTest, ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Screens, GlStarMapTest,
+                         ::testing::Values(std::make_pair(1920, 1080), std::make_pair(1024, 768)));
 
 } // namespace

@@ -7,19 +7,19 @@
 #include "engine/input.h"
 #include "engine/log.h"
 
-#include "engine/nameddata.h"
-#include "engine/text.h"
 #include "economy/economy_pages.h"
 #include "empire/research_page.h"
 #include "empire/throneroom_page.h"
+#include "engine/nameddata.h"
+#include "engine/text.h"
 #include "frontend/frontend.h"
-#include "spine/ingame.h"
 #include "interface/page.h"
 #include "interface/report.h"
 #include "model/globals.h"
-#include "tests/engine/ui_fixture.h"
+#include "spine/ingame.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -31,10 +31,20 @@ TEST(InterfaceFramePlanTest, LayersAndPageByMode) {
     struct {
         int lmode, map;
         void (*page)();
-    } modes[] = {{-1, 1, nullptr},  {0, 1, nullptr},          {1, 1, runPlanet},   {2, 1, nullptr},
-                 {4, 1, runReport}, {5, 1, runReport},        {11, 1, nullptr},    {8, 1, runThroneroom},
-                 {15, 1, runThroneroom}, {40, 1, runResearch}, {97, 1, runDev},    {98, 0, nullptr},
-                 {99, 0, nullptr /* leaves */}, {100, 0, nullptr}};
+    } modes[] = {{-1, 1, nullptr},
+                 {0, 1, nullptr},
+                 {1, 1, runPlanet},
+                 {2, 1, nullptr},
+                 {4, 1, runReport},
+                 {5, 1, runReport},
+                 {11, 1, nullptr},
+                 {8, 1, runThroneroom},
+                 {15, 1, runThroneroom},
+                 {40, 1, runResearch},
+                 {97, 1, runDev},
+                 {98, 0, nullptr},
+                 {99, 0, nullptr /* leaves */},
+                 {100, 0, nullptr}};
     for (const auto& m : modes)
         for (int bmode = 0; bmode <= 1; bmode++)
             for (int hmode : {0, 900}) {
@@ -45,8 +55,10 @@ TEST(InterfaceFramePlanTest, LayersAndPageByMode) {
                 EXPECT_EQ(p.topmenu, bmode ? 0 : m.map);
                 EXPECT_EQ(p.help, bmode || !hmode ? 0 : 1);
                 const bool drawn = !bmode && !hmode;
-                if (m.lmode == LMODE_LEAVE) EXPECT_EQ(p.page != nullptr, drawn);
-                else EXPECT_EQ(p.page ? p.page->run : nullptr, drawn ? m.page : nullptr);
+                if (m.lmode == LMODE_LEAVE)
+                    EXPECT_EQ(p.page != nullptr, drawn);
+                else
+                    EXPECT_EQ(p.page ? p.page->run : nullptr, drawn ? m.page : nullptr);
             }
     // The map's clicks follow L_MODE as the page left it.
     EXPECT_EQ(interfaceFrameProcessesMap(97, 0), 1);

@@ -3,6 +3,7 @@
 // measure, the page frame's close button over a help page, and the mini help.
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -10,11 +11,10 @@
 #include "engine/text.h"
 #include "interface/interface.h"
 #include "interface/page.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
-#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -83,7 +83,7 @@ TEST_F(PageTest, ScrollerPositionsAndKnob) {
     EXPECT_EQ(y, 109);
     EXPECT_EQ(h, 267);
     interfaceScrollerKnob(100, 400, 5, 0, 20, 5, y, h);
-    EXPECT_EQ(h, 66);     // 267 / (20 / 5) = 66.75
+    EXPECT_EQ(h, 66);       // 267 / (20 / 5) = 66.75
     EXPECT_EQ(y, 109 + 66); // 109 + 5 * (66.75 / 5)
 }
 
@@ -155,13 +155,19 @@ TEST_F(PageTest, TextInputTakesEveryKeyOfAFrameAndCountsWhatItLeftOut) {
         const char* text;
         int dropped;
     } cases[] = {
-        {"a frame of several keys", {{'n', 0x0001}, {'e', 0}, {'w', 0}, {' ', 0}, {'s', 0}, {'l', 0}, {'o', 0}, {'t', 0}},
-         "New slot", 0},
+        {"a frame of several keys",
+         {{'n', 0x0001}, {'e', 0}, {'w', 0}, {' ', 0}, {'s', 0}, {'l', 0}, {'o', 0}, {'t', 0}},
+         "New slot",
+         0},
         {"backspace in between", {{'a', 0}, {'b', 0}, {8, 0}, {'c', 0}}, "ac", 0},
-        {"a Greek capital omega and a Shifted digit are left out", {{0x3A9, 0}, {'m', 0}, {'1', 0x0001}, {'e', 0}},
-         "me", 2},
+        {"a Greek capital omega and a Shifted digit are left out",
+         {{0x3A9, 0}, {'m', 0}, {'1', 0x0001}, {'e', 0}},
+         "me",
+         2},
         {"keys that are no characters are not counted",
-         {{SDLK_LSHIFT, 0}, {SDLK_LEFT, 0}, {SDLK_F5, 0}, {SDLK_RETURN, 0}, {SDLK_ESCAPE, 0}, {'x', 0}}, "x", 0},
+         {{SDLK_LSHIFT, 0}, {SDLK_LEFT, 0}, {SDLK_F5, 0}, {SDLK_RETURN, 0}, {SDLK_ESCAPE, 0}, {'x', 0}},
+         "x",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +190,7 @@ TEST_F(PageTest, TextInputModeLastsUntilAFrameWithoutInput) {
     EXPECT_EQ(INTERFACE_INPUTTEXT_MODE, 1);
     interfaceReset();
     EXPECT_EQ(INTERFACE_INPUTTEXT_MODE, 1); // still on for the next frame's hot keys
-    interfaceReset();                        // frame 2 shows none
+    interfaceReset();                       // frame 2 shows none
     EXPECT_EQ(INTERFACE_INPUTTEXT_MODE, 0);
 }
 

@@ -4,18 +4,18 @@
 #include "engine/easydraw.h"
 #include "engine/filerw.h"
 #include "engine/gui/gui.h"
-#include "engine/input.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
 #include "interface/report.h"
-#include "engine/gui/tooltip.h"
 #include "model/globals.h"
-#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(ReportTest, KindToFolder) {
-    const int folderOf[31] = {4, 4, 4, 2, 2, 2, 10, 5, 5, 5, 6, 7, 8, 14, 15, 4,
-                              4, 4, 4, 9, 9, 3, 4, 18, 12, 12, 16, 17, 19, 20, 21};
+    const int folderOf[31] = {4, 4, 4, 2, 2, 2, 10, 5,  5,  5,  6,  7,  8,  14, 15, 4,
+                              4, 4, 4, 9, 9, 3, 4,  18, 12, 12, 16, 17, 19, 20, 21};
     for (int k = 0; k <= 30; k++) EXPECT_EQ(reportFolderOfKind(k), folderOf[k]) << "kind " << k;
     for (int k : {-1, 31, 1000}) EXPECT_EQ(reportFolderOfKind(k), REPORTFOLDER_MISC) << "kind " << k;
 
@@ -80,7 +80,7 @@ TEST_F(ReportTest, StoreHoldsAtMost511AndCutsLongTexts) {
     EXPECT_EQ(ReportPage.rep[511].target2, -511);
     EXPECT_EQ(Log.status, 2);
     std::vector<unsigned char> buf;
-    EXPECT_EQ(reportSaveToBuffer(buf), 1); // a cut report never fails a save
+    EXPECT_EQ(reportSaveToBuffer(buf), 1);    // a cut report never fails a save
     addReport(REPORT_MISC, nullptr, nullptr); // no format: nothing happens
     reportsClearAll();
     EXPECT_EQ(ReportPage.numReport, 0);
@@ -132,7 +132,8 @@ TEST_F(ReportTest, PagingWrapsAtBothEnds) {
 TEST_F(ReportTest, SectionRoundTripInMemoryAndThroughTheFile) {
     const std::string title1023(1023, 'T');
     for (int i = 1; i <= 511; i++)
-        addReportImageEx(i % 31 == REPORT_DEV ? REPORT_MISC : i % 31, i % 7, i, 1000 + i, i == 1 ? title1023.c_str() : "title", "text %d", i);
+        addReportImageEx(i % 31 == REPORT_DEV ? REPORT_MISC : i % 31, i % 7, i, 1000 + i,
+                         i == 1 ? title1023.c_str() : "title", "text %d", i);
     ReportPage.rep[5].subtype = 77;
     ReportPage.rep[9].folder = 200; // the record keeps the folder it was saved with
     std::vector<unsigned char> buf;

@@ -11,8 +11,8 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "tests/model/lane_fixture.h"
-#include "tests/support/testenv.h"
 #include "tests/support/model_fixture.h"
+#include "tests/support/testenv.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -95,12 +95,12 @@ TEST_F(StarMapTest, TransformsTruncateInTheirFixedOrder) {
         float mapx;
         int screen, back;
     } cases[] = {
-        {1.0f, 3000.0f, 1000.0f, 512, 1000},  // the galaxy centre at the screen centre
-        {0.5f, 3000.0f, 1100.0f, 662, 1100},  // 300 world units at half size
-        {0.3f, 3000.0f, 900.0f, 422, 900},    // left of the centre: truncation toward zero
-        {1.6f, 2999.5f, 1001.0f, 516, 1000},  // 3003 - 2999.5 truncates to 3, 4.8 to 4; back gives 2
-        {1.0f, 3000.0f, 1000.5f, 513, 1000},  // a fractional anchor: 3 x 1000.5 = 3001.5 truncates to 3001
-        {3.0f, 6000.0f, 0.0f, -17488, 0},     // far off screen still maps back exactly
+        {1.0f, 3000.0f, 1000.0f, 512, 1000}, // the galaxy centre at the screen centre
+        {0.5f, 3000.0f, 1100.0f, 662, 1100}, // 300 world units at half size
+        {0.3f, 3000.0f, 900.0f, 422, 900},   // left of the centre: truncation toward zero
+        {1.6f, 2999.5f, 1001.0f, 516, 1000}, // 3003 - 2999.5 truncates to 3, 4.8 to 4; back gives 2
+        {1.0f, 3000.0f, 1000.5f, 513, 1000}, // a fractional anchor: 3 x 1000.5 = 3001.5 truncates to 3001
+        {3.0f, 6000.0f, 0.0f, -17488, 0},    // far off screen still maps back exactly
     };
     Config.screenwidth = 1024;
     Config.screenheight = 768;
@@ -126,12 +126,12 @@ TEST_F(StarMapTest, ZoomStepIsAFixedFractionAndStaysInRange) {
         int dir;
         float expect;
     } cases[] = {
-        {100, 1.0f, 1, 1.6f},   {100, 1.0f, -1, 0.4f}, {100, 2.5f, 1, 3.0f},  // clamped at the top
-        {100, 0.2f, -1, 0.1f},                                                // and at the bottom
-        {0, 1.0f, 1, 1.0f},     {0, 1.0f, -1, 1.0f},                          // speed 0 does nothing
-        {200, 1.0f, -1, 0.1f},  {100000, 1.0f, -1, 0.1f},                     // no zero or negative zoom
-        {-50, 1.0f, 1, 1.0f},                                                 // a negative speed is 0
-        {100, 1.0f, 2, 1.6f},   {100, 1.0f, -2, 0.4f},                        // +-2: one step by the sign
+        {100, 1.0f, 1, 1.6f},  {100, 1.0f, -1, 0.4f},    {100, 2.5f, 1, 3.0f}, // clamped at the top
+        {100, 0.2f, -1, 0.1f},                                                 // and at the bottom
+        {0, 1.0f, 1, 1.0f},    {0, 1.0f, -1, 1.0f},                            // speed 0 does nothing
+        {200, 1.0f, -1, 0.1f}, {100000, 1.0f, -1, 0.1f},                       // no zero or negative zoom
+        {-50, 1.0f, 1, 1.0f},                                                  // a negative speed is 0
+        {100, 1.0f, 2, 1.6f},  {100, 1.0f, -2, 0.4f},                          // +-2: one step by the sign
         {100, 1.0f, 0, 1.0f},
     };
     for (const Case& c : cases) {
@@ -150,13 +150,13 @@ TEST_F(StarMapTest, ZoomDirectionOfKeysAndWheel) {
     struct Case {
         int key, wheel, text, invert, dir;
     } cases[] = {
-        {'-', 0, 0, 0, -1},         {SDLK_KP_MINUS, 0, 0, 0, -1}, {SDLK_PAGEDOWN, 0, 0, 0, -1},
-        {'=', 0, 0, 0, 1},          {SDLK_KP_PLUS, 0, 0, 0, 1},   {SDLK_PAGEUP, 0, 0, 0, 1},
-        {'-', 0, 1, 0, 0},          // typing: keys ignored
-        {0, -3, 1, 0, -1},          // the wheel is not blocked by typing, only its sign counts
-        {0, 2, 0, 1, -1},           // inverted wheel
-        {'-', -1, 0, 0, -2},        // key and wheel together: the step logs and applies one
-        {'=', -1, 0, 0, 0},         // opposite directions cancel
+        {'-', 0, 0, 0, -1},  {SDLK_KP_MINUS, 0, 0, 0, -1}, {SDLK_PAGEDOWN, 0, 0, 0, -1},
+        {'=', 0, 0, 0, 1},   {SDLK_KP_PLUS, 0, 0, 0, 1},   {SDLK_PAGEUP, 0, 0, 0, 1},
+        {'-', 0, 1, 0, 0},   // typing: keys ignored
+        {0, -3, 1, 0, -1},   // the wheel is not blocked by typing, only its sign counts
+        {0, 2, 0, 1, -1},    // inverted wheel
+        {'-', -1, 0, 0, -2}, // key and wheel together: the step logs and applies one
+        {'=', -1, 0, 0, 0},  // opposite directions cancel
     };
     for (const Case& c : cases)
         EXPECT_EQ(mapZoomDirFromInput(c.key, c.wheel, c.text, c.invert), c.dir) << c.key << " " << c.wheel;
@@ -171,9 +171,9 @@ TEST_F(StarMapTest, CentreOnPlanetBesideTheOpenPage) {
         int pagewidth;
         float expectzoom, expectx;
     } cases[] = {
-        {2.0f, 0, 2.0f, 2100.0f},    // a larger zoom stays
-        {0.5f, 0, 1.2f, 2100.0f},    // a smaller one becomes 1.2
-        {1.2f, 780, 1.2f, 1775.0f},  // an 810-wide page: 390 / 1.2 = 325 to the left
+        {2.0f, 0, 2.0f, 2100.0f},   // a larger zoom stays
+        {0.5f, 0, 1.2f, 2100.0f},   // a smaller one becomes 1.2
+        {1.2f, 780, 1.2f, 1775.0f}, // an 810-wide page: 390 / 1.2 = 325 to the left
     };
     for (const Case& c : cases) {
         MAPZOOM = c.zoom;
@@ -286,12 +286,12 @@ TEST_F(StarMapTest, LaneLooks) {
         return l;
     };
     const Case cases[] = {
-        {1, 0, 1, 0, 1, look(160, 80, 40, 80, 80, 80, 255, 0, 1)},   // owner colour at the start, x 0.8
-        {1, 0, 1, 1, 1, look(100, 50, 25, 50, 50, 50, 255, 0, 1)},   // minimap: halved
-        {2, 0, 1, 0, 1, look(0, 0, 0, 0, 0, 0, 0, 0, 0)},             // drawn from the lower id only
-        {2, 1, 1, 0, 1, look(48, 48, 48, 48, 48, 48, 50, 0, 0)},      // cut: grey, alpha 50, hidden
-        {2, 1, 101, 0, 1, look(48, 48, 48, 48, 48, 48, 50, 0, 1)},    // ... shown in the tester modes
-        {3, 1, 1, 0, 0, look(80, 80, 80, 80, 80, 80, 255, 1, 1)},     // one end unexplored: dashed
+        {1, 0, 1, 0, 1, look(160, 80, 40, 80, 80, 80, 255, 0, 1)}, // owner colour at the start, x 0.8
+        {1, 0, 1, 1, 1, look(100, 50, 25, 50, 50, 50, 255, 0, 1)}, // minimap: halved
+        {2, 0, 1, 0, 1, look(0, 0, 0, 0, 0, 0, 0, 0, 0)},          // drawn from the lower id only
+        {2, 1, 1, 0, 1, look(48, 48, 48, 48, 48, 48, 50, 0, 0)},   // cut: grey, alpha 50, hidden
+        {2, 1, 101, 0, 1, look(48, 48, 48, 48, 48, 48, 50, 0, 1)}, // ... shown in the tester modes
+        {3, 1, 1, 0, 0, look(80, 80, 80, 80, 80, 80, 255, 1, 1)},  // one end unexplored: dashed
     };
     for (const Case& c : cases) {
         Planet[4].exploration = (int8_t)c.explored4;
@@ -321,7 +321,8 @@ TEST_F(StarMapTest, OrderIconsShareThePlaceUntilTheThird) {
     struct Case {
         int c, e, t, n, o0, o1, o2;
     } cases[] = {
-        {1, 0, 0, 1, 0, 0, 0}, {1, 1, 0, 2, 0, 0, 0}, {0, 1, 1, 2, 0, 0, 0}, {1, 1, 1, 3, 0, 0, 9}, {0, 0, 0, 0, 0, 0, 0},
+        {1, 0, 0, 1, 0, 0, 0}, {1, 1, 0, 2, 0, 0, 0}, {0, 1, 1, 2, 0, 0, 0},
+        {1, 1, 1, 3, 0, 0, 9}, {0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         int off[3] = {0, 0, 0};
@@ -436,10 +437,10 @@ TEST_F(StarMapTest, SquadronGroupsAndMarkerModes) {
     struct Case {
         int p, idx, group, mode;
     } cases[] = {
-        {1, home, MAPGROUP_PLAYER, 2},         // stands at its source: "leaving" look (mode 2)
-        {1, leaving, MAPGROUP_MOVEMARKER, 2},  // ordered away, not yet travelling: red x at the source
-        {2, leaving, MAPGROUP_MOVEMARKER, 1},  // and the arrival time at the destination
-        {1, moving, MAPGROUP_MOVEMARKER, 1},   // in transit
+        {1, home, MAPGROUP_PLAYER, 2},        // stands at its source: "leaving" look (mode 2)
+        {1, leaving, MAPGROUP_MOVEMARKER, 2}, // ordered away, not yet travelling: red x at the source
+        {2, leaving, MAPGROUP_MOVEMARKER, 1}, // and the arrival time at the destination
+        {1, moving, MAPGROUP_MOVEMARKER, 1},  // in transit
         {1, foreign, MAPGROUP_FOREIGN, 2},
         {1, foreignBound, MAPGROUP_FOREIGN, 1}, // takes the mouse though never drawn alone
         {3, home, MAPGROUP_NONE, 0},

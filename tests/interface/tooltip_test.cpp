@@ -1,9 +1,9 @@
 // Tooltips (last registration holding the mouse wins, box placement, the
 // over-long line) and the star map's no-focus zones (one frame late, zoom
 // blocking, and a slot list that stays small on screens without a map).
+#include "engine/gui/tooltip.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/gui/tooltip.h"
 #include "interface/mapnofocus.h"
 #include "model/globals.h"
 #include "tests/support/testenv.h"

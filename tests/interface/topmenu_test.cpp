@@ -1,30 +1,29 @@
 // Top menu rules without a window: End Turn routing, letter keys while
-// typing, the side strip, the read-outs' tooltips, the era read-out and the screenshot name and keys; and, drawn with a recording
-// renderer, what the bar leaves behind: screenshot trace lines and the map's
-// no-focus zones.
+// typing, the side strip, the read-outs' tooltips, the era read-out and the screenshot name and keys; and, drawn with a
+// recording renderer, what the bar leaves behind: screenshot trace lines and the map's no-focus zones.
 #include "interface/topmenu.h"
 
 #include "economy/endturn.h"
 
 #include "engine/easydraw.h"
-#include "engine/ini.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/tooltip.h"
+#include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
+#include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/report.h"
 #include "interface/starmap.h"
-#include "engine/gui/tooltip.h"
-#include "interface/mapnofocus.h"
 #include "model/globals.h"
 #include "model/planet.h"
-#include "tests/engine/ui_fixture.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
-#include "tests/support/testenv.h"
+#include "tests/engine/ui_fixture.h"
 #include "tests/support/model_fixture.h"
+#include "tests/support/testenv.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -40,13 +39,13 @@ TEST(TopMenuTest, EndTurnRouting) {
         const char* label;
     } cases[] = {
         {0, 0, 1, 0, 1, 0, ENDTURNACTION_END, "End Turn"},
-        {1, 0, 1, 0, 1, 0, ENDTURNACTION_BATTLELIST, "Battle"},          // first press opens the list
-        {1, 0, 1, 20, 1, 0, ENDTURNACTION_AUTOBATTLE, "Battle"},         // second press fights them all
-        {1, 0, 1, 20, 0, 0, ENDTURNACTION_BATTLELIST, "Battle"},         // unless the setting is off
-        {1, 0, 1, 20, 0, 1, ENDTURNACTION_AUTOBATTLE, "Battle"},         // auto-press fights them too
-        {1, 1, 1, 0, 1, 0, ENDTURNACTION_BATTLELIST, "Battle"},          // battles come before audiences
+        {1, 0, 1, 0, 1, 0, ENDTURNACTION_BATTLELIST, "Battle"},  // first press opens the list
+        {1, 0, 1, 20, 1, 0, ENDTURNACTION_AUTOBATTLE, "Battle"}, // second press fights them all
+        {1, 0, 1, 20, 0, 0, ENDTURNACTION_BATTLELIST, "Battle"}, // unless the setting is off
+        {1, 0, 1, 20, 0, 1, ENDTURNACTION_AUTOBATTLE, "Battle"}, // auto-press fights them too
+        {1, 1, 1, 0, 1, 0, ENDTURNACTION_BATTLELIST, "Battle"},  // battles come before audiences
         {0, 1, 1, 0, 1, 0, ENDTURNACTION_AUDIENCE, "Audience"},
-        {0, 1, 0, 0, 1, 0, ENDTURNACTION_END, "End Turn"},               // a non-blocking audience
+        {0, 1, 0, 0, 1, 0, ENDTURNACTION_END, "End Turn"}, // a non-blocking audience
     };
     for (const Case& c : cases) {
         EXPECT_EQ(topmenuEndTurnAction(c.battle, c.audience, c.block, c.lmode, c.autobattle, c.autopress), c.action)

@@ -8,8 +8,8 @@
 #include "empire/victory.h"
 #include "military/shipyard.h"
 #include "military/squadrontravel.h"
-#include "tests/battle/forces_fixture.h"
 #include "model/planet.h"
+#include "tests/battle/forces_fixture.h"
 
 #include <vector>
 
@@ -17,15 +17,13 @@ namespace {
 
 class FleetCommandTest : public ForcesTest {};
 
-int shipsOfDesign(int squadron, int design)
-{
+int shipsOfDesign(int squadron, int design) {
     int n = 0;
     for (const CShip& sh : Ship) n += sh.status > 0 && sh.squadron == squadron && sh.design == design;
     return n;
 }
 
-void setShipOrders(int squadron, int order, int eta, int damaged = 0)
-{
+void setShipOrders(int squadron, int order, int eta, int damaged = 0) {
     for (CShip& sh : Ship)
         if (sh.status > 0 && sh.squadron == squadron) {
             sh.order = order;
@@ -36,8 +34,7 @@ void setShipOrders(int squadron, int order, int eta, int damaged = 0)
 
 } // namespace
 
-TEST_F(FleetCommandTest, MoveOrderTableAllowsAndRefusesWithReasons)
-{
+TEST_F(FleetCommandTest, MoveOrderTableAllowsAndRefusesWithReasons) {
     // Planets 1-6 in a row: 4 held by an owner in truce, 5 unexplored, 6 cut off.
     Planet[4].owner = 7;
     Diplomacy[PLAYEROWNERID][7].truce = 1;
@@ -59,12 +56,12 @@ TEST_F(FleetCommandTest, MoveOrderTableAllowsAndRefusesWithReasons)
     struct {
         int mid, target, code, cursor;
     } cases[] = {
-        {here, 3, MOVEORDER_ALLOWED, 1},        {here, 1, MOVEORDER_ALLOWED, 1},
-        {here, 2, MOVEORDER_CANCEL, 1},         {here, 5, MOVEORDER_UNEXPLORED, 0},
-        {here, 0, MOVEORDER_UNEXPLORED, 0},     {here, 4, MOVEORDER_TRUCE, 0},
-        {here, 6, MOVEORDER_UNREACHABLE, 1},    {warp, 1, MOVEORDER_INWARP, 0},
-        {arriving, 3, MOVEORDER_ARRIVING, 1},   {autonomous, 3, MOVEORDER_AUTONOMOUS, 0},
-        {foreign, 3, MOVEORDER_NOSQUADRON, 0},  {0, 3, MOVEORDER_NOSQUADRON, 0},
+        {here, 3, MOVEORDER_ALLOWED, 1},       {here, 1, MOVEORDER_ALLOWED, 1},
+        {here, 2, MOVEORDER_CANCEL, 1},        {here, 5, MOVEORDER_UNEXPLORED, 0},
+        {here, 0, MOVEORDER_UNEXPLORED, 0},    {here, 4, MOVEORDER_TRUCE, 0},
+        {here, 6, MOVEORDER_UNREACHABLE, 1},   {warp, 1, MOVEORDER_INWARP, 0},
+        {arriving, 3, MOVEORDER_ARRIVING, 1},  {autonomous, 3, MOVEORDER_AUTONOMOUS, 0},
+        {foreign, 3, MOVEORDER_NOSQUADRON, 0}, {0, 3, MOVEORDER_NOSQUADRON, 0},
     };
     for (const auto& c : cases) {
         int code = squadronMoveOrderCheck(c.mid, c.target, 2);
@@ -96,8 +93,7 @@ TEST_F(FleetCommandTest, MoveOrderTableAllowsAndRefusesWithReasons)
     EXPECT_EQ(Military[here].eta, 0);
 }
 
-TEST_F(FleetCommandTest, SelectionListsThoseHereFirstThenTheArrivingOnes)
-{
+TEST_F(FleetCommandTest, SelectionListsThoseHereFirstThenTheArrivingOnes) {
     const int a = forcesSquadron(PLAYEROWNERID, 2, 1, 1);
     const int arriving = forcesSquadron(PLAYEROWNERID, 1, 1, 1);
     squadronGiveMoveOrder(arriving, 2);
@@ -109,8 +105,8 @@ TEST_F(FleetCommandTest, SelectionListsThoseHereFirstThenTheArrivingOnes)
     Military[inwarphere].intransit = 1;
     Military[inwarphere].planet = 0;
     Military[inwarphere].planetdst = 2;
-    forcesSquadron(5, 2, 1, 1);             // foreign
-    forcesDefence(PLAYEROWNERID, 2, 4, 1);  // a defence, not a squadron
+    forcesSquadron(5, 2, 1, 1);            // foreign
+    forcesDefence(PLAYEROWNERID, 2, 4, 1); // a defence, not a squadron
     const int gone = forcesSquadron(PLAYEROWNERID, 2, 1, 0);
     militaryDisband(gone);
 
@@ -121,16 +117,14 @@ TEST_F(FleetCommandTest, SelectionListsThoseHereFirstThenTheArrivingOnes)
     EXPECT_TRUE(group.empty());
 }
 
-TEST(FlotillaTonnage, BandsByTheThreeLimits)
-{
+TEST(FlotillaTonnage, BandsByTheThreeLimits) {
     const struct {
         int tonnage, band;
     } cases[] = {{0, 0}, {100, 0}, {101, 1}, {200, 1}, {201, 2}, {300, 2}, {301, 3}, {100000, 3}};
     for (const auto& c : cases) EXPECT_EQ(flotillaTonnageBand(c.tonnage, 100, 200, 300), c.band) << c.tonnage;
 }
 
-TEST_F(FleetCommandTest, OnlyTheNineFleetsAreShownAndStaleDetailsShowNone)
-{
+TEST_F(FleetCommandTest, OnlyTheNineFleetsAreShownAndStaleDetailsShowNone) {
     for (int f : {-1, 0, 10}) EXPECT_EQ(fleetIsSelectable(f), 0) << f;
     for (int f : {1, 9}) EXPECT_EQ(fleetIsSelectable(f), 1) << f;
     const int s = forcesSquadron(PLAYEROWNERID, 1, 1, 0, 4);
@@ -142,8 +136,7 @@ TEST_F(FleetCommandTest, OnlyTheNineFleetsAreShownAndStaleDetailsShowNone)
     EXPECT_EQ(fleetOfSquadronForDetails(Fleet[2].reservemilitaryid), 2);
 }
 
-TEST_F(FleetCommandTest, CreatingSquadronsUpToTwentyTwoWithReasons)
-{
+TEST_F(FleetCommandTest, CreatingSquadronsUpToTwentyTwoWithReasons) {
     Fleet[1].hq = 1;
     Game.money = 0;
     EXPECT_EQ(fleetCreateSquadronCheck(0), CREATESQUADRON_NOFLEET);
@@ -177,8 +170,7 @@ TEST_F(FleetCommandTest, CreatingSquadronsUpToTwentyTwoWithReasons)
     EXPECT_EQ(fleetSquadronCount(1), 21);
 }
 
-TEST_F(FleetCommandTest, ShipStatesCountedWithNextTurnArrivals)
-{
+TEST_F(FleetCommandTest, ShipStatesCountedWithNextTurnArrivals) {
     Game.turn = 10;
     const int s = forcesSquadron(PLAYEROWNERID, 1, 1, 3);
     const int t = forcesSquadron(PLAYEROWNERID, 1, 1, 2);
@@ -212,8 +204,7 @@ TEST_F(FleetCommandTest, ShipStatesCountedWithNextTurnArrivals)
     EXPECT_EQ(st.inactive(), 1 + 2 + 3 + 4);
 }
 
-TEST_F(FleetCommandTest, UnitCostTableOfTheShipyardPage)
-{
+TEST_F(FleetCommandTest, UnitCostTableOfTheShipyardPage) {
     CShipDesign& d = ShipDesign[1];
     d.cost = 10;
     for (int& b : d.bonus) b = 0;
@@ -236,8 +227,7 @@ TEST_F(FleetCommandTest, UnitCostTableOfTheShipyardPage)
     }
 }
 
-TEST_F(FleetCommandTest, QuotaStepsClampAndRowsAppearOnFirstSelection)
-{
+TEST_F(FleetCommandTest, QuotaStepsClampAndRowsAppearOnFirstSelection) {
     const struct {
         int quota, dir, shift, result;
     } cases[] = {{0, -1, 0, 0}, {7, -1, 1, 0}, {0, 1, 1, 10}, {5, 1, 0, 6}, {15, -1, 1, 5}, {3, -1, 0, 2}};
@@ -258,8 +248,7 @@ TEST_F(FleetCommandTest, QuotaStepsClampAndRowsAppearOnFirstSelection)
     EXPECT_EQ(fleetQuotaRowFindOrAdd(0, design), -1);
 }
 
-TEST_F(FleetCommandTest, DecommissionRefundsHalfTheBaseCostOfEveryShipOfTheHull)
-{
+TEST_F(FleetCommandTest, DecommissionRefundsHalfTheBaseCostOfEveryShipOfTheHull) {
     const int D = 1;
     ShipDesign[D].cost = 10;
     ShipDesign[D].bonus[SHIPBONUS_COSTDOUBLED] = 1; // the refund uses the base cost
@@ -285,8 +274,7 @@ TEST_F(FleetCommandTest, DecommissionRefundsHalfTheBaseCostOfEveryShipOfTheHull)
     EXPECT_FLOAT_EQ(Game.minerals, 125);
 }
 
-TEST_F(FleetCommandTest, YardCountsSkipDesignIdsOutsideTheTables)
-{
+TEST_F(FleetCommandTest, YardCountsSkipDesignIdsOutsideTheTables) {
     Game.turn = 3;
     const int reserve = Fleet[1].reservemilitaryid;
     militaryAddForces(reserve, 1, 3, SHIPORDER_INPRODUCTION);
@@ -305,8 +293,7 @@ TEST_F(FleetCommandTest, YardCountsSkipDesignIdsOutsideTheTables)
     EXPECT_EQ(c.repairof[2], 2);
 }
 
-TEST(FleetWords, UpkeepColoursAndNames)
-{
+TEST(FleetWords, UpkeepColoursAndNames) {
     const char* words[] = {"None", "Low", "Mid", "High", "MAX", "MAX"};
     for (int t = 0; t < 6; t++) EXPECT_STREQ(fleetUpkeepWord(t), words[t]) << t;
     EXPECT_EQ(fleetColourStep(200, 1, 1), 255);
@@ -318,8 +305,7 @@ TEST(FleetWords, UpkeepColoursAndNames)
     EXPECT_EQ(fleetBorderGuardName(6), "Auxiliary Border Guard");
 }
 
-TEST_F(FleetCommandTest, OfficerGalleryPagesCountTheCommodoresItShows)
-{
+TEST_F(FleetCommandTest, OfficerGalleryPagesCountTheCommodoresItShows) {
     Personnel.assign(1, CPersonnel());
     auto official = [](int fleet, int office, int squadron) {
         CPersonnel p;
@@ -340,18 +326,13 @@ TEST_F(FleetCommandTest, OfficerGalleryPagesCountTheCommodoresItShows)
     ASSERT_EQ(c.size(), 11u);
     EXPECT_EQ(fleetOfficerPageCount((int)c.size()), 2);
     EXPECT_EQ(Personnel[c[10]].squadron, 109); // the last commanding one is on page 2, not lost
-    const struct {
-        int n, pages;
-    } counts[] = {{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}};
+    const struct { int n, pages; } counts[] = {{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}};
     for (const auto& k : counts) EXPECT_EQ(fleetOfficerPageCount(k.n), k.pages) << k.n;
-    const struct {
-        int page, pages, result;
-    } clamps[] = {{1, 0, 1}, {3, 2, 2}, {0, 2, 1}, {2, 2, 2}, {-4, 3, 1}};
+    const struct { int page, pages, result; } clamps[] = {{1, 0, 1}, {3, 2, 2}, {0, 2, 1}, {2, 2, 2}, {-4, 3, 1}};
     for (const auto& k : clamps) EXPECT_EQ(fleetOfficerClampPage(k.page, k.pages), k.result) << k.page;
 }
 
-TEST_F(FleetCommandTest, OneAdmiralSummonedAtATime)
-{
+TEST_F(FleetCommandTest, OneAdmiralSummonedAtATime) {
     Personnel.assign(3, CPersonnel());
     Personnel[1].status = Personnel[2].status = 1;
     Fleet[1].admiralid = 1;

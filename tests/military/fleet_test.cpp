@@ -1,21 +1,27 @@
 // The imperial fleets at a new game and the numbering and naming of the
 // player's squadrons and defences.
-#include "tests/military/military_fixture.h"
 #include "model/planet.h"
+#include "tests/military/military_fixture.h"
 
 #include <cstring>
 #include <string>
 
-TEST_F(MilitaryTest, NewGameCreatesNineFleetsWithReserves)
-{
+TEST_F(MilitaryTest, NewGameCreatesNineFleetsWithReserves) {
     ASSERT_EQ(Fleet.size(), 10u);
     ASSERT_EQ(Military.size(), 10u);
     ASSERT_EQ(MilitaryStack.size(), 1u);
     EXPECT_EQ(Military[0].status, -99);
     EXPECT_EQ(MilitaryStack[0].status, -99);
     EXPECT_EQ(Fleet[0].owner, 0);
-    const char* names[] = {"", "Imperial Armada", "Mobile Defense Force", "Border Guard Yellow",
-                           "Border Guard Green", "Border Guard Orange", "Border Guard Purple", "", "",
+    const char* names[] = {"",
+                           "Imperial Armada",
+                           "Mobile Defense Force",
+                           "Border Guard Yellow",
+                           "Border Guard Green",
+                           "Border Guard Orange",
+                           "Border Guard Purple",
+                           "",
+                           "",
                            "Terra Honor Guard"};
     for (int n = 1; n <= FLEET_MAX; n++) {
         SCOPED_TRACE(n);
@@ -35,13 +41,12 @@ TEST_F(MilitaryTest, NewGameCreatesNineFleetsWithReserves)
     EXPECT_EQ(Fleet[2].b, 220);
 }
 
-TEST_F(MilitaryTest, QuotasDependOnTheEmpireSize)
-{
+TEST_F(MilitaryTest, QuotasDependOnTheEmpireSize) {
     struct Case {
         int planets, fleet, design, quota; // quota -1: no row
     } cases[] = {
-        {100, 1, 1, 30}, {100, 1, 3, 10}, {100, 3, 2, 6}, {100, 5, 1, -1}, {100, 6, 3, -1},
-        {101, 5, 1, 20}, {101, 6, 2, 6},  {101, 6, 3, 4}, {100, 7, 1, -1}, {100, 8, 2, -1},
+        {100, 1, 1, 30}, {100, 1, 3, 10}, {100, 3, 2, 6},  {100, 5, 1, -1}, {100, 6, 3, -1},
+        {101, 5, 1, 20}, {101, 6, 2, 6},  {101, 6, 3, 4},  {100, 7, 1, -1}, {100, 8, 2, -1},
         {100, 9, 1, 0},  {100, 9, 2, 40}, {100, 9, 3, 20},
     };
     for (const Case& c : cases) {
@@ -57,15 +62,13 @@ TEST_F(MilitaryTest, QuotasDependOnTheEmpireSize)
     }
 }
 
-TEST_F(MilitaryTest, MissingColourFileGivesBlackCrests)
-{
+TEST_F(MilitaryTest, MissingColourFileGivesBlackCrests) {
     TempWorkDir empty;
     militaryResetModel();
     EXPECT_EQ(Fleet[2].r + Fleet[2].g + Fleet[2].b, 0);
 }
 
-TEST_F(MilitaryTest, SquadronsAreNumberedAndNamed)
-{
+TEST_F(MilitaryTest, SquadronsAreNumberedAndNamed) {
     Planet[12].setName("Vega");
     int a = militaryCreate(2, 1, PLAYEROWNERID);
     int numbered = militaryCreate(2, 1, PLAYEROWNERID);
@@ -83,7 +86,7 @@ TEST_F(MilitaryTest, SquadronsAreNumberedAndNamed)
         int id, displayorder;
         const char* name;
     } cases[] = {
-        {a, 1, "201."}, {numbered, 2, "202."}, {b, 3, "203."}, {named, 4, "Night Watch"},
+        {a, 1, "201."},           {numbered, 2, "202."}, {b, 3, "203."}, {named, 4, "Night Watch"},
         {defence, 0, "DEF-Vega"}, {corrupt, -5, "3-5."}, {alien, 0, ""}, {2, 0, ""},
     };
     for (const Case& c : cases) {

@@ -15,9 +15,9 @@ TEST_F(FleetSector, NearestEdgeMidpointAndGuards) {
         int x, y, dir;
     } cases[] = {
         {1000, 1000, 0}, // the capital
-        {1000, 200, 1},  {1800, 1000, 2}, {1000, 1800, 3}, {200, 1000, 4},
-        {1500, 500, 1},  // equally near north and east: North
-        {1500, 1500, 1}, // equally near east and south: North too
+        {1000, 200, 1},  {1800, 1000, 2}, {1000, 1800, 3},
+        {200, 1000, 4},  {1500, 500, 1}, // equally near north and east: North
+        {1500, 1500, 1},                 // equally near east and south: North too
         {1700, 900, 2},
     };
     const int n = (int)(sizeof(cases) / sizeof(cases[0]));

@@ -20,8 +20,7 @@ struct Px {
     int r, g, b;
 };
 
-Px pixelAt(int x, int y)
-{
+Px pixelAt(int x, int y) {
     unsigned char p[4] = {0, 0, 0, 0};
     easydrawFlush(); // quads may still wait in the renderer's batch
     glFinish();
@@ -32,8 +31,7 @@ Px pixelAt(int x, int y)
 
 } // namespace
 
-TEST(GlMilitaryDraw, MarkersAreKeyedAndTinted)
-{
+TEST(GlMilitaryDraw, MarkersAreKeyedAndTinted) {
     TempWorkDir dir;
     ASSERT_TRUE(textfixture::makeFontFolder());
     std::error_code ec;

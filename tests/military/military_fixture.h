@@ -12,8 +12,7 @@
 
 #include <gtest/gtest.h>
 
-inline void militaryResetModel(int playerplanets = 10)
-{
+inline void militaryResetModel(int playerplanets = 10) {
     modelfixture::reset();
     Owner[PLAYEROWNERID].numplanet = playerplanets;
     SELECTED_SQUADRON = 0;

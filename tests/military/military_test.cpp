@@ -16,8 +16,7 @@ int designTonnage(int d) { return ShipDesign[d].tonnage; }
 // Every invariant of the military lists; returns "" when all hold, else the
 // first broken one. With recount the counts are rebuilt first and compared
 // with the ship records as well.
-std::string checkInvariants()
-{
+std::string checkInvariants() {
     std::ostringstream err;
     if (Military.empty() || Military[0].status != -99 || Military[0].owner != 0 || Military[0].ships != 0 ||
         Military[0].firststack != 0 || Military[0].nextownermilitary != 0)
@@ -114,8 +113,7 @@ std::string checkInvariants()
 }
 
 // Counts expected from the ship records by the counting rule.
-std::string checkCountsAgainstShips(bool squadronsOnly)
-{
+std::string checkCountsAgainstShips(bool squadronsOnly) {
     std::map<int, int> ships, plus, tonnage;
     for (const CShip& sh : Ship) {
         if (sh.status == 0) continue;
@@ -145,8 +143,7 @@ std::string checkCountsAgainstShips(bool squadronsOnly)
     return "";
 }
 
-int lowestFreeMilitary()
-{
+int lowestFreeMilitary() {
     for (int k = 1; k < (int)Military.size(); k++)
         if (Military[k].status == 0) return k;
     return (int)Military.size();
@@ -154,8 +151,7 @@ int lowestFreeMilitary()
 
 } // namespace
 
-TEST_F(MilitaryTest, RandomOperationSequencesKeepEveryInvariant)
-{
+TEST_F(MilitaryTest, RandomOperationSequencesKeepEveryInvariant) {
     const int owners[] = {PLAYEROWNERID, REBELOWNERID, PIRATEOWNERID, 7, 30};
     for (unsigned seed = 1; seed <= 12; seed++) {
         militaryResetModel();
@@ -182,8 +178,8 @@ TEST_F(MilitaryTest, RandomOperationSequencesKeepEveryInvariant)
                 const CMilitary& m = Military[id];
                 if (m.status == 0) continue;
                 if (m.hasphysicalships) {
-                    int order = m.status == -1 ? (pick(0, 1) ? SHIPORDER_INPRODUCTION : SHIPORDER_INREPAIR)
-                                               : SHIPORDER_ACTIVE;
+                    int order =
+                        m.status == -1 ? (pick(0, 1) ? SHIPORDER_INPRODUCTION : SHIPORDER_INREPAIR) : SHIPORDER_ACTIVE;
                     militaryAddForces(id, design, num, order);
                 } else {
                     internal_militaryAddForces(id, design, num, pick(-1, 1), 0);
@@ -230,8 +226,7 @@ TEST_F(MilitaryTest, RandomOperationSequencesKeepEveryInvariant)
     }
 }
 
-TEST_F(MilitaryTest, AddingForcesToTheDummyWritesNothing)
-{
+TEST_F(MilitaryTest, AddingForcesToTheDummyWritesNothing) {
     CMilitary before = Military[0];
     size_t stacks = MilitaryStack.size(), ships = Ship.size();
     militaryAddForces(0, 1, 5, SHIPORDER_ACTIVE);
@@ -241,8 +236,7 @@ TEST_F(MilitaryTest, AddingForcesToTheDummyWritesNothing)
     EXPECT_EQ(Ship.size(), ships);
 }
 
-TEST_F(MilitaryTest, CreateWithoutTheDummyCreatesNothing)
-{
+TEST_F(MilitaryTest, CreateWithoutTheDummyCreatesNothing) {
     Military.clear();
     EXPECT_EQ(militaryCreate(1, 1, PLAYEROWNERID), 0);
     EXPECT_TRUE(Military.empty());
@@ -252,8 +246,7 @@ TEST_F(MilitaryTest, CreateWithoutTheDummyCreatesNothing)
               std::string::npos);
 }
 
-TEST_F(MilitaryTest, PlayerSquadronKeepsShipRecordsOthersOnlyCounts)
-{
+TEST_F(MilitaryTest, PlayerSquadronKeepsShipRecordsOthersOnlyCounts) {
     int player = militaryCreate(2, 1, PLAYEROWNERID);
     int alien = militaryCreate(0, 1, 7);
     militaryAddForces(player, 3, 3, SHIPORDER_ACTIVE);
@@ -276,8 +269,7 @@ TEST_F(MilitaryTest, PlayerSquadronKeepsShipRecordsOthersOnlyCounts)
     EXPECT_EQ(Military[alien].shipsplus, 0);
 }
 
-TEST_F(MilitaryTest, NewSquadronGetsEmptyStacksOfItsReserveInChainOrder)
-{
+TEST_F(MilitaryTest, NewSquadronGetsEmptyStacksOfItsReserveInChainOrder) {
     militaryAddForces(4, 7, 1, SHIPORDER_INPRODUCTION);
     militaryAddForces(4, 2, 2, SHIPORDER_INPRODUCTION);
     int id = militaryCreate(4, 1, PLAYEROWNERID);
@@ -290,8 +282,7 @@ TEST_F(MilitaryTest, NewSquadronGetsEmptyStacksOfItsReserveInChainOrder)
     EXPECT_EQ(Fleet[4].numsquadron, 1);
 }
 
-TEST_F(MilitaryTest, DisbandSendsEveryShipBackToTheReserve)
-{
+TEST_F(MilitaryTest, DisbandSendsEveryShipBackToTheReserve) {
     Game.turn = 20;
     int a = militaryCreate(3, 1, PLAYEROWNERID);
     int b = militaryCreate(3, 1, PLAYEROWNERID);
@@ -325,8 +316,7 @@ TEST_F(MilitaryTest, DisbandSendsEveryShipBackToTheReserve)
     EXPECT_EQ(Owner[7].lastownermilitary, 0);
 }
 
-TEST_F(MilitaryTest, TakeoverOfAPlayerSquadronLeavesNoPlayerShipsBehind)
-{
+TEST_F(MilitaryTest, TakeoverOfAPlayerSquadronLeavesNoPlayerShipsBehind) {
     int a = militaryCreate(5, 1, PLAYEROWNERID);
     militaryAddForces(a, 1, 2, SHIPORDER_ACTIVE);
     militaryAddForces(5, 2, 1, SHIPORDER_ACTIVE);

@@ -6,10 +6,10 @@
 #include "tests/military/military_fixture.h"
 
 #include "court/personnel_records.h"
+#include "engine/gui/tooltip.h"
 #include "engine/input.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
-#include "engine/gui/tooltip.h"
 
 #include <filesystem>
 #include <string>
@@ -21,8 +21,7 @@ class MilitaryDrawTest : public ::testing::Test {
 protected:
     TempWorkDir dir;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(textfixture::makeFontFolder());
         std::error_code ec;
         std::filesystem::create_directory_symlink(std::string(VELKARAN_SOURCE_DIR) + "/data/images", "data/images", ec);
@@ -32,16 +31,14 @@ protected:
         renderfake::install();
         tInit();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ttQuit();
         renderfake::uninstall();
     }
 
     static std::vector<renderfake::Rect> drawn() { return renderfake::rects(); }
     // Quads drawn in exactly this colour (the glyphs of the marker's text).
-    static int quadsIn(int r, int g, int b)
-    {
+    static int quadsIn(int r, int g, int b) {
         int n = 0;
         for (const renderfake::Rect& q : drawn()) n += q.r == r && q.g == g && q.b == b;
         return n;
@@ -50,8 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(MilitaryDrawTest, MarkerTintAlphaAndText)
-{
+TEST_F(MilitaryDrawTest, MarkerTintAlphaAndText) {
     Owner[7].r = 200;
     Owner[7].g = 100;
     Owner[7].b = 50;
@@ -105,8 +101,7 @@ TEST_F(MilitaryDrawTest, MarkerTintAlphaAndText)
     Settings.showmaptonnage = 0;
 }
 
-TEST_F(MilitaryDrawTest, DefencesMoveMarkersAndFreeRecords)
-{
+TEST_F(MilitaryDrawTest, DefencesMoveMarkersAndFreeRecords) {
     Owner[7].r = 100;
     Owner[7].g = 100;
     Owner[7].b = 100; // 100 x 1.3f is 129.99999...: 129
@@ -143,8 +138,7 @@ TEST_F(MilitaryDrawTest, DefencesMoveMarkersAndFreeRecords)
 // The marker pictures keep their registry ids between frames; a registry
 // that was reset and handed the old slot to another picture must not make a
 // marker draw that picture.
-TEST_F(MilitaryDrawTest, MarkerPicturesSurviveARegistryReset)
-{
+TEST_F(MilitaryDrawTest, MarkerPicturesSurviveARegistryReset) {
     CMilitary m;
     m.status = 1;
     m.type = MILTYPE_DEFENCE;
@@ -167,8 +161,7 @@ TEST_F(MilitaryDrawTest, MarkerPicturesSurviveARegistryReset)
     Owner[PLAYEROWNERID].setCrestfilename("");
 }
 
-TEST_F(MilitaryDrawTest, OfficerBoxTooltipNamesTheOffice)
-{
+TEST_F(MilitaryDrawTest, OfficerBoxTooltipNamesTheOffice) {
     std::error_code ec;
     std::filesystem::create_symlink(std::string(VELKARAN_SOURCE_DIR) + "/data/tooltip.ini", "data/tooltip.ini", ec);
     ASSERT_FALSE(ec);

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-TEST_F(MilitaryTest, FleetRecountCoversReserveAndSquadrons)
-{
+TEST_F(MilitaryTest, FleetRecountCoversReserveAndSquadrons) {
     int a = militaryCreate(2, 1, PLAYEROWNERID);
     int b = militaryCreate(2, 1, PLAYEROWNERID);
     militaryAddForces(2, 5, 3, SHIPORDER_INPRODUCTION);
@@ -34,8 +33,7 @@ TEST_F(MilitaryTest, FleetRecountCoversReserveAndSquadrons)
     EXPECT_EQ(FleetShipDesign.size(), rows);
 }
 
-TEST_F(MilitaryTest, CatalogueRowsAreAddedOnce)
-{
+TEST_F(MilitaryTest, CatalogueRowsAreAddedOnce) {
     newgameShipPrepareFleetShipDesign();
     newgameShipPrepareFleetShipDesign();
     int catalogue = 0;
@@ -43,8 +41,7 @@ TEST_F(MilitaryTest, CatalogueRowsAreAddedOnce)
     EXPECT_EQ(catalogue, (int)ShipDesign.size());
 }
 
-TEST(ShipCompaction, KeepsEveryLiveRecordAndCutsToOneFreeSlot)
-{
+TEST(ShipCompaction, KeepsEveryLiveRecordAndCutsToOneFreeSlot) {
     TempWorkDir dir;
     // Every status pattern up to length 12; each live record carries a tag.
     for (int n = 1; n <= 12; n++) {
@@ -62,13 +59,17 @@ TEST(ShipCompaction, KeepsEveryLiveRecordAndCutsToOneFreeSlot)
             std::vector<int> after;
             int firstfree = -1;
             for (int i = 0; i < (int)Ship.size(); i++) {
-                if (Ship[i].status) after.push_back(Ship[i].design);
-                else if (i >= 1 && firstfree < 0) firstfree = i;
+                if (Ship[i].status)
+                    after.push_back(Ship[i].design);
+                else if (i >= 1 && firstfree < 0)
+                    firstfree = i;
             }
             std::sort(after.begin(), after.end());
             ASSERT_EQ(after, live) << "pattern " << bits << " of length " << n;
-            if (firstfree >= 0) ASSERT_EQ((int)Ship.size(), firstfree + 1) << "pattern " << bits;
-            else ASSERT_EQ((int)Ship.size(), n);
+            if (firstfree >= 0)
+                ASSERT_EQ((int)Ship.size(), firstfree + 1) << "pattern " << bits;
+            else
+                ASSERT_EQ((int)Ship.size(), n);
         }
     }
 
@@ -93,8 +94,7 @@ TEST(ShipCompaction, KeepsEveryLiveRecordAndCutsToOneFreeSlot)
     Ship.clear();
 }
 
-TEST_F(MilitaryTest, ProductionBatchSharesOneQuickerDraw)
-{
+TEST_F(MilitaryTest, ProductionBatchSharesOneQuickerDraw) {
     struct Case {
         int chance, electricity, etaOffset;
     } cases[] = {{0, 0, 0}, {100, 0, -1}, {100, 1, 0}, {0, 1, 1}};
@@ -114,8 +114,7 @@ TEST_F(MilitaryTest, ProductionBatchSharesOneQuickerDraw)
     }
 }
 
-TEST_F(MilitaryTest, AlienTemplatesSwitchToBetterDesignsByTurn)
-{
+TEST_F(MilitaryTest, AlienTemplatesSwitchToBetterDesignsByTurn) {
     Game.difficulty = 5; // thresholds 200 for majors, 400 for the others
     Owner[7].major = 1;
     Owner[30].major = 0;
@@ -124,13 +123,19 @@ TEST_F(MilitaryTest, AlienTemplatesSwitchToBetterDesignsByTurn)
         int turn, owner;
         const char* design1;
     } cases[] = {
-        {200, 7, "Watcher"}, {201, 7, "Cheetah"}, {201, 30, "Watcher"}, {401, 30, "Cheetah"},
-        {401, 5, "Bio Corvette"}, {401, PIRATEOWNERID, "NULL"}, {401, REBELOWNERID, "Rebel Corvette"},
+        {200, 7, "Watcher"},
+        {201, 7, "Cheetah"},
+        {201, 30, "Watcher"},
+        {401, 30, "Cheetah"},
+        {401, 5, "Bio Corvette"},
+        {401, PIRATEOWNERID, "NULL"},
+        {401, REBELOWNERID, "Rebel Corvette"},
     };
     for (const Case& c : cases) {
         Game.turn = c.turn;
         shipUpdateAIDesignTemplate();
-        EXPECT_STREQ(ShipDesign[Owner[c.owner].shipdesign1].name, c.design1) << "owner " << c.owner << " turn " << c.turn;
+        EXPECT_STREQ(ShipDesign[Owner[c.owner].shipdesign1].name, c.design1)
+            << "owner " << c.owner << " turn " << c.turn;
     }
     EXPECT_STREQ(ShipDesign[Owner[PIRATEOWNERID].shipdesign2].name, "Pirate Frigate");
     EXPECT_FLOAT_EQ(Owner[PIRATEOWNERID].shipdesignvolume2, 3.0f);

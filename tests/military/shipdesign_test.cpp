@@ -7,15 +7,13 @@
 
 namespace {
 
-int find(const char* name)
-{
+int find(const char* name) {
     for (int i = 0; i < (int)ShipDesign.size(); i++)
         if (strcmp(ShipDesign[i].name, name) == 0) return i;
     return -1;
 }
 
-const CShipDesign& design(const char* name)
-{
+const CShipDesign& design(const char* name) {
     int i = find(name);
     EXPECT_GE(i, 0) << name;
     return ShipDesign[i < 0 ? 0 : i];
@@ -25,8 +23,7 @@ void rebuild() { updateShipDesignOnNewgameOrSaveFileConversionOrEndTurn(-2); }
 
 } // namespace
 
-TEST_F(MilitaryTest, CatalogueHasFiftyStableEntries)
-{
+TEST_F(MilitaryTest, CatalogueHasFiftyStableEntries) {
     ASSERT_EQ(ShipDesign.size(), 50u);
     EXPECT_STREQ(ShipDesign[0].name, "NULL");
     EXPECT_STREQ(ShipDesign[SHIPDESIGN_BASICFRIGATE].name, "Falcon");
@@ -42,8 +39,7 @@ TEST_F(MilitaryTest, CatalogueHasFiftyStableEntries)
     EXPECT_STREQ(getShipDesignSizeclassName(4), "Cruiser");
 }
 
-TEST_F(MilitaryTest, CatalogueWorkedValues)
-{
+TEST_F(MilitaryTest, CatalogueWorkedValues) {
     struct Case {
         const char* name;
         int era, damagebonus, hpbonus, armourlevel, commandperk;
@@ -91,8 +87,7 @@ TEST_F(MilitaryTest, CatalogueWorkedValues)
     }
 }
 
-TEST_F(MilitaryTest, FalconBasics)
-{
+TEST_F(MilitaryTest, FalconBasics) {
     const CShipDesign& d = ShipDesign[SHIPDESIGN_BASICFRIGATE];
     EXPECT_EQ(d.sizeclass, 2);
     EXPECT_EQ(d.type, SHIPTYPE_ESCORTSHIP);
@@ -107,8 +102,7 @@ TEST_F(MilitaryTest, FalconBasics)
     EXPECT_EQ(ShipDesign[SHIPDESIGN_BASICDEFENCE].isstationary, 1);
 }
 
-TEST_F(MilitaryTest, DescriptionSnapshots)
-{
+TEST_F(MilitaryTest, DescriptionSnapshots) {
     EXPECT_STREQ(design("Proton twin gun").desc,
                  "Proton twin gun (Installation)\n * 4x Twin Laser Beam (20-40 damage)\n * 5x PD (Point Defense)"
                  "\n * HP 300 (ceramic hull), Armor (ignore 3 damage), Shields (ignore 1 damage)\n ---"
@@ -128,8 +122,7 @@ TEST_F(MilitaryTest, DescriptionSnapshots)
     EXPECT_NE(hornet.find("\n * Cheaper (cost reduced by -10%)"), std::string::npos);
 }
 
-TEST_F(MilitaryTest, DefinersRejectBadInput)
-{
+TEST_F(MilitaryTest, DefinersRejectBadInput) {
     size_t n = ShipDesign.size();
     addShipDesign(9, "Odd", "", 1, -99, 1);
     ASSERT_EQ(ShipDesign.size(), n + 1);

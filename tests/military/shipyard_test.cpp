@@ -9,13 +9,11 @@
 namespace {
 
 // Only the rows a test sets have quotas.
-void clearQuotas()
-{
+void clearQuotas() {
     for (CFleetShipDesign& row : FleetShipDesign) row.reqpersquadron = 0;
 }
 
-void setQuota(int fleet, int design, int quota)
-{
+void setQuota(int fleet, int design, int quota) {
     int r = fleetShipDesignFind(fleet, design);
     if (r < 0) {
         CFleetShipDesign row;
@@ -28,8 +26,7 @@ void setQuota(int fleet, int design, int quota)
     FleetShipDesign[(size_t)r].reqpersquadron = quota;
 }
 
-int shipsOf(int squadron, int design, int order)
-{
+int shipsOf(int squadron, int design, int order) {
     int n = 0;
     for (const CShip& sh : Ship)
         if (sh.status > 0 && sh.squadron == squadron && sh.design == design && sh.order == order) n++;
@@ -42,8 +39,7 @@ int rowNum(int fleet, int design) { return FleetShipDesign[(size_t)fleetShipDesi
 
 class ShipyardTest : public ForcesTest {};
 
-TEST_F(ShipyardTest, ProductionFillsTheBestScoreFirstAndStopsAtTheFirstUnaffordableShip)
-{
+TEST_F(ShipyardTest, ProductionFillsTheBestScoreFirstAndStopsAtTheFirstUnaffordableShip) {
     const int A = 1, B = 2; // Falcon costs 10, Lance of Feri 20
     clearQuotas();
     forcesSquadron(PLAYEROWNERID, 1, 0, 0);
@@ -75,8 +71,7 @@ TEST_F(ShipyardTest, ProductionFillsTheBestScoreFirstAndStopsAtTheFirstUnafforda
     }
 }
 
-TEST_F(ShipyardTest, CapacityPriorityAndTheCheaperRowBehindAnUnaffordableOne)
-{
+TEST_F(ShipyardTest, CapacityPriorityAndTheCheaperRowBehindAnUnaffordableOne) {
     clearQuotas();
     forcesSquadron(PLAYEROWNERID, 1, 0, 0, 1);
     forcesSquadron(PLAYEROWNERID, 1, 0, 0, 2);
@@ -104,8 +99,7 @@ TEST_F(ShipyardTest, CapacityPriorityAndTheCheaperRowBehindAnUnaffordableOne)
     EXPECT_EQ(Ship.size(), 0u);
 }
 
-TEST_F(ShipyardTest, CostModifiers)
-{
+TEST_F(ShipyardTest, CostModifiers) {
     CShipDesign& d = ShipDesign[1];
     d.cost = 20;
     for (int& b : d.bonus) b = 0;
@@ -123,8 +117,7 @@ TEST_F(ShipyardTest, CostModifiers)
     EXPECT_FLOAT_EQ(shipyardShipCost(3), battleship * 0.9f * 0.95f);
 }
 
-TEST_F(ShipyardTest, HandOutEvensOutTheSquadronsAndMovesOnlyIdleShips)
-{
+TEST_F(ShipyardTest, HandOutEvensOutTheSquadronsAndMovesOnlyIdleShips) {
     const int D = 1;
     int s1 = forcesSquadron(PLAYEROWNERID, 1, D, 4);
     int s2 = forcesSquadron(PLAYEROWNERID, 1, 0, 0);
@@ -139,14 +132,15 @@ TEST_F(ShipyardTest, HandOutEvensOutTheSquadronsAndMovesOnlyIdleShips)
     EXPECT_EQ(shipsOf(s2, D, SHIPORDER_MOVETOSQUADRON), 5);
     EXPECT_EQ(shipsOf(s3, D, SHIPORDER_MOVETOSQUADRON), 4);
     for (const CShip& sh : Ship)
-        if (sh.squadron == s2 && sh.order == SHIPORDER_MOVETOSQUADRON) { EXPECT_EQ(sh.eta, 10); }
+        if (sh.squadron == s2 && sh.order == SHIPORDER_MOVETOSQUADRON) {
+            EXPECT_EQ(sh.eta, 10);
+        }
     EXPECT_EQ(shipsOf(reserve, 2, SHIPORDER_INPRODUCTION), 3);
     EXPECT_EQ(Military[s2].shipsplus, 5); // counts rebuilt
     EXPECT_EQ(Military[reserve].ships, 3);
 }
 
-TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack)
-{
+TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack) {
     const int D = 1;
     int s1 = forcesSquadron(PLAYEROWNERID, 1, D, 10);
     int s2 = forcesSquadron(PLAYEROWNERID, 1, D, 2);
@@ -162,7 +156,9 @@ TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack)
     EXPECT_EQ(Military[s2].ships, 2);
     EXPECT_EQ(Military[s3].ships, 0);
     for (const CShip& sh : Ship)
-        if (sh.order == SHIPORDER_MOVETOSHIPYARD) { EXPECT_EQ(sh.eta, 22); }
+        if (sh.order == SHIPORDER_MOVETOSHIPYARD) {
+            EXPECT_EQ(sh.eta, 22);
+        }
 
     // Fleet 9 works like any other; fleets 0 and 10 change nothing.
     militaryFleetReorganize(9);

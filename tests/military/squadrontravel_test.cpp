@@ -5,20 +5,18 @@
 
 #include "military/fleetsector.h"
 #include "military/flotillabox.h"
-#include "tests/battle/forces_fixture.h"
 #include "model/planet.h"
+#include "tests/battle/forces_fixture.h"
 
 class SquadronTravelTest : public ForcesTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ForcesTest::SetUp();
         forcesLaneLine(14);
     }
 };
 
-TEST_F(SquadronTravelTest, TravelTimeIsHopsCappedAtNineAndMinusOneWithoutRoute)
-{
+TEST_F(SquadronTravelTest, TravelTimeIsHopsCappedAtNineAndMinusOneWithoutRoute) {
     EXPECT_EQ(squadronCalculateETA(1, 2), 1);
     EXPECT_EQ(squadronCalculateETA(2, 2), 0);
     EXPECT_EQ(squadronCalculateETA(1, 13), 9); // 12 jumps
@@ -30,8 +28,7 @@ TEST_F(SquadronTravelTest, TravelTimeIsHopsCappedAtNineAndMinusOneWithoutRoute)
     EXPECT_EQ(squadronCalculateETA(1, 14), -1);
 }
 
-TEST_F(SquadronTravelTest, MapHintAndTheRefusedOrders)
-{
+TEST_F(SquadronTravelTest, MapHintAndTheRefusedOrders) {
     Planet[14].connectstrength[0] = 0;
     Planet[13].connectstrength[1] = 0;
     Planet[5].exploration = 0;
@@ -77,8 +74,7 @@ TEST_F(SquadronTravelTest, MapHintAndTheRefusedOrders)
     EXPECT_EQ(squadronGiveMoveOrder(sq, 2), 0);
 }
 
-TEST_F(SquadronTravelTest, ShipyardTravelTimeIsTheFartherEndOrOneWhenAutonomous)
-{
+TEST_F(SquadronTravelTest, ShipyardTravelTimeIsTheFartherEndOrOneWhenAutonomous) {
     Planet[2].shipyardtraveltime = 2;
     Planet[3].shipyardtraveltime = 4;
     Planet[4].shipyardtraveltime = 3;
@@ -95,8 +91,7 @@ TEST_F(SquadronTravelTest, ShipyardTravelTimeIsTheFartherEndOrOneWhenAutonomous)
     EXPECT_EQ(Military[sq].shipyardtraveltime, 1);
 }
 
-TEST_F(SquadronTravelTest, AdmiralsKeepOneSquadronOnEveryHeldBorderPlanet)
-{
+TEST_F(SquadronTravelTest, AdmiralsKeepOneSquadronOnEveryHeldBorderPlanet) {
     // Five planets: the capital in the middle, one per sector around it.
     forcesLaneLine(5);
     const int xy[6][2] = {{0, 0}, {1000, 1000}, {1000, 300}, {1700, 1000}, {1000, 1700}, {300, 1000}};

@@ -4,8 +4,7 @@
 
 #include "tests/battle/forces_fixture.h"
 
-TEST(Upkeep, TiersOfMaintenancePoints)
-{
+TEST(Upkeep, TiersOfMaintenancePoints) {
     struct {
         int tonnage, span, cost, tiers;
     } cases[] = {
@@ -19,8 +18,7 @@ TEST(Upkeep, TiersOfMaintenancePoints)
     }
 }
 
-TEST(Upkeep, TonsAndCreditsOfEachTier)
-{
+TEST(Upkeep, TonsAndCreditsOfEachTier) {
     struct {
         int tonnage, span;
         int tons[4], credits[4];
@@ -31,7 +29,7 @@ TEST(Upkeep, TonsAndCreditsOfEachTier)
         {35, 10, {10, 10, 10, 5}, {0, 1, 2, 2}},
         {100, 0, {0, 0, 0, 100}, {0, 0, 0, 50}}, // no points: everything is High
         {100, -5, {0, 0, 0, 100}, {0, 0, 0, 50}},
-        {-5, 100, {0, 0, 0, 0}, {0, 0, 0, 0}},   // never negative
+        {-5, 100, {0, 0, 0, 0}, {0, 0, 0, 0}}, // never negative
     };
     for (const auto& c : cases) {
         int tons[4], credits[4], sum = 0;
@@ -48,8 +46,7 @@ TEST(Upkeep, TonsAndCreditsOfEachTier)
 
 class UpkeepTest : public ForcesTest {};
 
-TEST_F(UpkeepTest, CrewFuelQualityAndUpkeepOfThePlayersShips)
-{
+TEST_F(UpkeepTest, CrewFuelQualityAndUpkeepOfThePlayersShips) {
     COwner& p = Owner[PLAYEROWNERID];
     p.crewusagemultiplier = 100;
     p.gasusagemultiplier = 100;
@@ -73,13 +70,12 @@ TEST_F(UpkeepTest, CrewFuelQualityAndUpkeepOfThePlayersShips)
     Ship.clear();
     for (int i = 0; i < 500; i++) militaryAddForces(Fleet[1].reservemilitaryid, frigate, 1, SHIPORDER_ACTIVE);
     militaryUpdateCrewAndFuelAndUpkeep();
-    EXPECT_EQ(p.crewquality, 50); // 10 x 500 / 100
+    EXPECT_EQ(p.crewquality, 50);              // 10 x 500 / 100
     EXPECT_EQ(Game.shipupkeep, 10 + 20 + 100); // 500 t: free, 10, 20, 200 x 0.5
     EXPECT_EQ(Game.shipupkeeptier, 3);
 }
 
-TEST_F(UpkeepTest, RepairProductionAndArrivalTiming)
-{
+TEST_F(UpkeepTest, RepairProductionAndArrivalTiming) {
     int reserve = Fleet[1].reservemilitaryid;
     int sq = forcesSquadron(PLAYEROWNERID, 1, 0, 0);
     Ship.clear();
@@ -121,8 +117,7 @@ TEST_F(UpkeepTest, RepairProductionAndArrivalTiming)
     EXPECT_EQ(Ship[0].eta, 12);
 }
 
-TEST_F(UpkeepTest, SummaryLeavesTheReservesOut)
-{
+TEST_F(UpkeepTest, SummaryLeavesTheReservesOut) {
     forcesSquadron(PLAYEROWNERID, 1, 1, 3);
     militaryAddForces(Fleet[1].reservemilitaryid, 1, 5, SHIPORDER_ACTIVE);
     forcesDefence(PLAYEROWNERID, 1, 4, 2);

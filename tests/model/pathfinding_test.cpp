@@ -2,8 +2,8 @@
 // lane graphs.
 #include "engine/engine.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 #include "tests/model/lane_fixture.h"
 #include "tests/support/testenv.h"
 

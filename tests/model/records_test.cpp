@@ -18,7 +18,8 @@
 
 namespace {
 
-template <class T> std::unique_ptr<T> filledAB() {
+template <class T>
+std::unique_ptr<T> filledAB() {
     static_assert(std::is_trivially_copyable<T>::value, "raw records must be trivially copyable");
     auto p = std::make_unique<T>();
     memset((void*)p.get(), 0xAB, sizeof(T));
@@ -260,8 +261,8 @@ TEST(ModelDiplomacy, UpdateTable) {
         int baseanger, recentanger, relations, bordertension, truce;
         int anger, threat, valid;
     } cases[] = {
-        {30, 10, 50, 0, 0, 40, 20, 0},  {30, 10, -50, 1, 0, 40, 60, 1}, {-40, 0, 50, 1, 1, -40, -60, 0},
-        {30, 10, 100, 0, 0, 40, 0, 0},  {0, 0, 0, 0, 0, 0, 0, 0},       {7, 0, 33, 2, 0, 7, 4, 1},
+        {30, 10, 50, 0, 0, 40, 20, 0}, {30, 10, -50, 1, 0, 40, 60, 1}, {-40, 0, 50, 1, 1, -40, -60, 0},
+        {30, 10, 100, 0, 0, 40, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0},       {7, 0, 33, 2, 0, 7, 4, 1},
     };
     for (const Case& c : cases) {
         CDiplomacy d;

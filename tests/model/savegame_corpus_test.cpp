@@ -32,12 +32,11 @@ TEST_F(SaveGameCorpus, FuzzInputsAreRefusedOrLoadedCleanly) {
     int inputs = 0;
     std::vector<unsigned char> before, after;
     savefixture::modelBytes(before);
-    for (const auto& e : std::filesystem::directory_iterator(std::string(VELKARAN_SOURCE_DIR) +
-                                                             "/tests/model/gameload_corpus")) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(VELKARAN_SOURCE_DIR) + "/tests/model/gameload_corpus")) {
         if (!e.is_regular_file()) continue;
         std::string in = TempWorkDir::readFile(e.path().string());
-        std::vector<unsigned char> file =
-            fuzzgameload::decode((const uint8_t*)in.data(), in.size(), base);
+        std::vector<unsigned char> file = fuzzgameload::decode((const uint8_t*)in.data(), in.size(), base);
         int r = gameLoadFromMemory(file.data(), file.size(), "corpus");
         EXPECT_TRUE(r == 0 || r == SAVEGAME_REPORTFAILED || (r >= -4 && r <= -1)) << e.path() << " gave " << r;
         savefixture::modelBytes(after);

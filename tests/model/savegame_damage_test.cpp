@@ -67,9 +67,9 @@ std::vector<Target> targets(const Bytes& b, const savefixture::Layout& L, bool a
     t.push_back({SAVEREC_DIPLOMACY, L.diplomacy + (PLAYEROWNERID * 31 + 7) * sizeof(CDiplomacy)});
     t.push_back({SAVEREC_PLANET, L.planets + 1 * sizeof(CPlanet)}); // the capital
     t.push_back({SAVEREC_PLANETOWNER, L.planetowners + (1 * 31 + PLAYEROWNERID) * sizeof(CPlanetOwner)});
-    const int listRecord[14] = {SAVEREC_FLEET,        SAVEREC_MILITARY,      SAVEREC_STACK,         SAVEREC_SHIP,
-                                SAVEREC_SHIPDESIGN,   SAVEREC_FLEETSHIPDESIGN, SAVEREC_BATTLE,      SAVEREC_BATTLESIDE,
-                                SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD, SAVEREC_RESEARCH,      SAVEREC_PERSONNEL,
+    const int listRecord[14] = {SAVEREC_FLEET,        SAVEREC_MILITARY,        SAVEREC_STACK,    SAVEREC_SHIP,
+                                SAVEREC_SHIPDESIGN,   SAVEREC_FLEETSHIPDESIGN, SAVEREC_BATTLE,   SAVEREC_BATTLESIDE,
+                                SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD,   SAVEREC_RESEARCH, SAVEREC_PERSONNEL,
                                 SAVEREC_AUDIENCE,     SAVEREC_STORYLINE};
     for (int i = 0; i < 14; i++) {
         int32_t n;
@@ -110,8 +110,9 @@ std::vector<Case> makeCases(const Bytes& good, bool all) {
         return s >> 8;
     };
     // Truncations: at every section boundary and at random points.
-    std::vector<size_t> cuts = {0, 1, 215, 216, L.rules, L.eramax, L.ownermax, L.owners, L.diplomacy, L.planetmax,
-                                L.planets, L.planetowners, L.reports, good.size() - 1};
+    std::vector<size_t> cuts = {
+        0,        1,           215,         216,       L.rules,        L.eramax,  L.ownermax,
+        L.owners, L.diplomacy, L.planetmax, L.planets, L.planetowners, L.reports, good.size() - 1};
     for (size_t l : L.list) cuts.push_back(l + 2);
     for (int i = 0; i < (all ? 200 : 20); i++) cuts.push_back(rnd() % good.size());
     for (size_t c : cuts) cases.push_back({"truncated", "cut at " + std::to_string(c), c, Bytes()});
@@ -169,7 +170,8 @@ std::vector<Case> makeCases(const Bytes& good, bool all) {
     for (int i = 0; i < 14; i++) {
         int32_t n;
         memcpy(&n, good.data() + L.list[i], 4);
-        for (int32_t v : {-1, 0, n - 1, n + 1, INT_MAX, INT_MIN}) limit(L.list[i], v, "list " + std::to_string(i) + " count");
+        for (int32_t v : {-1, 0, n - 1, n + 1, INT_MAX, INT_MIN})
+            limit(L.list[i], v, "list " + std::to_string(i) + " count");
     }
     for (int32_t v : {-1, 0, 1, 513, INT_MAX}) limit(L.reports, v, "report count");
     return cases;

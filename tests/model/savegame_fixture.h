@@ -55,7 +55,8 @@ inline void foldIntoRange(int record, void* rec) {
             } else if (f.kind == SAVEFIELD_FLOAT) {
                 float v;
                 memcpy(&v, b + f.offset + 4 * k, 4);
-                if (!(v >= (float)f.lo && v <= (float)f.hi)) v = (float)f.lo + (v == v ? fmodf(fabsf(v), (float)(span - 1)) : 0.0f);
+                if (!(v >= (float)f.lo && v <= (float)f.hi))
+                    v = (float)f.lo + (v == v ? fmodf(fabsf(v), (float)(span - 1)) : 0.0f);
                 memcpy(b + f.offset + 4 * k, &v, 4);
             } else {
                 int v = f.kind == SAVEFIELD_BYTE ? (int)(signed char)b[f.offset + k] : (int)b[f.offset + k];
@@ -357,9 +358,8 @@ inline void forEachModelBlock(F put) {
 // loops over many files).
 inline void modelBytes(std::vector<unsigned char>& out) {
     out.clear();
-    forEachModelBlock([&](const void* p, size_t n) {
-        out.insert(out.end(), (const unsigned char*)p, (const unsigned char*)p + n);
-    });
+    forEachModelBlock(
+        [&](const void* p, size_t n) { out.insert(out.end(), (const unsigned char*)p, (const unsigned char*)p + n); });
 }
 
 // The model equals `bytes` taken by modelBytes, compared in place.

@@ -2,9 +2,9 @@
 // damaged files with the running game untouched, migrations, and saves
 // that fail without destroying the previous file.
 #include "engine/filerw.h"
+#include "model/planet.h"
 #include "model/savegame.h"
 #include "model/savename.h"
-#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/model/savegame_fixture.h"
 #include "tests/support/testenv.h"
@@ -75,11 +75,11 @@ TEST_F(SaveGame, LayoutAndSizeFollowTheFormat) {
     EXPECT_EQ(SAVEGAME_PROGRAM_MINOR, Game.version_minor);
     EXPECT_EQ(SAVEGAME_PROGRAM_PATCH, Game.version_patch);
     savefixture::fill(299);
-    for (auto* clearList : {+[] { Fleet.clear(); }, +[] { Military.clear(); }, +[] { MilitaryStack.clear(); },
-                            +[] { Ship.clear(); }, +[] { ShipDesign.clear(); }, +[] { FleetShipDesign.clear(); },
-                            +[] { Battle.clear(); }, +[] { BattleSide.clear(); }, +[] { BattleResult.clear(); },
-                            +[] { ResearchField.clear(); }, +[] { Research.clear(); }, +[] { Personnel.clear(); },
-                            +[] { Audience.clear(); }, +[] { Storyline.clear(); }})
+    for (auto* clearList :
+         {+[] { Fleet.clear(); }, +[] { Military.clear(); }, +[] { MilitaryStack.clear(); }, +[] { Ship.clear(); },
+          +[] { ShipDesign.clear(); }, +[] { FleetShipDesign.clear(); }, +[] { Battle.clear(); },
+          +[] { BattleSide.clear(); }, +[] { BattleResult.clear(); }, +[] { ResearchField.clear(); },
+          +[] { Research.clear(); }, +[] { Personnel.clear(); }, +[] { Audience.clear(); }, +[] { Storyline.clear(); }})
         clearList();
     for (int d = 0; d < 7; d++)
         for (int k = 0; k < 4; k++) Game.courtmatrix[d][k] = Game.courtmatrixold[d][k] = 0;
@@ -146,17 +146,13 @@ TEST_F(SaveGame, HeaderReadsNeverReusePreviousHeaders) {
     Bytes good = fixtureFile();
     struct Case {
         const char* name;
-        int version;      // patched save version, 0 = keep
-        const char* sig;  // patched signature, null = keep
-        size_t truncate;  // keep only this many bytes, 0 = whole
+        int version;     // patched save version, 0 = keep
+        const char* sig; // patched signature, null = keep
+        size_t truncate; // keep only this many bytes, 0 = whole
         int expect;
     } cases[] = {
-        {"ok103", 0, nullptr, 0, 1},
-        {"ok100", 100, nullptr, 0, 1},
-        {"v99", 99, nullptr, 0, -2},
-        {"v104", 104, nullptr, 0, -3},
-        {"sig", 0, "VKRSAW", 0, -1},
-        {"short", 0, nullptr, 215, -9},
+        {"ok103", 0, nullptr, 0, 1},        {"ok100", 100, nullptr, 0, 1}, {"v99", 99, nullptr, 0, -2},
+        {"v104", 104, nullptr, 0, -3},      {"sig", 0, "VKRSAW", 0, -1},   {"short", 0, nullptr, 215, -9},
         {"headeronly", 0, nullptr, 216, 1},
     };
     for (const Case& c : cases) {
@@ -206,9 +202,22 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         cases.push_back({name, b, expect});
     };
     cases.push_back({"0 bytes", Bytes(), SAVEGAME_MALFORMED});
-    std::vector<size_t> cuts = {1, 215, 216, L.rules, L.eramax, L.ownermax, L.owners, L.owners + 2000, L.diplomacy,
-                                L.planetmax, L.planets, L.planets + 100, L.planetowners, L.reports,
-                                L.reports + 2, good.size() - 1};
+    std::vector<size_t> cuts = {1,
+                                215,
+                                216,
+                                L.rules,
+                                L.eramax,
+                                L.ownermax,
+                                L.owners,
+                                L.owners + 2000,
+                                L.diplomacy,
+                                L.planetmax,
+                                L.planets,
+                                L.planets + 100,
+                                L.planetowners,
+                                L.reports,
+                                L.reports + 2,
+                                good.size() - 1};
     for (size_t l : L.list) {
         cuts.push_back(l);
         cuts.push_back(l + 4 + 7);

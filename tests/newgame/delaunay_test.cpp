@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -76,9 +76,10 @@ std::vector<Cp_dtri> referenceWalk(std::vector<Cp_dbl2> pts) {
     double w = maxx - minx, h = maxy - miny;
     double gx0 = minx - w / 2, gx1 = maxx + w / 2, gy0 = miny - h / 2, gy1 = maxy + h / 2;
     double W = gx1 - gx0, H = gy1 - gy0;
-    double frame[12][2] = {{gx0, gy0},         {gx0, gy0 + H / 3},     {gx0, gy0 + 2 * H / 3}, {gx0, gy1},
-                           {gx0 + W / 3, gy1}, {gx0 + 2 * W / 3, gy1}, {gx1, gy1},             {gx1, gy0 + 2 * H / 3},
-                           {gx1, gy0 + H / 3}, {gx1, gy0},             {gx0 + 2 * W / 3, gy0}, {gx0 + W / 3, gy0}};
+    double frame[12][2] = {{gx0, gy0}, {gx0, gy0 + H / 3},     {gx0, gy0 + 2 * H / 3},
+                           {gx0, gy1}, {gx0 + W / 3, gy1},     {gx0 + 2 * W / 3, gy1},
+                           {gx1, gy1}, {gx1, gy0 + 2 * H / 3}, {gx1, gy0 + H / 3},
+                           {gx1, gy0}, {gx0 + 2 * W / 3, gy0}, {gx0 + W / 3, gy0}};
     for (auto& f : frame) pts.push_back(Cp_dbl2((int)pts.size(), f[0], f[1]));
     int n = (int)pts.size();
     double c = std::min(w, h) / 10;
@@ -289,7 +290,8 @@ void collect(int i, int p1, int p2, int p3) { HOOKED.push_back({i, p1, p2, p3});
 
 std::string linesOf(const std::vector<std::array<int, 4>>& tris) {
     std::string s;
-    for (const auto& t : tris) s += std::to_string(t[1]) + "," + std::to_string(t[2]) + "," + std::to_string(t[3]) + "\n";
+    for (const auto& t : tris)
+        s += std::to_string(t[1]) + "," + std::to_string(t[2]) + "," + std::to_string(t[3]) + "\n";
     return s;
 }
 } // namespace
@@ -301,8 +303,10 @@ TEST(Delaunay, FileRunWritesTrianglesAndFeedsTheHook) {
     TempWorkDir::writeFile("nodes.txt", "0,0\n100,0\n50,87\n0,0\n50,-87\n");
     testing::internal::CaptureStdout();
     EXPECT_TRUE(bLoadStart_TRI("nodes.txt", "data/tmp/DT.out.txt", 0));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\rReading Nodes....Done\n\rSorting 5 Points....Done.\n"
-              "\rProcessing Point 1/16....\rProcessing Point 2/16....\rProcessing Point 3/16....\rProcessing Point 4/16....Done.\n"
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "\rReading Nodes....Done\n\rSorting 5 Points....Done.\n"
+              "\rProcessing Point 1/16....\rProcessing Point 2/16....\rProcessing Point 3/16....\rProcessing Point "
+              "4/16....Done.\n"
               "\rWriting 14 Triangles....Done.\n");
     ASSERT_EQ(HOOKED.size(), 2u);
     for (size_t k = 0; k < HOOKED.size(); k++) {

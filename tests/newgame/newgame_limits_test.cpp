@@ -8,7 +8,6 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "spine/mainloop.h"
 #include "engine/notice.h"
 #include "frontend/frontend.h"
 #include "interface/interface.h"
@@ -17,11 +16,12 @@
 #include "military/ship.h"
 #include "model/balancekeys.h"
 #include "model/content.h"
-#include "spine/gameinit.h"
 #include "model/globals.h"
+#include "model/newgamekeys.h"
 #include "model/planet.h"
 #include "newgame/newgame.h"
-#include "model/newgamekeys.h"
+#include "spine/gameinit.h"
+#include "spine/mainloop.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
@@ -116,13 +116,25 @@ TEST(NewGameLimits, ExtremeGameModeValuesFinishAndKeepInvariants) {
         const char* key;
         const char* value;
     } rows[] = {
-        {"setupfreeexploration", "2147483647"}, {"playerstartingships", "5000000"}, {"eralength", "2147483647"},
-        {"eralength", "-2147483648"},           {"eralength", "0"},                 {"startturn", "2147483647"},
-        {"startturn", "-2147483648"},           {"audiencefrequency", "0"},         {"playerplanets", "2147483647"},
-        {"playerplanets", "-1"},                {"majorraces", "-2147483648"},      {"minorraces", "2147483647"},
-        {"playermoney", "2147483647"},          {"playerprestige", "-2147483648"},  {"researchlevel", "2147483647"},
-        {"researchpoints", "2147483647"},       {"rebelsetupreadiness", "2147483647"},
-        {"annihilatorsstartturn", "1e300"},     {"rebelsentiment", "nan"},
+        {"setupfreeexploration", "2147483647"},
+        {"playerstartingships", "5000000"},
+        {"eralength", "2147483647"},
+        {"eralength", "-2147483648"},
+        {"eralength", "0"},
+        {"startturn", "2147483647"},
+        {"startturn", "-2147483648"},
+        {"audiencefrequency", "0"},
+        {"playerplanets", "2147483647"},
+        {"playerplanets", "-1"},
+        {"majorraces", "-2147483648"},
+        {"minorraces", "2147483647"},
+        {"playermoney", "2147483647"},
+        {"playerprestige", "-2147483648"},
+        {"researchlevel", "2147483647"},
+        {"researchpoints", "2147483647"},
+        {"rebelsetupreadiness", "2147483647"},
+        {"annihilatorsstartturn", "1e300"},
+        {"rebelsentiment", "nan"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.key) + "=" + r.value);
@@ -138,9 +150,9 @@ TEST(NewGameLimits, ExtremeGameModeValuesFinishAndKeepInvariants) {
         EXPECT_LT(s, 30.0);
         // Any value clamped says so once, with the file, key and value used.
         if (std::string(r.value) != "0" && std::string(r.key) != "rebelsentiment") {
-            EXPECT_EQ(fixture::countInFile("logs.txt", std::string("[warning] [ini] data/gamemode.ini [1] ") + r.key +
-                                                           "="),
-                      1);
+            EXPECT_EQ(
+                fixture::countInFile("logs.txt", std::string("[warning] [ini] data/gamemode.ini [1] ") + r.key + "="),
+                1);
         }
     }
 }
@@ -171,7 +183,8 @@ TEST(NewGameLimits, EveryNumericKeyAtIntegerExtremes) {
             if (file.section == nullptr) text.clear();
             for (const auto& s : sections) text += (s.first == "1" ? "" : "[" + s.first + "]\n") + s.second;
             const std::string name = file.file;
-            if (name.rfind("data/", 0) == 0) dataWith({{name.substr(5), text}});
+            if (name.rfind("data/", 0) == 0)
+                dataWith({{name.substr(5), text}});
             else {
                 dataWith({});
                 TempWorkDir::writeFile(name, text);

@@ -1,27 +1,27 @@
 // The new game as a whole: the set-up rules as tables, galaxies over many
 // seeds, determinism within one process, and the data-file mends.
 #include "court/personnel_records.h"
+#include "court/storyline_records.h"
+#include "empire/research_records.h"
 #include "engine/engine.h"
 #include "interface/report.h"
 #include "military/military.h"
 #include "military/ship.h"
-#include "court/storyline_records.h"
-#include "empire/research_records.h"
 #include "model/content.h"
-#include "spine/gameinit.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 #include "newgame/newgame.h"
 #include "newgame/placement.h"
 #include "newgame/startingforces.h"
+#include "spine/gameinit.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -233,7 +233,8 @@ struct CModelHash {
         const unsigned char* b = (const unsigned char*)data;
         for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
     }
-    template <class T> void addList(const std::vector<T>& v) {
+    template <class T>
+    void addList(const std::vector<T>& v) {
         size_t n = v.size();
         add(&n, sizeof(n));
         if (n) add(v.data(), sizeof(T) * n);

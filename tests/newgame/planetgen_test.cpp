@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "model/globals.h"
 #include "model/planet.h"
-#include "tests/support/model_fixture.h"
 #include "newgame/planetgen.h"
+#include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ TEST(PlanetTypeRules, Table) {
         int land, life, food, outMineral, outGas, spec;
     } cases[] = {
         {PLANETTYPE_TERRAN, 2, 0, 100, 9, 9, 2, 0, PLANETSPEC_FARM},
-        {PLANETTYPE_JUNGLE, 5, 0, 70, 6, 4, 5, 0, PLANETSPEC_MINE},       // mineral > food
+        {PLANETTYPE_JUNGLE, 5, 0, 70, 6, 4, 5, 0, PLANETSPEC_MINE}, // mineral > food
         {PLANETTYPE_JUNGLE, 4, 0, 70, 6, 4, 4, 0, PLANETSPEC_FARM},
-        {PLANETTYPE_SWAMP, 4, 5, 65, 5, 3, 4, 5, PLANETSPEC_REFINERY},    // mine, then gas >= mineral
-        {PLANETTYPE_BARREN, 1, 2, 20, 1, 0, 0, 2, PLANETSPEC_FACTORY},    // 1 - 2 clamps to 0
-        {PLANETTYPE_BARREN, 1, 4, 20, 1, 0, 0, 4, PLANETSPEC_REFINERY},   // gas 4: mine, then refinery
+        {PLANETTYPE_SWAMP, 4, 5, 65, 5, 3, 4, 5, PLANETSPEC_REFINERY},  // mine, then gas >= mineral
+        {PLANETTYPE_BARREN, 1, 2, 20, 1, 0, 0, 2, PLANETSPEC_FACTORY},  // 1 - 2 clamps to 0
+        {PLANETTYPE_BARREN, 1, 4, 20, 1, 0, 0, 4, PLANETSPEC_REFINERY}, // gas 4: mine, then refinery
         {PLANETTYPE_BARREN, 5, 0, 20, 1, 0, 3, 0, PLANETSPEC_NONE},
-        {PLANETTYPE_DESERT, 4, 0, 30, 3, 0, 4, 0, PLANETSPEC_MINE},       // none, mineral > 3
+        {PLANETTYPE_DESERT, 4, 0, 30, 3, 0, 4, 0, PLANETSPEC_MINE}, // none, mineral > 3
         {PLANETTYPE_DESERT, 3, 3, 30, 3, 0, 3, 3, PLANETSPEC_NONE},
-        {PLANETTYPE_LAVA, 1, 3, 25, 2, 0, 3, 3, PLANETSPEC_REFINERY},     // mineral + 2 = gas
+        {PLANETTYPE_LAVA, 1, 3, 25, 2, 0, 3, 3, PLANETSPEC_REFINERY}, // mineral + 2 = gas
         {PLANETTYPE_LAVA, 2, 3, 25, 2, 0, 4, 3, PLANETSPEC_MINE},
         {PLANETTYPE_TUNDRA, 0, 0, 60, 3, 2, 0, 0, PLANETSPEC_NONE},
         {PLANETTYPE_ICE, 0, 2, 30, 1, 0, 0, 2, PLANETSPEC_REFINERY},
@@ -61,13 +61,13 @@ protected:
 };
 
 TEST_F(PlanetGen, SpecialWorldsTakeTheLowestEligibleIds) {
-    Planet[3].level = 10;                    // a homeworld (distance 250)
-    Planet[4].type = PLANETTYPE_TUNDRA;      // already typed (distance 300)
+    Planet[3].level = 10;               // a homeworld (distance 250)
+    Planet[4].type = PLANETTYPE_TUNDRA; // already typed (distance 300)
     setRandomSeed(3);
     newgameSpecialWorlds();
     // Planet 2 is at 200 (eligible), 12 at 700 (eligible); 3 and 4 are skipped.
     const char* expect[PLANET_NUM] = {"",          "Planet 1", "Altair", "Planet 3", "Planet 4", "Trantor",  "Ragnarok",
-                                       "Regis III", "Soror",    "Hoth",   "Narnia",   "Hydros",   "Planet 12"};
+                                      "Regis III", "Soror",    "Hoth",   "Narnia",   "Hydros",   "Planet 12"};
     for (int p = 1; p < PLANET_NUM; p++) EXPECT_STREQ(Planet[p].name, expect[p]) << p;
     EXPECT_EQ(Planet[2].resource, 30);
     EXPECT_EQ(Planet[6].type, PLANETTYPE_LAVA);

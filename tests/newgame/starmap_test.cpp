@@ -2,8 +2,8 @@
 // lane primitives on a tiny hand-made map.
 #include "engine/engine.h"
 #include "model/globals.h"
-#include "model/planet.h"
 #include "model/pathfinding.h"
+#include "model/planet.h"
 #include "model/reset.h"
 #include "newgame/starmap.h"
 #include "tests/support/testenv.h"

@@ -22,7 +22,7 @@ namespace {
 enum Layer { ENGINE, RECORDS, LOGIC, KIT, SCREENS, SPINE, OUTSIDE };
 const char* const LAYER_NAMES[] = {"engine", "records", "turn logic", "interface kit", "screens", "spine", "outside"};
 
-const char* const GAME_DIRS[] = {"engine", "model",  "newgame", "interface", "economy", "empire",
+const char* const GAME_DIRS[] = {"engine",   "model",  "newgame", "interface", "economy",  "empire",
                                  "military", "battle", "court",   "ai",        "frontend", "spine"};
 
 bool endsWith(const std::string& s, const std::string& tail) {

@@ -28,8 +28,8 @@ inline std::string drawnDescribe(const SDrawnRect& r) {
     std::string t = r.text.substr(0, 40);
     for (char& c : t)
         if (c == '\n') c = '|';
-    return "\"" + t + "\" at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
-           std::to_string(r.w) + "x" + std::to_string(r.h);
+    return "\"" + t + "\" at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h);
 }
 
 // Records for as long as it lives (the engine's draw recorder underneath).

@@ -105,7 +105,8 @@ inline std::vector<std::string> fitTextsOutside(const std::vector<CDrawnRect>& d
                                                 size_t from = 0) {
     std::vector<std::string> out;
     for (size_t i = from; i < drawn.size(); i++)
-        if (drawn[i].kind == DRAWN_TEXT && drawn[i].w > 0 && !fitIsBlank(drawn[i]) && !fitInside(fitRect(drawn[i]), box))
+        if (drawn[i].kind == DRAWN_TEXT && drawn[i].w > 0 && !fitIsBlank(drawn[i]) &&
+            !fitInside(fitRect(drawn[i]), box))
             out.push_back(fitDescribe(drawn[i]));
     return out;
 }

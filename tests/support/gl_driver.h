@@ -9,8 +9,8 @@
 #include "engine/ini.h"
 #include "model/globals.h"
 #include "spine/mainloop.h"
-#include "tests/support/testenv.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/testenv.h"
 
 #include <SDL2/SDL_image.h>
 

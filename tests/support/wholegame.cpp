@@ -11,10 +11,10 @@
 #include "interface/interface.h"
 #include "interface/topmenu.h"
 #include "model/content.h"
-#include "spine/gameinit.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "newgame/newgame.h"
+#include "spine/gameinit.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -83,15 +83,9 @@ int playTurn(AudienceChooser chooser) {
         switch (topmenuEndTurnAction(Game.unressolvedbattle, Game.unressolvedaudience, Settings.audienceblockendturn,
                                      LMODE_BATTLELIST, Settings.endturntriggersautobattle, 1)) {
         case ENDTURNACTION_AUTOBATTLE:
-        case ENDTURNACTION_BATTLELIST:
-            resolveBattles();
-            break;
-        case ENDTURNACTION_AUDIENCE:
-            holdAudiences(chooser);
-            break;
-        default:
-            endTurn();
-            break;
+        case ENDTURNACTION_BATTLELIST: resolveBattles(); break;
+        case ENDTURNACTION_AUDIENCE: holdAudiences(chooser); break;
+        default: endTurn(); break;
         }
     }
     return Game.turn != turn ? (ended() ? 1 : 0) : -2;
