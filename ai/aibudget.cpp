@@ -8,10 +8,10 @@
 #include "ai/aimilitary.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 #include <cstdio>
 

@@ -7,11 +7,11 @@
 #include "ai/aimilitary.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 std::vector<CAIplan> AIplan;
 

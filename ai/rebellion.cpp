@@ -9,12 +9,12 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "military/squadrontravel.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 #include <vector>
 

@@ -5,10 +5,10 @@
 
 #include "battle/combat.h"
 #include "engine/log.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 int BATTLE_PHASE = 0;
 int BATTLE_FORCEAUTOBATTLE = 0;

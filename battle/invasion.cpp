@@ -9,10 +9,10 @@
 #include "empire/edict.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 namespace {
 

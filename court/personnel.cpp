@@ -9,10 +9,10 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/namegen.h"
-#include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "empire/victory.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "interface/report_records.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 static bool coalitionEra() {
     const int era = Game.currentera;

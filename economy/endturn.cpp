@@ -22,15 +22,15 @@
 #include "empire/victory.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "frontend/halloffame_records.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "military/ship.h"
 #include "military/shipyard.h"
 #include "military/squadrontravel.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/halloffame_records.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 #include "model/savegame.h"
 
 const char* const ENDTURN_AUTOSAVE = "data/save/autosave.sav";

@@ -13,8 +13,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 namespace {
 

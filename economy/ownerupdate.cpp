@@ -12,11 +12,11 @@
 #include "economy/garrison.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 #include "model/savefields.h"
 
 void updateCache() {

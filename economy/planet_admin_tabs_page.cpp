@@ -13,11 +13,11 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "interface/page.h"
-#include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 #include <cstdio>
 

@@ -15,9 +15,9 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 namespace {
 int LOYALTYSUM = 0, REBELSUPPORTSUM = 0, LOYALTYCOUNT = 0;

@@ -9,8 +9,8 @@
 #include "empire/victory.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 void productionResetOwners() {
     for (int o = 0; o < OWNER_NUM; o++) {

@@ -9,9 +9,9 @@
 #include "economy/endturn.h"
 #include "economy/ownerupdate.h"
 #include "engine/engine.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "empire/techtable.h"
 #include "engine/engine.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "model/globals.h"
+#include "model/report_records.h"
 
 #include <algorithm>
 #include <string>

@@ -6,9 +6,9 @@
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 #include <cstdio>
 

@@ -6,9 +6,9 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
-#include "frontend/halloffame_records.h"
 #include "interface/page.h"
 #include "model/globals.h"
+#include "model/halloffame_records.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
 // The report page and the top menu's report folder buttons; the store they
-// show is in interface/report_records.h.
+// show is in model/report_records.h.
 #pragma once
 
-#include "interface/report_records.h"
+#include "model/report_records.h"
 
 extern int REPORTRIGHTZONEINFOCUS;
 

@@ -12,11 +12,11 @@
 #include "engine/filerw.h"
 #include "engine/log.h"
 #include "engine/notice.h"
-#include "interface/report_records.h"
 #include "military/military_records.h"
 #include "model/folders.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 #include "model/savefields.h"
 
 #include <cerrno>

@@ -26,7 +26,6 @@
 #include "engine/notice.h"
 
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "military/fleet.h"
 #include "military/fleetsector.h"
 #include "military/military.h"
@@ -35,6 +34,7 @@
 #include "model/globals.h"
 #include "model/newgamekeys.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 #include "model/reset.h"
 #include "model/savegame.h"
 #include "newgame/placement.h"

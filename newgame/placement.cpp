@@ -10,10 +10,10 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
-#include "interface/report_records.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 #include <algorithm>
 #include <vector>

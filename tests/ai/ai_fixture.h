@@ -6,13 +6,13 @@
 #include "ai/ai.h"
 #include "ai/attackplan.h"
 #include "engine/engine.h"
-#include "interface/report_records.h"
 #include "military/fleet.h"
 #include "military/military.h"
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 #include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>

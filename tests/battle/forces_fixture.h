@@ -5,11 +5,11 @@
 
 #include "battle/battle.h"
 #include "engine/engine.h"
-#include "interface/report_records.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 #include "model/reset.h"
 #include "tests/military/military_fixture.h"
 #include "tests/support/model_fixture.h"

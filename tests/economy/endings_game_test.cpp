@@ -5,7 +5,7 @@
 // the game that ended.
 #include "battle/battle.h"
 #include "empire/victory.h"
-#include "frontend/halloffame_records.h"
+#include "model/halloffame_records.h"
 
 #include "model/globals.h"
 #include "model/planet.h"

@@ -6,10 +6,10 @@
 #include "empire/research.h"
 #include "empire/research_records.h"
 #include "engine/engine.h"
-#include "interface/report_records.h"
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/report_records.h"
 #include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>

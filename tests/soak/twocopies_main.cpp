@@ -5,8 +5,8 @@
 // file may be left. Prints what each copy did.
 // Usage: velkaran_twocopies [seconds [seed]]. Exit status 0 when nothing failed.
 #include "economy/endturn.h"
-#include "interface/report_records.h"
 #include "model/globals.h"
+#include "model/report_records.h"
 #include "model/rules.h"
 #include "model/savegame.h"
 #include "tests/support/testenv.h"

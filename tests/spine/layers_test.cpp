@@ -71,7 +71,7 @@ TEST(Layers, ClassifiesEveryKindOfFile) {
         {"model/planet.h", RECORDS},
         {"court/personnel_records.h", RECORDS},
         {"court/storyline_table.h", RECORDS},
-        {"frontend/halloffame_records.cpp", RECORDS},
+        {"model/halloffame_records.cpp", RECORDS},
         {"economy/endturn.cpp", LOGIC},
         {"newgame/algorithms/delaunay.cpp", LOGIC},
         {"interface/topmenu.cpp", KIT},

@@ -1,6 +1,6 @@
 // Turn reports: the store the turn code adds to (folders by kind, the
 // after-turn popup flag) and the report section of the saved game.
-#include "interface/report_records.h"
+#include "model/report_records.h"
 
 #include "engine/filerw.h"
 #include "engine/log.h"

@@ -1,6 +1,6 @@
 // The hall of fame's records: made when a game ends, ranked by score. No
 // drawing here: the end of turn adds records without a window.
-#include "frontend/halloffame_records.h"
+#include "model/halloffame_records.h"
 
 #include "engine/ini.h"
 #include "engine/log.h"
