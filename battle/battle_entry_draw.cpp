@@ -12,6 +12,7 @@
 #include "engine/gui/tooltip.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "interface/page.h"
 #include "interface/starmap.h"
 #include "military/military_draw.h"
 #include "military/military_records.h"
@@ -36,22 +37,11 @@ int battleOfPlanet(int pid) {
 
 void crestWithTip(int owner, int x, int y, int si, const char* tip) {
     if (owner < 1 || owner > OWNER_MAX) return;
-    battleDrawCrest(owner, x, y, si);
+    interfaceBlitOwnerCrest(owner, x, y, si);
     addTooltip(x, y, si, si, tip);
 }
 
 } // namespace
-
-void battleDrawCrest(int owner, int x, int y, int si) {
-    if (owner < 1 || owner > OWNER_MAX) return;
-    const COwner& o = Owner[owner];
-    if (o.crestfixedcolors)
-        gSetColor(255, 255, 255, 255);
-    else
-        gSetColor(o.r, o.g, o.b, 255);
-    gBlit(si > 32 ? o.crestfilename : o.crestfilename32, x, y, si, si);
-    gSetColor(255, 255, 255, 255);
-}
 
 void battleShowBattleOverPlanet(int pid) {
     const int x0 = tGetX(), y0 = tGetY();
@@ -108,7 +98,7 @@ void battleShowBattleOverPlanet(int pid) {
         beginTooltip();
         tPrint("Space battle winner: ");
         if (bt.winner > 0 && bt.winner <= OWNER_MAX) {
-            battleDrawCrest(bt.winner, tGetX(), ry + 2, 16);
+            interfaceBlitOwnerCrest(bt.winner, tGetX(), ry + 2, 16);
             tSetPosition(tGetX() + 19, ry);
         }
         tPrint("%s ", ownerName(bt.winner));

@@ -387,7 +387,7 @@ void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int 
     if (!designOk(g.design)) return;
     const CShipDesign& d = ShipDesign[(size_t)g.design];
     drawImage(d.image, sx - 32, sy - 32, 64, 64, direction, 255);
-    battleDrawCrest(g.owner, sx - 30, sy - 25, 24);
+    interfaceBlitOwnerCrest(g.owner, sx - 30, sy - 25, 24);
 
     tSetFontSize(14);
     namedTextColor(g.num > 0 ? "yellow" : "red");
@@ -421,7 +421,7 @@ void battleDrawSideUnitClassBox(CBattleSide* bs, int type, int x, int y, int w, 
     if (!bs) return;
     const char* owner = ownerOk(bs->owner) ? Owner[bs->owner].name : "";
     if (type == 1) {
-        battleDrawCrest(bs->owner, x, y + 2, 45 > w ? w : 45);
+        interfaceBlitOwnerCrest(bs->owner, x, y + 2, 45 > w ? w : 45);
         addTooltip(x, y, w, h, owner);
         return;
     }
@@ -486,7 +486,7 @@ void battleDisplayUnitBox(int type) {
         if (!designOk(cs.design)) continue;
         const CShipDesign& d = ShipDesign[(size_t)cs.design];
         const int ry = top + r * rowh, rx = x + 12;
-        battleDrawCrest(cs.owner, rx, ry + 4, 24);
+        interfaceBlitOwnerCrest(cs.owner, rx, ry + 4, 24);
         drawImage(d.image, rx + 28, ry, 32, 32, 0, 255);
         tSetFontSize(12);
         tSetColor(255, 255, 255);

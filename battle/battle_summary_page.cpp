@@ -9,6 +9,7 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/tooltip.h"
 #include "engine/text.h"
+#include "interface/page.h"
 #include "model/globals.h"
 
 #include <cstdarg>
@@ -54,7 +55,7 @@ void battleDisplaySummary() {
         if (o != owner) GUI.setButtonColor("GUI-inactivebutton");
         GUI.addButton(BID_SIDE + k, 10 + 66 * k, 40, 64, 64, "");
         GUI.restoreDefaultButtonColor();
-        battleDrawCrest(o, 10 + 66 * k + 8, 48, 48);
+        interfaceBlitOwnerCrest(o, 10 + 66 * k + 8, 48, 48);
         addTooltip(10 + 66 * k, 40, 64, 64, (o >= 0 && o < OWNER_NUM) ? Owner[o].name : "");
         if (GUI.checkEvent(BID_SIDE + k)) BSS_MODE = o;
         k++;

@@ -8,12 +8,12 @@
 #include "battle/battle.h"
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "engine/strformat.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -23,26 +23,6 @@ int designValid(int d) { return d > 0 && d < (int)ShipDesign.size(); }
 int ownerValid(int o) { return o >= 0 && o < OWNER_NUM; }
 const char* ownerName(int o) { return ownerValid(o) ? Owner[o].name : ""; }
 const char* designName(int d) { return designValid(d) ? ShipDesign[(size_t)d].name : ""; }
-
-void appendf(std::string& s, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void appendf(std::string& s, const char* fmt, ...) {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    s += buf;
-}
-
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* fmt, ...) {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    return buf;
-}
 
 SBattleLogPiece crest(int owner, int size) {
     SBattleLogPiece p;
@@ -289,15 +269,15 @@ std::string battleCasualtiesTooltip(int battleid) {
     std::string s = "Casualties";
     for (int sid : battleSidesOf(battleid)) {
         int o = BattleSide[(size_t)sid].owner;
-        appendf(s, "\n\n%s ", ownerName(o));
+        strAppendf(s, "\n\n%s ", ownerName(o));
         int repair = ownerValid(o) && Owner[o].hasrepair;
         for (const CBattleResult& r : BattleResult) {
             if (r.battle != battleid || r.owner != o) continue;
             int sc = designValid(r.design) ? ShipDesign[(size_t)r.design].sizeclass : 0;
-            appendf(s, "\n * (%s)  %s:   Destroyed %d,  ", getShipDesignSizeclassName(sc), designName(r.design),
-                    r.destroyed);
-            if (repair) appendf(s, "Need repairs %d,  ", r.damaged);
-            appendf(s, "Remaining %d", r.num);
+            strAppendf(s, "\n * (%s)  %s:   Destroyed %d,  ", getShipDesignSizeclassName(sc), designName(r.design),
+                       r.destroyed);
+            if (repair) strAppendf(s, "Need repairs %d,  ", r.damaged);
+            strAppendf(s, "Remaining %d", r.num);
         }
     }
     s += "\n\nNeed repairs means the ship was sent to the imperial shipyards on Terra.\nStupid aliens don't repair "
@@ -315,13 +295,13 @@ SBattleLogRow battlelogDescribe(const CCombatLog& l) {
         const CMilitary* m = militaryIsValidId(mid) ? &Military[(size_t)mid] : nullptr;
         row.head.push_back(crest(l.owner1, 0));
         if (m && fleetIsValidId(m->fleet) && m->fleet > 0)
-            row.head.push_back(text(format("%s (%s)", Fleet[(size_t)m->fleet].name, ownerName(l.owner1))));
+            row.head.push_back(text(strFormat("%s (%s)", Fleet[(size_t)m->fleet].name, ownerName(l.owner1))));
         else
-            row.head.push_back(text(format("%s", ownerName(l.owner1))));
-        row.head.push_back(text(format("  Squadron %s attack!", m ? m->name : "")));
+            row.head.push_back(text(strFormat("%s", ownerName(l.owner1))));
+        row.head.push_back(text(strFormat("  Squadron %s attack!", m ? m->name : "")));
         row.detailsize = 12;
-        row.detail.push_back(text(format("  Luck %d/6  Officer's skill %.2f  Accuracy %d%%  CriticalHit %d%%", l.i[1],
-                                         l.officerskill, l.i[2], l.i[3])));
+        row.detail.push_back(text(strFormat("  Luck %d/6  Officer's skill %.2f  Accuracy %d%%  CriticalHit %d%%",
+                                            l.i[1], l.officerskill, l.i[2], l.i[3])));
         row.tooltip =
             "Squadron\n\nEach squadron attacks targeting a random enemy stack.\nThe order of attacks is unimportant "
             "since all damage is simultaneous and resolved at the end of combat phase.\n\n Luck means how fortunate or "
@@ -335,13 +315,13 @@ SBattleLogRow battlelogDescribe(const CCombatLog& l) {
     case COMBATLOG_FIGHTERS: {
         const CCombatStack* t = stackOf(l.target2);
         row.head.push_back(crest(l.owner1, 18));
-        row.head.push_back(text(format("%d Fighters and %d Heavy fighters ", l.fighters, l.heavyfighters)));
+        row.head.push_back(text(strFormat("%d Fighters and %d Heavy fighters ", l.fighters, l.heavyfighters)));
         row.head.push_back(text("attacked "));
         row.head.push_back(crest(t ? t->owner : 0, 18));
-        row.head.push_back(text(format("%s x%d ", designName(t ? t->design : 0), l.num2)));
+        row.head.push_back(text(strFormat("%s x%d ", designName(t ? t->design : 0), l.num2)));
         row.detailsize = 12;
-        row.detail.push_back(text(format(" dealt %d damage disabling %d units.", l.i[0], l.i[1])));
-        row.detail.push_back(text(format(" Suffered %d PD fire.", l.i[2])));
+        row.detail.push_back(text(strFormat(" dealt %d damage disabling %d units.", l.i[0], l.i[1])));
+        row.detail.push_back(text(strFormat(" Suffered %d PD fire.", l.i[2])));
         row.tooltip =
             "Fighters attack (fighters vs ships)\n\nFighters and Heavy fighters select a random enemy stack and engage "
             "it with intent to drop bombs.\nShips use PD (Point Defense) weapons to fend off attackers (reduce number "
@@ -349,29 +329,30 @@ SBattleLogRow battlelogDescribe(const CCombatLog& l) {
             "default "
             "10 damage) regardless of armor and shield of the target.\nShips use PD (Point Defense) fire to inflict "
             "casualties on the retreating fighters (after they dropped bombs).";
-        appendf(row.tooltip, "\n\nPD fire %d\nBombs dropped %d\nDamage per bomb %d", l.i[2], l.i[3], l.i[4]);
+        strAppendf(row.tooltip, "\n\nPD fire %d\nBombs dropped %d\nDamage per bomb %d", l.i[2], l.i[3], l.i[4]);
         break;
     }
     case COMBATLOG_SHIPFIRE: {
         const CCombatStack* a = stackOf(l.target1);
         const CCombatStack* t = stackOf(l.target2);
         row.head.push_back(crest(a ? a->owner : 0, 18));
-        row.head.push_back(text(format("%s x%d ", designName(a ? a->design : 0), l.num1)));
+        row.head.push_back(text(strFormat("%s x%d ", designName(a ? a->design : 0), l.num1)));
         row.head.push_back(text("attacked "));
         row.head.push_back(crest(t ? t->owner : 0, 18));
-        row.head.push_back(text(format("%s x%d ", designName(t ? t->design : 0), l.num2)));
-        row.detail.push_back(text(format(" dealt %d damage disabling %d units.", l.i[0], l.i[1])));
+        row.head.push_back(text(strFormat("%s x%d ", designName(t ? t->design : 0), l.num2)));
+        row.detail.push_back(text(strFormat(" dealt %d damage disabling %d units.", l.i[0], l.i[1])));
         row.tooltip = "Beam attack (ship vs ship)\n\nA stack of ships (of the same type from the same squadron) "
                       "target random enemy stack.\nThey fire all beam weapons dealing damage.\nEach weapon does "
                       "damage which is reduced by armor and shields of the target.\n";
         int sc = t && designValid(t->design) ? ShipDesign[(size_t)t->design].sizeclass : 0;
-        if (sc == 4 || sc == 5) appendf(row.tooltip, "\nEscort coverage %d%%\n", l.escortcoverage);
-        appendf(row.tooltip,
-                "\nDEFENDER\n Armor %d  Shield %d\n Resistances %d%%\n\nATTACKER\n Accuracy %d%%  Critical Hit Chance "
-                "%.2f%%\n Rolled damage %d (%d-%d)\n NormalHits x%d (%d damage per hit)\n CriticalHits x%d (%d damage "
-                "per hit)\n\n RESULT\n Total Damage %d (hit*damage-resistance)\n Loses %d units",
-                l.armor, l.shield, l.resistance, (int)l.accuracy, l.criticalhitchance, l.randomdamage, l.mindamage,
-                l.maxdamage, l.normalhits, l.normaldamage, l.criticalhits, l.criticaldamage, l.i[0], l.i[1]);
+        if (sc == 4 || sc == 5) strAppendf(row.tooltip, "\nEscort coverage %d%%\n", l.escortcoverage);
+        strAppendf(
+            row.tooltip,
+            "\nDEFENDER\n Armor %d  Shield %d\n Resistances %d%%\n\nATTACKER\n Accuracy %d%%  Critical Hit Chance "
+            "%.2f%%\n Rolled damage %d (%d-%d)\n NormalHits x%d (%d damage per hit)\n CriticalHits x%d (%d damage "
+            "per hit)\n\n RESULT\n Total Damage %d (hit*damage-resistance)\n Loses %d units",
+            l.armor, l.shield, l.resistance, (int)l.accuracy, l.criticalhitchance, l.randomdamage, l.mindamage,
+            l.maxdamage, l.normalhits, l.normaldamage, l.criticalhits, l.criticaldamage, l.i[0], l.i[1]);
         break;
     }
     case COMBATLOG_GRAVITON: {
@@ -380,22 +361,23 @@ SBattleLogRow battlelogDescribe(const CCombatLog& l) {
         row.head.push_back(crest(l.owner1, 18));
         row.head.push_back(text("Graviton gun caused ships to crash with each other "));
         row.head.push_back(crest(t ? t->owner : 0, 18));
-        row.head.push_back(text(format("%s x%d ", designName(t ? t->design : 0), l.num2)));
-        row.detail.push_back(text(format(" suffered %d damage %d units were disabled.", l.i[0], l.i[1])));
+        row.head.push_back(text(strFormat("%s x%d ", designName(t ? t->design : 0), l.num2)));
+        row.detail.push_back(text(strFormat(" suffered %d damage %d units were disabled.", l.i[0], l.i[1])));
         row.tooltip = "Graviton gun attack (planet vs ship)\n\nHaving too many ships (tonnage) in a battle allows the "
                       "planet to use graviton gun.";
         break;
     }
     case COMBATLOG_TRACTORBEAM:
         row.head.push_back(crest(l.owner1, 18));
-        row.head.push_back(text(format("Affected by Tractor beam of power %.2f", l.f[0])));
-        row.detail.push_back(text(format(" All ships easier to hit by %+d%%", (int)l.f[3])));
+        row.head.push_back(text(strFormat("Affected by Tractor beam of power %.2f", l.f[0])));
+        row.detail.push_back(text(strFormat(" All ships easier to hit by %+d%%", (int)l.f[3])));
         row.tooltip = "Tractor beam\n\nSlows ships making them easier to be targeted.\nInvesting in Maneuvering "
                       "technologies makes enemy tractor beams less effective.";
-        appendf(row.tooltip,
-                "\n\nTonnage of ships %dk, tractor beam power %dk\nRelative tractor beam power %.2f\n Penalty to evade "
-                "-%d%% (enemies can hit easier)\n\nPlanetary installations are immune.",
-                (int)l.f[1], (int)l.f[2], l.f[0], (int)l.f[3]);
+        strAppendf(
+            row.tooltip,
+            "\n\nTonnage of ships %dk, tractor beam power %dk\nRelative tractor beam power %.2f\n Penalty to evade "
+            "-%d%% (enemies can hit easier)\n\nPlanetary installations are immune.",
+            (int)l.f[1], (int)l.f[2], l.f[0], (int)l.f[3]);
         break;
     case COMBATLOG_DAMPENING:
         row.head.push_back(crest(l.owner1, 18));

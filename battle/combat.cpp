@@ -195,10 +195,7 @@ void executeSpaceBattlePrepare(int battleid) {
 
         // The military's stacks in list order, found through its chain.
         std::vector<int> stacks;
-        int steps = 0;
-        for (int s = m.firststack; s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
-             s = MilitaryStack[(size_t)s].nextstack)
-            stacks.push_back(s);
+        for (int s : militaryStackChain(m.firststack)) stacks.push_back(s);
         std::sort(stacks.begin(), stacks.end());
         stacks.erase(std::unique(stacks.begin(), stacks.end()), stacks.end());
         for (int s : stacks) {

@@ -26,7 +26,7 @@ void printPieces(const std::vector<SBattleLogPiece>& pieces) {
             if (p.crest > 0) {
                 int si = p.crestsize > 0 ? p.crestsize : tGetFontSize();
                 int x = tGetX(), y = tGetY();
-                battleDrawCrest(p.crest, x, y, si);
+                interfaceBlitOwnerCrest(p.crest, x, y, si);
                 tSetPosition(x + si + 3, y);
             }
             continue;

@@ -95,9 +95,7 @@ void executeSpaceBattleFinish(int battleid) {
         if (m.planet != battle.planet || m.status <= 0) continue;
         m.ships = 0;
         m.tonnage = 0;
-        int steps = 0;
-        for (int s = m.firststack; s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
-             s = MilitaryStack[(size_t)s].nextstack) {
+        for (int s : militaryStackChain(m.firststack)) {
             const CMilitaryStack& st = MilitaryStack[(size_t)s];
             if (st.squadron != mid || st.status <= 0)
                 Log.e("battle executeSpaceBattleFinish() impossible stack params (ID:%d=%d) (status:%d) Owner:%d "

@@ -36,18 +36,6 @@ const int BUTTON_PREV = 20, BUTTON_NEXT = 21, BUTTON_NOCLOSE = 22, BUTTON_CLOSE 
 
 bool validOwner(int o) { return o >= 1 && o <= OWNER_MAX; }
 
-// An owner's crest, `size` square, tinted with its colour unless fixed.
-void drawOwnerCrest(int o, int x, int y, int size) {
-    if (!validOwner(o)) return;
-    const COwner& w = Owner[o];
-    if (w.crestfixedcolors)
-        gSetColor(255, 255, 255, 255);
-    else
-        gSetColor(w.r, w.g, w.b, 255);
-    gBlit(size > 32 ? w.crestfilename : w.crestfilename32, x, y, size, size);
-    gSetColor(255, 255, 255, 255);
-}
-
 void panel(int x, int y, int w, int h, int grey) {
     gFillRect(x + 1, y, w - 2, h, 0, 0, 0, 100);
     gFillRect(x, y + 1, w, h - 2, 0, 0, 0, 100);
@@ -241,21 +229,13 @@ void displayAudienceVisitorBox(int x, int y, int aid, int selected) {
         return;
     }
     const CPersonnel& p = Personnel[(size_t)id];
-    if (p.faction >= 1 && p.faction <= 5) {
-        const int cx = x + 91 + getVariable("governorfactioncrest:x"),
-                  cy = yy + 15 + getVariable("governorfactioncrest:y");
-        gBlit(personnelFactionCrest(p.faction), cx, cy, 16, 16);
-        char tip[160];
-        snprintf(tip, sizeof tip, "Faction affiliation (%s).\n(influence %d%%)", courtGetFactionName(p.faction),
-                 Game.factionpower[p.faction]);
-        addTooltip(cx, cy, 16, 16, tip);
-    }
+    personnelDrawFactionCrest(p.faction, x + 91, yy + 15, "Faction affiliation (%s).\n(influence %d%%)");
     if (!p.isspecial && !alien)
         personnelDrawStatsArea(id, x, yy, 1);
     else if (validOwner(a.owner)) {
         const int cx = getVariable("audiencecrest:x") + x + 13, cy = getVariable("audiencecrest:y") + yy;
         if (alien) {
-            drawOwnerCrest(a.owner, cx + 10, cy + 20, 44);
+            interfaceBlitOwnerCrest(a.owner, cx + 10, cy + 20, 44);
             const COwner& o = Owner[a.owner];
             char name[40];
             snprintf(name, sizeof name, "%.31s", o.name);
@@ -273,7 +253,7 @@ void displayAudienceVisitorBox(int x, int y, int aid, int selected) {
             tSetPosition(nx, ny);
             tPrint("%s", name);
         } else
-            drawOwnerCrest(a.owner, cx, cy, 64);
+            interfaceBlitOwnerCrest(a.owner, cx, cy, 64);
     }
     gSetColor(255, 255, 255, 255);
     tSetColor(0, 0, 0);
@@ -339,7 +319,7 @@ void showAndProcessAudienceDecision() {
         if (tStrlen(o.text) > 500) tSetFontSize(11);
         if (tStrlen(o.text) > 500) tSetFontSize(10);
         GUI.addButton(n, 178, by, 550, bh, o.text.c_str());
-        if (aud.selectedoption == n) drawOwnerCrest(PLAYEROWNERID, 178 + 4, by, bh);
+        if (aud.selectedoption == n) interfaceBlitOwnerCrest(PLAYEROWNERID, 178 + 4, by, bh);
         if (!o.tooltip.empty()) addTooltip(178, by, 550, bh, o.tooltip);
         if (GUI.checkEvent(n)) clicked = n;
         by += pitch;
@@ -386,7 +366,8 @@ void showAndProcessChancellorOrPalaceGuard(int type) {
     panel(15, 220, 781, 515, 100);
     const int id = audienceFindSpecialOfficial(type == 1 ? OFFICE_CHANCELLOR : OFFICE_GUARD);
     specialOfficialBox(id, 25, 230);
-    drawOwnerCrest(PLAYEROWNERID, 25 + 13 + getVariable("audiencecrest:x"), 230 + getVariable("audiencecrest:y"), 64);
+    interfaceBlitOwnerCrest(PLAYEROWNERID, 25 + 13 + getVariable("audiencecrest:x"),
+                            230 + getVariable("audiencecrest:y"), 64);
 
     audienceClear();
     SELECTED_AUDIENCE = 0;

@@ -13,12 +13,12 @@
 #include "court/storyline_records.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
+#include "engine/strformat.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -376,16 +376,6 @@ int auxValue(const CAudience& aud, int k) {
 
 bool conspiracyGoesOn() { return Storyline.size() > 2 && Storyline[2].stage <= 998; }
 
-std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char* format, ...) {
-    char buf[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(buf, sizeof(buf), format, args);
-    va_end(args);
-    return buf;
-}
-
 void option(int id, const std::string& label, int isdefault, const std::string& tooltip) {
     audienceAddOption(id, label.c_str(), isdefault);
     audienceOptionTooltip(tooltip.c_str());
@@ -409,11 +399,12 @@ void defineVisit(const CAudience& aud) {
         audienceHeadline("Admiral visiting");
         const float comp = fl ? (fl->avghighofficercompetence + fl->avglowofficercompetence) / 2 : 0.0f;
         const float loy = fl ? (fl->avghighofficerloyalty + fl->avglowofficerloyalty) / 2 : 0.0f;
-        audienceText(fmt("Admiral %s %s leading fleet #%d \"%s\" reporting. My fleet is made of %d squadrons and the "
-                         "total tonnage of ships is %dkt out of planned %dkt. Average officer's competence is %g, "
-                         "average officer's loyalty is %g. ",
-                         p.firstname, p.lastname, f, fl ? fl->name : "", fl ? fl->numsquadron : 0, fl ? fl->tonnage : 0,
-                         fl ? fl->projectedtonnage : 0, comp, loy));
+        audienceText(
+            strFormat("Admiral %s %s leading fleet #%d \"%s\" reporting. My fleet is made of %d squadrons and the "
+                      "total tonnage of ships is %dkt out of planned %dkt. Average officer's competence is %g, "
+                      "average officer's loyalty is %g. ",
+                      p.firstname, p.lastname, f, fl ? fl->name : "", fl ? fl->numsquadron : 0, fl ? fl->tonnage : 0,
+                      fl ? fl->projectedtonnage : 0, comp, loy));
         option(1, "I'm pleased with your performance, you serve the Empire well.", 1,
                "The admiral has a 5% chance for Loyalty +1.");
         effect(AUDIENCEEFFECT_THISOFFICIAL_LOYALTYCHANGECHANCE, 5, 1);
@@ -428,19 +419,19 @@ void defineVisit(const CAudience& aud) {
         }
         const int c = (Game.numadmiralfiredthisera + 1) * 5;
         option(3, "You have failed me.", 0,
-               fmt("This Admiral will be fired next turn.\nAll officers (except political officers) have a %d%% "
-                   "chance for Loyalty -1.\n\nThe chance depends on how many admirals were fired this era (%d "
-                   "admirals were fired this era).",
-                   c, Game.numadmiralfiredthisera));
+               strFormat("This Admiral will be fired next turn.\nAll officers (except political officers) have a %d%% "
+                         "chance for Loyalty -1.\n\nThe chance depends on how many admirals were fired this era (%d "
+                         "admirals were fired this era).",
+                         c, Game.numadmiralfiredthisera));
         effect(AUDIENCEEFFECT_THISADMIRAL_REMOVEANDINCREASEFIREDMARKER);
         audienceOptionEffectModifyOfficials(A_LOY, -1, F_CHANCE, c, F_OFF, 0, 0, 0, 0, 0, 0, 0);
     } else if (p.office == OFFICE_GOVERNOR) {
         const int pl = (p.planet >= 0 && p.planet <= PLANET_MAX) ? p.planet : 0;
         audienceHeadline("Governor visiting");
-        std::string text = fmt("I'm %s %s the governor of %s. ", p.firstname, p.lastname, Planet[pl].name);
+        std::string text = strFormat("I'm %s %s the governor of %s. ", p.firstname, p.lastname, Planet[pl].name);
         if (Planet[pl].owner == PLAYEROWNERID)
-            text += fmt("I report that the planet's loyalty is %d%% and the security rating is %d%%. ",
-                        Planet[pl].loyalty, 100 - Planet[pl].rebelsupport);
+            text += strFormat("I report that the planet's loyalty is %d%% and the security rating is %d%%. ",
+                              Planet[pl].loyalty, 100 - Planet[pl].rebelsupport);
         else
             text += "The planet I was assigned to govern is not under imperial control right now, therefore I'm an "
                     "governor in exile, I will resume my duties once the imperial fleet & army retake the planet. ";
@@ -479,11 +470,11 @@ void defineCourtEvent(const CAudience& aud) {
         audienceHeadline("Two factions");
         audienceText("The two most influential court factions have a dispute on some trivial matter. It's something "
                      "totally unimportant but they still argue on this. You need to make a stance.");
-        option(1, fmt("Support %s faction", courtGetFactionName(fr[1])), 0,
-               fmt("All courtiers of the %s faction lose 1 Loyalty.", courtGetFactionName(fr[2])));
+        option(1, strFormat("Support %s faction", courtGetFactionName(fr[1])), 0,
+               strFormat("All courtiers of the %s faction lose 1 Loyalty.", courtGetFactionName(fr[2])));
         effect(AUDIENCEEFFECT_FACTIONLOYALTYCHANGECHANCE, fr[2], 100, -1);
-        option(2, fmt("Support %s faction", courtGetFactionName(fr[2])), 0,
-               fmt("All courtiers of the %s faction lose 1 Loyalty.", courtGetFactionName(fr[1])));
+        option(2, strFormat("Support %s faction", courtGetFactionName(fr[2])), 0,
+               strFormat("All courtiers of the %s faction lose 1 Loyalty.", courtGetFactionName(fr[1])));
         effect(AUDIENCEEFFECT_FACTIONLOYALTYCHANGECHANCE, fr[1], 100, -1);
         option(3, "I refuse to deal with such nonsense.", 1, "Prestige -1\nCost 200cr");
         effect(AUDIENCEEFFECT_MONEY, -200);
@@ -493,16 +484,17 @@ void defineCourtEvent(const CAudience& aud) {
         const int f = aud.number;
         const char* name = courtGetFactionName(f);
         audienceHeadline("Faction is stealing funds");
-        audienceText(fmt("Prominent persona from the %s faction was found stealing funds.", name));
-        option(1, "Punish", 1, fmt("All courtiers of the %s faction lose 1 Loyalty.", name));
+        audienceText(strFormat("Prominent persona from the %s faction was found stealing funds.", name));
+        option(1, "Punish", 1, strFormat("All courtiers of the %s faction lose 1 Loyalty.", name));
         effect(AUDIENCEEFFECT_FACTIONLOYALTYCHANGECHANCE, f, 100, -1);
         option(2, "Cover it up (200cr)", 0, "Cost 200cr.\nEach courtier has a 10% chance for Corruption +1.");
         effect(AUDIENCEEFFECT_MONEY, -200);
         effect(AUDIENCEEFFECT_COURTIER_CORRUPTIONCHANGECHANCE, 10, 1);
-        option(3, fmt("Order a financial audit of %s faction", name), 0,
-               fmt("Fire all courtiers of the %s faction of corruption 7 or higher.\nAll courtiers of the faction "
-                   "lose 2 Loyalty.\nEach courtier has a 5%% chance for Corruption -1.",
-                   name));
+        option(
+            3, strFormat("Order a financial audit of %s faction", name), 0,
+            strFormat("Fire all courtiers of the %s faction of corruption 7 or higher.\nAll courtiers of the faction "
+                      "lose 2 Loyalty.\nEach courtier has a 5%% chance for Corruption -1.",
+                      name));
         effect(AUDIENCEEFFECT_FACTIONFIRECORRUPTED, f, 7);
         effect(AUDIENCEEFFECT_FACTIONLOYALTYCHANGECHANCE, f, 100, -2);
         effect(AUDIENCEEFFECT_COURTIER_CORRUPTIONCHANGECHANCE, 5, -1);
@@ -513,7 +505,7 @@ void defineCourtEvent(const CAudience& aud) {
         audienceText("Which court faction should benefit from your wisdom?");
         for (int i = 1; i <= 5; i++) {
             const int f = fr[6 - i];
-            option(i, fmt("%s faction", courtGetFactionName(f)), i == 1,
+            option(i, strFormat("%s faction", courtGetFactionName(f)), i == 1,
                    "Each courtier of the faction has a 25% chance for Competence +1 and a 25% chance for Loyalty +1.");
             effect(AUDIENCEEFFECT_FACTIONCOMPETENCECHANGECHANCE, f, 25, 1);
             effect(AUDIENCEEFFECT_FACTIONLOYALTYCHANGECHANCE, f, 25, 1);
@@ -534,7 +526,7 @@ void defineProject() {
     for (size_t i = 0; i < list.size() && i < 8; i++) {
         const CProjectKind& k = ProjectKind[list[i]];
         option((int)i + 1, k.name, 0,
-               fmt("%s\nPrestige +10 (each imperial project grants a one time prestige bonus).", k.desc.c_str()));
+               strFormat("%s\nPrestige +10 (each imperial project grants a one time prestige bonus).", k.desc.c_str()));
         effect(AUDIENCEEFFECT_APPROVEPROJECT, list[i]);
     }
 }
@@ -544,14 +536,14 @@ void defineContract(const CAudience& aud) {
     if (k < 0 || k > CONTRACT_MAX) return;
     const CContractKind& c = ContractKind[k];
     audienceHeadline("Contract proposal");
-    audienceText(fmt("Our company offers a '%s' contract (%s). It will surely benefit the Empire.", c.name.c_str(),
-                     c.desc.c_str()));
+    audienceText(strFormat("Our company offers a '%s' contract (%s). It will surely benefit the Empire.",
+                           c.name.c_str(), c.desc.c_str()));
     option(1, "You won't get any credits from the imperial treasury you greedy capitalist!", 0, "No effect");
     const char* tip = "The contract will be signed. It will expire at the end of era.";
-    option(2, fmt("Signed (one time %dcr then %dcr per turn)", 1000, 10), 0, tip);
+    option(2, strFormat("Signed (one time %dcr then %dcr per turn)", 1000, 10), 0, tip);
     effect(AUDIENCEEFFECT_MONEY, -1000);
     effect(AUDIENCEEFFECT_SIGNCONTRACT, k, 10);
-    option(3, fmt("Signed (one time %dcr then %dcr per turn)", 700, 20), 0, tip);
+    option(3, strFormat("Signed (one time %dcr then %dcr per turn)", 700, 20), 0, tip);
     effect(AUDIENCEEFFECT_MONEY, -700);
     effect(AUDIENCEEFFECT_SIGNCONTRACT, k, 20);
     audienceNote("All contracts expire at the end of era.");
@@ -581,27 +573,30 @@ void defineEraDecision(const CAudience& aud) {
         for (int o = 1; o < OWNER_NUM && id <= 6; o++) {
             if (!isMajorRace(o)) continue;
             option(id++, Owner[o].name, 0,
-                   fmt("+%d%% damage vs ships of that race (the previous doctrine will be discarded)",
-                       Gamerules.primaryenemybonus));
+                   strFormat("+%d%% damage vs ships of that race (the previous doctrine will be discarded)",
+                             Gamerules.primaryenemybonus));
             effect(AUDIENCEEFFECT_CHOOSEPRIMARYENEMY, o);
         }
         break;
     }
     case 4: {
         audienceHeadline("Strategic weapons production");
-        audienceText(fmt("High command humbly asks for your directions regarding production of strategic weapons. At "
-                         "the moment we have %d nuclear bombs, %d chemical bombs in our storage.",
-                         me.strategicweapon[0], me.strategicweapon[1]));
+        audienceText(
+            strFormat("High command humbly asks for your directions regarding production of strategic weapons. At "
+                      "the moment we have %d nuclear bombs, %d chemical bombs in our storage.",
+                      me.strategicweapon[0], me.strategicweapon[1]));
         const int n = me.strategicweaponperera[0], c = me.strategicweaponperera[1];
-        option(1, fmt("+%d Nuke, +%d Chemical.", n + 1, c + 1), 1, "No cost.");
+        option(1, strFormat("+%d Nuke, +%d Chemical.", n + 1, c + 1), 1, "No cost.");
         effect(AUDIENCEEFFECT_STRATEGICWEAPON, 0, n + 1);
         effect(AUDIENCEEFFECT_STRATEGICWEAPON, 1, c + 1);
         effect(AUDIENCEEFFECT_MONEY, 0);
-        option(2, fmt("+%d Nuke, +%d Chemical (%scr).", n + 2, c + 3, my_number_format(2000)), 0, "Cost 2,000cr.");
+        option(2, strFormat("+%d Nuke, +%d Chemical (%scr).", n + 2, c + 3, my_number_format(2000)), 0,
+               "Cost 2,000cr.");
         effect(AUDIENCEEFFECT_STRATEGICWEAPON, 0, n + 2);
         effect(AUDIENCEEFFECT_STRATEGICWEAPON, 1, c + 3);
         effect(AUDIENCEEFFECT_MONEY, -2000);
-        option(3, fmt("+%d Nuke, +%d Chemical (%scr).", n + 3, c + 4, my_number_format(10000)), 0, "Cost 10,000cr.");
+        option(3, strFormat("+%d Nuke, +%d Chemical (%scr).", n + 3, c + 4, my_number_format(10000)), 0,
+               "Cost 10,000cr.");
         effect(AUDIENCEEFFECT_STRATEGICWEAPON, 0, n + 3);
         effect(AUDIENCEEFFECT_STRATEGICWEAPON, 1, c + 4);
         effect(AUDIENCEEFFECT_MONEY, -10000);
@@ -619,7 +614,7 @@ void defineDiplomacy(const CAudience& aud) {
     if (aud.subtype == 250) {
         audienceAddEffect(AUDIENCEEFFECT_DIPLOMACY_SETTRUCE_THISRACE, r, 0, 0, 0, 0);
         audienceHeadline("Alien Envoy");
-        audienceText(fmt("This filthy envoy from %s says they are canceling the truce!", ownerName(r)));
+        audienceText(strFormat("This filthy envoy from %s says they are canceling the truce!", ownerName(r)));
         option(1, "Very well, they should be prepared to be crushed then.", 1, NOEFFECT);
         option(2, "Let's fire the Head of Foreign Affairs.", 0, "The head of the Foreign affairs department is fired.");
         effect(AUDIENCEEFFECT_COURTIEROFRANKXANDDEPARTMENTY_REMOVE, 1, 5);
@@ -632,9 +627,10 @@ void defineDiplomacy(const CAudience& aud) {
     }
     if (aud.subtype != 100) return;
     audienceHeadline("Diplomatic opportunity");
-    audienceText(fmt("One of our Ambassadors made a great impression during a banquet in the %s. How do we use this "
-                     "opportunity?",
-                     ownerName(r)));
+    audienceText(
+        strFormat("One of our Ambassadors made a great impression during a banquet in the %s. How do we use this "
+                  "opportunity?",
+                  ownerName(r)));
     for (int id = 1; id <= 8; id++) {
         if (id != aud.aux1 && id != aud.aux2 && id != aud.aux3) continue;
         switch (id) {
@@ -684,9 +680,10 @@ void defineEspionage(const CAudience& aud) {
     const int r = aud.number;
     if (!validRace(r) || aud.subtype != 300) return;
     audienceHeadline("Espionage opportunity");
-    audienceText(fmt("We got access to a high ranking official of %s who made some serious debts playing space poker. "
-                     "If we help him out he can push some strings for us.",
-                     ownerName(r)));
+    audienceText(
+        strFormat("We got access to a high ranking official of %s who made some serious debts playing space poker. "
+                  "If we help him out he can push some strings for us.",
+                  ownerName(r)));
     static const struct {
         int id, kind;
         const char* label;
@@ -729,13 +726,14 @@ void defineAmbassador(const CAudience& aud) {
                              : "Alien Ambassador");
     if (major)
         audienceText(
-            fmt("The ambassador of %s arrived upon our imperial invitation. Our diplomatic influence over them "
-                "is %.2f.",
-                ownerName(r), i));
+            strFormat("The ambassador of %s arrived upon our imperial invitation. Our diplomatic influence over them "
+                      "is %.2f.",
+                      ownerName(r), i));
     else
-        audienceText(fmt("The ambassador of %s arrived to pay us respects upon our imperial request. Our diplomatic "
-                         "influence over their inferior race is %.2f.",
-                         ownerName(r), i));
+        audienceText(
+            strFormat("The ambassador of %s arrived to pay us respects upon our imperial request. Our diplomatic "
+                      "influence over their inferior race is %.2f.",
+                      ownerName(r), i));
     option(1, "Nothing to discuss right now, you might go.", 1,
            "No effect.\n\nIf we had more influence over them we could get more options like truce.");
     if (major) {
@@ -766,7 +764,7 @@ void defineAmbassador(const CAudience& aud) {
 void defineTip(const CAudience& aud) {
     const int t = aud.number;
     audienceHeadline("Tip of the day");
-    audienceText(t >= 1 && t <= 6 ? std::string(TIPS[t]) : fmt("No tip found (#%d).", t));
+    audienceText(t >= 1 && t <= 6 ? std::string(TIPS[t]) : strFormat("No tip found (#%d).", t));
     option(1, "OK", 1, NOEFFECT);
     audienceNote("You can disable this audience type (Tip of The Day) via Options.");
 }
@@ -784,11 +782,11 @@ void defineArchaeology(const CAudience& aud) {
         "ARTIFACT).",
     };
     audienceText(TEXT[k]);
-    option(1, "Study it.", 1, fmt("Gain +%d research points in a random field of science.", 100 * k));
+    option(1, "Study it.", 1, strFormat("Gain +%d research points in a random field of science.", 100 * k));
     effect(AUDIENCEEFFECT_RESEARCHPOINTSRANDOMFIELD, 100 * k);
-    option(2, "Sell it.", 0, fmt("Gain %scr.", my_number_format(3000 * k)));
+    option(2, "Sell it.", 0, strFormat("Gain %scr.", my_number_format(3000 * k)));
     effect(AUDIENCEEFFECT_MONEY, 3000 * k);
-    option(3, "Exhibit it.", 0, fmt("Prestige +%d.", k));
+    option(3, "Exhibit it.", 0, strFormat("Prestige +%d.", k));
     effect(AUDIENCEEFFECT_PRESTIGE, k);
     if (Game.empireperk[EMPIREPERK_ARCHAEOLOGISTSCANPROGRESSSTORYLINE] && Storyline.size() > 1 && Storyline[1].status) {
         option(9, "Investigate connection to rifts.", 0,
@@ -815,7 +813,7 @@ void definePoisoned() {
     option(3, "I knew there was something fishy with this Xelian snails mustard...", 0,
            "+30% immunity to 'Emperor was poisoned' event for the next 20 turns");
     effect(AUDIENCEEFFECT_EMPERORWASPOISONEDRESISTANCE, 20);
-    audienceNote(fmt("Stability -3 for %d turns.", d).c_str());
+    audienceNote(strFormat("Stability -3 for %d turns.", d).c_str());
 }
 
 const CEventDef* findEvent(const CAudience& aud) {

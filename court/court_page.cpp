@@ -144,15 +144,7 @@ void displayCourtierBox(int x, int y, int id, int selected) {
     personnelDrawOfficeBar(p.office, x + 28, y - 3);
     personnelDrawPortrait(id, x + 13, y + 13);
     if (p.fire) gBlit("data/images/portrait/fire.png", x + 13, y + 13, 96, 96);
-    if (p.faction >= 1 && p.faction <= 5) {
-        const int cx = x + 15 + getVariable("governorfactioncrest:x"),
-                  cy = y + 15 + getVariable("governorfactioncrest:y");
-        gBlit(personnelFactionCrest(p.faction), cx, cy, 16, 16);
-        char tip[160];
-        snprintf(tip, sizeof tip, "Faction affiliation - %s.\n(faction's influence %d%%)",
-                 courtGetFactionName(p.faction), Game.factionpower[p.faction]);
-        addTooltip(cx, cy, 16, 16, tip);
-    }
+    personnelDrawFactionCrest(p.faction, x + 15, y + 15, "Faction affiliation - %s.\n(faction's influence %d%%)");
     personnelDrawStatsArea(id, x, y, 1);
     gSetColor(255, 255, 255, 255);
     tSetColor(0, 0, 0);

@@ -10,6 +10,7 @@
 #include "court/personnel_records.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
+#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
@@ -335,6 +336,15 @@ const char* personnelFactionCrest(int faction) {
                                          "data/images/faction4.png",
                                          "data/images/faction5.png"};
     return faction >= 1 && faction <= 5 ? CREST[faction] : "";
+}
+
+void personnelDrawFactionCrest(int faction, int x, int y, const char* tipformat) {
+    if (faction < 1 || faction > 5) return;
+    const int cx = x + getVariable("governorfactioncrest:x"), cy = y + getVariable("governorfactioncrest:y");
+    gBlit(personnelFactionCrest(faction), cx, cy, 16, 16);
+    char tip[160];
+    snprintf(tip, sizeof tip, tipformat, courtGetFactionName(faction), Game.factionpower[faction]);
+    addTooltip(cx, cy, 16, 16, tip);
 }
 
 void personnelDrawFull(int id, int x, int y) {

@@ -70,3 +70,7 @@ void personnelDrawStatsArea(int id, int x, int y, int includename);
 const char* personnelGetOfficeTitle(int office);
 // The faction crest picture of faction 1..5 ("" otherwise).
 const char* personnelFactionCrest(int faction);
+// An official's faction crest, 16 x 16 at (x, y) moved by the crest's layout
+// variables, with its tooltip: `tipformat` takes the faction's name (%s) and
+// influence (%d); nothing for an official without a faction.
+void personnelDrawFactionCrest(int faction, int x, int y, const char* tipformat);

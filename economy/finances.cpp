@@ -19,15 +19,23 @@
 namespace {
 long double TURNTAX = 0;
 
+// Levels of each budget line, by line id; the effect tables below have one
+// entry a level.
+constexpr int BUDGET_LEVELS[BUDGET_PALACE + 1] = {0, 5, 4, 4, 4, 4, 6, 8};
+
 // Effects of the defence budget line by level (other levels change nothing).
 const struct {
     int maxdefence, maxinfantry, reinforcespeed;
-} DEFENCE_LEVELS[5] = {
+} DEFENCE_LEVELS[BUDGET_LEVELS[BUDGET_DEFENCE]] = {
     {30, 50, 1}, {50, 80, 2}, {60, 100, 2}, {70, 120, 2}, {80, 150, 4},
 };
-const float CLAIM_SPEED[4] = {0.02f, 0.04f, 0.05f, 0.1f};
-const int RESEARCH_MODIFIER[4] = {-30, 0, 10, 20};
+const float CLAIM_SPEED[BUDGET_LEVELS[BUDGET_DIPLOMACY]] = {0.02f, 0.04f, 0.05f, 0.1f};
+const int RESEARCH_MODIFIER[BUDGET_LEVELS[BUDGET_SCIENCE]] = {-30, 0, 10, 20};
+
+bool levelIn(int line, int level) { return level >= 0 && level < BUDGET_LEVELS[line]; }
 } // namespace
+
+int financesBudgetLevels(int line) { return line >= 1 && line <= BUDGET_PALACE ? BUDGET_LEVELS[line] : 0; }
 
 void financesBudgetEndTurn() {
     for (int i = 0; i <= 12; i++) Game.oldbudget[i] = Game.budget[i];
@@ -36,7 +44,7 @@ void financesBudgetEndTurn() {
         Game.budgetjustchanged = 0;
     }
     const int def = Game.budget[BUDGET_DEFENCE];
-    if (def >= 0 && def <= 4) {
+    if (levelIn(BUDGET_DEFENCE, def)) {
         Game.budgetmaxdefence = DEFENCE_LEVELS[def].maxdefence;
         Game.budgetmaxinfantry = DEFENCE_LEVELS[def].maxinfantry;
         Game.budgetdefencereinforcespeed = DEFENCE_LEVELS[def].reinforcespeed;
@@ -52,11 +60,11 @@ void financesBudgetEndTurn() {
     Game.budgetshipmaneuveringmodifier = (fleet - 1) * 15;
 
     const int dip = Game.budget[BUDGET_DIPLOMACY];
-    if (dip >= 0 && dip <= 3) Game.budgetclaimgenerationspeed = CLAIM_SPEED[dip];
+    if (levelIn(BUDGET_DIPLOMACY, dip)) Game.budgetclaimgenerationspeed = CLAIM_SPEED[dip];
     Game.budgetcivilizedrelationsmodifier = (dip - 1) * 5;
 
     const int sci = Game.budget[BUDGET_SCIENCE];
-    if (sci >= 0 && sci <= 3) Game.budgetresearchpointsmodifier = RESEARCH_MODIFIER[sci];
+    if (levelIn(BUDGET_SCIENCE, sci)) Game.budgetresearchpointsmodifier = RESEARCH_MODIFIER[sci];
 
     const int infra = Game.budget[BUDGET_INFRASTRUCTURE];
     Game.budgetinfrastructuremodifier = (infra - 1) * 5;

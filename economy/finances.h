@@ -5,6 +5,8 @@
 
 // Budget bookkeeping and the effects of the seven budget lines.
 void financesBudgetEndTurn();
+// Number of levels of a budget line, 0 .. levels - 1 (0 for no line).
+int financesBudgetLevels(int line);
 // Trade income from the civilized owners.
 void financesTradeEndTurn();
 // The turn's population tax sum, filled by the planet pass.

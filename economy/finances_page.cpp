@@ -7,33 +7,24 @@
 
 #include "economy/economy_pages.h"
 #include "economy/finances.h"
+#include "economy/ownerupdate.h"
 #include "empire/edict.h"
 #include "empire/victory.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/tooltip.h"
 #include "engine/nameddata.h"
+#include "engine/strformat.h"
 #include "engine/text.h"
 #include "interface/page.h"
 #include "model/globals.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 char FINANCESBUDGET_ALLOWCHANGE = 0;
 
 namespace {
 int g_help = 1201; // context-help page of the tab chosen last
-
-std::string fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char* f, ...) {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, f);
-    vsnprintf(buf, sizeof buf, f, ap);
-    va_end(ap);
-    return buf;
-}
 
 // --- Taxes ------------------------------------------------------------------
 
@@ -83,57 +74,60 @@ void runFinancesTaxes() {
     tSetColor(255, 255, 255);
     tPrint("Planets %d, Population %dm.\n", planets, population);
     tNewline();
-    taxLine("Imperial tax ", fmt("+%d", in.imperialtax), "green", " credits.",
+    taxLine("Imperial tax ", strFormat("+%d", in.imperialtax), "green", " credits.",
             "Fixed income, depends on difficulty level, events, etc.\nAlso +5 credits per planet.");
-    taxLine("Corporate tax ", fmt("+%d", in.corporatetax), "green", " credits.", "Services provide additional income.");
-    taxLine("Population tax ", fmt("+%d", in.poptax), "green", " credits.",
+    taxLine("Corporate tax ", strFormat("+%d", in.corporatetax), "green", " credits.",
+            "Services provide additional income.");
+    taxLine("Population tax ", strFormat("+%d", in.poptax), "green", " credits.",
             "Each person pays taxes\n (Terrans only, aliens and natives pay no taxes)");
     taxButtons();
-    taxLine("Tax lost due to bureaucracy", fmt(" -%d", in.bureaucracy), "red", "",
+    taxLine("Tax lost due to bureaucracy", strFormat(" -%d", in.bureaucracy), "red", "",
             "Bureaucracy increases with population of the Empire.\nWhile it's always better, tax wise, to have a "
             "larger population the bureaucracy can eat up even 90% of the gain.");
     if (isEdict(EDICT_COMMERCE))
-        taxLine("Commerce edict ", fmt("+%d", in.commerce), "green", "",
+        taxLine("Commerce edict ", strFormat("+%d", in.commerce), "green", "",
                 "Commerce edict grants income depending on number of planets.\nNote it's not affected by "
                 "bureaucracy.");
     if (isEdict(EDICT_JUSTICE2))
-        taxLine("Magistrate edict ", fmt("+%d", in.magistrate), "green", "",
+        taxLine("Magistrate edict ", strFormat("+%d", in.magistrate), "green", "",
                 "Magistrate edict grants income depending on number of planets.\nNote it's not affected by "
                 "bureaucracy.");
-    taxLine("Trade ", fmt("+%d", in.trade), "green", "", "Trade with other civilized races.");
-    taxLine("Effective tax ", fmt("+%d", in.gross + in.trade), "green", "",
+    taxLine("Trade ", strFormat("+%d", in.trade), "green", "", "Trade with other civilized races.");
+    taxLine("Effective tax ", strFormat("+%d", in.gross + in.trade), "green", "",
             "Effective tax = Tax - Bureaucracy + other edicts.");
     tNewline();
-    const std::string corruption = fmt("Lost due to Corruption (%.2f)", (double)Game.corruption);
-    taxLine(corruption.c_str(), fmt(" %d%%", in.corruptionpenalty), "red", "",
-            fmt("Average corruption in the Empire %.2f\nThe corruption of governors and imperial courtiers. Note that "
+    const std::string corruption = strFormat("Lost due to Corruption (%.2f)", (double)Game.corruption);
+    taxLine(corruption.c_str(), strFormat(" %d%%", in.corruptionpenalty), "red", "",
+            strFormat(
+                "Average corruption in the Empire %.2f\nThe corruption of governors and imperial courtiers. Note that "
                 "high rank officials contribute more.\n\nAverage governors corruption %.2f\nAverage court corruption "
                 "%.2f",
                 (double)Game.corruption, (double)Game.avggovernorscorruption, (double)Game.avgcourtcorruption));
     if (Game.stability < 0) {
-        const std::string stability = fmt("Lost due to low Stability (%d)", Game.stability);
-        taxLine(stability.c_str(), fmt(" %d%%", in.stabilitypenalty), "red", "",
+        const std::string stability = strFormat("Lost due to low Stability (%d)", Game.stability);
+        taxLine(stability.c_str(), strFormat(" %d%%", in.stabilitypenalty), "red", "",
                 "Stability of the Empire is low\nThe high rank imperial officials focus on keeping it all from falling "
                 "apart rather than collect taxes");
     }
     if (in.taxbonus != 0)
-        taxLine("Tax bonus ", fmt(" %+d%%", in.taxbonus), in.taxbonus > 0 ? "green" : "red", "",
+        taxLine("Tax bonus ", strFormat(" %+d%%", in.taxbonus), in.taxbonus > 0 ? "green" : "red", "",
                 "Tax bonus\nCourt factions, departments, etc can affect this.");
     tNewline();
-    taxLine("Fleet upkeep ", fmt("%d", in.shipupkeep), "red", " credits per turn.",
-            fmt("Upkeep occurs if the total tonnage of all ships exceeds maintenance points.\n Maintenance points %d\n "
+    taxLine("Fleet upkeep ", strFormat("%d", in.shipupkeep), "red", " credits per turn.",
+            strFormat(
+                "Upkeep occurs if the total tonnage of all ships exceeds maintenance points.\n Maintenance points %d\n "
                 "Total tonnage of ships %d\n Upkeep %d credits",
                 Game.maintenancepoints, Game.totalshiptonnage, Game.shipupkeep));
     if (in.budgetupkeep != 0)
-        taxLine("Budget exerted ", fmt("%d", in.budgetupkeep), "red", " credits per turn.",
+        taxLine("Budget exerted ", strFormat("%d", in.budgetupkeep), "red", " credits per turn.",
                 "Cost per turn of excess budget points. Remove some budget positions to reduce this cost.");
-    taxLine("Contracts ", fmt("%d", in.contracts), "red", " credits per turn.",
+    taxLine("Contracts ", strFormat("%d", in.contracts), "red", " credits per turn.",
             "Cost per turn of all contracts. These expire at the end of era.");
-    taxLine("Treaties cost ", fmt("%d", in.treaties), "red", " credits per turn.",
+    taxLine("Treaties cost ", strFormat("%d", in.treaties), "red", " credits per turn.",
             "Some treaties have a recurring cost per turn");
     tNewline();
     tNewline();
-    taxLine("Balance ", in.balance >= 0 ? fmt("+%d", in.balance) : fmt("%d", in.balance),
+    taxLine("Balance ", in.balance >= 0 ? strFormat("+%d", in.balance) : strFormat("%d", in.balance),
             in.balance >= 0 ? "green" : "red", " credits per turn.",
             "And finally, after all bureaucracy, corruption, custs, etc, that's how much money you get per turn.");
     showHelp("finances-taxes", 746, 10);
@@ -173,7 +167,6 @@ const char* const FLEET_TIPS[4] = {
     "+10% accuracy\n+15% maneuvering (vs Tractor Beam)",
     "+20% accuracy\n+30% maneuvering (vs Tractor Beam)",
 };
-const int COMMRANGE_BASE[4] = {80, 120, 140, 160};
 const char* const DIPLOMACY_TIPS[4] = {
     "Claims to planets generation speed +0.02 per turn\n-5% to relations with civilized races",
     "Claims to planets generation speed +0.04 per turn",
@@ -204,17 +197,19 @@ void budgetHeader() {
         tPrint(" (cost %scr per turn)", my_number_format(cost));
         tSetFontSize(16);
     }
-    endTooltip(fmt("Available budget points %d\nUsed budget points %d\nUnallocated budget points %d\n\nYou can use "
-                   "more budget points than you have but you will need to spend credits per turn.",
-                   available, used, available - used));
+    endTooltip(
+        strFormat("Available budget points %d\nUsed budget points %d\nUnallocated budget points %d\n\nYou can use "
+                  "more budget points than you have but you will need to spend credits per turn.",
+                  available, used, available - used));
     tNewline();
     tSetFontSize(12);
     const int left = Game.maxbudgetchangeperera - Game.numbudgetchangethisera;
     beginTooltip();
     tPrint("Number of budget changes this era left %d", left);
-    endTooltip(fmt("You are allowed %d budget changes per era.\nYou can still change budget %d times this era.\nYou "
-                   "can always adjust budget if you have negative treasury.",
-                   Game.maxbudgetchangeperera, left));
+    endTooltip(
+        strFormat("You are allowed %d budget changes per era.\nYou can still change budget %d times this era.\nYou "
+                  "can always adjust budget if you have negative treasury.",
+                  Game.maxbudgetchangeperera, left));
     tNewline();
     tNewline();
 }
@@ -267,26 +262,14 @@ void runFinancesContracts() {
 
 int financesBudgetButtonX(int level, int levels) { return (int)(276 + 65 * level - 32.5 * levels); }
 
-int financesBudgetLevels(int line) {
-    switch (line) {
-    case BUDGET_DEFENCE: return 5;
-    case BUDGET_FLEET:
-    case BUDGET_ADMINISTRATION:
-    case BUDGET_DIPLOMACY:
-    case BUDGET_SCIENCE: return 4;
-    case BUDGET_INFRASTRUCTURE: return 6;
-    case BUDGET_PALACE: return 8;
-    default: return 0;
-    }
-}
-
 std::string financesBudgetLevelTooltip(int line, int level) {
     if (level < 0 || level >= financesBudgetLevels(line)) return "";
     switch (line) {
     case BUDGET_DEFENCE: return DEFENCE_TIPS[level];
     case BUDGET_FLEET: return FLEET_TIPS[level];
     case BUDGET_ADMINISTRATION:
-        return fmt("Imperial Communication Range %d parsecs (from the imperial capital)", COMMRANGE_BASE[level]);
+        return strFormat("Imperial Communication Range %d parsecs (from the imperial capital)",
+                         ownerCommRangeBase(level));
     case BUDGET_DIPLOMACY: return DIPLOMACY_TIPS[level];
     case BUDGET_SCIENCE: return SCIENCE_TIPS[level];
     case BUDGET_INFRASTRUCTURE: {
@@ -296,14 +279,14 @@ std::string financesBudgetLevelTooltip(int line, int level) {
                                              "\n+10% to local planetary budget (governors spend it on improvements)",
                                              "\n+15% to local planetary budget (governors spend it on improvements)",
                                              "\n+20% to local planetary budget (governors spend it on improvements)"};
-        return fmt("%+.2f Imperial projects points per turn (%d required for the next project)%s",
-                   (double)Gamerules.projectspeedmultiplier * (1.5 + 0.5 * level), Game.costofnextproject,
-                   LOCAL[level]);
+        return strFormat("%+.2f Imperial projects points per turn (%d required for the next project)%s",
+                         (double)Gamerules.projectspeedmultiplier * (1.5 + 0.5 * level), Game.costofnextproject,
+                         LOCAL[level]);
     }
     case BUDGET_PALACE: {
         if (level == 0) return "No effect";
         const double prestige = (Game.empireperk[EMPIREPERK_DOUBLEPRESTIGEFROMPALACE] ? 0.2 : 0.1) * level;
-        return fmt("+%d%% to imperial guards\n+%.2f prestige per turn", 2 * level, prestige);
+        return strFormat("+%d%% to imperial guards\n+%.2f prestige per turn", 2 * level, prestige);
     }
     }
     return "";
@@ -353,9 +336,10 @@ void finacesEndBudget(int line, int levels) {
 }
 
 std::string financesTaxButtonTooltip(int i) {
-    return fmt("Pop tax: %.2f credits per 1m population.\nHappiness modifier: %+d happiness.\nLocal planetary budget "
-               "(governors spend it on infrastructure) %+d%%.",
-               0.07 + 0.01 * i, (3 - i) * 10, (3 - i) * 15);
+    return strFormat(
+        "Pop tax: %.2f credits per 1m population.\nHappiness modifier: %+d happiness.\nLocal planetary budget "
+        "(governors spend it on infrastructure) %+d%%.",
+        0.07 + 0.01 * i, (3 - i) * 10, (3 - i) * 15);
 }
 
 void financesPageResetForTests() {

@@ -15,8 +15,6 @@ void finacesEndBudget(int line, int levels);
 
 // Left edge of the button of a level in a row of levels buttons.
 int financesBudgetButtonX(int level, int levels);
-// Number of levels of a budget line (0 for a line the page does not show).
-int financesBudgetLevels(int line);
 // Tooltip of a level of a budget line, with the figures it depends on.
 std::string financesBudgetLevelTooltip(int line, int level);
 // The level a row keeps: the last clicked level (-1 when none) while changes

@@ -117,9 +117,11 @@ int commRangeBand(int d, int range) {
     return band;
 }
 
+int ownerCommRangeBase(int adminlevel) { return adminlevel == 0 ? 80 : 100 + 20 * adminlevel; }
+
 void updateCommRangeAndShipyardTravelTime() {
     const int admin = Game.budget[BUDGET_ADMINISTRATION];
-    Game.commrangebase = admin == 0 ? 80 : 100 + 20 * admin;
+    Game.commrangebase = ownerCommRangeBase(admin);
     const int range = Game.commrangebase * (Game.commrangebonus + 100) / 100;
     int capital = Game.capitalplanetid;
     if (capital < 0 || capital >= PLANET_NUM) capital = 0;

@@ -7,6 +7,8 @@
 // shipyard travel time; the band of a distance for a range R.
 void updateCommRangeAndShipyardTravelTime();
 int commRangeBand(int distance, int range);
+// The empire's base communication range in parsecs at an administration budget level.
+int ownerCommRangeBase(int adminlevel);
 // Corruption of the empire from the governors and the court.
 void updateCorruption();
 // (The space owners, owner statistics and vacant posts are declared in

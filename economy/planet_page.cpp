@@ -35,16 +35,6 @@ int g_help = 0; // help page of the frame, set by the tab buttons
 // Owner ids that index the owner table.
 bool knownOwner(int o) { return o >= 1 && o <= OWNER_MAX; }
 
-void ownerCrest(int oid, int size, int x, int y) {
-    const COwner& o = Owner[oid];
-    if (o.crestfixedcolors)
-        gSetColor(255, 255, 255, 255);
-    else
-        gSetColor(o.r, o.g, o.b, 255);
-    gBlit(size > 32 ? o.crestfilename : o.crestfilename32, x, y, size, size);
-    gSetColor(255, 255, 255, 255);
-}
-
 void tabButtons() {
     static const struct {
         int id;
@@ -83,7 +73,7 @@ void unexploredPage(CPlanet& p, int ox, int oy) {
     tPrint("UNEXPLORED");
     tSetShadowMode(0);
     if (knownOwner(p.owner)) {
-        ownerCrest(p.owner, 64, ox, oy);
+        interfaceBlitOwnerCrest(p.owner, ox, oy, 64);
         addTooltip(ox, oy, 64, 64, Owner[p.owner].name);
     }
     tSetFontSize(10);
@@ -184,7 +174,7 @@ void claims(int x, int& y) {
         const float c = PlanetOwner[SELECTED_PLANET][o].claim;
         if (c == 0) continue;
         if (cx + 30 > x + 128) break; // the column holds four; the rest would run into the portrait
-        ownerCrest(o, 21, cx, y);
+        interfaceBlitOwnerCrest(o, cx, y, 21);
         tSetPosition(cx + 21, y + 4);
         tPrint("%d", (int)c);
         char tip[300];
@@ -264,7 +254,7 @@ void portraitBlock(const CPlanet& p, int x, int y) {
             const int shift = mine ? 0 : 4;
             const int cx = x + getVariable("officialracecrest:x") + shift,
                       cy = y + getVariable("officialracecrest:y") + shift;
-            ownerCrest(p.owner, 30, cx, cy);
+            interfaceBlitOwnerCrest(p.owner, cx, cy, 30);
             addTooltip(cx, cy, 30, 30, Owner[p.owner].name);
         }
     }
@@ -309,17 +299,7 @@ void portraitBlock(const CPlanet& p, int x, int y) {
             addTooltip(x + 13, y + 122, 100, 42, textloaderSelect("tooltip", "governor"));
         }
     } else if (knownOwner(p.owner)) {
-        const COwner& o = Owner[p.owner];
-        tPrint("%s", o.name);
-        tNewline();
-        if (o.civilized) {
-            tPrint("Civilized");
-            tNewline();
-        }
-        if (o.major) {
-            tPrint("Major race");
-            tNewline();
-        }
+        interfacePrintOwnerLines(p.owner);
         tSetColor(255, 255, 255);
         GUI.addButton(3, x + 13, tGetY() + 2, GUI_AUTO, GUI_AUTO, "Intelligence");
         if (GUI.checkEvent(3)) {

@@ -53,20 +53,6 @@ int g_refusalowner = 0;
 
 int validPlanet(int id) { return id >= 1 && id <= PLANET_MAX; }
 
-void setCrestColor(int oid) {
-    const COwner& o = Owner[oid];
-    if (o.crestfixedcolors)
-        gSetColor(255, 255, 255, 255);
-    else
-        gSetColor(o.r, o.g, o.b, 255);
-}
-
-void blitCrest(int oid, const char* file, int x, int y, int size) {
-    setCrestColor(oid);
-    gBlit(file, x, y, size, size);
-    gSetColor(255, 255, 255, 255);
-}
-
 // --- Galaxy list ---
 
 void raceKindText(int oid) {
@@ -90,7 +76,7 @@ void galaxyRow(int oid, int x, int y) {
     const int crest = major ? 32 : 24;
     const int bw = major ? 220 : 170;
     const int by = major ? y : y + 2;
-    blitCrest(oid, o.crestfilename32, major ? x : x + 4, major ? y : y + 3, crest);
+    interfaceBlitOwnerCrest(oid, major ? x : x + 4, major ? y : y + 3, crest);
     tSetFontSize(major ? 16 : 12);
     GUI.addButton(ID_RACE + oid, x + 40, by + 2, bw, major ? 28 : 24, o.name);
     if (GUI.checkEvent(ID_RACE + oid)) {
@@ -120,7 +106,7 @@ void galaxyRow(int oid, int x, int y) {
     const int neighbour = oid == PLAYEROWNERID || Diplomacy[oid][PLAYEROWNERID].bordertension != 0;
     const COwner& p = Owner[PLAYEROWNERID];
     if (neighbour) {
-        blitCrest(PLAYEROWNERID, p.crestfilename32, cx, y + 4, 20);
+        interfaceBlitOwnerCrest(PLAYEROWNERID, cx, y + 4, 20);
         addTooltip(cx, y + 4, 20, 20, "Neighbor of the Empire");
     } else {
         gSetColor(100, 100, 100, 255);
@@ -369,7 +355,7 @@ void relationLine(int oid, int m) {
     const CDiplomacy& d = Diplomacy[oid][m];
     char tip[1536];
     const int x = tGetX(), y = tGetY();
-    if (m >= 1) blitCrest(m, other.crestfilename32, x, y, 32);
+    if (m >= 1) interfaceBlitOwnerCrest(m, x, y, 32);
     tSetFontSize(14);
     tSetShadowMode(1);
     tSetShadowColor(0, 0, 0);
@@ -701,7 +687,7 @@ void testerUnitList(int oid, int top) {
 
 void racePage(int oid, int top) {
     const COwner& o = Owner[oid];
-    blitCrest(oid, o.crestfilename32, 20, top, 32);
+    interfaceBlitOwnerCrest(oid, 20, top, 32);
     tSetPosition(60, top + 2);
     tSetFontSize(25);
     tPrint("%s", o.name);
@@ -728,22 +714,13 @@ void intelligenceDrawAlienOrDiplomatPortrait(int x, int y, int oid, int isdiplom
     gBlit(o.raceportrait, x + 13, y + 13, 96, 96);
     if (!o.minor) {
         // A few pixels above the frame's name plate, so it never covers the name.
-        blitCrest(oid, o.crestfilename32, x + 5, y + 91, 30);
+        interfaceBlitOwnerCrest(oid, x + 5, y + 91, 30);
         addTooltip(x + 5, y + 91, 30, 30, o.name);
     }
     tSetColor(0, 0, 0);
     tSetFontSize(10);
     tSetPosition(x + 13, y + 122);
-    tPrint("%s", o.name);
-    tNewline();
-    if (o.civilized) {
-        tPrint("Civilized");
-        tNewline();
-    }
-    if (o.major) {
-        tPrint("Major race");
-        tNewline();
-    }
+    interfacePrintOwnerLines(oid);
     tSetColor(255, 255, 255);
 }
 

@@ -113,14 +113,15 @@ int pageTabFromKey(int key, int textinput, int tabs) {
     return tab <= tabs ? tab : 0;
 }
 
-int pageTabs(int x, int y, const char* const* labels, int n, int current) {
+int pageTabs(int x, int y, const char* const* labels, int n, int current, int height, int firstid, int gap) {
     int chosen = pageTabFromKey(SIMPLEKEY, INTERFACE_INPUTTEXT_MODE, n);
     for (int i = 1; i <= n; i++) {
+        const int id = firstid + i - 1;
         if (current != i) GUI.setButtonColor("GUI-inactivetab");
-        GUI.addButton(i, x, y, GUI_AUTO, 30, labels[i - 1]);
+        GUI.addButton(id, x, y, GUI_AUTO, height, labels[i - 1]);
         GUI.restoreDefaultButtonColor();
-        x = GUISystem.prevobj_ex + 4;
-        if (GUI.checkEvent(i)) chosen = i;
+        x = GUISystem.prevobj_ex + gap;
+        if (GUI.checkEvent(id)) chosen = i;
     }
     return chosen;
 }
@@ -435,6 +436,16 @@ void interfaceTextArea(int x, int y, int w, int h) {
     tSetColor(255, 255, 255);
 }
 
+namespace {
+void setCrestColor(const COwner& o) {
+    if (o.crestfixedcolors)
+        gSetColor(255, 255, 255, 255);
+    else
+        gSetColor(o.r, o.g, o.b, 255);
+}
+const char* crestFile(const COwner& o, int size) { return size > 32 ? o.crestfilename : o.crestfilename32; }
+} // namespace
+
 void interfaceDrawOwnerCrest(int oid, int si) {
     if (oid < 1 || oid > OWNER_MAX) {
         Log.e("interfaceDrawOwnerCrest owner ID out or range #%d  (si=%d)\n", oid, si);
@@ -442,12 +453,32 @@ void interfaceDrawOwnerCrest(int oid, int si) {
     }
     const COwner& o = Owner[oid];
     if (si == 0) si = tGetFontSize();
-    if (o.crestfixedcolors)
-        gSetColor(255, 255, 255, 255);
-    else
-        gSetColor(o.r, o.g, o.b, 255);
-    tDrawImage(si > 32 ? o.crestfilename : o.crestfilename32, si);
+    setCrestColor(o);
+    tDrawImage(crestFile(o, si), si);
     gSetColor(255, 255, 255, 255);
+}
+
+void interfaceBlitOwnerCrest(int oid, int x, int y, int size) {
+    if (oid < 1 || oid > OWNER_MAX) return;
+    const COwner& o = Owner[oid];
+    setCrestColor(o);
+    gBlit(crestFile(o, size), x, y, size, size);
+    gSetColor(255, 255, 255, 255);
+}
+
+void interfacePrintOwnerLines(int oid) {
+    if (oid < 0 || oid > OWNER_MAX) return;
+    const COwner& o = Owner[oid];
+    tPrint("%s", o.name);
+    tNewline();
+    if (o.civilized) {
+        tPrint("Civilized");
+        tNewline();
+    }
+    if (o.major) {
+        tPrint("Major race");
+        tNewline();
+    }
 }
 
 void buttonDesignersNotes(int id) {

@@ -22,10 +22,12 @@ void endPage();
 // The tab (1..tabs) a key chooses on a page whose tabs answer the keys 1..9;
 // 0 for any other key, and while a text input takes the keys.
 int pageTabFromKey(int key, int textinput, int tabs);
-// A row of tab buttons with ids 1..n from (x, y), 30 pixels high, the current
-// tab in the default colour and the others in the inactive-tab colour.
-// Returns the tab chosen this frame by a click or its number key, else 0.
-int pageTabs(int x, int y, const char* const* labels, int n, int current);
+// A row of tab buttons from (x, y), `height` pixels high, `gap` pixels apart,
+// with ids firstid .. firstid + n - 1; the current tab (1..n) in the default
+// colour and the others in the inactive-tab colour. Returns the tab (1..n)
+// chosen this frame by a click or its number key, else 0.
+int pageTabs(int x, int y, const char* const* labels, int n, int current, int height = 30, int firstid = 1,
+             int gap = 4);
 void beginSubpage(int sx, int sy, int ex, int ey);
 void endSubpage();
 
@@ -88,5 +90,11 @@ void interfacePicture(const char* name, int x, int y, int w, int h);
 void interfaceImportantTextArea(int x, int y, int w, int h);
 void interfaceTextArea(int x, int y, int w, int h);
 void interfaceDrawOwnerCrest(int oid, int si);
+// An owner's crest, size square at (x, y), tinted with the owner's colour
+// unless its crest has fixed colours; the small picture up to 32 pixels.
+void interfaceBlitOwnerCrest(int oid, int x, int y, int size);
+// An owner's name, then "Civilized" and "Major race" where they hold, a line
+// each from the current text position.
+void interfacePrintOwnerLines(int oid);
 void buttonDesignersNotes(int id);
 void initInterface();

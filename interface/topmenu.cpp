@@ -21,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
+#include "engine/strformat.h"
 #include "engine/text.h"
 #include "interface/interface.h"
 #include "interface/mapnofocus.h"
@@ -36,7 +37,6 @@
 
 #include <SDL2/SDL_keycode.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <sstream>
 
@@ -85,19 +85,10 @@ std::string interfaceScreenshotFileName() { return "data/velkaran_v" + GAMEVERSI
 namespace {
 const COwner& player() { return Owner[PLAYEROWNERID]; }
 
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* fmt, ...) {
-    char buf[4096];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof(buf), fmt, ap);
-    va_end(ap);
-    return buf;
-}
 } // namespace
 
 std::string topmenuPrestigeTooltip() {
-    return format(
+    return strFormat(
         "Prestige %.2f\nIf reduced to 0 the Empire will instantly fall.\n\nEstimated prestige gain at the end "
         "of era:\n from planets +%.2f (per era)\n from Terran population +%.2f (per era)\nPrestige gain per "
         "turn:\n from palace budget (finances) +%.2f (per turn)",
@@ -118,12 +109,12 @@ std::string topmenuPopulationTooltip() {
 
 std::string topmenuHappinessTooltip() {
     const COwner& o = player();
-    return format("Happiness (affects planets loyalty)\n%d\n\nAffected by:\n * base happiness %d  (goes lower each "
-                  "era)\n * from taxes %+d\n * from government %+d  (departments, edicts, court factions)\n * from "
-                  "luxuries %+d\n * from food %+d\n * from other sources %+d  (technologies, sociology level, "
-                  "electricity shortage)",
-                  o.happiness, o.basehappiness, Game.happinessfromtax, Game.happinessfromgov, Game.happinessfromluxury,
-                  Game.happinessfromfood, Game.happinessfromother);
+    return strFormat("Happiness (affects planets loyalty)\n%d\n\nAffected by:\n * base happiness %d  (goes lower each "
+                     "era)\n * from taxes %+d\n * from government %+d  (departments, edicts, court factions)\n * from "
+                     "luxuries %+d\n * from food %+d\n * from other sources %+d  (technologies, sociology level, "
+                     "electricity shortage)",
+                     o.happiness, o.basehappiness, Game.happinessfromtax, Game.happinessfromgov,
+                     Game.happinessfromluxury, Game.happinessfromfood, Game.happinessfromother);
 }
 
 std::string topmenuRebelsTooltip() {
@@ -163,17 +154,18 @@ std::string topmenuRebelsTooltip() {
 
 std::string topmenuCreditsTooltip() {
     std::string money = my_number_format(Game.money);
-    return format("Credits - imperial currency\n Imperial Treasury %scr\n Previous turn balance %+dcr\n\nCorruption - "
-                  "high corruption means less money\n Average corruption in the Empire %.2f\n  Corruption of "
-                  "Courtiers %.2f\n  Corruption of Governors %.2f\n Income lost due to corruption %d%%",
-                  money.c_str(), Game.incomelastturn, (double)Game.corruption, (double)Game.avgcourtcorruption,
-                  (double)Game.avggovernorscorruption, financesCorruptionPenalty(Game.corruption));
+    return strFormat(
+        "Credits - imperial currency\n Imperial Treasury %scr\n Previous turn balance %+dcr\n\nCorruption - "
+        "high corruption means less money\n Average corruption in the Empire %.2f\n  Corruption of "
+        "Courtiers %.2f\n  Corruption of Governors %.2f\n Income lost due to corruption %d%%",
+        money.c_str(), Game.incomelastturn, (double)Game.corruption, (double)Game.avgcourtcorruption,
+        (double)Game.avggovernorscorruption, financesCorruptionPenalty(Game.corruption));
 }
 
 std::string topmenuFoodTooltip() {
     const int c = player().foodcoverage;
     std::string pop = my_number_format(player().pop);
-    return format(
+    return strFormat(
         "Food coverage %d%%\n\n---\nFood is consumed by population (%sm Terrans).\n -1 happiness per every 2%% "
         "below 100%%\n +1 happiness per every 4%% above 100%%\n Current happiness modifier %+d\n Population "
         "growth slowed down if below 100%%\n Starvation if below 50%% (people start dying)",
@@ -191,7 +183,7 @@ std::string topmenuElectricityTooltip() {
                             Game.electricitysolar + Game.electricityRESERVED);
     const int planets = (int)(o.numplanet * (long double)Game.planetelectricityneed);
     const int cities = (int)(o.numcity * (long double)Game.cityelectricityneed);
-    std::string s = format(
+    std::string s = strFormat(
         "Electricity coverage %d%%\n\n ENERGY SOURCES\n  Gas (%.2f) to electricity conversion x%.2f = %d\n  Nuclear "
         "energy = %d\n  Geothermal energy = %d\n  Solar energy = %d\n  Rare resources (uranium) = %d\n  Total "
         "production: %d\n\n ENERGY USAGE\n  Planets (%d) x%.2f = %d\n  Cities (%d) x%.2f = %d\n  Total usage: %d\n",
@@ -208,22 +200,23 @@ std::string topmenuElectricityTooltip() {
 }
 
 std::string topmenuMineralsTooltip() {
-    return format("Minerals %.2f (+%.2f per turn)\nFactories can process %.2f minerals per turn into ships (3x "
-                  "manufacturing capacity)\nPrevious turn %.2f minerals were processed\n\nMinerals are used to make "
-                  "ships.\nHow many ships can be built per turn is limited by Factories, factories also provide free "
-                  "upkeep for ships.",
-                  (double)Game.minerals, (double)Game.mineralsplus, (double)Game.shipyardcapacity,
-                  (double)Game.lastturnmineralsuse);
+    return strFormat(
+        "Minerals %.2f (+%.2f per turn)\nFactories can process %.2f minerals per turn into ships (3x "
+        "manufacturing capacity)\nPrevious turn %.2f minerals were processed\n\nMinerals are used to make "
+        "ships.\nHow many ships can be built per turn is limited by Factories, factories also provide free "
+        "upkeep for ships.",
+        (double)Game.minerals, (double)Game.mineralsplus, (double)Game.shipyardcapacity,
+        (double)Game.lastturnmineralsuse);
 }
 
 std::string topmenuResearchTooltip() {
     long double planets = player().numplanet * 0.5L;
     if (planets > 100) planets = 100;
-    return format("Research points (per turn)\n +%d per turn\n\nBase %d\nPlanets +%d  (+0.5 per planet) max "
-                  "+100\nPopulation +%d  (+0.25 per 1,000m Terrans)\nTechnologies, projects, perks +%d%%\nScience "
-                  "budget %+d%%",
-                  Game.resptsplus, 50, (int)planets, player().pop / 4000, Game.researchpointsmodifier,
-                  Game.budgetresearchpointsmodifier);
+    return strFormat("Research points (per turn)\n +%d per turn\n\nBase %d\nPlanets +%d  (+0.5 per planet) max "
+                     "+100\nPopulation +%d  (+0.25 per 1,000m Terrans)\nTechnologies, projects, perks +%d%%\nScience "
+                     "budget %+d%%",
+                     Game.resptsplus, 50, (int)planets, player().pop / 4000, Game.researchpointsmodifier,
+                     Game.budgetresearchpointsmodifier);
 }
 
 std::string topmenuUpkeepTooltip() {
@@ -249,23 +242,24 @@ std::string topmenuUpkeepTooltip() {
 }
 
 std::string topmenuMoraleTooltip() {
-    return format("Morale (ground forces) - willingness to die for the Emperor\n Base morale %d%%\n Modified morale "
-                  "%d%%\n\n If morale is below 100%% -25%% to ground combat bonus\n If morale is below 50%% -50%% to "
-                  "ground combat bonus",
-                  player().armybasemorale, player().armymorale);
+    return strFormat(
+        "Morale (ground forces) - willingness to die for the Emperor\n Base morale %d%%\n Modified morale "
+        "%d%%\n\n If morale is below 100%% -25%% to ground combat bonus\n If morale is below 50%% -50%% to "
+        "ground combat bonus",
+        player().armybasemorale, player().armymorale);
 }
 
 std::string topmenuArmyTooltip() {
     const int fromDifficulty = 200 - 10 * Game.difficulty;
     const int fromPlanets = 2 * player().numplanet;
     const int fromPrestige = (int)(((long double)Game.prestige + Game.prestigebonus) / 10);
-    return format("Storm troopers\n Elite forces used for invasions. They are auto deployed whenever you invade a "
-                  "planet.\n After invasion they are slowly recalled and can be used again.\n\nTotal number of "
-                  "stormtroopers recruits\n +%d recruits from difficulty level\n +%d recruits from planets (+2 per "
-                  "planet)\n +%d recruits from prestige (+1 per 10 prestige)\n Total recruits %d\n Bonus "
-                  "+%d%%\n\nTotal %d battalions\nReady %d battalions\nOn mission %d battalions",
-                  fromDifficulty, fromPlanets, fromPrestige, fromDifficulty + fromPlanets + fromPrestige,
-                  Game.recruits2bonus, Game.totalarmy2, Game.freearmy2, Game.totalarmy2 - Game.freearmy2);
+    return strFormat("Storm troopers\n Elite forces used for invasions. They are auto deployed whenever you invade a "
+                     "planet.\n After invasion they are slowly recalled and can be used again.\n\nTotal number of "
+                     "stormtroopers recruits\n +%d recruits from difficulty level\n +%d recruits from planets (+2 per "
+                     "planet)\n +%d recruits from prestige (+1 per 10 prestige)\n Total recruits %d\n Bonus "
+                     "+%d%%\n\nTotal %d battalions\nReady %d battalions\nOn mission %d battalions",
+                     fromDifficulty, fromPlanets, fromPrestige, fromDifficulty + fromPlanets + fromPrestige,
+                     Game.recruits2bonus, Game.totalarmy2, Game.freearmy2, Game.totalarmy2 - Game.freearmy2);
 }
 
 // --- Drawing --------------------------------------------------------------------

@@ -41,17 +41,17 @@ const char* const IMG_INBATTLE = "data/images/inbattle.bmp";
 
 int g_help = 0; // help page of the frame's help button
 
+// The tabs answer the digit keys in their order.
 struct SPageTab {
     const char* label;
     int page;
-    SDL_Keycode key;
     int help;
 };
 const SPageTab PAGETABS[] = {
-    {"Squadrons", 1, SDLK_1, 1501},
-    {"Shipyard", 2, SDLK_2, 1502},
-    {"Officers", 4, SDLK_3, 1503},
-    {"Orders", 7, SDLK_4, 1504},
+    {"Squadrons", 1, 1501},
+    {"Shipyard", 2, 1502},
+    {"Officers", 4, 1503},
+    {"Orders", 7, 1504},
 };
 
 const char* const PROPOSEDNAMES[] = {
@@ -95,22 +95,20 @@ void fleetTabs(int y0) {
     }
 }
 
-void pageTabs(int y) {
+void fleetPageTabs(int y) {
+    const int n = (int)std::size(PAGETABS);
+    const char* labels[std::size(PAGETABS)];
+    int current = 0;
+    for (int i = 0; i < n; i++) {
+        labels[i] = PAGETABS[i].label;
+        if (LS_MODE == PAGETABS[i].page) current = i + 1;
+    }
     tSetFontSize(16);
-    int x = 110;
-    for (size_t i = 0; i < std::size(PAGETABS); i++) {
-        const SPageTab& t = PAGETABS[i];
-        if (LS_MODE != t.page) GUI.setButtonColor("GUI-inactivetab");
-        const int id = 311 + (int)i;
-        GUI.addButton(id, x, y, GUI_AUTO, 40, t.label);
-        GUI.restoreDefaultButtonColor();
-        x += tStrlen(t.label) + 10 + 6;
-        int key = INTERFACE_INPUTTEXT_MODE == 0 && SIMPLEKEY == t.key;
-        if (GUI.checkEvent(id) || key) {
-            LS_MODE = t.page;
-            LSS_MODE = 0;
-            g_help = t.help;
-        }
+    const int tab = pageTabs(110, y, labels, n, current, 40, 311, 6);
+    if (tab) {
+        LS_MODE = PAGETABS[tab - 1].page;
+        LSS_MODE = 0;
+        g_help = PAGETABS[tab - 1].help;
     }
 }
 
@@ -171,10 +169,9 @@ std::string cellTooltip(int id) {
         t += line;
     }
     t += "\n";
-    int st = m.firststack, steps = 0, first = 1;
-    while (st > 0 && st < (int)MilitaryStack.size() && steps++ < (int)MilitaryStack.size()) {
+    int first = 1;
+    for (int st : militaryStackChain(m.firststack)) {
         const CMilitaryStack& k = MilitaryStack[(size_t)st];
-        st = k.nextstack;
         if (k.status <= 0 || k.squadron != id) continue;
         if (!first) t += "\n";
         first = 0;
@@ -542,7 +539,7 @@ void runFleet() {
         return;
     }
     if (LS_MODE == 0) LS_MODE = 1;
-    pageTabs(tabsy);
+    fleetPageTabs(tabsy);
     const int sy = tabsy + 50;
     tSetPosition(110, sy);
     switch (LS_MODE) {

@@ -25,9 +25,8 @@ namespace {
 int ownerIsValid(int oid) { return oid > 0 && oid < OWNER_NUM; }
 int stackIsValid(int sid) { return sid > 0 && sid < (int)MilitaryStack.size(); }
 
-// A stack chain is never longer than the stack list; the bound stops a walk
-// over a corrupted (cyclic) chain instead of spinning forever.
-int maxChainSteps() { return (int)MilitaryStack.size() + 1; }
+// An owner's military list is never longer than the military list; the bound
+// stops a walk over a corrupted (cyclic) list instead of spinning forever.
 int maxListSteps() { return (int)Military.size() + 1; }
 
 void releaseOfficer(CMilitary& m) {
@@ -173,8 +172,7 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
     }
     const CMilitary& m = Military[id];
 
-    int steps = 0;
-    for (int s = m.firststack; stackIsValid(s) && steps++ < maxChainSteps(); s = MilitaryStack[s].nextstack) {
+    for (int s : militaryStackChain(m.firststack)) {
         CMilitaryStack& st = MilitaryStack[s];
         if (st.squadron == id && st.design == design && st.status != 0) {
             if (st.owner != m.owner)
@@ -292,9 +290,7 @@ int militaryCreateEx(int fleet, int planet, int status, int type, int owner) {
         } else {
             // Collect first: adding stacks may grow the stack list.
             std::vector<int> designs;
-            int steps = 0;
-            for (int s = Military[reserve].firststack; stackIsValid(s) && steps++ < maxChainSteps();
-                 s = MilitaryStack[s].nextstack)
+            for (int s : militaryStackChain(Military[reserve].firststack))
                 if (MilitaryStack[s].status == 1) designs.push_back(MilitaryStack[s].design);
             for (int d : designs) internal_militaryAddForces(id, d, 0, -1, 0);
         }
@@ -344,9 +340,7 @@ void militaryTakeover(int id, int newowner) {
                 freeShip(sh);
         }
         m.shipsplus = 0;
-        int steps = 0;
-        for (int s = m.firststack; stackIsValid(s) && steps++ < maxChainSteps(); s = MilitaryStack[s].nextstack)
-            MilitaryStack[s].numplus = 0;
+        for (int s : militaryStackChain(m.firststack)) MilitaryStack[s].numplus = 0;
     }
 }
 
@@ -386,11 +380,8 @@ void militaryDisband(int id) {
         }
     }
 
-    int s = m.firststack;
-    int steps = 0;
-    while (stackIsValid(s) && steps++ < maxChainSteps()) {
+    for (int s : militaryStackChain(m.firststack)) {
         CMilitaryStack& st = MilitaryStack[s];
-        int next = st.nextstack;
         if (st.squadron == id) {
             st.status = 0;
             st.owner = 0;
@@ -398,7 +389,6 @@ void militaryDisband(int id) {
             st.fleet = 0;
         }
         st.nextstack = 0;
-        s = next;
     }
 
     internal_militaryUnattachFromOwner(id);

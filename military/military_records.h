@@ -173,6 +173,48 @@ extern std::vector<CMilitaryStack> MilitaryStack;
 extern std::vector<CFleet> Fleet;
 extern std::vector<CShip> Ship;
 
+// A military's stack chain, stack ids in chain order:
+//   for (int s : militaryStackChain(m.firststack)) ...
+// Each stack can sit in a chain once, so no chain is longer than the stack list
+// has ids (1 .. size - 1): the walk stops there, and a damaged (cyclic) chain
+// ends after the same number of steps wherever it is walked. The next id is
+// read on arrival, so the body may unlink or free the stack it stands on, and
+// it holds no reference, so the body may grow the list.
+class CStackChain {
+public:
+    class iterator {
+    public:
+        iterator(int first, int steps) : cur(first), steps(steps) { settle(); }
+        int operator*() const { return cur; }
+        iterator& operator++() {
+            cur = next;
+            steps++;
+            settle();
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return cur != o.cur; }
+
+    private:
+        void settle() {
+            const int size = (int)MilitaryStack.size();
+            if (cur <= 0 || cur >= size || steps >= size - 1) {
+                cur = 0;
+                return;
+            }
+            next = MilitaryStack[(size_t)cur].nextstack;
+        }
+        int cur, next = 0, steps;
+    };
+    explicit CStackChain(int first) : first(first) {}
+    iterator begin() const { return iterator(first, 0); }
+    iterator end() const { return iterator(0, 0); }
+
+private:
+    int first;
+};
+
+inline CStackChain militaryStackChain(int first) { return CStackChain(first); }
+
 enum enum_shiptype {
     SHIPTYPE_INSTALLATION = 0,
     SHIPTYPE_ESCORTSHIP = 1,

@@ -4,13 +4,13 @@
 #include "military/shipdesign.h"
 #include "model/textcopy.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/numeric.h"
+#include "engine/strformat.h"
 #include "model/globals.h"
 
 std::vector<CShipDesign> ShipDesign;
@@ -304,17 +304,6 @@ const SBonusLine BONUSLINE[] = {
     {SHIPBONUS_NEXUSFIELD, 1, "\n * Nexus field %d%% resistance to damage"},
 };
 
-// Appends one formatted piece; the formats are this file's own constants.
-void appendf(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void appendf(std::string& out, const char* fmt, ...) {
-    char buf[512];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof(buf), fmt, ap);
-    va_end(ap);
-    out += buf;
-}
-
 void appendBonusValue(std::string& out, const char* fmt, int v) {
     char buf[256];
 #pragma GCC diagnostic push
@@ -476,19 +465,20 @@ void defineShipFinish() {
 void updateAllShipDesignDescription() {
     for (CShipDesign& d : ShipDesign) {
         std::string s;
-        appendf(s, "%s (%s)", d.name, getShipDesignSizeclassName(d.sizeclass));
-        appendf(s, "\n * %dx %s (%d-%d damage)", d.gun1quantity, getShipDesignWeaponName(d.gun1weapon), d.gun1mindamage,
-                d.gun1maxdamage);
-        if (d.gun1class == SHIPWEAPONCLASS_ION) appendf(s, "\n * +%d%% damage vs bio hulls (ion weapons)", 25);
-        if (d.gun1class == SHIPWEAPONCLASS_PLASMA) appendf(s, "\n * +%d%% damage vs capital ships (plasma weapons)", 5);
-        appendf(s, "\n * %dx PD (Point Defense)", d.pd);
-        if (d.missiletube) appendf(s, "\n * Torpedoes (%dxTubes, %dxTorpedoes)", d.missiletube, d.missileammo);
-        appendf(s, "\n * HP %d%s", d.hp, hullName(d.hull));
-        if (d.armor) appendf(s, ", Armor (ignore %d damage)", d.armor);
-        if (d.shield) appendf(s, ", Shields (ignore %d damage)", d.shield);
-        if (d.heavyfighterquantity) appendf(s, "\n * Carries %d heavy fighters", d.heavyfighterquantity);
-        if (d.fighterquantity) appendf(s, "\n * Carries %d fighters", d.fighterquantity);
-        if (d.dronequantity) appendf(s, "\n * Carries %d drones", d.dronequantity);
+        strAppendf(s, "%s (%s)", d.name, getShipDesignSizeclassName(d.sizeclass));
+        strAppendf(s, "\n * %dx %s (%d-%d damage)", d.gun1quantity, getShipDesignWeaponName(d.gun1weapon),
+                   d.gun1mindamage, d.gun1maxdamage);
+        if (d.gun1class == SHIPWEAPONCLASS_ION) strAppendf(s, "\n * +%d%% damage vs bio hulls (ion weapons)", 25);
+        if (d.gun1class == SHIPWEAPONCLASS_PLASMA)
+            strAppendf(s, "\n * +%d%% damage vs capital ships (plasma weapons)", 5);
+        strAppendf(s, "\n * %dx PD (Point Defense)", d.pd);
+        if (d.missiletube) strAppendf(s, "\n * Torpedoes (%dxTubes, %dxTorpedoes)", d.missiletube, d.missileammo);
+        strAppendf(s, "\n * HP %d%s", d.hp, hullName(d.hull));
+        if (d.armor) strAppendf(s, ", Armor (ignore %d damage)", d.armor);
+        if (d.shield) strAppendf(s, ", Shields (ignore %d damage)", d.shield);
+        if (d.heavyfighterquantity) strAppendf(s, "\n * Carries %d heavy fighters", d.heavyfighterquantity);
+        if (d.fighterquantity) strAppendf(s, "\n * Carries %d fighters", d.fighterquantity);
+        if (d.dronequantity) strAppendf(s, "\n * Carries %d drones", d.dronequantity);
         s += "\n ---";
         for (const SBonusLine& line : BONUSLINE) {
             int v = d.bonus[line.bonus];

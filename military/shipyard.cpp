@@ -34,10 +34,7 @@ std::vector<int> fleetSquadrons(int fleet) {
 
 // The first live stack of a design in a military's chain, or 0.
 int chainStackOfDesign(int mid, int design) {
-    int steps = 0;
-    for (int s = Military[mid].firststack;
-         s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
-         s = MilitaryStack[s].nextstack) {
+    for (int s : militaryStackChain(Military[mid].firststack)) {
         const CMilitaryStack& st = MilitaryStack[s];
         if (st.squadron == mid && st.design == design && st.status > 0) return s;
     }
@@ -149,11 +146,8 @@ void militaryFleetReassignEndTurn() {
 
             std::vector<int> candidates; // stack ids
             for (int id : squadrons) {
-                int steps = 0;
                 bool has = false;
-                for (int s = Military[id].firststack;
-                     s > 0 && s < (int)MilitaryStack.size() && steps++ <= (int)MilitaryStack.size();
-                     s = MilitaryStack[s].nextstack) {
+                for (int s : militaryStackChain(Military[id].firststack)) {
                     const CMilitaryStack& st = MilitaryStack[s];
                     if (st.squadron != id || st.status <= 0)
                         Log.e("military impossible stack params (ID:%d=%d) (status:%d) Owner:%d Fleet:%d Design:%d!\n",

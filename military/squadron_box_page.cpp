@@ -85,10 +85,8 @@ const CShipDesign* designOf(int design) {
 std::string stackLines(int id, int sizeclass, const char* open, const char* close) {
     std::string s;
     const CMilitary& m = Military[(size_t)id];
-    int st = m.firststack, steps = 0;
-    while (st > 0 && st < (int)MilitaryStack.size() && steps++ < (int)MilitaryStack.size()) {
+    for (int st : militaryStackChain(m.firststack)) {
         const CMilitaryStack& k = MilitaryStack[(size_t)st];
-        st = k.nextstack;
         if (k.status <= 0 || k.squadron != id) continue;
         const CShipDesign* d = designOf(k.design);
         char line[160];
@@ -581,10 +579,8 @@ void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey) {
         }
     }
     lines.push_back("Stacks:");
-    int st = m.firststack, steps = 0;
-    while (st > 0 && st < (int)MilitaryStack.size() && steps++ < (int)MilitaryStack.size()) {
+    for (int st : militaryStackChain(m.firststack)) {
         const CMilitaryStack& k = MilitaryStack[(size_t)st];
-        st = k.nextstack;
         if (k.status <= 0 || k.squadron != id) continue;
         const CShipDesign* d = designOf(k.design);
         snprintf(text, sizeof text, "%s x%d", d ? d->name : "?", k.num);
