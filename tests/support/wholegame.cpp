@@ -22,6 +22,9 @@
 namespace wholegame {
 
 void prepareSeededGame(const CSetup& setup) {
+    // What start-up sets: the program's version (saved with the game), the
+    // settings of a fresh install and the content kinds.
+    initGameVersion();
     Settings = CSettings();
     initGame();
     Settings.autosavefrequency = setup.autosavefrequency;
