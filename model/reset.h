@@ -1,7 +1,7 @@
 // The game's state grouped by how long it lives, one reset per group:
 //  - one game: everything a game holds (its records and lists, reports,
-//    battles, per-game caches and the selections that name its records),
-//    reset by resetGameState() below;
+//    battles, per-game caches, the selections that name its records and
+//    what the in-game pages remember of it), reset by resetGameState() below;
 //  - the program's run: settings, the content kinds, the hall of fame,
 //    fonts and pictures, made once at start-up and kept across games;
 //  - the screens: page tabs, scroll positions, open windows and pending
@@ -17,6 +17,6 @@
 void resetGameState();
 
 // Per-game state kept above the records (a turn-logic cache, the battle being
-// fought) adds its reset here from a static initialiser beside it; the
+// fought, the in-game pages) adds its reset here from a static initialiser beside it; the
 // resets run in no particular order. Returns 1.
 int resetGameStateAdd(void (*reset)());
