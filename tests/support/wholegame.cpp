@@ -22,11 +22,7 @@
 namespace wholegame {
 
 void prepareSeededGame(const CSetup& setup) {
-    // What start-up sets: the program's version (saved with the game), the
-    // settings of a fresh install and the content kinds.
-    initGameVersion();
-    Settings = CSettings();
-    initGame();
+    resetProgramRun();
     Settings.autosavefrequency = setup.autosavefrequency;
     memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
     memset(Gamerules.setup, 0, sizeof(Gamerules.setup));
