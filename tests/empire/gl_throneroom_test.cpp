@@ -18,6 +18,7 @@
 #include "model/globals.h"
 #include "model/report_records.h"
 #include "model/reset.h"
+#include "newgame/newgame.h"
 #include "spine/mainloop.h"
 #include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
@@ -199,6 +200,12 @@ TEST_P(GlThroneroomTest, TabsSummaryAndIntelligence) {
     EXPECT_EQ(declaredText("Summary"), 1);
     shot("empire-empty");
     EXPECT_EQ(Log.status, 0) << "a picture, colour or text the pages name is missing";
+
+    // A new game opens the pages as a fresh program does: the last game's
+    // tab is gone.
+    ASSERT_NE(empireThroneroomHelp(), 0);
+    ASSERT_EQ(newGame(), NEWGAME_OK);
+    EXPECT_EQ(empireThroneroomHelp(), 0);
 
     REQUEST_QUITAPP = 1;
     step();
