@@ -12,6 +12,7 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 
 std::vector<CAIplan> AIplan;
 
@@ -33,6 +34,9 @@ int aiPlanAllocate() {
 }
 
 void aiPlanClearAll() { AIplan.clear(); }
+
+// Plans are not saved: one game's must not act in the next.
+[[maybe_unused]] static const int AIPLAN_RESET = resetGameStateAdd(aiPlanClearAll);
 
 namespace {
 

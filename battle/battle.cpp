@@ -9,9 +9,12 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 
 int BATTLE_PHASE = 0;
 int BATTLE_FORCEAUTOBATTLE = 0;
+
+[[maybe_unused]] static const int BATTLE_RESET = resetGameStateAdd([] { BATTLE_PHASE = BATTLE_FORCEAUTOBATTLE = 0; });
 
 namespace {
 

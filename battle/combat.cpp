@@ -16,6 +16,7 @@
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/reset.h"
 
 CCombatSystem CombatSystem;
 std::vector<CCombatGroup> CombatGroup;
@@ -29,6 +30,9 @@ void battleCombatReset() {
     CombatStack.clear();
     CombatLog.clear();
 }
+
+// The battle being fought belongs to the game it was fought in.
+[[maybe_unused]] static const int COMBAT_RESET = resetGameStateAdd(battleCombatReset);
 
 int battleCombatIsPrepared(int battleid) { return battleid >= 0 && CombatSystem.battleid == battleid; }
 

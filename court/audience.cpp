@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "model/globals.h"
+#include "model/reset.h"
 
 CAudienceTmp AudienceTmp;
 
@@ -120,6 +121,8 @@ int audienceFindNextPending(int dir) {
 }
 
 void audienceClear() { AudienceTmp.clear(); }
+
+[[maybe_unused]] static const int AUDIENCE_RESET = resetGameStateAdd(audienceClear);
 
 int audienceCountQueued() {
     int n = 0;

@@ -185,7 +185,7 @@ void audienceDecisionChoose(int option) {
 
 void audienceDecisionStep(int dir) { SELECTED_AUDIENCE = audienceFindNextPending(dir); }
 
-void audiencePageResetForTests() {
+void audiencePageReset() {
     g_page = 1;
     g_justchanged = 0;
 }

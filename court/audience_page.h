@@ -36,5 +36,5 @@ void audiencePrintHeadlineAndText(int x, int y);
 void audienceValidateSelected();
 void audienceDecisionChoose(int option);
 void audienceDecisionStep(int dir);
-// Forgets the page's own state between frames (tests).
-void audiencePageResetForTests();
+// Forgets the page's own state between frames (the screens' reset).
+void audiencePageReset();

@@ -125,7 +125,7 @@ int printDialogText(int x, int y) {
 
 } // namespace
 
-void courtPageResetForTests() { g_justchanged = 0; }
+void courtPageReset() { g_justchanged = 0; }
 
 void courtSeatBoxPosition(int department, int rank, int sy, int* x, int* y) {
     *x = 130 * department - 110;

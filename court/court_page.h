@@ -11,8 +11,8 @@ void courtRunDepartments();
 void displayCourtierBox(int x, int y, int id, int selected);
 // The management dialog of SELECTED_COURTIER.
 void showAndProcessCourtDecision();
-// Forgets the page's own state between frames (tests).
-void courtPageResetForTests();
+// Forgets the page's own state between frames (the screens' reset).
+void courtPageReset();
 
 // The courtiers' grid starts this far below the page's first line: right
 // under the faction row and the unbalance line, so that its three rows keep

@@ -6,6 +6,6 @@ void runPlanetList(); // L_MODE 6
 void runFinances();   // L_MODE 21
 void runIndustry();   // L_MODE 30
 
-// Forget the pages' remembered state (tests).
-void planetPageResetForTests();
-void planetListResetForTests();
+// Forget the pages' remembered state (the screens' reset).
+void planetPageReset();
+void planetListReset();

@@ -342,7 +342,7 @@ std::string financesTaxButtonTooltip(int i) {
         0.07 + 0.01 * i, (3 - i) * 10, (3 - i) * 15);
 }
 
-void financesPageResetForTests() {
+void financesPageReset() {
     g_help = 1201;
     g_rowclicked = -1;
 }

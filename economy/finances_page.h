@@ -23,5 +23,6 @@ int financesBudgetPick(int current, int clicked, int levels, int allowed);
 // Tooltip of tax button i (1..5).
 std::string financesTaxButtonTooltip(int i);
 
-// The context-help page of the screen back at its first value (tests).
-void financesPageResetForTests();
+// The context-help page of the screen back at its first value (the screens'
+// reset).
+void financesPageReset();

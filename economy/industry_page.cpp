@@ -310,7 +310,7 @@ void industryUpdateLuxuryHappiness() {
     Game.happinessfromluxury = productionHappinessFromLuxury(productionLuxuryPoints(PLAYEROWNERID), Game.currentera);
 }
 
-void industryPageResetForTests() { g_help = 1301; }
+void industryPageReset() { g_help = 1301; }
 
 void runIndustry() {
     if (LS_MODE < 1 || LS_MODE > 2) LS_MODE = 1;

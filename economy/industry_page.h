@@ -18,5 +18,6 @@ const char* industryResourceTypeHeading(int type);
 // Recomputes the happiness from luxuries the way the end of turn does.
 void industryUpdateLuxuryHappiness();
 
-// The context-help page of the screen back at its first value (tests).
-void industryPageResetForTests();
+// The context-help page of the screen back at its first value (the screens'
+// reset).
+void industryPageReset();

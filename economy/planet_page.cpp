@@ -312,7 +312,7 @@ void portraitBlock(const CPlanet& p, int x, int y) {
 }
 } // namespace
 
-void planetPageResetForTests() { g_help = 0; }
+void planetPageReset() { g_help = 0; }
 
 void runPlanet() {
     if (g_help == 0) g_help = planetHelpOfTab(PLANETTAB_OVERVIEW);

@@ -105,7 +105,7 @@ void row(int pid, int y, int widest) {
 }
 } // namespace
 
-void planetListResetForTests() { g_current = 0; }
+void planetListReset() { g_current = 0; }
 
 void runPlanetList() {
     beginPageEx(0, 0, 0, 0, 5, 30, 0, 0);

@@ -52,7 +52,7 @@ void drawCategory(int slot, int x, int y) {
 }
 } // namespace
 
-void edictPageResetForTests() { g_selectededict = g_selectededictslot = 0; }
+void edictPageReset() { g_selectededict = g_selectededictslot = 0; }
 
 void empireRunEdict() {
     const int top = tGetY();

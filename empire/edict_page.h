@@ -3,5 +3,5 @@
 #pragma once
 
 void empireRunEdict();
-// Forgets the page's selection (tests).
-void edictPageResetForTests();
+// Forgets the page's selection (the screens' reset).
+void edictPageReset();

@@ -737,7 +737,7 @@ void intelligenceDisplayRightArea(int sy) {
     if (SELECTED_OWNER >= 1 && SELECTED_OWNER <= OWNER_MAX) rightArea(SELECTED_OWNER, sy);
 }
 
-void intelligencePageResetForTests() {
+void intelligencePageReset() {
     g_refusal.clear();
     g_refusalowner = 0;
 }

@@ -14,4 +14,5 @@ void intelligencePrintRaceDesc(const char* txt, const char* tooltip);
 void intelligenceDisplayRightArea(int sy);
 // The message of the last refused diplomatic action ("" when none).
 const char* intelligencePageRefusal();
-void intelligencePageResetForTests();
+// Forgets the refusal (the screens' reset).
+void intelligencePageReset();

@@ -373,7 +373,7 @@ void fieldPage(int field, int x, int y) {
 }
 } // namespace
 
-void researchPageResetForTests() { g_current = 0; }
+void researchPageReset() { g_current = 0; }
 
 void runResearch() {
     beginPage(1401, 0);

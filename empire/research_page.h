@@ -2,5 +2,5 @@
 #pragma once
 
 void runResearch();
-// The technology list back at its first row (tests).
-void researchPageResetForTests();
+// The technology list back at its first row (the screens' reset).
+void researchPageReset();

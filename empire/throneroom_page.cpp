@@ -52,7 +52,7 @@ void empireTipLine(const char* text, const char* tip, int dot) {
 }
 
 int empireThroneroomHelp() { return g_help; }
-void empireThroneroomResetForTests() { g_help = 0; }
+void empireThroneroomReset() { g_help = 0; }
 
 void empireBeginPageAndMenu(const char* title) {
     beginPageEx(0, 1, g_help, 0, 5, 62, 1, 0);

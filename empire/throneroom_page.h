@@ -31,4 +31,5 @@ void empireTabOpen(int tab);
 int empireHelpAfterFrame(int help, int chosentab);
 // The help id kept between frames (tests).
 int empireThroneroomHelp();
-void empireThroneroomResetForTests();
+// Back at the first tab's help (the screens' reset).
+void empireThroneroomReset();

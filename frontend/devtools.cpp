@@ -114,7 +114,7 @@ int devPanelTab(int lsmode) {
     return lsmode;
 }
 
-void devPanelResetForTests() { g_defaulttab = 0; }
+void devPanelReset() { g_defaulttab = 0; }
 
 // --- Settings tab -----------------------------------------------------------------
 

@@ -33,8 +33,8 @@ int devSetSwitch(int i, int value);
 // the one remembered in config.ini [dev] devtab, 0 shown as 1; a tab that
 // differs from the remembered one is written back at once.
 int devPanelTab(int lsmode);
-// Forgets the remembered tab (tests).
-void devPanelResetForTests();
+// Forgets the remembered tab (the screens' reset).
+void devPanelReset();
 
 // --- Actions (one per button) ------------------------------------------------------
 void devExploreAllNow();

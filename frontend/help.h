@@ -72,8 +72,9 @@ enum enum_helpmode {
 
 // Points books 1..4 at their files under data/docs/ (every frame of runHelp).
 void helpDefineBooks();
-// Forgets every loaded book and document (tests; the game never reloads).
-void helpResetForTests();
+// Forgets every loaded book and document, the font sizes and the scroll
+// positions (the screens' reset; the game never reloads).
+void helpReset();
 // The font size of book pages (0) or documents (1).
 int helpGetFontSize(int document);
 

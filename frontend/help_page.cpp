@@ -146,7 +146,7 @@ void drawDocument(const char* text, int x, int y, int w, int h, int scroll, int 
 }
 } // namespace
 
-void helpResetForTests() {
+void helpReset() {
     for (CHelpManual& m : HelpManual) m.clear();
     g_bookFontSize = 16;
     g_docFontSize = 14;

@@ -94,7 +94,7 @@ int printedHeight(const char* s, int width) {
 
 int newgameSetupClampLevel(int v) { return v < 1 ? 1 : (v > 9 ? 9 : v); }
 
-void newgameSetupResetForTests() {
+void newgameSetupReset() {
     g_gamemode = g_difficulty = 0;
     g_bonusprestige = 0;
 }

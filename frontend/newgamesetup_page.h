@@ -37,5 +37,6 @@ int mainmenuBonusPrestige(int pts);
 int mainmenuAdvButtonValue(int numbuttons, int k);
 // Builds the game from the choices and adds the perk page's starting bonuses.
 void mainmenuStartNewGame(int quickstart, int bonusprestige);
-// The selection page's remembered game mode and difficulty, forgotten (tests).
-void newgameSetupResetForTests();
+// The selection page's remembered game mode and difficulty, forgotten (the
+// screens' reset).
+void newgameSetupReset();

@@ -158,7 +158,7 @@ CScrollerMemory& interfaceScrollerMemory(int instance) {
     return g_scroller[instance];
 }
 
-void interfaceScrollerResetForTests() {
+void interfaceScrollerReset() {
     g_scrollerInstance = -1;
     for (CScrollerMemory& m : g_scroller) m = CScrollerMemory();
 }

@@ -46,12 +46,13 @@ int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maxi
 // shows the full-height knob instead of dividing by zero.
 void interfaceScrollerKnob(int sy, int ey, int current, int minimum, int maximum, int visibleperpage, int& selectory,
                            int& selectorh);
-// Per-instance drag memory (instances 0..9 are used), reset for tests.
+// Per-instance drag memory (instances 0..9 are used).
 struct CScrollerMemory {
     int clicked = 0, clickedonselector = 0, starty = 0;
 };
 CScrollerMemory& interfaceScrollerMemory(int instance);
-void interfaceScrollerResetForTests();
+// Every instance's memory forgotten (the screens' reset).
+void interfaceScrollerReset();
 
 // --- Text input ---
 const int INPUTTEXT_BUFFERSIZE = 1024;

@@ -44,7 +44,7 @@ void averageColumn(const char* label, float high, float low, const char* format,
 
 } // namespace
 
-void fleetOfficersResetForTests() { g_page = 1; }
+void fleetOfficersReset() { g_page = 1; }
 
 void runFleetOfficers(int sx, int sy) {
     (void)sy;

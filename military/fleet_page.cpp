@@ -238,10 +238,7 @@ void squadronCell(int id, int x, int y, int w, int h, int slot) {
 
 } // namespace
 
-void fleetPagesResetForTests() {
-    g_help = 0;
-    fleetOfficersResetForTests();
-}
+void fleetPageReset() { g_help = 0; }
 
 void drawFleetCrestBox(int sx, int sy, int ex) {
     gFillRect(sx, sy, ex - sx, 40, 0, 0, 0, 100);

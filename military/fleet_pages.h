@@ -24,6 +24,6 @@ const char* squadronGetTooltip(int id);
 void squadronSwitchToDetailsMode(int id);
 void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey);
 
-void fleetOfficersResetForTests();
-// Page state back to a fresh program's (tests).
-void fleetPagesResetForTests();
+// Page state back to a fresh program's (the screens' reset).
+void fleetOfficersReset();
+void fleetPageReset();

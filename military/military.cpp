@@ -12,6 +12,7 @@
 #include "military/shipdesign.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/reset.h"
 
 std::vector<CMilitary> Military;
 std::vector<CMilitaryStack> MilitaryStack;
@@ -19,6 +20,8 @@ std::vector<CFleet> Fleet;
 std::vector<CShip> Ship;
 
 int SELECTED_FLEET = 1;
+
+[[maybe_unused]] static const int SELECTION_RESET = resetGameStateAdd([] { SELECTED_FLEET = 1; });
 
 namespace {
 

@@ -1,4 +1,6 @@
-// Reset of the model for a new game.
+// The reset of one game: the records, their lists and the selections that
+// name them here, the per-game state of the layers above through the resets
+// they add.
 //
 // The records' clear members keep some fields on purpose (a loaded game's
 // values, treaty flags, planet type and resource ...). A new game must not
@@ -8,10 +10,18 @@
 // a new game does not choose goes back to its start-up value here.
 #include "model/reset.h"
 
+#include "battle/battle_records.h"
+#include "court/audience_records.h"
+#include "court/personnel_records.h"
+#include "court/storyline_records.h"
+#include "empire/research_records.h"
+#include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/report_records.h"
 
 #include <cstring>
+#include <vector>
 
 // A fresh record, padding included, so that nothing of a finished or loaded
 // game (nor the file's bytes between its fields) reaches the next save; only
@@ -37,12 +47,21 @@ static void modelResetGamerules() {
     memcpy(Gamerules.setup, setup, sizeof(setup));
 }
 
-void modelResetForNewGame() {
+static std::vector<void (*)()>& addedResets() {
+    // Built on first use: the resets are added during static initialisation.
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+int resetGameStateAdd(void (*reset)()) {
+    if (reset) addedResets().push_back(reset);
+    return 1;
+}
+
+static void modelResetTables() {
     // A loaded game may have used fewer owners; a new game never sets it.
     OWNER_MAX = OWNER_HARD_MAX;
     OWNER_NUM = OWNER_HARD_NUM;
-    modelResetGame();
-    modelResetGamerules();
     for (int o = 0; o < OWNER_HARD_NUM; o++) {
         Owner[o] = COwner();
         OwnerCache[o].clear();
@@ -56,4 +75,40 @@ void modelResetForNewGame() {
             PlanetOwnerCache[p][o] = CPlanetOwnerCache{};
         }
     }
+}
+
+// A fresh program starts with every list empty; the battles above all, which
+// nothing else in a new game clears.
+static void modelResetLists() {
+    Fleet.clear();
+    Military.clear();
+    MilitaryStack.clear();
+    Ship.clear();
+    ShipDesign.clear();
+    FleetShipDesign.clear();
+    Battle.clear();
+    BattleSide.clear();
+    BattleResult.clear();
+    ResearchField.clear();
+    Research.clear();
+    Personnel.clear();
+    Audience.clear();
+    Storyline.clear();
+    Artifact.clear();
+    reportsClearAll();
+}
+
+// Ids into the last game's records mean nothing in the next one.
+static void modelResetSelections() {
+    SELECTED_PLANET = HIGHLIGHTED_PLANET = SELECTED_SQUADRON = 0;
+    SELECTED_OWNER = SELECTED_RESEARCHFIELD = SELECTED_BATTLE = SELECTED_AUDIENCE = SELECTED_COURTIER = 0;
+}
+
+void resetGameState() {
+    modelResetGame();
+    modelResetGamerules();
+    modelResetTables();
+    modelResetLists();
+    modelResetSelections();
+    for (void (*reset)() : addedResets()) reset();
 }

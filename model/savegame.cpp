@@ -17,6 +17,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 #include "model/savefields.h"
 
 #include <cerrno>
@@ -602,6 +603,9 @@ static int saveApply(const CSaveLayout& L) {
     SaveFileHeader = L.header;
     int musictype = Game.musictype;
 
+    // Nothing of the game left behind stays: the file's game starts from a
+    // clean one, as it would in a fresh program.
+    resetGameState();
     if (SAVEGAME_CLEARHOOK) SAVEGAME_CLEARHOOK();
 
     memcpy((void*)&Game, L.data + L.offGame, sizeof(CGame));

@@ -1,12 +1,10 @@
 // The new-game sequence. The order of the steps is the game's: every
 // subsystem's initialiser runs where the others expect it, and every draw
 // after the seed is applied comes in a fixed order, so one seed gives one
-// galaxy. The model is reset first, so a second new game in the same run
-// equals a first one with the same seed.
+// galaxy. The game's state is reset first, so a second new game in the same
+// run equals a first one with the same seed.
 #include "newgame/newgame.h"
 
-#include "ai/attackplan.h"
-#include "battle/battle.h"
 #include "court/audience_records.h"
 #include "court/courtdepartments.h"
 #include "court/personnel_records.h"
@@ -347,8 +345,7 @@ int newGame() {
     gamemode = std::clamp(gamemode, 1, 9);
     if (int refused = newgameCheckData(gamemode)) return refused;
 
-    modelResetForNewGame();
-    aiPlanClearAll(); // plans are not saved: an earlier game's must not act in this one
+    resetGameState();
 
     B_MODE = 0;
     L_MODE = 0;
@@ -479,8 +476,6 @@ void (*SAVEGAME_CLEARHOOK)() = newgameClearOnGameLoad;
 void (*SAVEGAME_UPDATEHOOK)() = newgameUpdateOnGameLoad;
 
 void newgameClearOnGameLoad() {
-    battleCombatReset(); // the battle being fought belongs to the game left
-    aiPlanClearAll();
     newgameEdict();
     newgameMilitary1();
     newgameShipPrepareFleetShipDesign();
@@ -488,13 +483,6 @@ void newgameClearOnGameLoad() {
 }
 
 void newgameUpdateOnGameLoad() {
-    SELECTED_RESEARCHFIELD = 0;
-    SELECTED_PLANET = 0;
-    SELECTED_OWNER = 0;
-    SELECTED_SQUADRON = 0;
-    SELECTED_BATTLE = 0;
-    SELECTED_AUDIENCE = 0;
-    SELECTED_FLEET = 1;
     reloadOwnerCache();
     mapInvalidateCache();
     updateCache();

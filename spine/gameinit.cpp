@@ -1,5 +1,6 @@
 // The start-up definitions: the model's content kinds, then what needs the
-// image registry (resource colours) and the court's own tables.
+// image registry (resource colours) and the court's own tables; the reset
+// of the program's run built on them.
 #include "spine/gameinit.h"
 
 #include "court/court.h"
@@ -8,11 +9,20 @@
 #include "engine/log.h"
 #include "model/content.h"
 #include "model/globals.h"
+#include "model/halloffame_records.h"
 
 void initGame() {
     initGameContent();
     resourceLoadColorTable("data/images/res/colorresource.png");
     initCourt();
+}
+
+void resetProgramRun() {
+    initGameVersion();
+    Settings = CSettings();
+    HighScore.clear();
+    HighScoreHeader = CHighScoreHeader();
+    initGame();
 }
 
 void resourceLoadColorTable(const char* filename) {

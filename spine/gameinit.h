@@ -1,5 +1,6 @@
 // The game's definitions at start-up: the content kinds with their settings,
-// the resource colours read from a picture, and the court.
+// the resource colours read from a picture, and the court; and the reset of
+// what lives for the program's run.
 #pragma once
 
 // Start-up: settings, difficulty tables, content kinds, resource colours and the court.
@@ -7,3 +8,10 @@ void initGame();
 // Reads the resource colours from the colour-table picture (pixel i of the
 // bottom row is resource i); called by initGame.
 void resourceLoadColorTable(const char* filename);
+
+// The program's run as start-up begins it, whatever ran before: the version,
+// the settings of a fresh install read over by config.ini, the difficulty
+// tables, content kinds, resource colours and court (initGame), and an empty
+// hall of fame. The engine's fonts and pictures are the window's start-up's.
+// The tests that make a game start from it.
+void resetProgramRun();

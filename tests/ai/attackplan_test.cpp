@@ -3,7 +3,7 @@
 #include "ai/aimilitary.h"
 #include "ai/attackplan.h"
 #include "model/planet.h"
-#include "newgame/newgame.h"
+#include "model/reset.h"
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -242,7 +242,7 @@ TEST_F(AiPlan, AnnouncedPlanWarnsThePlanetThenExpires) {
 TEST_F(AiPlan, PlansDoNotOutliveTheirGame) {
     int k = aiPlanAllocate();
     AIplan[k].status = 1, AIplan[k].owner = ME, AIplan[k].planet = 7, AIplan[k].eta = 400;
-    newgameClearOnGameLoad();
+    resetGameState(); // what the new game and the loader start with
     EXPECT_TRUE(AIplan.empty());
 }
 

@@ -1,6 +1,7 @@
 // The audience hall's rules apart from drawing: which visitors are shown, the
 // grid's pages and centring, and the decision dialog's states (open, choose,
 // keep open, step to the next, close).
+#include "spine/screenreset.h"
 #include "tests/court/court_fixture.h"
 
 #include "court/audience_page.h"
@@ -12,7 +13,7 @@ class AudiencePageTest : public CourtTest {
 protected:
     void SetUp() override {
         CourtTest::SetUp();
-        audiencePageResetForTests();
+        resetScreens();
     }
     // `n` visits of living governors; returns the audience ids.
     std::vector<int> visits(int n) {

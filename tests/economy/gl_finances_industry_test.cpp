@@ -16,7 +16,9 @@
 #include "frontend/frontend.h"
 #include "model/globals.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -32,12 +34,8 @@ protected:
     CGlDriver gl;
 
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        financesPageResetForTests();
-        industryPageResetForTests();
+        resetGameState();
+        resetScreens();
         inputReset();
     }
     void key(SDL_Keycode k) {

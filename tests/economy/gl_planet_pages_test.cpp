@@ -18,7 +18,9 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
@@ -39,14 +41,9 @@ protected:
     CGlDriver gl;
 
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        SELECTED_PLANET = 0;
         EDIT_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        planetPageResetForTests();
-        planetListResetForTests();
+        resetGameState();
+        resetScreens();
         inputReset();
     }
     int declaredText(const char* text) const {

@@ -17,7 +17,9 @@
 #include "interface/page.h"
 #include "model/globals.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -35,14 +37,8 @@ protected:
     TempWorkDir dir{true};
 
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        SELECTED_OWNER = SELECTED_COURTIER = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        empireThroneroomResetForTests();
-        intelligencePageResetForTests();
-        courtPageResetForTests();
+        resetGameState();
+        resetScreens();
         inputReset();
     }
     // One frame recorded, after two that settle the page (help id, hover).

@@ -20,7 +20,9 @@
 #include "interface/page.h"
 #include "model/globals.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
@@ -43,13 +45,8 @@ protected:
     void (*overlay)() = nullptr; // a page drawn over the frame, as the Empire screen hosts it
 
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        SELECTED_RESEARCHFIELD = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        researchPageResetForTests();
-        edictPageResetForTests();
+        resetGameState();
+        resetScreens();
         inputReset();
     }
     void draw() {

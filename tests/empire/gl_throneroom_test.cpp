@@ -17,7 +17,10 @@
 #include "interface/page.h"
 #include "model/globals.h"
 #include "model/report_records.h"
+#include "model/reset.h"
+#include "newgame/newgame.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -36,14 +39,9 @@ protected:
     TempWorkDir dir{true};
 
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        SELECTED_OWNER = 0;
         Settings.testermode = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        empireThroneroomResetForTests();
-        intelligencePageResetForTests();
+        resetGameState();
+        resetScreens();
         inputReset();
     }
     int declaredText(const char* text) const {
@@ -202,6 +200,12 @@ TEST_P(GlThroneroomTest, TabsSummaryAndIntelligence) {
     EXPECT_EQ(declaredText("Summary"), 1);
     shot("empire-empty");
     EXPECT_EQ(Log.status, 0) << "a picture, colour or text the pages name is missing";
+
+    // A new game opens the pages as a fresh program does: the last game's
+    // tab is gone.
+    ASSERT_NE(empireThroneroomHelp(), 0);
+    ASSERT_EQ(newGame(), NEWGAME_OK);
+    EXPECT_EQ(empireThroneroomHelp(), 0);
 
     REQUEST_QUITAPP = 1;
     step();

@@ -20,6 +20,7 @@
 #include "model/owner.h"
 #include "model/planet.h"
 #include "newgame/newgame.h"
+#include "spine/screenreset.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/model_fixture.h"
@@ -45,8 +46,7 @@ protected:
         ASSERT_TRUE(textfixture::makeFontFolder());
         TempWorkDir::writeFile("config.ini", "[gameplay]\n");
         uifixture::startFakeFrame();
-        interfaceScrollerResetForTests();
-        devPanelResetForTests();
+        resetScreens();
         devPanelTab(1); // the panel has been opened before: the tests choose the tab
         Config.screenwidth = 1024;
         Config.screenheight = 768;
@@ -56,8 +56,7 @@ protected:
     }
     void TearDown() override {
         uifixture::endFakeFrame();
-        interfaceScrollerResetForTests();
-        devPanelResetForTests();
+        resetScreens();
         modelfixture::reset();
         Settings = CSettings();
         MAIN_MODE = 1;
@@ -98,7 +97,7 @@ protected:
 
 TEST_F(DevPanelTest, RemembersItsTabInConfig) {
     TempWorkDir::writeFile("config.ini", "[gameplay]\n");
-    devPanelResetForTests();
+    resetScreens();
     frame();
     EXPECT_EQ(LS_MODE, 1); // no devtab yet: Settings, written at once
     EXPECT_EQ(configInt("dev", "devtab"), 1);
@@ -107,7 +106,7 @@ TEST_F(DevPanelTest, RemembersItsTabInConfig) {
     EXPECT_EQ(configInt("dev", "devtab"), 3);
 
     // A new run opens on the remembered tab.
-    devPanelResetForTests();
+    resetScreens();
     LS_MODE = 0;
     frame();
     EXPECT_EQ(LS_MODE, 3);

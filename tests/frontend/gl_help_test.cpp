@@ -3,8 +3,6 @@
 // the context help of three pages through their frames' help buttons, and
 // the developer panel's tabs. Run at two screen sizes; with VELKARAN_SHOTS
 // set, each stop is saved there as a BMP.
-#include "economy/finances_page.h"
-#include "economy/industry_page.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -17,10 +15,11 @@
 #include "interface/interface.h"
 #include "interface/page.h"
 #include "interface/report.h"
-#include "military/fleet_pages.h"
 #include "model/globals.h"
+#include "model/reset.h"
 #include "newgame/newgame.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -42,29 +41,13 @@ protected:
 
     void SetUp() override {
         sys_DebugResetForTests();
-        MAIN_MODE = 1;
-        MAINMODE_JUSTCHANGED = 0;
-        REQUEST_QUITAPP = 0;
-        MM_MODE = L_MODE = H_MODE = HS_MODE = QM_MODE = CB_MODE = B_MODE = 0;
         Config = CConfig();
         inputReset();
-        helpResetForTests();
-        devPanelResetForTests();
-        // Pages keep the help page of the tab chosen last; an earlier test in
-        // this process may have left them on another tab.
-        financesPageResetForTests();
-        industryPageResetForTests();
-        fleetPagesResetForTests();
     }
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = HS_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
         inputReset();
-        helpResetForTests();
-        devPanelResetForTests();
+        resetGameState();
+        resetScreens();
     }
     void step(const std::vector<SDL_Event>& events = {}) {
         mainDispatchScreen();

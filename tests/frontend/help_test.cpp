@@ -15,6 +15,7 @@
 #include "interface/page.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "spine/screenreset.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
@@ -109,11 +110,11 @@ class HelpDataTest : public ::testing::Test {
 protected:
     TempWorkDir dir{true};
     void SetUp() override {
-        helpResetForTests();
+        resetScreens();
         updateShipDesignOnNewgameOrSaveFileConversionOrEndTurn(-2);
     }
     void TearDown() override {
-        helpResetForTests();
+        resetScreens();
         ShipDesign.clear();
     }
 };
@@ -172,7 +173,7 @@ TEST_F(HelpDataTest, EveryBookChapterAndDocumentHasText) {
 
 TEST(HelpManualTest, ReadsBooksLazilyAndSurvivesBrokenFiles) {
     TempWorkDir dir;
-    helpResetForTests();
+    resetScreens();
     fs::create_directories("docs");
     TempWorkDir::writeFile("docs/a_toc.ini", "[manual]\r\nchapters=3\r\nchapter1=First\r\nchapter3=Third\r\n");
     TempWorkDir::writeFile("docs/a_ch1.txt", "Line one\r\nLine two\r\n");
@@ -274,8 +275,7 @@ protected:
         TempWorkDir::linkRepositoryData({"fonts"});
         ASSERT_TRUE(textfixture::makeFontFolder());
         uifixture::startFakeFrame();
-        interfaceScrollerResetForTests();
-        helpResetForTests();
+        resetScreens();
         Config.screenwidth = 1024;
         Config.screenheight = 768;
         MM_MODE = L_MODE = H_MODE = HS_MODE = INTERFACE_PING = INTERFACE_INPUTTEXT_MODE = 0;
@@ -283,8 +283,7 @@ protected:
     }
     void TearDown() override {
         uifixture::endFakeFrame();
-        interfaceScrollerResetForTests();
-        helpResetForTests();
+        resetScreens();
         MM_MODE = L_MODE = H_MODE = HS_MODE = INTERFACE_PING = INTERFACE_INPUTTEXT_MODE = 0;
         Log.status = 0;
     }

@@ -15,6 +15,7 @@
 #include "frontend/frontend.h"
 #include "frontend/newgamesetup_page.h"
 #include "model/globals.h"
+#include "spine/screenreset.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"
 
@@ -33,11 +34,11 @@ protected:
         sys_DebugResetForTests();
         mainmenuInitPerks();
         for (int& p : Game.setup.perk) p = 0;
-        newgameSetupResetForTests();
+        resetScreens();
     }
     void TearDown() override {
         for (int& p : Game.setup.perk) p = 0;
-        newgameSetupResetForTests();
+        resetScreens();
     }
     static void choose(std::vector<int> perks) {
         for (int& p : Game.setup.perk) p = 0;

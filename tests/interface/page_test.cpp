@@ -12,6 +12,7 @@
 #include "interface/interface.h"
 #include "interface/page.h"
 #include "model/globals.h"
+#include "spine/screenreset.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
@@ -35,7 +36,7 @@ protected:
         colorUnloadAll();
         textloaderUnloadAll();
         uifixture::startFakeFrame();
-        interfaceScrollerResetForTests();
+        resetScreens();
         Config.screenwidth = 1024;
         Config.screenheight = 768;
         L_MODE = H_MODE = MM_MODE = LSS_MODE = 0;
@@ -44,7 +45,7 @@ protected:
     }
     void TearDown() override {
         uifixture::endFakeFrame();
-        interfaceScrollerResetForTests();
+        resetScreens();
         textloaderUnloadAll();
         L_MODE = H_MODE = MM_MODE = 0;
         INTERFACE_PAGE_IN_FOCUS = INTERFACE_PAGE_WIDTH = 0;
@@ -71,7 +72,7 @@ TEST_F(PageTest, ScrollerPositionsAndKnob) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        interfaceScrollerResetForTests();
+        resetScreens();
         MOUSEWHEEL = c.wheel;
         SIMPLEKEY = c.key;
         MAPINFOCUS = c.mapfocus;
@@ -97,7 +98,7 @@ TEST_F(PageTest, ScrollerDragAndInstanceLimit) {
     EXPECT_EQ(interfaceScrollerMemory(0).starty, 2);
     EXPECT_EQ(pos, 20 * 5 / 267); // a grab without movement already moves by 5 px worth
     MOUSEBUTTON = 0;
-    interfaceScrollerResetForTests();
+    resetScreens();
     GUI.clearAll();
     for (int i = 0; i < 10; i++) interfaceScroller(100, 100, 400, 3, 0, 20, 5, 1, 0, 0, 0);
     EXPECT_EQ(Log.status, 0);

@@ -25,7 +25,9 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
@@ -48,23 +50,14 @@ protected:
 
     void SetUp() override {
         sys_DebugResetForTests();
-        MAIN_MODE = 1;
-        MAINMODE_JUSTCHANGED = 0;
-        REQUEST_QUITAPP = 0;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
         Config = CConfig();
         inputReset();
-        fleetPagesResetForTests();
+        resetScreens();
     }
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        SELECTED_SQUADRON = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
         inputReset();
-        fleetPagesResetForTests();
+        resetGameState();
+        resetScreens();
     }
     // Saves the frame as <VELKARAN_SHOTS>/<name>-<w>x<h>.png.
     void png(const char* name) {

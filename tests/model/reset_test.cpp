@@ -1,5 +1,11 @@
-// The new-game reset: a model left by a finished or loaded game comes back
-// to the start-up state, except for the new-game choices.
+// The reset of one game: a model left by a finished or loaded game comes
+// back to the start-up state, except for the new-game choices; the lists,
+// selections and per-game state of the layers above go with it.
+#include "ai/attackplan.h"
+#include "battle/battle.h"
+#include "battle/battle_records.h"
+#include "battle/combatlog.h"
+#include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/reset.h"
@@ -8,7 +14,7 @@
 
 #include <cstring>
 
-TEST(ModelReset, NewGameStartsFromACleanModel) {
+TEST(ModelReset, OneGameStartsFromACleanModel) {
     // What an ended game leaves behind.
     Game.gameover = 1;
     Game.requestclearaudience = 1;
@@ -38,7 +44,7 @@ TEST(ModelReset, NewGameStartsFromACleanModel) {
     Game.setup.perk[9] = 1;
     Gamerules.setup[1] = -2;
 
-    modelResetForNewGame();
+    resetGameState();
 
     EXPECT_EQ(Game.gameover, 0);
     EXPECT_EQ(Game.requestclearaudience, 0);
@@ -71,8 +77,27 @@ TEST(ModelReset, NewGameStartsFromACleanModel) {
 
     // A second reset gives exactly the same model: nothing carries over.
     CGame first = Game;
-    modelResetForNewGame();
+    resetGameState();
     EXPECT_EQ(memcmp(&first, &Game, sizeof(CGame)), 0);
+
+    // What a played game holds in its lists and above the records.
+    Battle.resize(10);
+    BattleSide.resize(19);
+    BattleResult.resize(45);
+    Military.resize(3);
+    AIplan.resize(4);
+    CombatLog.resize(2);
+    BATTLE_FORCEAUTOBATTLE = 1;
+    SELECTED_PLANET = 12;
+    SELECTED_BATTLE = 3;
+    SELECTED_FLEET = 5;
+    resetGameState();
+    EXPECT_TRUE(Battle.empty() && BattleSide.empty() && BattleResult.empty() && Military.empty());
+    EXPECT_TRUE(AIplan.empty() && CombatLog.empty());
+    EXPECT_EQ(BATTLE_FORCEAUTOBATTLE, 0);
+    EXPECT_EQ(SELECTED_PLANET, 0);
+    EXPECT_EQ(SELECTED_BATTLE, 0);
+    EXPECT_EQ(SELECTED_FLEET, 1);
 
     Game.difficulty = 4;
     Game.gamemode = 0;

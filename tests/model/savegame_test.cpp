@@ -346,18 +346,22 @@ TEST_F(SaveGame, OlderVersionsAreMigrated) {
     }
 }
 
-TEST_F(SaveGame, LoadKeepsUnstoredEntriesAndClampsEras) {
+// Nothing of the game left behind survives a load, not even the planets past
+// the file's last one.
+TEST_F(SaveGame, LoadClearsUnstoredEntriesAndClampsEras) {
     Bytes b = fixtureFile(499);
     Layout L = walk(b);
     setInt(b, L.eramax, 40);
     writeBytes("data/save/e.sav", b);
     savefixture::fill(700, 4242);
-    CPlanet high = Planet[600];
+    ASSERT_NE(Planet[600].status, 0);
     Game.musictype = 6;
     ASSERT_EQ(gameLoad("data/save/e.sav"), 0);
     EXPECT_EQ(PLANET_NUM, 500);
     EXPECT_EQ(ERA_MAX, 32);
-    EXPECT_EQ(memcmp(&Planet[600], &high, sizeof high), 0);
+    EXPECT_EQ(Planet[600].status, 0);
+    EXPECT_EQ(Planet[600].owner, 0);
+    EXPECT_STREQ(Planet[600].name, "NoName");
     EXPECT_EQ(Game.lastmusictype, 6);
     EXPECT_EQ(SaveFileHeader.saveversion, 103);
     // A re-save states this program's version, not the loaded game's.

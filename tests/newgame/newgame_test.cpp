@@ -1,5 +1,6 @@
 // The new game as a whole: the set-up rules as tables, galaxies over many
 // seeds, determinism within one process, and the data-file mends.
+#include "battle/battle_records.h"
 #include "court/personnel_records.h"
 #include "court/storyline_records.h"
 #include "empire/research_records.h"
@@ -11,11 +12,13 @@
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/savegame.h"
 #include "newgame/newgame.h"
 #include "newgame/placement.h"
 #include "newgame/startingforces.h"
 #include "spine/gameinit.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +105,7 @@ void dataWith(const std::map<std::string, std::string>& files) {
 // Set-up choices of a new game, then newGame. Every choice the set-up screen
 // leaves in the model is set here, whatever earlier tests left behind.
 void runNewGame(int seed, int galaxysize = 3, int gamemode = 1, int difficulty = 4) {
-    initGame(); // the content kinds (luxury resources among them) as start-up defines them
-    Settings = CSettings();
-    initGameVersion();
+    resetProgramRun(); // the content kinds (luxury resources among them) as start-up defines them
     memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
     memset(Gamerules.setup, 0, sizeof(Gamerules.setup));
     Game.difficulty = difficulty;
@@ -282,27 +283,106 @@ TEST(NewGame, HashForFreshProcess) {
     printf("\nMODELHASH=%llx\n", modelHash());
 }
 
+// Runs one test of this binary in a fresh process with `env` (NAME=value
+// words) set; returns what it printed.
+std::string runFreshProcess(const std::string& env, const char* test) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    // The child runs unsharded: under ctest this process carries the shard
+    // variables, and the child's one test may belong to another shard.
+    const std::string cmd =
+        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX " + env + " '" + self + "' --gtest_filter=" + test;
+    std::string out;
+    FILE* child = popen(cmd.c_str(), "r");
+    if (!child) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), child)) > 0) out.append(buf, n);
+    pclose(child);
+    return out;
+}
+
 TEST(NewGame, FreshProcessGivesTheSameBytes) {
     TempWorkDir dir;
     dataWith({});
     runNewGame(99);
     runNewGame(2718);
     const unsigned long long here = modelHash();
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    // The child runs unsharded: under ctest this process carries the shard
-    // variables, and the child's one test may belong to another shard.
-    const std::string cmd = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX VELKARAN_NEWGAME_HASH_CHILD=1 '" + self +
-                            "' --gtest_filter=NewGame.HashForFreshProcess";
-    FILE* child = popen(cmd.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), child)) > 0) out.append(buf, n);
-    pclose(child);
+    const std::string out = runFreshProcess("VELKARAN_NEWGAME_HASH_CHILD=1", "NewGame.HashForFreshProcess");
     size_t at = out.find("MODELHASH=");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(strtoull(out.c_str() + at + 10, nullptr, 16), here);
+}
+
+// The game that comes after a played one, and the turn played after loading
+// it: a 300-planet galaxy of seed 7.
+const wholegame::CSetup SEVEN = {7, 1};
+const int SEVEN_TURN_SEED = 11;
+
+// A saved game past its header (which holds the date and time of the save).
+std::vector<unsigned char> savedGame(const std::string& path) {
+    const std::string s = TempWorkDir::readFile(path);
+    if (s.size() < sizeof(CSaveFileHeader)) return {};
+    return std::vector<unsigned char>(s.begin() + sizeof(CSaveFileHeader), s.end());
+}
+
+// Where two saves part, for the failure message.
+std::string firstDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+    if (i == a.size() && i == b.size()) return "none";
+    return "byte " + std::to_string(i + sizeof(CSaveFileHeader)) + " of " + std::to_string(a.size()) + " / " +
+           std::to_string(b.size());
+}
+
+// Run by the test below in a fresh process: the new game of seed 7 saved to
+// <folder>/fresh.sav, then loaded, one turn played and saved to turned.sav.
+TEST(NewGame, SavesForFreshProcess) {
+    const char* folder = getenv("VELKARAN_NEWGAME_SAVE_CHILD");
+    if (!folder) GTEST_SKIP() << "only as the child of AfterAPlayedGameSavesAsAFreshProcess";
+    TempWorkDir dir{true};
+    const std::string fresh = std::string(folder) + "/fresh.sav";
+    ASSERT_EQ(wholegame::newSeededGame(SEVEN), NEWGAME_OK);
+    ASSERT_EQ(gameSave(fresh.c_str()), SAVEGAME_OK);
+    ASSERT_EQ(gameLoad(fresh.c_str()), SAVEGAME_OK);
+    setRandomSeed(SEVEN_TURN_SEED);
+    ASSERT_EQ(wholegame::playTurn(), 0);
+    ASSERT_EQ(gameSave((std::string(folder) + "/turned.sav").c_str()), SAVEGAME_OK);
+}
+
+// Nothing of a played game reaches the next one: a new game made after it
+// saves what a fresh process's new game of the same seed saves, and a game
+// loaded after it plays its next turn as it does in a fresh process.
+TEST(NewGame, AfterAPlayedGameSavesAsAFreshProcess) {
+    TempWorkDir dir{true};
+    runFreshProcess("VELKARAN_NEWGAME_SAVE_CHILD='" + dir.path() + "'", "NewGame.SavesForFreshProcess");
+    const std::vector<unsigned char> fresh = savedGame(dir.file("fresh.sav"));
+    const std::vector<unsigned char> turned = savedGame(dir.file("turned.sav"));
+    ASSERT_FALSE(fresh.empty());
+    ASSERT_FALSE(turned.empty());
+
+    ASSERT_EQ(wholegame::newSeededGame({2, 1}), NEWGAME_OK);
+    ASSERT_EQ(wholegame::playTo(41), 0);
+    // What the played game holds that a new one must not: its battles.
+    ASSERT_GT(Battle.size(), 1u);
+    ASSERT_EQ(gameSave(dir.file("played.sav").c_str()), SAVEGAME_OK);
+
+    ASSERT_EQ(wholegame::newSeededGame(SEVEN), NEWGAME_OK);
+    ASSERT_EQ(gameSave(dir.file("again.sav").c_str()), SAVEGAME_OK);
+    const std::vector<unsigned char> again = savedGame(dir.file("again.sav"));
+    EXPECT_TRUE(again == fresh) << "first difference: " << firstDifference(again, fresh) << "; battles "
+                                << Battle.size() << ", sides " << BattleSide.size() << ", results "
+                                << BattleResult.size();
+
+    // The loader: back in the played game for one more turn, then the fresh
+    // game's file.
+    ASSERT_EQ(gameLoad(dir.file("played.sav").c_str()), SAVEGAME_OK);
+    ASSERT_EQ(wholegame::playTurn(), 0);
+    ASSERT_EQ(gameLoad(dir.file("fresh.sav").c_str()), SAVEGAME_OK);
+    setRandomSeed(SEVEN_TURN_SEED);
+    ASSERT_EQ(wholegame::playTurn(), 0);
+    ASSERT_EQ(gameSave(dir.file("loaded.sav").c_str()), SAVEGAME_OK);
+    const std::vector<unsigned char> loaded = savedGame(dir.file("loaded.sav"));
+    EXPECT_TRUE(loaded == turned) << "first difference: " << firstDifference(loaded, turned);
 }
 
 TEST(NewGame, ConfigAndModeRules) {

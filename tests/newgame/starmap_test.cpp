@@ -44,7 +44,7 @@ void expectSoundMap() {
 
 TEST(Starmap, GeneratedGalaxiesKeepTheirInvariants) {
     TempWorkDir dir; // no data/tmp: the triangulation's mirror must create it
-    modelResetForNewGame();
+    resetGameState();
     for (int num : {300, 500, 701}) {
         for (int seed = 1; seed <= 10; seed++) {
             SCOPED_TRACE(testing::Message() << "planets " << num << " seed " << seed);
@@ -73,7 +73,7 @@ TEST(Starmap, GeneratedGalaxiesKeepTheirInvariants) {
 
 TEST(Starmap, SameSeedSameMap) {
     TempWorkDir dir;
-    modelResetForNewGame();
+    resetGameState();
     setPlanetCount(500);
     setRandomSeed(42);
     genStarmap();
@@ -85,7 +85,7 @@ TEST(Starmap, SameSeedSameMap) {
 
 TEST(Starmap, UnwritableMirrorChangesNothing) {
     TempWorkDir dir;
-    modelResetForNewGame();
+    resetGameState();
     setPlanetCount(500);
     setRandomSeed(7);
     genStarmap();
@@ -101,7 +101,7 @@ TEST(Starmap, UnwritableMirrorChangesNothing) {
 class StarmapLanes : public testing::Test {
 protected:
     void SetUp() override {
-        modelResetForNewGame();
+        resetGameState();
         setPlanetCount(12);
         for (int p = 1; p < PLANET_NUM; p++) {
             Planet[p].status = 1;

@@ -8,7 +8,9 @@
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "model/globals.h"
+#include "model/reset.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/testenv.h"
 
@@ -25,8 +27,12 @@
 const char* const GL_TEST_GAMEPLAY = "[gameplay]\ndifficulty=4\ngamemode=1\n";
 
 // Starts the program in a w x h window that opens at the main menu, with
-// `extra` appended to its config.ini. Call it through ASSERT_NO_FATAL_FAILURE.
+// `extra` appended to its config.ini; no game and the screens as a fresh
+// program has them, whatever ran before. Call it through
+// ASSERT_NO_FATAL_FAILURE.
 inline void glStartAtMainMenu(int w, int h, const std::string& extra = GL_TEST_GAMEPLAY) {
+    resetGameState();
+    resetScreens();
     TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
                                              "\n[config]\nskiptomode=3\n" + extra);
     char arg0[] = "velkaran";

@@ -26,29 +26,15 @@ namespace modelfixture {
 
 // A clean model with no planets; Military and MilitaryStack hold their dummy.
 inline void reset() {
-    modelResetForNewGame();
+    resetGameState();
     PLANET_MAX = 0;
     PLANET_NUM = 1;
     Game.turn = 1;
     Game.currentera = 1;
-    Fleet.clear();
     Military.assign(1, CMilitary());
     Military[0].status = -99;
     MilitaryStack.assign(1, CMilitaryStack());
     MilitaryStack[0].status = -99;
-    Ship.clear();
-    ShipDesign.clear();
-    FleetShipDesign.clear();
-    Battle.clear();
-    BattleSide.clear();
-    BattleResult.clear();
-    ResearchField.clear();
-    Research.clear();
-    Personnel.clear();
-    Audience.clear();
-    Storyline.clear();
-    reportsClearAll();
-    mapInvalidateCache();
     B_MODE = BS_MODE = BSS_MODE = 0; // no battle on screen: the end of turn refuses to run under one
 }
 

@@ -22,8 +22,7 @@
 namespace wholegame {
 
 void prepareSeededGame(const CSetup& setup) {
-    Settings = CSettings();
-    initGame();
+    resetProgramRun();
     Settings.autosavefrequency = setup.autosavefrequency;
     memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
     memset(Gamerules.setup, 0, sizeof(Gamerules.setup));

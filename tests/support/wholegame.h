@@ -28,7 +28,8 @@ struct CSetup {
 // Returning 0 leaves the audience unanswered.
 using AudienceChooser = int (*)(const CAudience& a, int preselected);
 
-// Settings and rules as a fresh install has them, the set-up choices and the
+// The program's run as start-up begins it (the version saved with the game,
+// a fresh install's settings, the content kinds), the set-up choices and the
 // seed: everything a new game reads, without making it.
 void prepareSeededGame(const CSetup& setup);
 // prepareSeededGame, then newGame(); newGame's result.
