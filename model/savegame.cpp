@@ -284,6 +284,7 @@ struct CSaveLayout {
     int32_t eraMax = 0, ownerMax = 0, planetMax = 0;
     CSaveList list[LIST_NUM];
     std::unique_ptr<CReportPage> reports{new CReportPage()};
+    size_t offReports = 0;
     int reportsDropped = 0; // the report section was damaged: the game loads without it
 };
 
@@ -342,7 +343,9 @@ static const char* saveParseLayout(CSaveLayout& L) {
         c.skip((size_t)n * LIST_RECSIZE[i]);
     }
     // The turn's reports are the last section; damage there costs the
-    // reports, not the game.
+    // reports, not the game, once pass 2 has found the section's start
+    // where the lists say it is (saveCheckDamagedReports).
+    L.offReports = c.at;
     size_t consumed = 0;
     if (reportParseSection(L.data + c.at, c.left(), *L.reports, consumed) != 1 || consumed != c.left()) {
         L.reports->clear();
@@ -565,20 +568,51 @@ static void saveCheckValues(CSaveCheck& k) {
 }
 
 // Report kinds whose targets the report page uses as indexes.
+static void saveCheckReportTargets(CSaveCheck& k, const CReportPage::CReport& r, int i) {
+    if (r.folder < 0 || r.folder > 255) k.fail("report folder", i);
+    if (reportIsPlanetKind(r.type) || r.type == REPORT_BATTLE) k.planet(r.target, "report planet", i);
+    if (r.type == REPORT_PERSONNELDEAD || r.type == REPORT_PERSONNELADDED)
+        k.listId(r.target2, LIST_PERSONNEL, "report official", i);
+    if (r.type == REPORT_RESEARCH) {
+        k.listId(r.target, LIST_RESEARCHFIELD, "report research field", i);
+        k.listId(r.target2, LIST_RESEARCH, "report technology", i);
+    }
+}
+
+// Report texts hold printed characters and line breaks, never other control bytes.
+static int saveReportTextPlain(const std::string& s) {
+    for (unsigned char ch : s)
+        if ((ch < 32 && ch != '\n' && ch != '\t') || ch == 127) return 0;
+    return 1;
+}
+
+// A damaged report section may cost only the reports when the lists before
+// it are whole. A list count one too many or too few moves the section's
+// start into the records around it, where its reading fails too; so the
+// section must start exactly as the game writes one: a count of two or more
+// (a single report leaves nothing to tell a damaged one by) and a whole
+// first report of a kind, in that kind's folder, with no subtype, a title,
+// plain texts and targets inside their tables. Otherwise the file is refused.
+static const char* saveCheckDamagedReports(const CSaveLayout& L) {
+    if (!L.reportsDropped) return nullptr;
+    int count = 0;
+    CReportPage::CReport first;
+    if (!reportParseFirst(L.data + L.offReports, L.size - L.offReports, count, first))
+        return "report section unreadable from its start";
+    if (count < 2) return "report section of one report damaged";
+    if (first.type < 0 || first.type > REPORT_SCIENCE || first.folder != reportFolderOfKind(first.type) ||
+        first.subtype != 0 || first.image < 0 || first.title.empty() || !saveReportTextPlain(first.title) ||
+        !saveReportTextPlain(first.text))
+        return "first report not as the game writes one";
+    CSaveCheck k(L);
+    saveCheckReportTargets(k, first, 1);
+    return k.failure ? "first report target out of range" : nullptr;
+}
+
 // A report with a bad target drops the whole section, like a damaged one.
 static void saveCheckReports(CSaveLayout& L) {
     CSaveCheck k(L);
-    for (int i = 1; i <= k.L.reports->numReport; i++) {
-        const CReportPage::CReport& r = k.L.reports->rep[i];
-        if (r.folder < 0 || r.folder > 255) k.fail("report folder", i);
-        if (reportIsPlanetKind(r.type) || r.type == REPORT_BATTLE) k.planet(r.target, "report planet", i);
-        if (r.type == REPORT_PERSONNELDEAD || r.type == REPORT_PERSONNELADDED)
-            k.listId(r.target2, LIST_PERSONNEL, "report official", i);
-        if (r.type == REPORT_RESEARCH) {
-            k.listId(r.target, LIST_RESEARCHFIELD, "report research field", i);
-            k.listId(r.target2, LIST_RESEARCH, "report technology", i);
-        }
-    }
+    for (int i = 1; i <= k.L.reports->numReport; i++) saveCheckReportTargets(k, k.L.reports->rep[i], i);
     if (k.failure) {
         Debug("[gameLoad] report section dropped - %s out of range (entry %d)\n", k.failure, k.failIndex);
         L.reports->clear();
@@ -713,6 +747,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
         snprintf(why, sizeof(why), "%s out of range (entry %d)", k.failure, k.failIndex);
         return saveRefuse(name, why, SAVEGAME_MALFORMED);
     }
+    if (const char* why = saveCheckDamagedReports(L)) return saveRefuse(name, why, SAVEGAME_MALFORMED);
     saveCheckReports(L);
     return saveApply(L);
 }

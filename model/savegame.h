@@ -104,7 +104,9 @@ int gameSave(const char* filename);
 // Loads `filename`: 0, or -1 (signature), -2 (too old), -3 (too new), -4
 // (anything else wrong); on failure sound 20 plays, the player is told in a
 // notice and nothing of the running game changed. -9: the game was loaded
-// without its damaged turn reports (the player is told).
+// without its damaged turn reports (the player is told); only a file whose
+// report section starts where and as the game writes one gets this far, so
+// that every list before it is known whole.
 int gameLoad(const char* filename);
 
 // The same for a file already in memory (the fuzz target and the tests use it).
