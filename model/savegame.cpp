@@ -206,7 +206,48 @@ static void saveBuildFile(CSaveBuffer& b) {
     b.putList(Storyline, PAD_STORYLINE);
 }
 
-int gameSave(const char* filename) {
+// The file's own name, without its folder, as the player knows it.
+static std::string saveShownName(const char* path) {
+    const char* slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+std::string gameSaveFailureText(const char* filename, int err, int autosave) {
+    const std::string path = filename ? filename : "";
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::string why;
+    int inTheWay = 0; // something else has the name: there is no earlier save to keep
+    if (err == ENOSPC || err == EDQUOT)
+        why = "the disk is full";
+    else if (err == EACCES || err == EPERM || err == EROFS)
+        why = "the folder " + folder + " cannot be written";
+    else if (err == EISDIR)
+        why = "a folder has that name", inTheWay = 1;
+    else if (err == ENOTDIR)
+        why = "a file is where its folder should be", inTheWay = 1;
+    else
+        why = "the file could not be written";
+    const std::string name = saveShownName(path.c_str());
+    if (!autosave)
+        return "\"" + name + "\" could not be saved: " + why +
+               (inTheWay ? "." : ". Any file saved before under that name is kept.");
+    const int every = Settings.autosavefrequency;
+    const std::string when = every <= 1 ? "next turn" : "in " + std::to_string(every) + " turns";
+    return "The autosave \"" + name + "\" could not be written: " + why +
+           ". The previous autosave is kept, and autosaving will try again " + when + ".";
+}
+
+// The log keeps the step and the system's words; the player reads a sentence.
+static int saveTellFailure(const char* filename, int autosave, const char* step) {
+    const int err = errno;
+    Log.e("[gameSave] %s Failed - %s (%s)\n", filename, step, strerror(err));
+    noticeShow(autosave ? "Autosave failed" : "The game could not be saved",
+               gameSaveFailureText(filename, err, autosave).c_str());
+    return SAVEGAME_WRITEFAILED;
+}
+
+int gameSave(const char* filename, int autosave) {
     Debug("[gameSave] %s\n", filename ? filename : "");
     if (!filename || !filename[0]) return SAVEGAME_WRITEFAILED;
     std::string target = filename;
@@ -216,11 +257,7 @@ int gameSave(const char* filename) {
         Log.e("[gameSave] %s Failed - limits out of range (%d owners, %d planets)\n", filename, OWNER_MAX, PLANET_MAX);
         return SAVEGAME_WRITEFAILED;
     }
-    if (!folderMakeParents(target.c_str())) {
-        noticePost("The game could not be saved", "[gameSave] %s Failed - cannot create the folder (%s)\n", filename,
-                   strerror(errno));
-        return SAVEGAME_WRITEFAILED;
-    }
+    if (!folderMakeParents(target.c_str())) return saveTellFailure(filename, autosave, "cannot create the folder");
     // A save killed midway left its temporary file; it is never read again.
     // Only old ones go: a young one may be another copy's save in progress.
     const size_t slash = target.rfind('/');
@@ -236,11 +273,8 @@ int gameSave(const char* filename) {
     // A failed report section is still written whole (long texts are cut).
     if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;
 
-    if (fReplaceFile(target.c_str(), b.bytes.data(), b.bytes.size()) != 0) {
-        noticePost("The game could not be saved", "[gameSave] %s Failed - the file could not be written (%s)\n",
-                   filename, strerror(errno));
-        return SAVEGAME_WRITEFAILED;
-    }
+    if (fReplaceFile(target.c_str(), b.bytes.data(), b.bytes.size()) != 0)
+        return saveTellFailure(filename, autosave, "the file could not be written");
     return result;
 }
 
@@ -694,12 +728,6 @@ static int saveApply(const CSaveLayout& L) {
         return SAVEGAME_REPORTFAILED;
     }
     return SAVEGAME_OK;
-}
-
-// The file's own name, without its folder, as the player knows it.
-static std::string saveShownName(const char* path) {
-    const char* slash = strrchr(path, '/');
-    return slash ? slash + 1 : path;
 }
 
 // The player reads why in a sentence (`sentence` with the file's name); the
