@@ -224,7 +224,7 @@ std::string gameSaveFailureText(const char* filename, int err, int autosave) {
         why = "the folder " + folder + " cannot be written";
     else if (err == EISDIR)
         why = "a folder has that name", inTheWay = 1;
-    else if (err == ENOTDIR)
+    else if (err == ENOTDIR || err == EEXIST) // EEXIST: the folder could not be made over a file
         why = "a file is where its folder should be", inTheWay = 1;
     else
         why = "the file could not be written";

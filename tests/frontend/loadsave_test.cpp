@@ -8,6 +8,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/notice.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/loadsave.h"
@@ -188,6 +189,8 @@ TEST_F(LoadSaveTest, AFailedSaveIsReportedAsAFailure) {
     EXPECT_EQ(LoadSaveBrowser.save("lost"), SAVEGAME_WRITEFAILED);
     EXPECT_EQ(LoadSaveBrowser.messageerror, 1);
     EXPECT_NE(LoadSaveBrowser.message.find("could not be saved"), std::string::npos);
+    EXPECT_STREQ(noticeText(), "\"lost.sav\" could not be saved: a file is where its folder should be.");
+    noticeClearAll();
 }
 
 TEST_F(LoadSaveTest, DeleteAsksAboutTheHighlightedRowAndUnlinksIt) {

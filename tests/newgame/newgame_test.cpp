@@ -4,6 +4,7 @@
 #include "court/storyline_records.h"
 #include "empire/research_records.h"
 #include "engine/engine.h"
+#include "engine/namegen.h"
 #include "interface/report.h"
 #include "military/military.h"
 #include "military/ship.h"
@@ -103,6 +104,9 @@ void dataWith(const std::map<std::string, std::string>& files) {
 // leaves in the model is set here, whatever earlier tests left behind.
 void runNewGame(int seed, int galaxysize = 3, int gamemode = 1, int difficulty = 4) {
     initGame(); // the content kinds (luxury resources among them) as start-up defines them
+    // The name lists as start-up reads them: a test that first asked for a
+    // name in a folder without them left the lists empty.
+    NameGenerator.init();
     Settings = CSettings();
     initGameVersion();
     memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
