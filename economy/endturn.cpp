@@ -205,14 +205,13 @@ void endturnScoreAndHallOfFame(int gameended) {
 void endturnAutosave() {
     const int every = Settings.autosavefrequency;
     if (every == 0 || Game.turn % every != 0 || Game.setupmode) return;
-    const int status = ENDTURN_CALL(gameSave, ENDTURN_AUTOSAVE);
+    const int status = ENDTURN_CALL(gameSave, ENDTURN_AUTOSAVE, SAVEGAME_AUTOSAVE);
     Debug("Autosave (status:%d)\n", status);
     if (status == SAVEGAME_OK) return;
-    // The writer keeps the previous file when it fails; the player is told.
+    // The writer keeps the previous file when it fails and tells the player why.
     Log.e("Autosave failed (status:%d)\n", status);
     addReport(REPORT_MISC, "Autosave failed",
-              "The game could not be saved to %s (status %d). The previous autosave, if any, is kept.",
-              ENDTURN_AUTOSAVE, status);
+              "The game could not be saved to %s. The previous autosave, if any, is kept.", ENDTURN_AUTOSAVE);
 }
 
 void endTurn() {

@@ -43,7 +43,10 @@ const CSaveListEntry* CLoadSaveBrowser::find(const std::string& name) const {
 }
 
 void CLoadSaveBrowser::select(const std::string& name) {
-    if (find(name)) selected = name;
+    if (!find(name)) return;
+    // What was said about the last file is not said about this one.
+    if (name != selected) message.clear();
+    selected = name;
 }
 
 void CLoadSaveBrowser::report(int error, const std::string& text) {
@@ -56,8 +59,12 @@ int CLoadSaveBrowser::load() {
     if (!e) return SAVEGAME_MALFORMED;
     const std::string name = e->display;
     if (e->status != 1) {
-        report(1, "\"" + shortName(name) + "\" is damaged or not a Velkaran saved game.");
-        return SAVEGAME_MALFORMED;
+        // The list already read its header: say why, without trying.
+        const std::string why = e->status == SAVEGAME_TOONEW   ? "it was saved by a newer version"
+                                : e->status == SAVEGAME_TOOOLD ? "it was saved by a version too old"
+                                                               : "it is damaged";
+        report(1, "\"" + shortName(name) + "\" cannot be loaded: " + why + ".");
+        return e->status == SAVEGAME_TOONEW || e->status == SAVEGAME_TOOOLD ? e->status : SAVEGAME_MALFORMED;
     }
     char path[512];
     if (!savenameMakePath(e->name.c_str(), "", path, sizeof(path))) return SAVEGAME_MALFORMED;

@@ -31,11 +31,14 @@ public:
     void refresh(int force);
     const CSaveListEntry* find(const std::string& name) const;
     const CSaveListEntry* selectedEntry() const { return find(selected); }
+    // Highlights a listed file; another file than before clears the message.
     void select(const std::string& name);
 
     // Loads the highlighted save: 0 when the game now runs from it (also
     // without its damaged turn reports, which the message names), otherwise
-    // the loader's code (the game is untouched) and an error message.
+    // the loader's code (the game is untouched) and an error message; a save
+    // the list shows as damaged or of another version is not tried, the
+    // message says why.
     int load();
     // Saves under a typed name, spaces at its ends left out. Refused
     // (message, nothing written) when the name breaks the rules; asks first

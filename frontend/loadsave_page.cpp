@@ -146,7 +146,8 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
         GUI.addButton(999, sx + 10, by, GUI_AUTO, GUI_AUTO, " Load ");
         GUI.restoreDefaultButtonColor();
         if (sel && !selectedValid) GUI.addTooltip(999, CANNOT_LOAD);
-        if (GUI.checkEvent(999) && selectedValid && b.load() == SAVEGAME_OK) {
+        // Pressed on a damaged save, it says why that save cannot be loaded.
+        if (GUI.checkEvent(999) && sel && b.load() == SAVEGAME_OK) {
             QM_MODE = 0;
             MM_MODE = 0; // leaving the game later shows the menu's buttons
             MAINMODE_JUSTCHANGED = 1;

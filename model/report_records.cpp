@@ -259,6 +259,44 @@ int reportSave() {
     return result;
 }
 
+namespace {
+// One record from data[at..size): advances `at` past it and returns 0, or
+// returns the log line of its fault (`at` is then meaningless).
+const char* parseRecord(const unsigned char* data, size_t size, size_t& at, CReportPage::CReport& r) {
+    if (size - at < 24) return SECTION_FAILED;
+    int v[6];
+    for (int k = 0; k < 6; k++) v[k] = get32(data + at + 4 * k);
+    at += 24;
+    std::string strings[2];
+    for (std::string& s : strings) {
+        if (size - at < 4) return SECTION_FAILED;
+        const int len = get32(data + at);
+        at += 4;
+        if (len < 0 || len > REPORT_STRING_MAX) return TOO_LONG;
+        if (size - at < (size_t)len + 1) return SECTION_FAILED;
+        const char* chars = (const char*)data + at;
+        s.assign(chars, strnlen(chars, (size_t)len));
+        at += (size_t)len + 1;
+    }
+    r.folder = v[0];
+    r.type = v[1];
+    r.subtype = v[2];
+    r.target = v[3];
+    r.target2 = v[4];
+    r.image = v[5];
+    r.title = strings[0];
+    r.text = strings[1];
+    return nullptr;
+}
+
+// Whole means: every stored character is there up to the stored length,
+// and the zero byte after it.
+bool recordTextsWhole(const unsigned char* data, size_t from, size_t to, const CReportPage::CReport& r) {
+    const size_t stored = 24 + 4 + r.title.size() + 1 + 4 + r.text.size() + 1;
+    return to - from == stored && data[from + 28 + r.title.size()] == 0 && data[to - 1] == 0;
+}
+} // namespace
+
 int reportParseSection(const unsigned char* data, size_t size, CReportPage& into, size_t& consumed) {
     Debug("GameLoad - Report load only partially implemented\n");
     into.clear();
@@ -274,37 +312,24 @@ int reportParseSection(const unsigned char* data, size_t size, CReportPage& into
     at = 4;
     if (count >= CReportPage::REPORT_CAPACITY || count < 0) return fail(TOO_HIGH);
     for (int i = 1; i <= count; i++) {
-        if (size - at < 24) return fail(SECTION_FAILED);
-        int v[6];
-        for (int k = 0; k < 6; k++) v[k] = get32(data + at + 4 * k);
-        at += 24;
-        std::string strings[2];
-        for (std::string& s : strings) {
-            if (size - at < 4) return fail(SECTION_FAILED);
-            const int len = get32(data + at);
-            at += 4;
-            if (len < 0 || len > REPORT_STRING_MAX) return fail(TOO_LONG);
-            if (size - at < (size_t)len + 1) return fail(SECTION_FAILED);
-            const char* chars = (const char*)data + at;
-            s.assign(chars, strnlen(chars, (size_t)len));
-            at += (size_t)len + 1;
-        }
-        CReportPage::CReport& r = into.rep[i];
-        r.folder = v[0];
-        r.type = v[1];
-        r.subtype = v[2];
-        r.target = v[3];
-        r.target2 = v[4];
-        r.image = v[5];
-        r.title = strings[0];
-        r.text = strings[1];
+        if (const char* fault = parseRecord(data, size, at, into.rep[i])) return fail(fault);
         into.numReport = i;
-        into.getAndUpdateFolder(r.type);
+        into.getAndUpdateFolder(into.rep[i].type);
     }
     into.selectedFolder = -1;
     into.selectedReportNumber = 1;
     consumed = at;
     return 1;
+}
+
+int reportParseFirst(const unsigned char* data, size_t size, int& count, CReportPage::CReport& first) {
+    count = -1;
+    if (!data || size < 4) return 0;
+    count = get32(data);
+    if (count < 1 || count >= CReportPage::REPORT_CAPACITY) return 0;
+    size_t at = 4;
+    if (parseRecord(data, size, at, first)) return 0;
+    return recordTextsWhole(data, 4, at, first) ? 1 : 0;
 }
 
 void reportCommit(const CReportPage& parsed) {

@@ -160,3 +160,7 @@ int reportLoad();
 int reportSaveToBuffer(std::vector<unsigned char>& out);
 int reportParseSection(const unsigned char* data, size_t size, CReportPage& into, size_t& consumed);
 void reportCommit(const CReportPage& parsed);
+// Reads only the count and the first report of a section, silently: 1 when
+// the count is 1 to 511 and the first report is whole (no zero byte inside
+// its texts); `count` is the count read, -1 when there is none.
+int reportParseFirst(const unsigned char* data, size_t size, int& count, CReportPage::CReport& first);

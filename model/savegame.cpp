@@ -207,7 +207,48 @@ static void saveBuildFile(CSaveBuffer& b) {
     b.putList(Storyline, PAD_STORYLINE);
 }
 
-int gameSave(const char* filename) {
+// The file's own name, without its folder, as the player knows it.
+static std::string saveShownName(const char* path) {
+    const char* slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+std::string gameSaveFailureText(const char* filename, int err, int autosave) {
+    const std::string path = filename ? filename : "";
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::string why;
+    int inTheWay = 0; // something else has the name: there is no earlier save to keep
+    if (err == ENOSPC || err == EDQUOT)
+        why = "the disk is full";
+    else if (err == EACCES || err == EPERM || err == EROFS)
+        why = "the folder " + folder + " cannot be written";
+    else if (err == EISDIR)
+        why = "a folder has that name", inTheWay = 1;
+    else if (err == ENOTDIR || err == EEXIST) // EEXIST: the folder could not be made over a file
+        why = "a file is where its folder should be", inTheWay = 1;
+    else
+        why = "the file could not be written";
+    const std::string name = saveShownName(path.c_str());
+    if (!autosave)
+        return "\"" + name + "\" could not be saved: " + why +
+               (inTheWay ? "." : ". Any file saved before under that name is kept.");
+    const int every = Settings.autosavefrequency;
+    const std::string when = every <= 1 ? "next turn" : "in " + std::to_string(every) + " turns";
+    return "The autosave \"" + name + "\" could not be written: " + why +
+           ". The previous autosave is kept, and autosaving will try again " + when + ".";
+}
+
+// The log keeps the step and the system's words; the player reads a sentence.
+static int saveTellFailure(const char* filename, int autosave, const char* step) {
+    const int err = errno;
+    Log.e("[gameSave] %s Failed - %s (%s)\n", filename, step, strerror(err));
+    noticeShow(autosave ? "Autosave failed" : "The game could not be saved",
+               gameSaveFailureText(filename, err, autosave).c_str());
+    return SAVEGAME_WRITEFAILED;
+}
+
+int gameSave(const char* filename, int autosave) {
     Debug("[gameSave] %s\n", filename ? filename : "");
     if (!filename || !filename[0]) return SAVEGAME_WRITEFAILED;
     std::string target = filename;
@@ -217,11 +258,7 @@ int gameSave(const char* filename) {
         Log.e("[gameSave] %s Failed - limits out of range (%d owners, %d planets)\n", filename, OWNER_MAX, PLANET_MAX);
         return SAVEGAME_WRITEFAILED;
     }
-    if (!folderMakeParents(target.c_str())) {
-        noticePost("The game could not be saved", "[gameSave] %s Failed - cannot create the folder (%s)\n", filename,
-                   strerror(errno));
-        return SAVEGAME_WRITEFAILED;
-    }
+    if (!folderMakeParents(target.c_str())) return saveTellFailure(filename, autosave, "cannot create the folder");
     // A save killed midway left its temporary file; it is never read again.
     // Only old ones go: a young one may be another copy's save in progress.
     const size_t slash = target.rfind('/');
@@ -237,11 +274,8 @@ int gameSave(const char* filename) {
     // A failed report section is still written whole (long texts are cut).
     if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;
 
-    if (fReplaceFile(target.c_str(), b.bytes.data(), b.bytes.size()) != 0) {
-        noticePost("The game could not be saved", "[gameSave] %s Failed - the file could not be written (%s)\n",
-                   filename, strerror(errno));
-        return SAVEGAME_WRITEFAILED;
-    }
+    if (fReplaceFile(target.c_str(), b.bytes.data(), b.bytes.size()) != 0)
+        return saveTellFailure(filename, autosave, "the file could not be written");
     return result;
 }
 
@@ -285,6 +319,7 @@ struct CSaveLayout {
     int32_t eraMax = 0, ownerMax = 0, planetMax = 0;
     CSaveList list[LIST_NUM];
     std::unique_ptr<CReportPage> reports{new CReportPage()};
+    size_t offReports = 0;
     int reportsDropped = 0; // the report section was damaged: the game loads without it
 };
 
@@ -343,7 +378,9 @@ static const char* saveParseLayout(CSaveLayout& L) {
         c.skip((size_t)n * LIST_RECSIZE[i]);
     }
     // The turn's reports are the last section; damage there costs the
-    // reports, not the game.
+    // reports, not the game, once pass 2 has found the section's start
+    // where the lists say it is (saveCheckDamagedReports).
+    L.offReports = c.at;
     size_t consumed = 0;
     if (reportParseSection(L.data + c.at, c.left(), *L.reports, consumed) != 1 || consumed != c.left()) {
         L.reports->clear();
@@ -566,20 +603,51 @@ static void saveCheckValues(CSaveCheck& k) {
 }
 
 // Report kinds whose targets the report page uses as indexes.
+static void saveCheckReportTargets(CSaveCheck& k, const CReportPage::CReport& r, int i) {
+    if (r.folder < 0 || r.folder > 255) k.fail("report folder", i);
+    if (reportIsPlanetKind(r.type) || r.type == REPORT_BATTLE) k.planet(r.target, "report planet", i);
+    if (r.type == REPORT_PERSONNELDEAD || r.type == REPORT_PERSONNELADDED)
+        k.listId(r.target2, LIST_PERSONNEL, "report official", i);
+    if (r.type == REPORT_RESEARCH) {
+        k.listId(r.target, LIST_RESEARCHFIELD, "report research field", i);
+        k.listId(r.target2, LIST_RESEARCH, "report technology", i);
+    }
+}
+
+// Report texts hold printed characters and line breaks, never other control bytes.
+static int saveReportTextPlain(const std::string& s) {
+    for (unsigned char ch : s)
+        if ((ch < 32 && ch != '\n' && ch != '\t') || ch == 127) return 0;
+    return 1;
+}
+
+// A damaged report section may cost only the reports when the lists before
+// it are whole. A list count one too many or too few moves the section's
+// start into the records around it, where its reading fails too; so the
+// section must start exactly as the game writes one: a count of two or more
+// (a single report leaves nothing to tell a damaged one by) and a whole
+// first report of a kind, in that kind's folder, with no subtype, a title,
+// plain texts and targets inside their tables. Otherwise the file is refused.
+static const char* saveCheckDamagedReports(const CSaveLayout& L) {
+    if (!L.reportsDropped) return nullptr;
+    int count = 0;
+    CReportPage::CReport first;
+    if (!reportParseFirst(L.data + L.offReports, L.size - L.offReports, count, first))
+        return "report section unreadable from its start";
+    if (count < 2) return "report section of one report damaged";
+    if (first.type < 0 || first.type > REPORT_SCIENCE || first.folder != reportFolderOfKind(first.type) ||
+        first.subtype != 0 || first.image < 0 || first.title.empty() || !saveReportTextPlain(first.title) ||
+        !saveReportTextPlain(first.text))
+        return "first report not as the game writes one";
+    CSaveCheck k(L);
+    saveCheckReportTargets(k, first, 1);
+    return k.failure ? "first report target out of range" : nullptr;
+}
+
 // A report with a bad target drops the whole section, like a damaged one.
 static void saveCheckReports(CSaveLayout& L) {
     CSaveCheck k(L);
-    for (int i = 1; i <= k.L.reports->numReport; i++) {
-        const CReportPage::CReport& r = k.L.reports->rep[i];
-        if (r.folder < 0 || r.folder > 255) k.fail("report folder", i);
-        if (reportIsPlanetKind(r.type) || r.type == REPORT_BATTLE) k.planet(r.target, "report planet", i);
-        if (r.type == REPORT_PERSONNELDEAD || r.type == REPORT_PERSONNELADDED)
-            k.listId(r.target2, LIST_PERSONNEL, "report official", i);
-        if (r.type == REPORT_RESEARCH) {
-            k.listId(r.target, LIST_RESEARCHFIELD, "report research field", i);
-            k.listId(r.target2, LIST_RESEARCH, "report technology", i);
-        }
-    }
+    for (int i = 1; i <= k.L.reports->numReport; i++) saveCheckReportTargets(k, k.L.reports->rep[i], i);
     if (k.failure) {
         Debug("[gameLoad] report section dropped - %s out of range (entry %d)\n", k.failure, k.failIndex);
         L.reports->clear();
@@ -666,12 +734,6 @@ static int saveApply(const CSaveLayout& L) {
     return SAVEGAME_OK;
 }
 
-// The file's own name, without its folder, as the player knows it.
-static std::string saveShownName(const char* path) {
-    const char* slash = strrchr(path, '/');
-    return slash ? slash + 1 : path;
-}
-
 // The player reads why in a sentence (`sentence` with the file's name); the
 // log keeps the check that failed.
 static int saveTellRefusal(const char* name, const char* why, const char* sentence, int code) {
@@ -717,6 +779,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
         snprintf(why, sizeof(why), "%s out of range (entry %d)", k.failure, k.failIndex);
         return saveRefuse(name, why, SAVEGAME_MALFORMED);
     }
+    if (const char* why = saveCheckDamagedReports(L)) return saveRefuse(name, why, SAVEGAME_MALFORMED);
     saveCheckReports(L);
     return saveApply(L);
 }

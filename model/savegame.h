@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 // Results of gameSave / gameLoad / gameLoadHeader.
@@ -96,15 +97,27 @@ const int SAVEGAME_PROGRAM_PATCH = 0;
 extern void (*SAVEGAME_CLEARHOOK)();
 extern void (*SAVEGAME_UPDATEHOOK)();
 
+// gameSave's `autosave`: the end of turn's own save, which tries again later.
+const int SAVEGAME_AUTOSAVE = 1;
+
 // Writes the running game to `filename` through a temporary file in the same
 // folder (created when missing) that replaces the target only when every
-// write succeeded. 0, -9 (report section failed, file written) or -5.
-int gameSave(const char* filename);
+// write succeeded. 0, -9 (report section failed, file written) or -5: the
+// player is told why in a notice (gameSaveFailureText), the log keeps the
+// system's error.
+int gameSave(const char* filename, int autosave = 0);
+
+// The notice's sentence when saving `filename` failed with errno `err`: the
+// save's name and the reason in words (the disk is full, the folder cannot
+// be written, a folder has that name); an autosave adds when it tries again.
+std::string gameSaveFailureText(const char* filename, int err, int autosave);
 
 // Loads `filename`: 0, or -1 (signature), -2 (too old), -3 (too new), -4
 // (anything else wrong); on failure sound 20 plays, the player is told in a
 // notice and nothing of the running game changed. -9: the game was loaded
-// without its damaged turn reports (the player is told).
+// without its damaged turn reports (the player is told); only a file whose
+// report section starts where and as the game writes one gets this far, so
+// that every list before it is known whole.
 int gameLoad(const char* filename);
 
 // The same for a file already in memory (the fuzz target and the tests use it).

@@ -7,6 +7,7 @@
 #include "engine/easydraw.h"
 #include "engine/image.h"
 #include "engine/log.h"
+#include "engine/namegen.h"
 #include "model/content.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
@@ -22,6 +23,7 @@ void resetProgramRun() {
     Settings = CSettings();
     HighScore.clear();
     HighScoreHeader = CHighScoreHeader();
+    NameGenerator.clear(); // read again on first use, from the run's own data
     initGame();
 }
 

@@ -4,6 +4,7 @@
 #include "economy/endturn.h"
 #include "empire/edict.h"
 #include "empire/victory.h"
+#include "engine/notice.h"
 #include "frontend/frontend.h"
 #include "model/globals.h"
 #include "model/planet.h"
@@ -279,8 +280,15 @@ TEST_F(EndTurnTest, AutosaveSchedule) {
 TEST_F(EndTurnTest, FailedAutosaveIsReportedAndKeepsNothingHalfWritten) {
     mkdir("data/save", 0755);
     mkdir(ENDTURN_AUTOSAVE, 0755); // the target is a folder: the save cannot replace it
+    noticeClearAll();
     endTurn();
     EXPECT_EQ(reports("Autosave failed"), 1);
+    // The box names the save and the reason, and that the autosave tries again.
+    ASSERT_EQ(noticeCount(), 1);
+    EXPECT_STREQ(noticeTitle(), "Autosave failed");
+    EXPECT_STREQ(noticeText(), "The autosave \"autosave.sav\" could not be written: a folder has that name. The "
+                               "previous autosave is kept, and autosaving will try again in 5 turns.");
+    noticeClearAll();
     struct stat st;
     ASSERT_EQ(stat(ENDTURN_AUTOSAVE, &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));

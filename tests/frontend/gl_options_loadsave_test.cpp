@@ -212,9 +212,12 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     EXPECT_EQ((goodRow == 0 ? second : first).status == 1, false); // damaged, listed in red
     clickRow(1 - goodRow);
     shot("load-damaged-selected");
-    click(999); // Load refuses a damaged file
+    click(999); // Load refuses a damaged file and says why
     EXPECT_EQ(MAIN_MODE, 3);
+    EXPECT_EQ(LoadSaveBrowser.message, "\"damaged\" cannot be loaded: it is damaged.");
+    shot("load-damaged-pressed");
     clickRow(goodRow);
+    EXPECT_EQ(LoadSaveBrowser.message, ""); // nothing said about the other file
     shot("load");
     click(999);
     ASSERT_EQ(MAIN_MODE, 4);
@@ -350,6 +353,7 @@ TEST_F(GlSaveWindowTest, AnErrorNoticeIsTheOnlyBoxThatTakesInput) {
     ASSERT_EQ(CB_MODE, 1);
     clickTop(1); // Yes
     ASSERT_EQ(noticeCount(), 1);
+    EXPECT_STREQ(noticeText(), "\"blocked.sav\" could not be saved: a folder has that name.");
     EXPECT_EQ(CB_MODE, 0);
     // Save beside the notice asks nothing, typing changes nothing, until OK.
     click(999);

@@ -8,6 +8,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/notice.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/loadsave.h"
@@ -188,6 +189,8 @@ TEST_F(LoadSaveTest, AFailedSaveIsReportedAsAFailure) {
     EXPECT_EQ(LoadSaveBrowser.save("lost"), SAVEGAME_WRITEFAILED);
     EXPECT_EQ(LoadSaveBrowser.messageerror, 1);
     EXPECT_NE(LoadSaveBrowser.message.find("could not be saved"), std::string::npos);
+    EXPECT_STREQ(noticeText(), "\"lost.sav\" could not be saved: a file is where its folder should be.");
+    noticeClearAll();
 }
 
 TEST_F(LoadSaveTest, DeleteAsksAboutTheHighlightedRowAndUnlinksIt) {
@@ -315,6 +318,49 @@ TEST_F(LoadSavePageTest, OpeningClickSelectsNothingThenARowFillsTheName) {
     LoadSaveBrowser.folderstamp = -1;
     frame(2);
     EXPECT_TRUE(LoadSaveBrowser.selected.empty());
+}
+
+// Load pressed on a save the list shows as damaged or foreign says why that
+// save cannot be loaded; what was said about one file is gone once another
+// is highlighted.
+TEST_F(LoadSavePageTest, LoadSaysWhyASaveCannotBeLoadedAndNeverTalksOfAnotherFile) {
+    TempWorkDir::writeFile("data/save/short.sav", headerBytes(20)); // a whole header, nothing after it
+    TempWorkDir::writeFile("data/save/newer.sav", headerBytes(3, 104));
+    TempWorkDir::writeFile("data/save/junk.sav", "not a saved game");
+    frame(1);
+    CLoadSaveBrowser& b = LoadSaveBrowser;
+    auto row = [&](const char* name) {
+        for (size_t i = 0; i < b.entries.size(); i++)
+            if (b.entries[i].name == name) return (int)i;
+        return -1;
+    };
+    auto pressLoad = [&] {
+        MOUSEX = MOUSECLICKEDSTARTX = sx() + 30;
+        MOUSEY = MOUSECLICKEDSTARTY = sy() + 640 - 70 + 32 + 12;
+        MOUSECLICKED = 1;
+        frame(1);
+    };
+    const struct {
+        const char* file;
+        const char* said;
+    } cases[] = {
+        {"short.sav", "\"short\" could not be loaded; the game is unchanged."},
+        {"junk.sav", "\"junk\" cannot be loaded: it is damaged."},
+        {"newer.sav", "\"newer\" cannot be loaded: it was saved by a newer version."},
+        {"short.sav", "\"short\" could not be loaded; the game is unchanged."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_GE(row(c.file), 0);
+        clickRowAndFrame(row(c.file), 1);
+        ASSERT_EQ(b.selected, c.file);
+        EXPECT_EQ(b.message, ""); // nothing about the file highlighted before
+        pressLoad();
+        EXPECT_EQ(b.message, c.said);
+        EXPECT_EQ(b.messageerror, 1);
+        pressLoad(); // again: the same words, about the same file
+        EXPECT_EQ(b.message, c.said);
+    }
 }
 
 TEST_F(LoadSavePageTest, EmptyFolderAndNoFolderDrawAnEmptyList) {

@@ -3,6 +3,7 @@
 // the screen as notices.
 #include "engine/filerw.h"
 #include "engine/notice.h"
+#include "model/globals.h"
 #include "model/savegame.h"
 #include "model/savename.h"
 #include "newgame/newgame.h"
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -38,6 +40,8 @@ protected:
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+        Settings.autosavefrequency = CSettings().autosavefrequency;
+        noticeClearAll();
         savefixture::reset();
     }
 };
@@ -86,16 +90,71 @@ TEST_F(SaveFiles, FailuresCarryTheReasonToTheLogAndTheScreen) {
               1);
     ASSERT_EQ(noticeCount(), 1);
     EXPECT_STREQ(noticeTitle(), "The game could not be saved");
-    EXPECT_NE(std::string(noticeText()).find("Is a directory"), std::string::npos);
+    EXPECT_STREQ(noticeText(), "\"folder.sav\" could not be saved: a folder has that name.");
 
     TempWorkDir::writeFile("blocked", "x");
     EXPECT_EQ(gameSave("blocked/save/x.sav"), SAVEGAME_WRITEFAILED);
     EXPECT_EQ(fixture::countInFile("logs.txt", "cannot create the folder (Not a directory)"), 1);
 
+    // The autosave's box says it tries again, every time it fails.
+    Settings.autosavefrequency = 1;
+    for (int turn = 0; turn < 2; turn++)
+        EXPECT_EQ(gameSave("data/save/folder.sav", SAVEGAME_AUTOSAVE), SAVEGAME_WRITEFAILED);
+    EXPECT_EQ(noticeCount(), 4);
+    noticeDismiss();
+    noticeDismiss();
+    EXPECT_STREQ(noticeTitle(), "Autosave failed");
+    EXPECT_STREQ(noticeText(), "The autosave \"folder.sav\" could not be written: a folder has that name. The "
+                               "previous autosave is kept, and autosaving will try again next turn.");
+    noticeClearAll();
+
+    // A folder that cannot be written (permission bits do not stop root).
+    if (geteuid() != 0) {
+        ASSERT_EQ(chmod("data/save", 0555), 0);
+        EXPECT_EQ(gameSave("data/save/locked.sav"), SAVEGAME_WRITEFAILED);
+        chmod("data/save", 0755);
+        EXPECT_STREQ(noticeText(), "\"locked.sav\" could not be saved: the folder data/save cannot be written. Any "
+                                   "file saved before under that name is kept.");
+        noticeClearAll();
+    }
+
     // A failed load is an error, on screen too; the game stays as it was.
     EXPECT_EQ(gameLoad("data/save/missing.sav"), SAVEGAME_MALFORMED);
     EXPECT_EQ(fixture::countInFile("logs.txt", "[error] [gameLoad] data/save/missing.sav Failed"), 1);
-    EXPECT_EQ(noticeCount(), 3);
+    EXPECT_EQ(noticeCount(), 1);
+}
+
+// The reasons a write fails, as the system gives them, in the player's words.
+TEST_F(SaveFiles, SaveFailuresAreToldInWords) {
+    Settings.autosavefrequency = 5;
+    const struct {
+        int err, autosave;
+        const char* shown;
+    } cases[] = {
+        {ENOSPC, 0,
+         "\"turn20.sav\" could not be saved: the disk is full. Any file saved before under that name is kept."},
+        {EDQUOT, 0,
+         "\"turn20.sav\" could not be saved: the disk is full. Any file saved before under that name is kept."},
+        {EACCES, 0,
+         "\"turn20.sav\" could not be saved: the folder data/save cannot be written. Any file saved before under that "
+         "name is kept."},
+        {EPERM, 0,
+         "\"turn20.sav\" could not be saved: the folder data/save cannot be written. Any file saved before under that "
+         "name is kept."},
+        {EROFS, 0,
+         "\"turn20.sav\" could not be saved: the folder data/save cannot be written. Any file saved before under that "
+         "name is kept."},
+        {EISDIR, 0, "\"turn20.sav\" could not be saved: a folder has that name."},
+        {ENOTDIR, 0, "\"turn20.sav\" could not be saved: a file is where its folder should be."},
+        {EIO, 0,
+         "\"turn20.sav\" could not be saved: the file could not be written. Any file saved before under that name is "
+         "kept."},
+        {ENOSPC, 1,
+         "The autosave \"turn20.sav\" could not be written: the disk is full. The previous autosave is kept, and "
+         "autosaving will try again in 5 turns."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gameSaveFailureText("data/save/turn20.sav", c.err, c.autosave), c.shown) << strerror(c.err);
 }
 
 // A refused load tells the player in a sentence which of three things went

@@ -309,6 +309,30 @@ inline void reset() {
     MilitaryStack.clear();
 }
 
+// The fourteen saved lists as a file holds them: count, then the records.
+template <class F>
+inline void forEachList(F put) {
+    auto putList = [&](const auto& v) {
+        const int n = (int)v.size();
+        put(&n, sizeof n);
+        put(v.data(), v.size() * sizeof(v[0]));
+    };
+    putList(Fleet);
+    putList(Military);
+    putList(MilitaryStack);
+    putList(Ship);
+    putList(ShipDesign);
+    putList(FleetShipDesign);
+    putList(Battle);
+    putList(BattleSide);
+    putList(BattleResult);
+    putList(ResearchField);
+    putList(Research);
+    putList(Personnel);
+    putList(Audience);
+    putList(Storyline);
+}
+
 // Every byte of the saved model (records, limits, lists, reports and the
 // header the save browser shows), block by block: equal bytes mean an
 // unchanged game.
@@ -327,24 +351,7 @@ inline void forEachModelBlock(F put) {
     put(Diplomacy, sizeof Diplomacy);
     put(Planet, sizeof Planet);
     put(PlanetOwner, sizeof PlanetOwner);
-    auto putList = [&](const auto& v) {
-        putInt((int)v.size());
-        put(v.data(), v.size() * sizeof(v[0]));
-    };
-    putList(Fleet);
-    putList(Military);
-    putList(MilitaryStack);
-    putList(Ship);
-    putList(ShipDesign);
-    putList(FleetShipDesign);
-    putList(Battle);
-    putList(BattleSide);
-    putList(BattleResult);
-    putList(ResearchField);
-    putList(Research);
-    putList(Personnel);
-    putList(Audience);
-    putList(Storyline);
+    forEachList(put);
     putInt(ReportPage.numReport);
     for (int i = 1; i <= ReportPage.numReport && i < CReportPage::REPORT_CAPACITY; i++) {
         const CReportPage::CReport& r = ReportPage.rep[i];

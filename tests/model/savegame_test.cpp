@@ -175,8 +175,9 @@ TEST_F(SaveGame, HeaderReadsNeverReusePreviousHeaders) {
 
 // The key table: each damaged file is refused and the running game keeps
 // every byte. The running game is a different game than the file's. Damage
-// confined to the report section costs only the reports: the file's game is
-// loaded without them.
+// confined to the report section costs only the reports (the file's game is
+// loaded without them), once the section's count and first report show
+// that it starts where the lists say: damage there is refused.
 TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     Bytes good = fixtureFile(40);
     Layout L = walk(good);
@@ -202,6 +203,10 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         cases.push_back({name, b, expect});
     };
     cases.push_back({"0 bytes", Bytes(), SAVEGAME_MALFORMED});
+    // Where the second report starts: the section is known to start right from there on.
+    const size_t rec1 = L.reports + 4, len1 = (size_t)getInt(good, rec1 + 24);
+    const size_t len2 = (size_t)getInt(good, rec1 + 28 + len1 + 1);
+    const size_t rec2 = rec1 + 24 + 4 + len1 + 1 + 4 + len2 + 1;
     std::vector<size_t> cuts = {1,
                                 215,
                                 216,
@@ -217,6 +222,8 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
                                 L.planetowners,
                                 L.reports,
                                 L.reports + 2,
+                                rec2 - 1,
+                                rec2,
                                 good.size() - 1};
     for (size_t l : L.list) {
         cuts.push_back(l);
@@ -224,7 +231,7 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     }
     for (size_t cut : cuts)
         cases.push_back({"cut at " + std::to_string(cut), Bytes(good.begin(), good.begin() + cut),
-                         cut >= L.reports ? SAVEGAME_REPORTFAILED : SAVEGAME_MALFORMED});
+                         cut >= rec2 ? SAVEGAME_REPORTFAILED : SAVEGAME_MALFORMED});
     {
         Bytes b = good;
         b.push_back(0);
@@ -243,9 +250,13 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         patched("list " + std::to_string(i) + " count huge", L.list[i], 0x7fffffff);
         patched("list " + std::to_string(i) + " count +1", L.list[i], getInt(good, L.list[i]) + 1);
     }
-    patched("report count -1", L.reports, -1, SAVEGAME_REPORTFAILED);
-    patched("report count 600", L.reports, 600, SAVEGAME_REPORTFAILED);
-    patched("report title length -5", L.reports + 4 + 24, -5, SAVEGAME_REPORTFAILED);
+    patched("report count -1", L.reports, -1);
+    patched("report count 600", L.reports, 600);
+    patched("report count 0", L.reports, 0);
+    patched("report count 1", L.reports, 1); // one report leaves nothing to tell a damaged one by
+    patched("report count 3", L.reports, 3, SAVEGAME_REPORTFAILED);
+    patched("first report title length -5", rec1 + 24, -5);
+    patched("second report title length -5", rec2 + 24, -5, SAVEGAME_REPORTFAILED);
     // Ids that later code indexes with.
     const size_t planet7 = L.planets + 7 * 672, owner4 = L.owners + 4 * 4884;
     patched("connect above PLANET_MAX", planet7 + 16 + 4, 41);
@@ -268,15 +279,10 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     patched("battle side battle", L.list[7] + 4, 3);
     patched("research field", L.list[10] + 4 + 40, 6);
     patched("audience official", L.list[12] + 4 + 172, 50);
-    {
-        // Report 2 names official 3; make it one past the list.
-        size_t rec1 = L.reports + 4, len1 = (size_t)getInt(good, rec1 + 24);
-        size_t len2 = (size_t)getInt(good, rec1 + 28 + len1 + 1);
-        size_t rec2 = rec1 + 24 + 4 + len1 + 1 + 4 + len2 + 1;
-        ASSERT_EQ(getInt(good, rec2 + 16), 3);
-        patched("report official", rec2 + 16, getInt(good, L.list[11]), SAVEGAME_REPORTFAILED);
-        patched("report folder", rec2, 256, SAVEGAME_REPORTFAILED);
-    }
+    // Report 2 names official 3; make it one past the list.
+    ASSERT_EQ(getInt(good, rec2 + 16), 3);
+    patched("report official", rec2 + 16, getInt(good, L.list[11]), SAVEGAME_REPORTFAILED);
+    patched("report folder", rec2, 256, SAVEGAME_REPORTFAILED);
     {
         Bytes b = good;
         b[L.game + 7197] = (unsigned char)56;
@@ -295,6 +301,12 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         b = good;
         memcpy(b.data() + L.list[4] + 4 + 1056, "../x.png", 9);
         cases.push_back({"ship picture path", b, SAVEGAME_MALFORMED});
+        // A section cut short whose first report is not one the game writes
+        // (a folder its kind never goes to) may start anywhere: refused.
+        b = good;
+        setInt(b, rec1, getInt(good, rec1) + 1);
+        b.pop_back();
+        cases.push_back({"first report in another folder, last byte cut", b, SAVEGAME_MALFORMED});
     }
 
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "court/storyline_records.h"
 #include "empire/research_records.h"
 #include "engine/engine.h"
+#include "engine/namegen.h"
 #include "interface/report.h"
 #include "military/military.h"
 #include "military/ship.h"
