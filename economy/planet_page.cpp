@@ -317,7 +317,7 @@ void planetPageReset() { g_help = 0; }
 void runPlanet() {
     if (g_help == 0) g_help = planetHelpOfTab(PLANETTAB_OVERVIEW);
     tSetColor(255, 255, 255);
-    beginPageEx(0, 0, g_help, 0, 5, 62, 0, 0);
+    beginPageEx(0, 0, g_help, 0, 5, 62, 1, 0);
     if (HIGHLIGHTED_PLANET != SELECTED_PLANET) HIGHLIGHTED_PLANET = 0;
     const int pid = SELECTED_PLANET;
     if (pid <= 0 || pid >= PLANET_NUM) {

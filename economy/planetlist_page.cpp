@@ -108,7 +108,7 @@ void row(int pid, int y, int widest) {
 void planetListReset() { g_current = 0; }
 
 void runPlanetList() {
-    beginPageEx(0, 0, 0, 0, 5, 30, 0, 0);
+    beginPageEx(0, 0, 0, 0, 5, 30, 1, 0);
     tSetFontSize(16);
     tPrint("List of Planets");
     tNewline();

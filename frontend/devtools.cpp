@@ -72,11 +72,13 @@ void devReloadOwner() {
     }
 }
 
+// The owners' colours and crests are records of the running game (a loaded
+// game keeps its own): a reload of the data files leaves them alone. The
+// developer panel's owner button reloads them on purpose.
 void devReloadMisc() {
     devReloadDevVariables();
     colorUnloadAll();
     variableUnloadAll();
-    devReloadOwner();
     textloaderUnloadAll();
 }
 

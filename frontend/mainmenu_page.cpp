@@ -10,10 +10,10 @@
 #include "engine/input.h"
 #include "engine/log.h"
 
-#include "engine/gui/tooltip.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "interface/inputowner.h"
 #include "interface/interface.h"
 #include "interface/page.h"
 #include "model/globals.h"
@@ -320,14 +320,8 @@ void runMainMenu() {
     }
     drawFooter();
 
-    int heldButton = 0, heldClicked = 0, taken = 0;
-    if (CB_MODE > 0) {
-        GUI.setFreezeMode(1);
-        heldButton = MOUSEBUTTON;
-        heldClicked = MOUSECLICKED;
-        MOUSEBUTTON = MOUSECLICKED = 0;
-        taken = 1;
-    }
+    // A question over the menu owns the frame's input.
+    if (CB_MODE > 0) inputownerClaim(INPUTLAYER_QUESTION);
 
     switch (MM_MODE) {
     case 1: break;
@@ -346,16 +340,8 @@ void runMainMenu() {
     }
     if (MM_MODE == 1) menuButtons();
 
-    if (CB_MODE == 0) GUI.setFreezeMode(0);
-    if (CB_MODE != 0) {
-        if (taken) {
-            MOUSEBUTTON = heldButton;
-            MOUSECLICKED = heldClicked;
-        }
-        internal_invalidateAllTooltips();
-    }
     if (CB_MODE > 0) {
-        GUI.setFreezeMode(0);
+        inputownerEnter(INPUTLAYER_QUESTION);
         runConfirmationBox();
     }
     interfaceReset();

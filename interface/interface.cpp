@@ -15,6 +15,8 @@
 #include "interface/topmenu.h"
 #include "model/globals.h"
 
+#include <SDL2/SDL_keycode.h>
+
 int INTERFACE_PING = 0;
 
 void runConfirmationBox() {
@@ -48,10 +50,15 @@ void runConfirmationBox() {
         CB_MODE = -9;
         CB_STRING = "";
     }
-    if (GUI.checkEvent(2)) {
-        CB_MODE = 0;
-        CB_STRING = "";
-    }
+    if (GUI.checkEvent(2) || SIMPLEKEY == SDLK_ESCAPE) confirmationBoxClose();
+}
+
+// The asker acts only on a Yes to its own question: a question answered No
+// or closed keeps no code that a later frame could take for a choice.
+void confirmationBoxClose() {
+    CB_MODE = 0;
+    CBTYPE = 0;
+    CB_STRING = "";
 }
 
 void interfaceReset() {

@@ -38,7 +38,9 @@ enum enum_cbtype {
 
 extern int INTERFACE_PING; // the help pages' one-shot signal (2 -> 0, 1 -> 2 at each frame end)
 
-// Draws the box while CB_MODE is above 0; Yes answers CB_MODE -9, No 0.
+// Draws the box while CB_MODE is above 0; Yes answers CB_MODE -9, No closes it.
 void runConfirmationBox();
+// The question closed unanswered (No, Esc): CB_MODE and CBTYPE 0.
+void confirmationBoxClose();
 // End of every frame: pending tooltip, screenshot key, text and input resets.
 void interfaceReset();

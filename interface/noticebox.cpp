@@ -5,9 +5,9 @@
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
-#include "engine/input.h"
 #include "engine/notice.h"
 #include "engine/text.h"
+#include "interface/inputowner.h"
 #include "interface/page.h"
 
 #include <string>
@@ -15,10 +15,6 @@
 
 namespace {
 const int BOX_W = 560, PAD = 15, LINE = 18, TEXT_SIZE = 14, TITLE_SIZE = 16;
-
-// The input the screen under the box did not get, handed back after it.
-int g_heldButton = 0, g_heldClicked = 0, g_heldWheel = 0, g_heldKey = 0, g_masked = 0;
-std::vector<CTypedKey> g_heldTyped;
 
 std::vector<CWrapLine> wrappedText() {
     tSetFontSize(TEXT_SIZE);
@@ -47,27 +43,11 @@ CNoticeBoxRect noticeBoxRect() {
 // beside it would otherwise reach the screen under it, and could open a
 // question there that hides under the notice.
 void noticeBoxFrameBegin() {
-    g_masked = 0;
-    if (noticeCount() == 0) return;
-    g_heldButton = MOUSEBUTTON;
-    g_heldClicked = MOUSECLICKED;
-    g_heldWheel = MOUSEWHEEL;
-    g_heldKey = SIMPLEKEY;
-    g_heldTyped.swap(TYPEDKEYS);
-    MOUSEBUTTON = MOUSECLICKED = MOUSEWHEEL = SIMPLEKEY = 0;
-    TYPEDKEYS.clear();
-    g_masked = 1;
+    if (noticeCount() > 0) inputownerClaim(INPUTLAYER_NOTICE);
 }
 
 void runNoticeBox() {
-    if (g_masked) {
-        MOUSEBUTTON = g_heldButton;
-        MOUSECLICKED = g_heldClicked;
-        MOUSEWHEEL = g_heldWheel;
-        SIMPLEKEY = g_heldKey;
-        TYPEDKEYS.swap(g_heldTyped);
-        g_masked = 0;
-    }
+    inputownerEnter(INPUTLAYER_NOTICE);
     if (noticeCount() == 0) return;
     const std::vector<CWrapLine> lines = wrappedText();
     const CNoticeBoxRect r = noticeBoxRect();

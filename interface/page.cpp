@@ -492,3 +492,26 @@ void buttonDesignersNotes(int id) {
 }
 
 void initInterface() {}
+
+// --- The text field under a window on top -----------------------------------
+
+namespace {
+// The field's own state while a field under the window types into a copy of it.
+char g_heldText[INPUTTEXT_BUFFERSIZE] = {0};
+int g_heldMaxLength = 999, g_heldDropped = 0, g_textHeld = 0;
+} // namespace
+
+void interfaceInputTextHold(int hold) {
+    hold = hold ? 1 : 0;
+    if (hold == g_textHeld) return;
+    if (hold) {
+        memcpy(g_heldText, g_inputText, sizeof g_heldText);
+        g_heldMaxLength = g_inputMaxLength;
+        g_heldDropped = g_inputDropped;
+    } else {
+        memcpy(g_inputText, g_heldText, sizeof g_inputText);
+        g_inputMaxLength = g_heldMaxLength;
+        g_inputDropped = g_heldDropped;
+    }
+    g_textHeld = hold;
+}

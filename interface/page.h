@@ -99,3 +99,9 @@ void interfaceBlitOwnerCrest(int oid, int x, int y, int size);
 void interfacePrintOwnerLines(int oid);
 void buttonDesignersNotes(int id);
 void initInterface();
+
+// --- The text field under a window on top ---
+// 1: the text field's state is set aside and a field drawn now types into a
+// copy of it (a page's field under the Save window leaves the Save field's
+// text alone); 0: the field's own state comes back.
+void interfaceInputTextHold(int hold);

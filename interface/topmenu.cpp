@@ -563,8 +563,10 @@ void drawEndTurn(int W, int H, int letter) {
             LS_MODE = LSS_MODE = 0;
             break;
         case ENDTURNACTION_AUDIENCE:
+            // The hall comes into view whatever page or help was open: the
+            // button keeps "Audience" until the hall has been drawn.
             L_MODE = 8;
-            LS_MODE = LSS_MODE = 0;
+            LS_MODE = LSS_MODE = H_MODE = 0;
             break;
         default:
             sound(SOUND_ENDTURN);

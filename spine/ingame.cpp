@@ -8,12 +8,12 @@
 #include "engine/cursor.h"
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
-#include "engine/gui/tooltip.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "interface/inputowner.h"
 #include "interface/interface.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
@@ -96,18 +96,14 @@ void runGame() {
         Settings.rescaledui140 = Settings.rescaledui140 ? 0 : 1;
         mainmenuSwitchRescaleUI();
     }
-    if (SIMPLEKEY == SDLK_ESCAPE) QM_MODE = QM_MODE == 0 ? 1 : 0;
+    // Esc opens or closes the quick menu (and the window it opened); while a
+    // question is up, Esc is the question's.
+    if (SIMPLEKEY == SDLK_ESCAPE && CB_MODE <= 0) QM_MODE = QM_MODE == 0 ? 1 : 0;
 
-    // Under a modal box everything before it is drawn with the mouse masked.
-    int masked = 0, heldButton = 0, heldClicked = 0;
-    if (QM_MODE != 0 || CB_MODE > 0) {
-        GUI.setFreezeMode(1);
-        heldButton = MOUSEBUTTON;
-        heldClicked = MOUSECLICKED;
-        MOUSEBUTTON = 0;
-        MOUSECLICKED = 0;
-        masked = 1;
-    }
+    // The windows over the screen own the frame's input: the screen under
+    // them is drawn, but none of it acts.
+    if (QM_MODE != 0) inputownerClaim(INPUTLAYER_QUICKMENU);
+    if (CB_MODE > 0) inputownerClaim(INPUTLAYER_QUESTION);
 
     const CFramePlan plan = interfaceFramePlan(L_MODE, B_MODE, H_MODE);
     if (plan.battle) {
@@ -124,22 +120,12 @@ void runGame() {
     }
     if (interfaceFrameProcessesMap(L_MODE, B_MODE)) processMap();
 
-    // The modal layer gets the mouse back; hints of the frozen screen are dropped.
-    auto unmask = [&]() {
-        if (masked) {
-            MOUSEBUTTON = heldButton;
-            MOUSECLICKED = heldClicked;
-        }
-        internal_invalidateAllTooltips();
-    };
     if (QM_MODE != 0) {
-        if (CB_MODE == 0) GUI.setFreezeMode(0);
-        unmask();
+        inputownerEnter(INPUTLAYER_QUICKMENU);
         runQuickMenu();
     }
     if (CB_MODE > 0) {
-        GUI.setFreezeMode(0);
-        unmask();
+        inputownerEnter(INPUTLAYER_QUESTION);
         runConfirmationBox();
     }
     drawInterface2();
@@ -190,11 +176,13 @@ void runQuickMenu() {
             QM_MODE = 8;
             QMS_MODE = 1;
         }
+        // Only a Yes to this menu's own question acts; quick exit gives the
+        // Yes with the click, unasked. A No leaves nothing to act on later.
         if (GUI.checkEvent(7)) {
-            CB_MODE = 1;
+            CB_MODE = Settings.quickexit ? -9 : 1;
             CBTYPE = CBTYPE_MAINMENU;
         }
-        if (CBTYPE == CBTYPE_MAINMENU && (CB_MODE == -9 || Settings.quickexit)) {
+        if (CBTYPE == CBTYPE_MAINMENU && CB_MODE == -9) {
             CBTYPE = 0;
             CB_MODE = 0;
             MAIN_MODE = 3;
@@ -204,10 +192,10 @@ void runQuickMenu() {
             LS_MODE = 0;
         }
         if (GUI.checkEvent(9)) {
-            CB_MODE = 1;
+            CB_MODE = Settings.quickexit ? -9 : 1;
             CBTYPE = CBTYPE_QUIT;
         }
-        if (CBTYPE == CBTYPE_QUIT && (CB_MODE == -9 || Settings.quickexit)) {
+        if (CBTYPE == CBTYPE_QUIT && CB_MODE == -9) {
             CBTYPE = 0;
             CB_MODE = 0;
             REQUEST_QUITAPP = 1;

@@ -16,6 +16,7 @@
 #include "engine/notice.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "interface/inputowner.h"
 #include "interface/noticebox.h"
 #include "model/content.h"
 #include "model/globals.h"
@@ -129,7 +130,9 @@ int mainDrainEvents() {
 // --- Frame --------------------------------------------------------------
 
 void devMainMenu_AllowRerloadVariables() {
-    if (SIMPLEKEY == SDLK_F11) DEVMODE_AUTORELOAD = DEVMODE_AUTORELOAD ? 0 : 1;
+    // Reloading every frame slows every frame: a developer's key only (many
+    // programs take F11 for full screen, and players press it by habit).
+    if (SIMPLEKEY == SDLK_F11 && EDIT_MODE) DEVMODE_AUTORELOAD = DEVMODE_AUTORELOAD ? 0 : 1;
     if (SIMPLEKEY == SDLK_F12 || DEVMODE_AUTORELOAD) devReloadMisc();
     if (SIMPLEKEY == SDLK_F10) devReloadGFX();
 }
@@ -153,9 +156,11 @@ void mainDispatchScreen() {
     if (canDraw) easydrawSetup2DMode();
     if (Config.devallowautoreload) devMainMenu_AllowRerloadVariables();
     if (canDraw) {
+        inputownerFrameBegin();
         noticeBoxFrameBegin();
         mainDispatchOnMode();
         runNoticeBox();
+        inputownerFrameEnd();
     }
 }
 

@@ -293,7 +293,10 @@ TEST_F(FrontendTest, DeveloperReloadKeys) {
     EXPECT_EQ(DEV_SWITCH3, 4);
     EXPECT_TRUE(ColorEngine.ColorList.empty());
 
-    SIMPLEKEY = SDLK_F11; // auto-reload on: every frame reloads
+    SIMPLEKEY = SDLK_F11; // a player's F11 (full screen elsewhere) reloads nothing
+    devMainMenu_AllowRerloadVariables();
+    EXPECT_EQ(DEVMODE_AUTORELOAD, 0);
+    EDIT_MODE = 1; // the developer's: auto-reload on, every frame reloads
     devMainMenu_AllowRerloadVariables();
     EXPECT_EQ(DEVMODE_AUTORELOAD, 1);
     TempWorkDir::writeFile("data/dev_variable.ini", "[variables_float]\nvar1=3\n");
@@ -304,18 +307,25 @@ TEST_F(FrontendTest, DeveloperReloadKeys) {
     devMainMenu_AllowRerloadVariables();
     EXPECT_EQ(DEVMODE_AUTORELOAD, 0);
     SIMPLEKEY = 0;
+    EDIT_MODE = 0;
     mainReadDevVariables();
 }
 
-TEST_F(FrontendTest, DeveloperReloadRereadsOwnerCrestsAndColoursOnly) {
+TEST_F(FrontendTest, OwnerReloadRereadsCrestsAndColoursOnlyAndNoReloadKeyDoesIt) {
     TempWorkDir::writeFile("data/owner.ini",
                            "[1]\nname=Edited\ncrest=crest/new.png\ncrestfixedcolors=1\nr=10\ng=20\nb=30\n");
     Owner[1].setName("Kept");
     Owner[1].setCrestfilename("crest/old.png");
     Owner[2].r = 99;
-    SIMPLEKEY = SDLK_F12;
-    devMainMenu_AllowRerloadVariables();
+    // The owners are records of the running game: the reload keys keep them.
+    for (int key : {SDLK_F12, SDLK_F10}) {
+        SIMPLEKEY = key;
+        devMainMenu_AllowRerloadVariables();
+    }
     SIMPLEKEY = 0;
+    EXPECT_STREQ(Owner[1].crestfilename, "crest/old.png");
+    EXPECT_EQ(Owner[2].r, 99);
+    devReloadOwner(); // the developer panel's button
     EXPECT_STREQ(Owner[1].crestfilename, "crest/new.png");
     EXPECT_EQ(Owner[1].crestfixedcolors, 1);
     EXPECT_EQ(Owner[1].r, 10);

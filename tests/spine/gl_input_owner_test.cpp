@@ -1,0 +1,299 @@
+// The window on top takes the frame's input, played through the real loop:
+// nothing under the quick menu, a question, a notice or a page acts on a key,
+// a wheel turn or a click meant for the window over it; End Turn's
+// "Audience" always brings the audience into view; a question answered No
+// leaves nothing pending; the reload keys leave a running game as it was.
+#include "engine/devswitches.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/notice.h"
+#include "interface/interface.h"
+#include "interface/noticebox.h"
+#include "interface/page.h"
+#include "interface/report.h"
+#include "interface/starmap.h"
+#include "military/military.h"
+#include "military/military_records.h"
+#include "model/globals.h"
+#include "model/owner.h"
+#include "model/savename.h"
+#include "tests/engine/event_fixtures.h"
+#include "tests/support/gl_driver.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using eventfixture::key;
+
+class GlInputOwnerTest : public ::testing::Test, public CGlDriver {
+protected:
+    TempWorkDir dir{true};
+
+    void SetUp() override {
+        sys_DebugResetForTests();
+        MAIN_MODE = 1;
+        MAINMODE_JUSTCHANGED = 0;
+        REQUEST_QUITAPP = 0;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        Config = CConfig();
+        inputReset();
+        noticeClearAll();
+        ASSERT_NO_FATAL_FAILURE(glStartSmallGame(1024, 768, [this] { step(); }));
+        Settings.quickexit = 0;
+        MAPZOOM = 1.0f;
+        step();
+    }
+    void TearDown() override {
+        MAIN_MODE = 1;
+        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        REQUEST_QUITAPP = 0;
+        DEVMODE_AUTORELOAD = 0;
+        EDIT_MODE = 0;
+        Settings.quickexit = 0;
+        reportsClearAll();
+        noticeClearAll();
+        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        inputReset();
+    }
+
+    // A key pressed and released between two frames, and the frame that sees it.
+    void press(SDL_Keycode k) {
+        step({key(SDL_KEYDOWN, k), key(SDL_KEYUP, k)});
+        step();
+    }
+    // Characters typed as a keyboard sends them: the key and the text it makes.
+    void type(const char* s) {
+        std::vector<SDL_Event> ev;
+        for (const char* c = s; *c; c++) {
+            ev.push_back(key(SDL_KEYDOWN, (SDL_Keycode)*c));
+            SDL_Event t{};
+            t.type = SDL_TEXTINPUT;
+            t.text.text[0] = *c;
+            ev.push_back(t);
+            ev.push_back(key(SDL_KEYUP, (SDL_Keycode)*c));
+        }
+        step(ev);
+        step();
+    }
+    void wheelAt(int x, int y, int amount) {
+        step({eventfixture::motion(x, y)});
+        step({eventfixture::wheel(amount)});
+        step();
+    }
+    void openQuickMenu() {
+        press(SDLK_ESCAPE);
+        ASSERT_EQ(QM_MODE, 1);
+    }
+};
+
+// End Turn's "Audience" over the context help of a page brings the audience
+// hall into view, and the button keeps "Audience" until the hall was drawn.
+TEST_F(GlInputOwnerTest, AudienceButtonShowsTheAudienceWhateverCoversThePage) {
+    Game.audiencethisturn = 1;
+    Game.unressolvedaudience = 1;
+    const int turn = Game.turn;
+    L_MODE = LMODE_FINANCES;
+    step();
+    click(101); // the page's "?"
+    ASSERT_GE(H_MODE, 1000);
+    ASSERT_NE(button(20), nullptr);
+    ASSERT_EQ(button(20)->text, "Audience");
+
+    // Nothing drawn yet: a frame that does not show the hall leaves the button as it is.
+    step({eventfixture::clickAt(button(20)->x + 5, button(20)->y + 5)});
+    EXPECT_EQ(Game.unressolvedaudience, 1);
+    step(); // the click: the hall is opened, the help closed
+    EXPECT_EQ(H_MODE, 0) << "the help stays over the audience";
+    EXPECT_EQ(L_MODE, LMODE_THRONEROOM);
+    EXPECT_EQ(Game.unressolvedaudience, 1) << "not drawn yet";
+    step();
+    EXPECT_EQ(Game.unressolvedaudience, 0) << "the hall was drawn";
+    EXPECT_NE(button(1), nullptr) << "the chancellor's button of the hall";
+
+    // The quick menu over the hall: the hall is drawn under it, so it was shown.
+    Game.unressolvedaudience = 1;
+    openQuickMenu();
+    EXPECT_EQ(Game.unressolvedaudience, 0);
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(Game.turn, turn);
+}
+
+// The Fleet page's rename field under the Save window: the keys are the
+// Save field's alone, the fleet keeps its name, the save takes the typed name.
+TEST_F(GlInputOwnerTest, TextTypedOverTheRenameTabGoesToTheSaveWindowAlone) {
+    L_MODE = LMODE_FLEET;
+    LS_MODE = 10;
+    SELECTED_FLEET = 1;
+    step();
+    step();
+    const std::string name = Fleet[1].name;
+    ASSERT_FALSE(name.empty());
+    openQuickMenu();
+    click(3); // Save
+    ASSERT_EQ(QM_MODE, 3);
+    type("ab");
+    step();
+    shot("save-over-fleet-rename");
+    EXPECT_EQ(std::string(Fleet[1].name), name);
+    click(999); // Save
+    char path[512];
+    ASSERT_TRUE(savenameMakePath("ab", ".sav", path, sizeof path));
+    EXPECT_EQ(access(path, F_OK), 0) << path;
+    EXPECT_EQ(std::string(Fleet[1].name), name);
+}
+
+// Enter and the wheel under the quick menu, alone or with its question up,
+// with and without battles waiting: nothing under them acts.
+TEST_F(GlInputOwnerTest, NothingUnderTheQuickMenuActs) {
+    struct {
+        int question, battle;
+    } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "question " << c.question << " battle " << c.battle);
+        L_MODE = 0;
+        Game.unressolvedbattle = c.battle;
+        Game.unressolvedaudience = 0;
+        const int turn = Game.turn;
+        openQuickMenu();
+        if (c.question) {
+            click(9); // Quit Game asks
+            ASSERT_EQ(CB_MODE, 1);
+        }
+        press(SDLK_RETURN);
+        EXPECT_EQ(Game.turn, turn);
+        EXPECT_EQ(L_MODE, 0);
+        const float zoom = MAPZOOM;
+        wheelAt(20, Config.screenheight / 2, 1);
+        EXPECT_EQ(MAPZOOM, zoom);
+        EXPECT_EQ(REQUEST_QUITAPP, 0);
+        if (c.question) {
+            click(2); // No
+            EXPECT_EQ(CB_MODE, 0);
+        }
+        QM_MODE = 0;
+        step();
+    }
+    Game.unressolvedbattle = 0;
+}
+
+// The wheel over the planet list scrolls the list; the map behind stays.
+TEST_F(GlInputOwnerTest, WheelOverThePlanetListLeavesTheMap) {
+    L_MODE = LMODE_PLANETLIST;
+    step();
+    const float zoom = MAPZOOM;
+    for (int k = 0; k < 4; k++) {
+        wheelAt(200, 300, -1);
+        EXPECT_EQ(MAPZOOM, zoom);
+        wheelAt(200, 300, 1);
+        EXPECT_EQ(MAPZOOM, zoom);
+    }
+    // Beside the page the wheel still zooms the map.
+    wheelAt(900, 500, 1);
+    EXPECT_NE(MAPZOOM, zoom);
+}
+
+// A notice or a question over a page: the page's buttons and keys do nothing.
+TEST_F(GlInputOwnerTest, NoticeOrQuestionOverAPageKeepsItsInput) {
+    for (int box = 0; box < 2; box++) {
+        SCOPED_TRACE(box ? "question" : "notice");
+        L_MODE = LMODE_FLEET;
+        LS_MODE = 1;
+        step();
+        const CGUISystem::OButton* tab = button(312); // Shipyard tab
+        ASSERT_NE(tab, nullptr);
+        const int tx = tab->x + 5, ty = tab->y + 5;
+        if (box) {
+            CB_MODE = 1;
+            CBTYPE = CBTYPE_DISBANDSQUADRON;
+        } else {
+            noticeShow("Test", "A notice over the page.");
+        }
+        step();
+        press(SDLK_2);
+        EXPECT_EQ(LS_MODE, 1);
+        clickAt(tx, ty);
+        EXPECT_EQ(LS_MODE, 1);
+        press(SDLK_ESCAPE);
+        EXPECT_EQ(QM_MODE, 0);
+        if (box) {
+            EXPECT_EQ(CB_MODE, 0) << "Esc closes the question";
+        } else {
+            click(NOTICEBOX_OK);
+            EXPECT_EQ(noticeCount(), 0);
+        }
+        CB_MODE = CBTYPE = 0;
+        step();
+        press(SDLK_2);
+        EXPECT_EQ(LS_MODE, 2) << "the page has its keys back";
+    }
+}
+
+// Quit Game or Main Menu answered No, then Quick exit ticked: the quick menu
+// asks nothing more and does nothing until the player chooses again.
+TEST_F(GlInputOwnerTest, AnsweredNoLeavesNothingPending) {
+    for (int ask : {9, 7}) {
+        SCOPED_TRACE(ask == 9 ? "Quit Game" : "Main Menu");
+        openQuickMenu();
+        click(ask);
+        ASSERT_EQ(CB_MODE, 1);
+        click(2); // No
+        EXPECT_EQ(CB_MODE, 0);
+        click(8); // Options
+        ASSERT_EQ(QM_MODE, 8);
+        Settings.quickexit = 1;
+        step();
+        // Back, at the window's top right (the tab "Gameplay" shares its id).
+        clickAt((Config.screenwidth - 600) / 2 + 575, (Config.screenheight - 640) / 2 + 12);
+        EXPECT_EQ(QM_MODE, 1);
+        EXPECT_EQ(REQUEST_QUITAPP, 0);
+        EXPECT_EQ(MAIN_MODE, 4);
+        Settings.quickexit = 0;
+        press(SDLK_ESCAPE);
+    }
+    // With quick exit the choice acts at once.
+    Settings.quickexit = 1;
+    openQuickMenu();
+    click(9);
+    EXPECT_EQ(REQUEST_QUITAPP, 1);
+    EXPECT_EQ(CB_MODE, 0);
+}
+
+// The reload keys in a running game: the owners keep their colours; the
+// every-frame reload is a developer's key only.
+TEST_F(GlInputOwnerTest, ReloadKeysLeaveTheRunningGameAsItWas) {
+    struct CColour {
+        int r, g, b;
+    };
+    std::vector<CColour> before;
+    for (int o = 0; o <= OWNER_MAX; o++) {
+        Owner[o].r = (o * 37 + 11) % 256; // a game's colours need not be the file's
+        before.push_back({Owner[o].r, Owner[o].g, Owner[o].b});
+    }
+    press(SDLK_F12);
+    press(SDLK_F11);
+    EXPECT_EQ(DEVMODE_AUTORELOAD, 0) << "F11 is full screen to many players";
+    step();
+    for (int o = 0; o <= OWNER_MAX; o++) {
+        EXPECT_EQ(Owner[o].r, before[(size_t)o].r) << "owner " << o;
+        EXPECT_EQ(Owner[o].g, before[(size_t)o].g) << "owner " << o;
+        EXPECT_EQ(Owner[o].b, before[(size_t)o].b) << "owner " << o;
+    }
+    EDIT_MODE = 1;
+    press(SDLK_F11);
+    EXPECT_EQ(DEVMODE_AUTORELOAD, 1) << "the developer's switch";
+    step();
+    for (int o = 0; o <= OWNER_MAX; o++) EXPECT_EQ(Owner[o].r, before[(size_t)o].r) << "owner " << o;
+    press(SDLK_F11);
+    EXPECT_EQ(DEVMODE_AUTORELOAD, 0);
+}
+
+} // namespace
