@@ -1,5 +1,5 @@
 // Influence maps of the computer players. Border and homeworld distances
-// use the model's lane flood fill from marks set here; the last fill's marks
+// use the model's lane flood fill from marks set here; the last fill's levels
 // stay in Planet.pathfinding, as every caller of the maps expects.
 #include "ai/influence.h"
 
@@ -24,36 +24,49 @@ CAiScores aiComputeScores(const CAiScoreInput& in) {
     return r;
 }
 
-static bool aiIsBorderPlanet(int n, int o) {
-    const CPlanet& p = Planet[n];
-    bool mine = p.owner == o;
-    for (int s = 0; s < CONNECT_NUM; s++) {
-        int m = planetLaneTarget(p, s);
-        if (m != 0 && (Planet[m].owner == o) != mine) return true;
-    }
-    return false;
-}
+namespace {
+// Levels of every owner's two fills, kept apart so that they are written to
+// the planets' records one planet at a time (each planet's records lie
+// together; one owner at a time would stride across the whole table).
+int BORDER[OWNER_HARD_NUM][PLANET_HARD_NUM];
+int HOME[OWNER_HARD_NUM][PLANET_HARD_NUM];
+int OWNEROF[PLANET_HARD_NUM];
+int HOMEWORLDOF[PLANET_HARD_NUM];
+} // namespace
 
 void aiRecalculateInfluenceMaps() {
-    // 1. Border distance.
-    for (int o = 1; o <= OWNER_MAX; o++) {
-        if (Owner[o].status == 0) continue;
-        for (int n = 1; n < PLANET_NUM; n++) {
-            int b = aiIsBorderPlanet(n, o) ? 1 : 0;
-            PlanetOwner[n][o].borderdistance = b;
-            Planet[n].pathfinding = b;
-        }
-        pathfindingFloodFillNoClear();
-        for (int n = 1; n < PLANET_NUM; n++) PlanetOwner[n][o].borderdistance = Planet[n].pathfinding;
+    const CLaneGraph g = pathfindingLaneGraph();
+    for (int n = 1; n < PLANET_NUM; n++) {
+        const CPlanet& p = Planet[n];
+        const int o = p.owner;
+        OWNEROF[n] = o;
+        HOMEWORLDOF[n] = (p.status != 0 && o >= 1 && o <= OWNER_MAX && PlanetOwner[n][o].importance > 9) ? o : 0;
     }
-    // 2. Homeworld distance.
+    int last = 0;
     for (int o = 1; o <= OWNER_MAX; o++) {
         if (Owner[o].status == 0) continue;
-        for (int n = 1; n < PLANET_NUM; n++)
-            Planet[n].pathfinding =
-                (Planet[n].status != 0 && Planet[n].owner == o && PlanetOwner[n][o].importance > 9) ? 1 : 0;
-        pathfindingFloodFillNoClear();
-        for (int n = 1; n < PLANET_NUM; n++) PlanetOwner[n][o].homeworlddistance = Planet[n].pathfinding - 1;
+        // 1. Border distance: from the planets with a lane across o's border.
+        int* border = BORDER[o];
+        for (int n = 1; n < PLANET_NUM; n++) {
+            const bool mine = OWNEROF[n] == o;
+            int b = 0;
+            for (int e = g.first[n]; e < g.first[n + 1] && !b; e++) b = (OWNEROF[g.to[e]] == o) != mine;
+            border[n] = b;
+        }
+        pathfindingFillLevels(g, border);
+        // 2. Homeworld distance.
+        int* home = HOME[o];
+        for (int n = 1; n < PLANET_NUM; n++) home[n] = HOMEWORLDOF[n] == o;
+        pathfindingFillLevels(g, home);
+        last = o;
+    }
+    for (int n = 1; n < PLANET_NUM && last != 0; n++) {
+        for (int o = 1; o <= OWNER_MAX; o++) {
+            if (Owner[o].status == 0) continue;
+            PlanetOwner[n][o].borderdistance = BORDER[o][n];
+            PlanetOwner[n][o].homeworlddistance = HOME[o][n] - 1;
+        }
+        Planet[n].pathfinding = HOME[last][n];
     }
     // 3-4. Ships in orbit.
     for (int n = 0; n < PLANET_NUM; n++)

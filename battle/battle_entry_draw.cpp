@@ -97,11 +97,13 @@ void battleShowBattleOverPlanet(int pid) {
     if (bt.status < 1) {
         beginTooltip();
         tPrint("Space battle winner: ");
-        if (bt.winner > 0 && bt.winner <= OWNER_MAX) {
+        const bool winner = bt.winner > 0 && bt.winner <= OWNER_MAX;
+        if (winner) {
             interfaceBlitOwnerCrest(bt.winner, tGetX(), ry + 2, 16);
             tSetPosition(tGetX() + 19, ry);
         }
-        tPrint("%s ", ownerName(bt.winner));
+        // No side held the orbit (all fell, or the phases ran out).
+        tPrint("%s ", winner && ownerName(bt.winner)[0] ? ownerName(bt.winner) : "none");
         endTooltip(battleCasualtiesTooltip(b));
         if (p.invasionowner > 0) {
             tSetPosition(tx, ry + 20);

@@ -50,9 +50,10 @@ int g_unitScroll[2] = {0, 0};
 
 // Widths the layout is built from: the Logs and Summary panel; the rows of
 // side boxes reach SIDEROW_REACH either side of the centre (eight boxes);
-// a group reaches 32 pixels left of its point (its picture) and 100 right
-// (its name).
-const int SIDEPANEL_W = 800, SIDEROW_REACH = 370, GROUP_LEFT = 32, GROUP_RIGHT = 100;
+// a group reaches 32 pixels from its point towards the planet (half its
+// picture) and away from it half its picture, a gap and its name (at most
+// GROUP_NAME wide).
+const int SIDEPANEL_W = 800, SIDEROW_REACH = 370, GROUP_PICTURE = 32, GROUP_GAP = 3, GROUP_NAME = 100;
 
 // Where the battle stands: the planet, the groups around it and the rows of
 // side boxes take the part of the screen the open page leaves free, so that
@@ -74,13 +75,29 @@ int sideRowsBottom() {
     return 1 + 48 * std::max(0, others - 1) + 46;
 }
 
+int ownerOk(int o) { return o >= 1 && o <= OWNER_MAX; }
+int designOk(int d) { return d > 0 && d < (int)ShipDesign.size(); }
+
+// How far a group reaches away from the planet with the battle's widest name
+// (names are cut down to GROUP_NAME by a smaller size).
+int groupOuterReach() {
+    const int size = tGetFontSize();
+    tSetFontSize(10);
+    int widest = 0;
+    for (const SBattleViewGroup& g : battleViewGroups(SELECTED_BATTLE))
+        if (designOk(g.design)) widest = std::max(widest, tStrlen(ShipDesign[(size_t)g.design].name));
+    tSetFontSize(size);
+    return GROUP_PICTURE + GROUP_GAP + std::min(widest, GROUP_NAME);
+}
+
 SStage stage() {
     const int W = Config.screenwidth;
     SStage s;
     s.cx = W / 2;
     if (BS_MODE == 1) {
         s.panelw = std::min(300, W / 4);
-        s.spread = std::min({200, s.cx - s.panelw - GROUP_LEFT - 4, W - s.panelw - GROUP_RIGHT - 4 - s.cx});
+        const int outer = groupOuterReach();
+        s.spread = std::min({200, s.cx - s.panelw - outer - 4, W - s.panelw - outer - 4 - s.cx});
         if (s.cx - SIDEROW_REACH < s.panelw || s.cx + SIDEROW_REACH > W - s.panelw) s.panely = sideRowsBottom() + 4;
     } else if (BS_MODE == 2 || BS_MODE == 3) {
         s.cx = (SIDEPANEL_W + W) / 2;
@@ -88,9 +105,6 @@ SStage stage() {
     }
     return s;
 }
-
-int ownerOk(int o) { return o >= 1 && o <= OWNER_MAX; }
-int designOk(int d) { return d > 0 && d < (int)ShipDesign.size(); }
 
 void namedTextColor(const char* name) { tSetColor(name); }
 
@@ -401,19 +415,31 @@ void battleDrawGroup(int groupid, int side, int sx, int sy, int cx, int cy, int 
     snprintf(tip, sizeof tip, "%d/%d  %.0f%%", g.num, g.startnum, g.startnum > 0 ? 100.0 * g.num / g.startnum : 0.0);
     addTooltip(sx - 32, sy + 14, 64, 8, tip);
 
-    // The name starts right of the crest, shadowed to stay readable over the ship.
+    // The name stands beside the ship's picture, on its outer side (away
+    // from the planet), level with the crest: over the picture the hull and
+    // the crest would hide its first letters.
     tSetFontSize(10);
     if (g.num > 0)
         tSetColor(255, 255, 255);
     else
         tSetColor("battle-destroyed");
     ttSetShadowModeAndColor(2, 0, 0, 0);
-    tSetPosition(sx, sy - 22);
+    if (tStrlen(d.name) > GROUP_NAME) tSetFontSize(9);
+    if (tStrlen(d.name) > GROUP_NAME) tSetFontSize(8);
+    const int namew = tStrlen(d.name);
+    // Installations stand in a column over the planet with the sides'
+    // columns close by: their names go above the picture instead.
+    int nx = direction ? sx + GROUP_PICTURE + GROUP_GAP : sx - GROUP_PICTURE - GROUP_GAP - namew, ny = sy - 22;
+    if (d.sizeclass == 6) {
+        nx = sx - namew / 2;
+        ny = sy - GROUP_PICTURE - 13;
+    }
+    tSetPosition(nx, ny);
     tPrint("%s", d.name);
     tSetShadowMode(0);
     snprintf(tip, sizeof tip, "Controller: %s (%d/%d)\n---\n%s", ownerOk(g.owner) ? Owner[g.owner].name : "", g.num,
              g.startnum, d.desc);
-    addTooltip(sx, sy - 22, 100, 12, tip);
+    addTooltip(nx, ny, namew, 12, tip);
     tSetColor(255, 255, 255);
 }
 

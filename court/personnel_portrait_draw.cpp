@@ -399,21 +399,22 @@ void personnelDrawStatsArea(int id, int x, int y, int includename) {
     }
     const CPersonnel& p = Personnel[id];
     tSetShadowMode(0); // dark text on the frame's light panel
-    tSetFontSize(10);
-    tSetPosition(x + 13, y + 122);
+    // The frame's light panel runs from PANEL_TOP to 167 pixels down, under
+    // the portrait's rim: the name heads it, the figures follow.
+    const int PANEL_TOP = 114;
     if (includename) {
         char name[64];
         snprintf(name, sizeof(name), "%.20s %.20s", p.firstname, p.lastname);
         tSetFontSize(11);
         if (tStrlen(name) > 110) tSetFontSize(10);
         if (tStrlen(name) > 110) tSetFontSize(9);
-        tSetPosition(x + 61 - tStrlen(name) / 2, tGetY() - 10);
+        tSetPosition(x + 61 - tStrlen(name) / 2, y + PANEL_TOP + 1);
         tSetColor("personnel-name");
         tPrintRaw(name);
     }
     bool fleetofficer = p.office == OFFICE_ADMIRAL || p.office == OFFICE_COMMODORE || p.office == OFFICE_VICEADMIRAL ||
                         p.office == OFFICE_POLITICALOFFICER;
-    tSetPosition(x + 13, tGetY() + 15 + (fleetofficer ? 5 : 0));
+    tSetPosition(x + 13, y + PANEL_TOP + 15 + (fleetofficer ? 5 : 0));
     tSetColor(0, 0, 0);
     struct {
         const char* label;
@@ -427,7 +428,7 @@ void personnelDrawStatsArea(int id, int x, int y, int includename) {
         tSetFontSize(12);
         tSetPosition(x + 93, ly);
         tPrint("%d", lines[i].value);
-        // Lines follow the labels' size, so three fit in the frame.
+        // Lines follow the labels' size, so three fit in the panel.
         tSetFontSize(10);
         tSetPosition(x + 13, ly);
         tNewline();

@@ -3,12 +3,15 @@
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/input.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
+
+#include <SDL2/SDL_keycode.h>
 
 #include <cstdio>
 #include <string>
@@ -18,6 +21,7 @@ int g_loaded = 0;
 int g_scroll = 0;
 const int ROWS = 13;
 const int ROW_H = 28; // one line a game, so a page of 13 fits a 768-pixel screen
+const int ID_BACK = 998;
 } // namespace
 
 void runHighScore() {
@@ -31,6 +35,17 @@ void runHighScore() {
     tPrint("Hall of Fame");
     tNewline();
     tNewline();
+    // Back (or Backspace) returns to the menu's buttons, as from the other
+    // windows: at the right end of the first line under the title strip.
+    const int lx = tGetX(), ly = tGetY();
+    const char* back = "Back";
+    const int bw = tStrlen(back) + 10;
+    GUI.addButton(ID_BACK, lx + 775 - bw, ly - 4, bw, GUI_AUTO, back);
+    tSetPosition(lx, ly);
+    if (GUI.checkEvent(ID_BACK) || (SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTEXT_MODE == 0)) {
+        MM_MODE = 1;
+        return;
+    }
     const int count = (int)HighScore.size();
     // Tools for testers; a player's list holds only finished games.
     if (Settings.testermode) {

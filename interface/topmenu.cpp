@@ -545,14 +545,14 @@ void drawSideStrip(int W, int letter) {
 
 void drawEndTurn(int W, int H, int letter) {
     tSetFontSize(16);
-    tSetPosition(W - 130, H - 35);
+    tSetPosition(W - 130, H - 38);
     const int battle = Game.unressolvedbattle, audience = Game.unressolvedaudience;
     const char* label = topmenuEndTurnLabel(battle, audience, Settings.audienceblockendturn);
     if (battle)
         GUI.setButtonColor("GUI-endturn-battle");
     else if (audience && Settings.audienceblockendturn)
         GUI.setButtonColor("audience-blue");
-    GUI.addButton(20, W - 130, H - 35, 100, GUI_AUTO, label);
+    GUI.addButton(20, W - 130, H - 38, 100, GUI_AUTO, label);
     GUI.setButtonColor("GUI-frontbutton");
     if (GUI.checkEvent(20) || letter == SDLK_RETURN || Settings.autopressendturn) {
         switch (topmenuEndTurnAction(battle, audience, Settings.audienceblockendturn, L_MODE,
@@ -574,14 +574,15 @@ void drawEndTurn(int W, int H, int letter) {
             break;
         }
     }
-    // The turn under the button (which ends 12 pixels above the window's
-    // foot), centred on it, in the era line's small size: the era line above
-    // the button has no room left for it once the turn has three digits.
+    // The turn under the button (which ends 15 pixels above the window's
+    // foot), centred on it, in the era line's small size and clear of the
+    // window's edge: the era line above the button has no room left for it
+    // once the turn has three digits.
     tSetFontSize(10);
     tSetColor(255, 255, 255);
     char turn[32];
     snprintf(turn, sizeof(turn), "Turn %d", Game.turn);
-    tSetPosition(W - 80 - tStrlen(turn) / 2, H - 11);
+    tSetPosition(W - 80 - tStrlen(turn) / 2, H - 14);
     tPrint("%s", turn);
 }
 
@@ -624,8 +625,9 @@ void drawTopMenu() {
     drawSideStrip(W, letter);
     reportsShowIcons(W - 100, 240, W - 1, H - 95);
 
-    interfaceFillNamed("GUI-bg", W - 150, H - 55, 150, 55);
-    mapNoFocusZone(W - 150, H - 55, W, H);
+    // The era, End Turn and the turn, one above the other (60 pixels).
+    interfaceFillNamed("GUI-bg", W - 150, H - 60, 150, 60);
+    mapNoFocusZone(W - 150, H - 60, W, H);
     interfaceFillNamed("GUI-bg", W - 105, H - 90, 105, 90);
     mapNoFocusZone(W - 105, H - 90, W, H);
     tSetFontSize(12);
@@ -640,11 +642,11 @@ void drawTopMenu() {
         progressbarSetBackgroundColor(0, 20, 50);
         progressbarSetForegroundColor(36, 187, 214);
         progressbarSetMode(1, 1);
-        progressbarRender(percent, W - 145, H - 54, 140, 5);
+        progressbarRender(percent, W - 145, H - 58, 140, 5);
         // The label sits under the bar, inside the panel, so neither covers the other.
         tSetFontSize(10);
         tSetColor(255, 255, 255);
-        tSetPosition(W - 145, H - 47);
+        tSetPosition(W - 145, H - 51);
         tPrint("Next era in %d turns", left);
     }
 
@@ -700,9 +702,19 @@ void drawInterface2() {
     }
     static const char* const icons[4] = {nullptr, "data/images/system/warning.bmp", "data/images/system/error.bmp",
                                          "data/images/system/fatalerror.bmp"};
+    // Something logged in this run (a saved game refused, a file missing):
+    // the mark stands whole above the window's foot and says what it means.
+    static const char* const tips[4] = {
+        nullptr, "A warning was written to logs.txt in this session.\nThe game goes on; logs.txt says what happened.",
+        "An error was written to logs.txt in this session\n(for example a saved game that could not be loaded).\nThe "
+        "game goes on; logs.txt says what happened.",
+        "A serious error was written to logs.txt in this session.\nThe game may not work as it should; logs.txt says "
+        "what happened."};
     if (Log.status >= 1 && Log.status <= 3) {
-        tSetPosition(tGetX(), tGetY() - 5);
-        tDrawImage(icons[Log.status], 0);
+        const int ix = tGetX(), iy = H - 18;
+        gSetColor(255, 255, 255, 255);
+        gBlit(icons[Log.status], ix, iy);
+        addTooltip(ix, iy, 16, 16, tips[Log.status]);
     }
     if (Settings.testermode) {
         tSetFontSize(10);

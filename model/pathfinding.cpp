@@ -1,10 +1,9 @@
 // Distances, nearest planets and the breadth-first lane searches.
 //
-// The searches are level by level, as the saved games expect: every planet of
-// level L is expanded in id order, lane slots in slot order. Only the planets
-// of the current level are visited (a frontier kept in static arrays, so a
-// search allocates nothing), which gives the same levels as scanning the
-// whole table for each level at a fraction of the cost.
+// The searches give the levels of a level-by-level scan of the whole table,
+// as the saved games hold them, in one breadth-first pass over a list of the
+// usable lanes that is kept between searches and rebuilt when a lane changes.
+// They work on an array of levels of their own and write the table once.
 #include "model/pathfinding.h"
 
 #include "engine/engine.h"
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 int getDistance(int x1, int y1, int x2, int y2) {
     long long dx = (long long)x2 - x1, dy = (long long)y2 - y1;
@@ -59,102 +59,176 @@ int findRandomEmptyPlanet() {
     return 0;
 }
 
-// Frontiers of the current and the next level (each planet enters once).
-static int FRONTIER_A[PLANET_HARD_NUM];
-static int FRONTIER_B[PLANET_HARD_NUM];
+namespace {
 
-// Expands levels from the planets in `cur` (all at level `level`), up to
-// `lastlevel` (the last level that is expanded). With a target, stops right
-// after the lanes of the planet that reached it and returns its level; else
-// returns 0 (also when a level adds nothing).
-// `preset` lists planets that already carry a level above 1 (sorted by level,
-// then id); each joins the frontier of its own level, as a full-table scan
-// would take it.
-static int pathfindingExpand(int* cur, int ncur, int level, int lastlevel, int target, const int* preset = nullptr,
-                             int npreset = 0) {
-    int* next = (cur == FRONTIER_A) ? FRONTIER_B : FRONTIER_A;
-    int pi = 0;
-    while (pi < npreset && Planet[preset[pi]].pathfinding < level) pi++;
-    while ((ncur > 0 || pi < npreset) && level <= lastlevel) {
-        while (pi < npreset && Planet[preset[pi]].pathfinding == level) cur[ncur++] = preset[pi++];
-        std::sort(cur, cur + ncur);
-        int nnext = 0, found = 0;
-        for (int i = 0; i < ncur && !found; i++) {
-            const CPlanet& p = Planet[cur[i]];
-            for (int s = 0; s < CONNECT_NUM; s++) {
-                int n = planetLaneTarget(p, s);
-                if (n == 0 || Planet[n].pathfinding != 0) continue;
-                Planet[n].pathfinding = level + 1;
-                next[nnext++] = n;
-                if (n == target) found = level + 1;
-            }
-        }
-        if (found) return found;
-        std::swap(cur, next);
-        ncur = nnext;
-        level++;
-    }
-    return 0;
+// The usable lanes of every planet in CSR form, and the lane slots they were
+// built from. Lanes are written straight into the planet table by the star-map
+// generator, the loader and the tests, so instead of asking every writer to
+// announce a change the cache compares its copy of the slots with the table:
+// one pass over 64 bytes a planet, far cheaper than a search.
+struct CLaneCache {
+    int num = 0; // PLANET_NUM the lists were built for
+    int32_t connect[PLANET_HARD_NUM][CONNECT_NUM];
+    int32_t strength[PLANET_HARD_NUM][CONNECT_NUM];
+    int first[PLANET_HARD_NUM + 1];
+    int to[PLANET_HARD_NUM * CONNECT_NUM];
+};
+CLaneCache LANES;
+
+bool laneCacheCurrent() {
+    if (LANES.num != PLANET_NUM) return false;
+    for (int n = 1; n < PLANET_NUM; n++)
+        if (memcmp(LANES.connect[n], Planet[n].connect, sizeof LANES.connect[n]) != 0 ||
+            memcmp(LANES.strength[n], Planet[n].connectstrength, sizeof LANES.strength[n]) != 0)
+            return false;
+    return true;
 }
+
+const CLaneCache& laneCache() {
+    if (laneCacheCurrent()) return LANES;
+    LANES.num = PLANET_NUM;
+    int e = 0;
+    LANES.first[0] = LANES.first[1] = 0;
+    for (int n = 1; n < PLANET_NUM; n++) {
+        memcpy(LANES.connect[n], Planet[n].connect, sizeof LANES.connect[n]);
+        memcpy(LANES.strength[n], Planet[n].connectstrength, sizeof LANES.strength[n]);
+        LANES.first[n] = e;
+        for (int s = 0; s < CONNECT_NUM; s++) {
+            int t = planetLaneTarget(Planet[n], s);
+            if (t != 0) LANES.to[e++] = t;
+        }
+    }
+    LANES.first[PLANET_NUM] = e;
+    return LANES;
+}
+
+// Working memory of the searches (each planet enters the queue once), so a
+// search allocates nothing.
+int QUEUE[PLANET_HARD_NUM];
+int PRESET[PLANET_HARD_NUM];
+int LEVEL[PLANET_HARD_NUM];
+
+// The fill on `level` (by planet id): breadth first from the planets at level
+// 1, a planet at 0 reached from level L taking L + 1, levels up to 99
+// expanded. A planet the caller set above 1 is expanded in turn with the
+// planets of its own level, as a scan of the whole table level by level
+// takes it; planets of one level may be expanded in any order, since each
+// gives its neighbours the same level.
+void fillLevels(const int* first, const int* to, int* level) {
+    int nq = 0, npreset = 0;
+    int count[100] = {0}; // presets by level, 2..99
+    for (int n = 1; n < PLANET_NUM; n++) {
+        int l = level[n];
+        if (l == 1)
+            QUEUE[nq++] = n;
+        else if (l > 1 && l <= 99)
+            count[l]++;
+    }
+    if (nq == 0) return;
+    int at[100];
+    for (int l = 2, sum = 0; l <= 99; l++) {
+        at[l] = sum;
+        sum += count[l];
+        npreset = sum;
+    }
+    if (npreset > 0)
+        for (int n = 1; n < PLANET_NUM; n++) {
+            int l = level[n];
+            if (l > 1 && l <= 99) PRESET[at[l]++] = n;
+        }
+    // The queue's levels never fall, nor do the presets': merging the two
+    // expands every level before the next.
+    int head = 0, pi = 0;
+    for (;;) {
+        int u;
+        if (head < nq && (pi >= npreset || level[QUEUE[head]] <= level[PRESET[pi]]))
+            u = QUEUE[head++];
+        else if (pi < npreset)
+            u = PRESET[pi++];
+        else
+            break;
+        const int l = level[u];
+        if (l > 99) break; // only planets of level 100 are left
+        // Without a branch on whether the neighbour is new: which it is
+        // follows no pattern the processor could learn.
+        for (int e = first[u]; e < first[u + 1]; e++) {
+            const int v = to[e], fresh = level[v] == 0;
+            level[v] += fresh * (l + 1);
+            QUEUE[nq] = v;
+            nq += fresh;
+        }
+    }
+}
+
+} // namespace
+
+CLaneGraph pathfindingLaneGraph() {
+    const CLaneCache& g = laneCache();
+    return {g.first, g.to};
+}
+
+void pathfindingFillLevels(const CLaneGraph& lanes, int* level) { fillLevels(lanes.first, lanes.to, level); }
 
 void pathfindingFloodFill(int x1, int y1) {
-    int ncur = 0;
-    for (int n = 1; n < PLANET_NUM; n++) {
-        Planet[n].pathfinding = 0;
-        if (Planet[n].x == x1 && Planet[n].y == y1) {
-            Planet[n].pathfinding = 1;
-            FRONTIER_A[ncur++] = n;
-        }
-    }
-    pathfindingExpand(FRONTIER_A, ncur, 1, 99, 0);
+    const CLaneCache& g = laneCache();
+    for (int n = 1; n < PLANET_NUM; n++) LEVEL[n] = (Planet[n].x == x1 && Planet[n].y == y1) ? 1 : 0;
+    fillLevels(g.first, g.to, LEVEL);
+    for (int n = 1; n < PLANET_NUM; n++) Planet[n].pathfinding = LEVEL[n];
 }
 
-static int PRESET[PLANET_HARD_NUM];
-
 void pathfindingFloodFillNoClear() {
-    int ncur = 0, npreset = 0;
-    for (int n = 1; n < PLANET_NUM; n++) {
-        int level = Planet[n].pathfinding;
-        if (level == 1)
-            FRONTIER_A[ncur++] = n;
-        else if (level > 1 && level <= 99)
-            PRESET[npreset++] = n;
-    }
-    if (ncur == 0) return;
-    std::sort(PRESET, PRESET + npreset, [](int a, int b) {
-        if (Planet[a].pathfinding != Planet[b].pathfinding) return Planet[a].pathfinding < Planet[b].pathfinding;
-        return a < b;
-    });
-    pathfindingExpand(FRONTIER_A, ncur, 1, 99, 0, PRESET, npreset);
+    const CLaneCache& g = laneCache();
+    for (int n = 1; n < PLANET_NUM; n++) LEVEL[n] = Planet[n].pathfinding;
+    fillLevels(g.first, g.to, LEVEL);
+    for (int n = 1; n < PLANET_NUM; n++) Planet[n].pathfinding = LEVEL[n];
 }
 
 void pathfindingCalculateRoute(int x1, int y1, int x2, int y2) {
-    int start = 0, target = 0, ncur = 0;
+    const CLaneCache& g = laneCache();
+    int start = 0, target = 0, nq = 0;
     for (int n = 1; n < PLANET_NUM; n++) {
-        Planet[n].pathfinding = 0;
+        LEVEL[n] = 0;
         Planet[n].pathfindingmark = 0;
         if (Planet[n].x == x1 && Planet[n].y == y1) {
-            Planet[n].pathfinding = 1;
-            FRONTIER_A[ncur++] = n;
+            LEVEL[n] = 1;
+            QUEUE[nq++] = n;
             start = n;
         }
         if (Planet[n].x == x2 && Planet[n].y == y2) target = n;
     }
-    if (start == 0 || target == 0 || start == target) return;
-
-    int found = pathfindingExpand(FRONTIER_A, ncur, 1, PLANET_HARD_NUM, target);
-    if (found == 0) {
-        Debug("[error] Pathfinding route not found (the path should exist...)\n");
-        return;
+    int found = 0;
+    if (start != 0 && target != 0 && start != target) {
+        // Level by level, each level's planets in id order: the search stops
+        // right after the lanes of the planet that reached the target, and
+        // the saved levels show which planets of the last level it reached.
+        int head = 0;
+        for (int level = 1; head < nq && !found; level++) {
+            const int end = nq;
+            std::sort(QUEUE + head, QUEUE + end);
+            for (int i = head; i < end && !found; i++) {
+                const int u = QUEUE[i];
+                for (int e = g.first[u]; e < g.first[u + 1]; e++) {
+                    int v = g.to[e];
+                    if (LEVEL[v] != 0) continue;
+                    LEVEL[v] = level + 1;
+                    QUEUE[nq++] = v;
+                    if (v == target) found = level + 1;
+                }
+            }
+            head = end;
+        }
+        if (found == 0) Debug("[error] Pathfinding route not found (the path should exist...)\n");
     }
+    for (int n = 1; n < PLANET_NUM; n++) Planet[n].pathfinding = LEVEL[n];
+    if (found == 0) return;
 
     // Walk back from the target through the first usable slot one level lower.
     Planet[target].pathfindingmark = 1;
     int p = target;
     for (int k = found - 1; k >= 1; k--) {
-        for (int s = 0; s < CONNECT_NUM; s++) {
-            int n = planetLaneTarget(Planet[p], s);
-            if (n != 0 && Planet[n].pathfinding == k) {
+        for (int e = g.first[p]; e < g.first[p + 1]; e++) {
+            int n = g.to[e];
+            if (LEVEL[n] == k) {
                 Planet[n].pathfindingmark = 1;
                 p = n;
                 break;

@@ -30,5 +30,17 @@ int findRandomEmptyPlanet();
 void pathfindingFloodFill(int x1, int y1);
 // Continues the levels from the planets the caller already set to 1.
 void pathfindingFloodFillNoClear();
+
+// The usable lanes of planets 1 .. PLANET_NUM - 1, in slot order: planet n
+// reaches to[first[n]] .. to[first[n + 1] - 1]. Valid until a lane changes.
+struct CLaneGraph {
+    const int* first;
+    const int* to;
+};
+CLaneGraph pathfindingLaneGraph();
+// The fill of pathfindingFloodFillNoClear on an array of levels by planet id
+// (PLANET_NUM entries) instead of Planet.pathfinding, over lanes taken from
+// pathfindingLaneGraph: for callers that run many fills in a row.
+void pathfindingFillLevels(const CLaneGraph& lanes, int* level);
 // Marks one shortest lane route between the planets at the two positions.
 void pathfindingCalculateRoute(int x1, int y1, int x2, int y2);

@@ -830,9 +830,11 @@ inline CArtImage portraitFrame(int w, int h, bool statsArea) {
         [](float x, float y) { return artMix(artRgb(30, 44, 74), artRgb(8, 12, 26), artLength(x - 61, y - 50) / 60); },
         2.0f, -0.7f);
     if (statsArea) {
-        // Light panel for the official's name and statistics (printed in black).
-        auto panel = [=](float x, float y) { return artSdBox(x, y, w * 0.5f, 140.5f, w * 0.5f - 7, 24.5f, 3); };
-        p.bevel(panel, artVGrad(artRgb(222, 226, 232), artRgb(176, 184, 198), 116, 165), 1.5f, -0.5f);
+        // Light panel for the official's name and statistics (printed in
+        // black), from just under the portrait's rim (114) nearly to the
+        // frame's foot (167): a name line and three lines of figures.
+        auto panel = [=](float x, float y) { return artSdBox(x, y, w * 0.5f, 140.5f, w * 0.5f - 7, 26.5f, 3); };
+        p.bevel(panel, artVGrad(artRgb(222, 226, 232), artRgb(176, 184, 198), 114, 167), 1.5f, -0.5f);
     }
     return p.done();
 }

@@ -4,7 +4,9 @@
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "tests/model/lane_reference.h"
 #include "tests/support/model_fixture.h"
+#include "tests/support/wholegame.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,52 @@ TEST_F(InfluenceMap, PregameSeedsDesireAndClaims) {
         EXPECT_FLOAT_EQ(PlanetOwner[p][21].claim, claim[p]) << p;
     }
     EXPECT_EQ(PlanetOwner[2][21].borderdistance, 1); // the maps ran
+}
+
+// Seeded games of the benchmarks' and the soak run's seeds, from the new
+// game and some turns on: the model's searches match the whole-table scan on
+// their galaxies, and every owner's border and homeworld distances are the
+// levels that scan gives from the planets the maps start from.
+TEST(InfluenceMapSeeded, DistancesAreTheLevelsOfAWholeTableScan) {
+    TempWorkDir dir(true);
+    for (int seed : {31, 7}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        wholegame::CSetup setup;
+        setup.seed = seed;
+        setup.difficulty = 4;
+        ASSERT_EQ(wholegame::newSeededGame(setup), 0);
+        ASSERT_NO_FATAL_FAILURE(lanereference::expectSearchesMatch((unsigned)seed, 30));
+        for (int turns : {0, 6}) {
+            SCOPED_TRACE(testing::Message() << "turn " << Game.turn);
+            if (turns) {
+                ASSERT_EQ(wholegame::playTo(Game.turn + turns), 0);
+            }
+            aiRecalculateInfluenceMaps();
+            std::vector<int> home;
+            for (int o = 1; o <= OWNER_MAX; o++) {
+                if (Owner[o].status == 0) continue;
+                std::vector<int> border((size_t)PLANET_NUM, 0);
+                home.assign((size_t)PLANET_NUM, 0);
+                for (int n = 1; n < PLANET_NUM; n++) {
+                    const bool mine = Planet[n].owner == o;
+                    for (int s = 0; s < CONNECT_NUM; s++) {
+                        int m = planetLaneTarget(Planet[n], s);
+                        if (m != 0 && (Planet[m].owner == o) != mine) border[(size_t)n] = 1;
+                    }
+                    home[(size_t)n] = Planet[n].status != 0 && Planet[n].owner == o && PlanetOwner[n][o].importance > 9;
+                }
+                lanereference::fill(border);
+                lanereference::fill(home);
+                for (int n = 1; n < PLANET_NUM; n++) {
+                    ASSERT_EQ(PlanetOwner[n][o].borderdistance, border[(size_t)n]) << "owner " << o << " planet " << n;
+                    ASSERT_EQ(PlanetOwner[n][o].homeworlddistance, home[(size_t)n] - 1)
+                        << "owner " << o << " planet " << n;
+                }
+            }
+            // The last fill's levels stay in the planet table.
+            EXPECT_EQ(lanereference::tableLevels(), home);
+        }
+    }
 }
 
 } // namespace

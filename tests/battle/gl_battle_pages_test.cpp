@@ -24,11 +24,13 @@
 #include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
+#include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,25 @@ TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved) {
     step();
     shot("battlelist-resolved");
     EXPECT_EQ(Game.unressolvedbattle, 0);
+    // A battle no side won says so after its "Space battle winner: ".
+    const int won = Battle[(size_t)watch].winner;
+    Battle[(size_t)watch].winner = 0;
+    {
+        CDrawnRecord drawn;
+        step();
+        const std::vector<SDrawnRect> lines = drawn.text();
+        int said = 0;
+        for (size_t i = 0; i + 1 < lines.size(); i++)
+            if (lines[i].text == "Space battle winner: ") {
+                EXPECT_TRUE(lines[i + 1].text == "none " ||
+                            lines[i + 1].text.find_first_not_of(' ') != std::string::npos)
+                    << "winner: \"" << lines[i + 1].text << "\"";
+                said += lines[i + 1].text == "none ";
+            }
+        EXPECT_EQ(said, 1);
+    }
+    shot("battlelist-nowinner");
+    Battle[(size_t)watch].winner = won;
     EXPECT_EQ(button(3150), nullptr); // nothing left for Auto ALL
     L_MODE = 0;
     step();
@@ -180,8 +201,8 @@ TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved) {
 
 // A crowded battle at phase 4, each page of the battle screen in turn: the
 // groups around the planet, their names and the side boxes are never drawn
-// under the page's panels nor past the screen, and the unit panels' rows
-// stay inside their panel.
+// under the page's panels nor past the screen, no name lies over a ship, a
+// crest or the planet, and the unit panels' rows stay inside their panel.
 TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels) {
     const int w = GetParam().first, h = GetParam().second;
     ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(w, h));
@@ -259,6 +280,31 @@ TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels) {
             for (const SDrawnRect& p : panels)
                 inside = inside || drawnInside(r, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1);
             EXPECT_TRUE(inside) << drawnDescribe(r);
+        }
+        // Every group's name keeps off the pictures around it: ships (64
+        // square) and crests (24), its own and the others', and the planet
+        // (230) but for the installations standing over it.
+        std::set<std::string> designs, installations;
+        for (const SBattleViewGroup& g : battleViewGroups(SELECTED_BATTLE)) {
+            const CShipDesign& d = ShipDesign[(size_t)g.design];
+            (d.sizeclass == 6 ? installations : designs).insert(d.name);
+        }
+        const std::vector<CDrawnRect>& all = drawRecorded();
+        int named = 0;
+        for (const CDrawnRect& t : all) {
+            const bool installation = installations.count(t.what) > 0;
+            if (t.kind != DRAWN_TEXT || (!designs.count(t.what) && !installation)) continue;
+            named++;
+            EXPECT_TRUE(fitInside(fitRect(t), {0, 0, w, h - 60})) << fitDescribe(t);
+            for (const CDrawnRect& p : all) {
+                const bool around =
+                    p.kind == DRAWN_IMAGE && p.w == p.h && (p.w == 64 || p.w == 24 || (p.w == 230 && !installation));
+                if (around && fitIntersects(fitRect(t), fitRect(p)))
+                    ADD_FAILURE() << "a name over a picture: " << fitDescribe(t) << " x " << fitDescribe(p);
+            }
+        }
+        if (page.tab <= 1 || w >= 1920) {
+            EXPECT_GT(named, 5) << "the names are drawn";
         }
         shot(("battle-fit-" + std::string(page.name)).c_str());
     }

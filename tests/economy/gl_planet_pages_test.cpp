@@ -23,6 +23,7 @@
 #include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
+#include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -89,6 +90,13 @@ TEST_P(GlPlanetPagesTest, PlanetScreenAndList) {
     EXPECT_EQ(declaredText("Administration"), 1);
     EXPECT_EQ(declaredText("D"), 0) << "no developer tab without the switch";
     EXPECT_EQ(declaredText("Squadrons"), 1);
+    drawRecordStart();
+    gl.step();
+    drawRecordStop();
+    int cards = 0;
+    for (const std::string& c : fitCardNamesOffTheirPanel(drawRecorded(), &cards))
+        ADD_FAILURE() << "the governor's name off his card's panel: " << c;
+    EXPECT_EQ(cards, 1) << "the capital's governor";
     shot("planet-overview");
 
     gl.click(PLANETTAB_ECONOMY);

@@ -1,8 +1,9 @@
 // Every tab of the Empire screen fits its frame at both supported window
 // sizes, read from what the frame drew: the title inside its strip, no
 // label or picture half over a button, no two labels over each other nor a
-// label half over a picture, the page's text inside the page, and the
-// court's portraits clear of the hint box at the page's foot. With VELKARAN_SHOTS set, each tab is saved there.
+// label half over a picture, the page's text inside the page, the court's
+// portraits clear of the hint box at the page's foot and every official's
+// name on his card's panel. With VELKARAN_SHOTS set, each tab is saved there.
 #include "court/court_page.h"
 #include "empire/intelligence_page.h"
 #include "empire/throneroom_page.h"
@@ -124,6 +125,14 @@ TEST_P(GlEmpireFitTest, EveryTabFitsItsFrame) {
         for (const std::string& c : fitTextsHalfOverPictures(drawn, from))
             if (c.find("interface/title-") == std::string::npos && c.find("portrait/") == std::string::npos)
                 ADD_FAILURE() << "a label half over a picture: " << c;
+
+        // Every official's card carries his name on its panel, under the portrait.
+        int cards = 0;
+        for (const std::string& c : fitCardNamesOffTheirPanel(drawn, &cards))
+            ADD_FAILURE() << "a card's name off its panel: " << c;
+        if (t.lmode == 18 && t.lsmode == 0) {
+            EXPECT_GE(cards, 18);
+        }
 
         if (t.lmode == 18 && t.lsmode == 0 && !t.courtier) {
             // The hint box grows up from the page's foot; the last row of

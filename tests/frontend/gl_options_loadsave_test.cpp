@@ -23,9 +23,11 @@
 #include "model/globals.h"
 #include "model/halloffame_records.h"
 #include "model/planet.h"
+#include "model/savegame.h"
 #include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
+#include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -168,6 +170,15 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     step();
     shot("halloffame-games");
     HighScore.clear();
+    // Backspace and Back leave it as they leave the other windows.
+    step({eventfixture::key(SDL_KEYDOWN, SDLK_BACKSPACE)});
+    step();
+    EXPECT_EQ(MM_MODE, 1);
+    click(212);
+    ASSERT_EQ(MM_MODE, 10);
+    click(998); // Back
+    EXPECT_EQ(MM_MODE, 1);
+    click(212);
     click(100); // the page's close button
     step();
 
@@ -224,6 +235,27 @@ TEST_P(GlOptionsLoadSaveTest, SaveUnderANameThenLoadItFromTheMenu) {
     EXPECT_EQ(Game.turn, turn);
     EXPECT_EQ(Game.money, money);
     EXPECT_EQ(mapHash(), map);
+    // A file cut short fails to load (the game goes on unchanged) and leaves
+    // its mark in the corner: whole inside the window, with a tooltip that
+    // says what it means.
+    const std::string whole = TempWorkDir::readFile("data/save/my save.sav");
+    TempWorkDir::writeFile("data/save/cut.sav", whole.substr(0, whole.size() / 3));
+    EXPECT_NE(gameLoad("data/save/cut.sav"), SAVEGAME_OK);
+    EXPECT_EQ(Game.turn, turn);
+    EXPECT_GE(Log.status, 2);
+    drawRecordStart();
+    step();
+    drawRecordStop();
+    const std::vector<CDrawnRect> marks = fitImages(drawRecorded(), "data/images/system/");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_TRUE(fitInside(fitRect(marks[0]), {0, 0, w, h - 1})) << fitDescribe(marks[0]);
+    int explained = 0;
+    for (const CDrawnRect& d : drawRecorded())
+        explained += d.kind == DRAWN_TOOLTIPAREA && d.x == marks[0].x && d.y == marks[0].y &&
+                     d.what.find("logs.txt") != std::string::npos;
+    EXPECT_EQ(explained, 1);
+    step({eventfixture::motion(marks[0].x + 8, marks[0].y + 8)});
+    shot("ingame-logmark");
     step();
     stop();
     // Every file the session asked for was there.

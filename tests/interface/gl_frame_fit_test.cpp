@@ -2,7 +2,8 @@
 // the frame drew and declared: the top menu's tabs stand side by side with
 // even gaps, the card about the planet under the mouse stays inside the
 // window with its squadron flags, the turn and the era lines keep apart from
-// turn 100 on, and a window made smaller than the game supports is held at
+// turn 100 on, the turn stands whole under End Turn and clear of the
+// window's foot, and a window made smaller than the game supports is held at
 // the smallest size with End Turn inside it. With VELKARAN_SHOTS set, each
 // view is saved there.
 #include "engine/drawrecord.h"
@@ -135,6 +136,17 @@ TEST_P(GlFrameFitTest, TopMenuCardAndTurnFitTheWindow) {
         const CGUISystem::OButton* end = button(20);
         ASSERT_NE(end, nullptr);
         EXPECT_FALSE(fitIntersects(fitRect(label[0]), fitRect(*end)));
+        // Under End Turn and clear of the window's foot, on the panel they share.
+        EXPECT_LE(label[0].y + label[0].h, H - 2) << "at the window's edge: " << fitDescribe(label[0]);
+        EXPECT_GE(label[0].y, end->y + end->h) << "under End Turn " << fitDescribe(fitRect(*end));
+        size_t panel = drawn.size();
+        for (size_t i = 0; i < drawn.size(); i++)
+            if (drawn[i].kind == DRAWN_FILL && drawn[i].x + drawn[i].w == W && drawn[i].y + drawn[i].h == H &&
+                drawn[i].w == 150)
+                panel = i;
+        ASSERT_LT(panel, drawn.size());
+        EXPECT_TRUE(fitInside(fitRect(label[0]), fitRect(drawn[panel]))) << fitDescribe(drawn[panel]);
+        EXPECT_TRUE(fitInside(fitRect(*end), fitRect(drawn[panel]))) << fitDescribe(drawn[panel]);
     }
     shotPng("frame-turn");
     EXPECT_EQ(Log.status, 0);

@@ -30,6 +30,7 @@
 #include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
+#include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -153,6 +154,13 @@ TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
     click(313);
     ASSERT_EQ(LS_MODE, 4);
     EXPECT_NE(button(330), nullptr);
+    drawRecordStart();
+    step();
+    drawRecordStop();
+    int cards = 0;
+    for (const std::string& c : fitCardNamesOffTheirPanel(drawRecorded(), &cards))
+        ADD_FAILURE() << "an officer's name off his card's panel: " << c;
+    EXPECT_GE(cards, 3) << "the admiral, the vice admiral and the commodores";
     png("fleet-officers");
     step({eventfixture::key(SDL_KEYDOWN, SDLK_4)});
     step();

@@ -5,10 +5,12 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "tests/model/lane_fixture.h"
+#include "tests/model/lane_reference.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -169,6 +171,64 @@ TEST_F(LaneGraph, RouteToItselfOrUnreachableMarksNothing) {
 
     pathfindingCalculateRoute(10, 0, 777, 0); // no target
     EXPECT_EQ(marks(4), (std::vector<int>{0, 0, 0, 0}));
+}
+
+// Random galaxies against the whole-table scan: clusters no lane joins, lanes
+// one way, cut (strength 0 or below) or naming ids outside the table,
+// planets sharing a position, chains longer than 99 hops, and lanes changed
+// between searches.
+TEST_F(LaneGraph, SearchesGiveTheLevelsOfAWholeTableScan) {
+    std::mt19937 rng(2026);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int sizes[] = {1, 2, 3, 5, 8, 13, 21, 40, 75, 130, 220, 400, 700};
+    for (int g = 0; g < 39; g++) {
+        const int n = sizes[g % 13], clusters = pick(1, 4);
+        SCOPED_TRACE(testing::Message() << "galaxy " << g << ", " << n << " planets, " << clusters << " clusters");
+        galaxy(n);
+        for (int p = 1; p <= n; p++)
+            if (pick(0, 7) == 0) {
+                Planet[p].x = Planet[pick(1, n)].x;
+                Planet[p].y = Planet[pick(1, n)].y;
+            }
+        auto layLanes = [&](int tries) {
+            for (int k = 0; k < tries; k++) {
+                const int a = pick(1, n), b = pick(1, n);
+                if (a % clusters != b % clusters) continue;
+                const int strength = pick(0, 5) == 0 ? pick(-1, 0) : pick(1, 3);
+                if (pick(0, 4) == 0)
+                    lanefixture::laneOneWay(a, b, strength);
+                else
+                    lanefixture::lane(a, b, strength);
+            }
+        };
+        if (g % 4 == 3) { // a chain, longer than the fill reaches in the bigger galaxies
+            for (int p = 1; p < n; p++) lanefixture::lane(p, p + 1, 1);
+            layLanes(n / 20);
+        } else {
+            layLanes(n * pick(1, 4));
+        }
+        for (int k = pick(0, 3); k > 0; k--) {
+            static const int BAD[] = {-3, 0, PLANET_HARD_NUM + 4};
+            int bad = BAD[pick(0, 2)];
+            if (bad == 0) bad = n + 1; // a planet beyond the galaxy
+            lanefixture::laneOneWay(pick(1, n), bad, 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(lanereference::expectSearchesMatch(g));
+
+        // Lanes cut and laid after the searches: the next ones follow them.
+        for (int k = pick(1, 4); k > 0; k--) {
+            CPlanet& p = Planet[pick(1, n)];
+            p.connectstrength[pick(0, CONNECT_NUM - 1)] = 0;
+        }
+        layLanes(3);
+        ASSERT_NO_FATAL_FAILURE(lanereference::expectSearchesMatch(100 + g, 5, 10));
+    }
+}
+
+// The benchmarks' 700-planet grid.
+TEST_F(LaneGraph, SearchesOnTheBenchmarkGridMatchTheWholeTableScan) {
+    lanefixture::gridGalaxy();
+    lanereference::expectSearchesMatch(12345, 50);
 }
 
 TEST_F(LaneGraph, NearestAndRandomEmptyPlanet) {

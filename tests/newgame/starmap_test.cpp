@@ -6,6 +6,7 @@
 #include "model/planet.h"
 #include "model/reset.h"
 #include "newgame/starmap.h"
+#include "tests/model/lane_reference.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,20 @@ TEST_F(StarmapLanes, FullPlanetTakesNoNinthLane) {
     genStarmapConnectPlanet(1, 10);
     EXPECT_EQ(lanes(1, 10), 0);
     EXPECT_EQ(lanes(10, 1), 0);
+}
+
+// The lane searches on generated galaxies of every size give the levels and
+// routes of a scan of the whole table.
+TEST(Starmap, SearchesOnGeneratedGalaxiesMatchTheWholeTableScan) {
+    TempWorkDir dir;
+    modelResetForNewGame();
+    for (int num : {300, 500, 701}) {
+        SCOPED_TRACE(testing::Message() << "planets " << num);
+        setPlanetCount(num);
+        setRandomSeed(num * 31);
+        genStarmap();
+        ASSERT_NO_FATAL_FAILURE(lanereference::expectSearchesMatch((unsigned)num, 30));
+    }
 }
 
 TEST_F(StarmapLanes, SoftCutAndRestoreKeepTheSlots) {

@@ -119,3 +119,30 @@ inline size_t fitFindFill(const std::vector<CDrawnRect>& drawn, const CFitRect& 
             return i;
     return drawn.size();
 }
+
+// Official cards (the 122 x 170 portrait frame): each card's name, the first
+// line drawn after the frame's picture below its portrait, lies wholly in the
+// frame's light panel (7 pixels in from either side, from 114 to 167 pixels
+// down), off the portrait and its rim. One line per name that does not;
+// `cards` counts the names met.
+inline std::vector<std::string> fitCardNamesOffTheirPanel(const std::vector<CDrawnRect>& drawn, int* cards = nullptr) {
+    std::vector<std::string> out;
+    int met = 0;
+    for (size_t i = 0; i < drawn.size(); i++) {
+        const CDrawnRect& f = drawn[i];
+        if (f.kind != DRAWN_IMAGE || f.what.find("portrait/portraitframe.png") == std::string::npos) continue;
+        for (size_t j = i + 1; j < drawn.size(); j++) {
+            const CDrawnRect& t = drawn[j];
+            if (t.kind == DRAWN_IMAGE && t.what.find("portrait/portraitframe.png") != std::string::npos) break;
+            if (t.kind != DRAWN_TEXT || t.w <= 0 || fitIsBlank(t) || t.y < f.y + 100 || t.y >= f.y + f.h || t.x < f.x ||
+                t.x >= f.x + f.w)
+                continue;
+            met++;
+            if (!fitInside(fitRect(t), {f.x + 7, f.y + 114, f.w - 14, 53}))
+                out.push_back(fitDescribe(t) + " on the card " + fitDescribe(fitRect(f)));
+            break;
+        }
+    }
+    if (cards) *cards = met;
+    return out;
+}
