@@ -143,7 +143,7 @@ TEST_F(StarmapLanes, FullPlanetTakesNoNinthLane) {
 // routes of a scan of the whole table.
 TEST(Starmap, SearchesOnGeneratedGalaxiesMatchTheWholeTableScan) {
     TempWorkDir dir;
-    modelResetForNewGame();
+    resetGameState();
     for (int num : {300, 500, 701}) {
         SCOPED_TRACE(testing::Message() << "planets " << num);
         setPlanetCount(num);
