@@ -22,8 +22,18 @@ namespace {
 enum Layer { ENGINE, RECORDS, LOGIC, KIT, SCREENS, SPINE, OUTSIDE };
 const char* const LAYER_NAMES[] = {"engine", "records", "turn logic", "interface kit", "screens", "spine", "outside"};
 
-const char* const GAME_DIRS[] = {"engine",   "model",  "newgame", "interface", "economy",  "empire",
-                                 "military", "battle", "court",   "ai",        "frontend", "spine"};
+// The game's folders, one a line in gamedirs.txt at the root: CMake builds
+// the game from the same list.
+const std::vector<std::string>& gameDirs() {
+    static const std::vector<std::string> dirs = [] {
+        std::vector<std::string> read;
+        std::ifstream in(fs::path(VELKARAN_SOURCE_DIR) / "gamedirs.txt");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) read.push_back(line);
+        return read;
+    }();
+    return dirs;
+}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -34,7 +44,7 @@ Layer layerOf(const std::string& path) {
     const std::string dir = path.substr(0, path.find('/'));
     std::string stem = fs::path(path).stem().string();
     bool known = false;
-    for (const char* d : GAME_DIRS) known = known || dir == d;
+    for (const std::string& d : gameDirs()) known = known || dir == d;
     if (!known || path.find('/') == std::string::npos) return OUTSIDE;
     if (dir == "engine") return ENGINE;
     if (dir == "spine") return SPINE;
@@ -51,7 +61,22 @@ bool isDrawingHeader(const std::string& inc) {
     return std::regex_match(inc, re);
 }
 
-// What is wrong with one include line of a file, "" when nothing.
+// The file an include names, relative to the source root, as the compiler
+// finds it: a quoted include beside the including file first, then under the
+// root (the build's one include folder); an angle include under the root
+// only. An include the tree does not hold (a system header) stays as written.
+std::string resolveInclude(const std::string& file, const std::string& inc, bool quoted) {
+    const fs::path root = VELKARAN_SOURCE_DIR;
+    std::vector<fs::path> candidates;
+    if (quoted) candidates.push_back(fs::path(file).parent_path() / inc);
+    candidates.push_back(inc);
+    for (const fs::path& c : candidates)
+        if (fs::is_regular_file(root / c)) return c.lexically_normal().generic_string();
+    return inc;
+}
+
+// What is wrong with one include line of a file, "" when nothing; inc is
+// the file the include resolves to.
 std::string checkInclude(const std::string& file, const std::string& inc) {
     const Layer from = layerOf(file), to = layerOf(inc);
     if ((from == RECORDS || from == LOGIC) && isDrawingHeader(inc))
@@ -72,6 +97,7 @@ TEST(Layers, ClassifiesEveryKindOfFile) {
         {"court/personnel_records.h", RECORDS},
         {"court/storyline_table.h", RECORDS},
         {"model/halloffame_records.cpp", RECORDS},
+        {"model/report_records.h", RECORDS},
         {"economy/endturn.cpp", LOGIC},
         {"newgame/algorithms/delaunay.cpp", LOGIC},
         {"interface/topmenu.cpp", KIT},
@@ -108,11 +134,34 @@ TEST(Layers, CatchesIncludesThatGoUp) {
     for (const auto& c : cases) EXPECT_EQ(!checkInclude(c.file, c.inc).empty(), c.wrong) << c.file << " -> " << c.inc;
 }
 
+TEST(Layers, ResolvesIncludesToTheFilesTheyName) {
+    const struct {
+        const char* file;
+        const char* inc;
+        bool quoted;
+        const char* resolved;
+    } cases[] = {
+        {"engine/log.cpp", "../spine/mainloop.h", true, "spine/mainloop.h"},
+        {"economy/population.cpp", "finances_page.h", true, "economy/finances_page.h"},
+        {"economy/population.cpp", "economy/finances_page.h", true, "economy/finances_page.h"},
+        {"engine/gui/gui.cpp", "../log.h", true, "engine/log.h"},
+        {"economy/population.cpp", "finances_page.h", false, "finances_page.h"},
+        {"economy/population.cpp", "GL/gl.h", false, "GL/gl.h"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolveInclude(c.file, c.inc, c.quoted), c.resolved) << c.file << " -> " << c.inc;
+    // Once resolved, both ways up are caught.
+    EXPECT_FALSE(checkInclude("engine/log.cpp", resolveInclude("engine/log.cpp", "../spine/mainloop.h", true)).empty());
+    EXPECT_FALSE(
+        checkInclude("economy/population.cpp", resolveInclude("economy/population.cpp", "finances_page.h", true))
+            .empty());
+}
+
 TEST(Layers, EveryIncludeOfTheGameKeepsTheMap) {
     const fs::path root = VELKARAN_SOURCE_DIR;
-    const std::regex includeLine(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
+    const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
     int files = 0;
-    for (const char* dir : GAME_DIRS) {
+    for (const std::string& dir : gameDirs()) {
         ASSERT_TRUE(fs::is_directory(root / dir)) << dir;
         for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
             const std::string ext = entry.path().extension().string();
@@ -123,7 +172,13 @@ TEST(Layers, EveryIncludeOfTheGameKeepsTheMap) {
             std::smatch m;
             for (int n = 1; std::getline(in, line); n++) {
                 if (!std::regex_search(line, m, includeLine)) continue;
-                const std::string problem = checkInclude(rel, m[1].str());
+                const bool quoted = m[1].str() == "\"";
+                const std::string inc = resolveInclude(rel, m[2].str(), quoted);
+                std::string problem = checkInclude(rel, inc);
+                // A quoted include is one of the game's own files: one that
+                // resolves nowhere in the game's folders escapes the map.
+                if (problem.empty() && quoted && layerOf(inc) == OUTSIDE)
+                    problem = "includes " + m[2].str() + ", which is no file of the game's folders";
                 EXPECT_TRUE(problem.empty()) << rel << ":" << n << ": " << problem;
             }
             files++;
