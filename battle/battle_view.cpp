@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "battle/firephases.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"

@@ -3,6 +3,7 @@
 // (scheduling, display, resolution); texts go to AudienceTmp, effects into the
 // record SELECTED_AUDIENCE.
 #include "court/audience.h"
+#include "court/audienceevents.h"
 
 #include "court/personnel.h"
 #include "engine/engine.h"

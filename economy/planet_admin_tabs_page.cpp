@@ -2,7 +2,10 @@
 // (specialisation and subsidies), Strategic weapons (bombs on a planet whose
 // orbit we hold) and the developer tab (position, AI data and cheats, only
 // with the developer switch on).
+#include "economy/planet_admin_tabs_page.h"
+
 #include "battle/battle.h"
+#include "battle/invasion.h"
 #include "economy/planet_tabs_page.h"
 #include "economy/planetactions.h"
 #include "economy/planettype.h"

@@ -7,6 +7,7 @@
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "economy/economy_pages.h"
+#include "economy/planet_admin_tabs_page.h"
 #include "economy/planet_picture_draw.h"
 #include "economy/planet_tabs_page.h"
 #include "economy/planetactions.h"

@@ -6,6 +6,7 @@
 // figure comes from the turn's own functions.
 #include "economy/planet_tabs_page.h"
 #include "battle/combat.h"
+#include "battle/invasion.h"
 #include "economy/economyhelpers.h"
 #include "economy/governor.h"
 #include "economy/planetactions.h"

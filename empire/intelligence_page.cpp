@@ -6,7 +6,7 @@
 #include "empire/intelligence.h"
 #include "empire/throneroom_page.h"
 
-#include "ai/attackplan.h"
+#include "ai/attackplan_page.h"
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/easydraw.h"

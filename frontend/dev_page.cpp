@@ -4,7 +4,7 @@
 // actions themselves live in frontend/devtools.cpp.
 #include "frontend/devtools.h"
 
-#include "ai/attackplan.h"
+#include "ai/attackplan_page.h"
 #include "ai/specialfactions.h"
 #include "court/storyline_records.h"
 #include "engine/devswitches.h"

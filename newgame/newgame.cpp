@@ -7,6 +7,7 @@
 
 #include "ai/attackplan.h"
 #include "battle/battle.h"
+#include "battle/combat.h"
 #include "court/audience_records.h"
 #include "court/courtdepartments.h"
 #include "court/personnel_records.h"
@@ -16,6 +17,7 @@
 #include "economy/ownerupdate.h"
 #include "economy/planetgovernor.h"
 #include "empire/edict.h"
+#include "empire/modifiers.h"
 #include "empire/research.h"
 #include "empire/research_records.h"
 #include "empire/victory.h"

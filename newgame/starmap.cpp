@@ -11,6 +11,7 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "newgame/algorithms/delaunay.h"
+#include "newgame/algorithms/delaunayfiles.h"
 
 #include <vector>
 

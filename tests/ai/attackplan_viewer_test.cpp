@@ -1,6 +1,7 @@
 // The plan viewer without a window: one line and one Find button per live
 // plan of the selected races; Find centres the map on the target.
 #include "ai/attackplan.h"
+#include "ai/attackplan_page.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
 #include "engine/nameddata.h"

@@ -5,6 +5,7 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "battle/invasion.h"
 #include "engine/engine.h"
 #include "model/planet.h"
 #include "model/savegame.h"

@@ -6,6 +6,7 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "battle/firephases.h"
 #include "model/planet.h"
 #include "tests/battle/forces_fixture.h"
 

@@ -4,6 +4,7 @@
 // edict is paid for. With VELKARAN_SHOTS set, each page is saved there as a PNG.
 #include "empire/edict.h"
 #include "empire/edict_page.h"
+#include "empire/modifiers.h"
 #include "empire/research.h"
 #include "empire/research_page.h"
 #include "empire/research_records.h"

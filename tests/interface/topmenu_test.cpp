@@ -4,6 +4,7 @@
 #include "interface/topmenu.h"
 
 #include "economy/endturn.h"
+#include "economy/era.h"
 
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"

@@ -9,8 +9,12 @@
 //   spine    spine/ (start-up, frame loop, page routers)
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -84,6 +88,119 @@ std::string checkInclude(const std::string& file, const std::string& inc) {
     if (to != OUTSIDE && from != OUTSIDE && to > from)
         return std::string(LAYER_NAMES[from]) + " includes " + LAYER_NAMES[to] + " " + inc;
     return "";
+}
+
+// The text of a source file with comments, string and character literals and
+// preprocessor lines blanked out; line breaks stay, so lines keep their numbers.
+std::string codeOnly(const std::string& text) {
+    std::string out = text;
+    size_t i = 0;
+    auto blank = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < out.size(); k++)
+            if (out[k] != '\n') out[k] = ' ';
+    };
+    bool lineStart = true;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (lineStart && c == '#') { // a directive, with its continued lines
+            size_t end = i;
+            while (end < text.size() && (text[end] != '\n' || text[end - 1] == '\\')) end++;
+            blank(i, end);
+            i = end;
+        } else if (text.compare(i, 2, "//") == 0) {
+            const size_t end = text.find('\n', i);
+            blank(i, end == std::string::npos ? text.size() : end);
+            i = end == std::string::npos ? text.size() : end;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const size_t end = text.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? text.size() : end + 2;
+            blank(i, stop);
+            i = stop;
+        } else if (c == '"' || c == '\'') {
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != c) end += text[end] == '\\' ? 2 : 1;
+            blank(i + 1, end);
+            i = end + 1;
+        } else {
+            i++;
+        }
+        if (i < text.size() && i > 0) lineStart = text[i - 1] == '\n' || (lineStart && (c == ' ' || c == '\t'));
+        if (i < text.size() && (text[i] == ' ' || text[i] == '\t') && lineStart) continue;
+    }
+    return out;
+}
+
+// A free function named at the top level of a file: declared (ends in ';')
+// or defined (ends in a body).
+struct TopLevelFunction {
+    std::string name;
+    int line;
+    bool defined;
+};
+
+// The function a top-level statement declares or defines, "" when it is none
+// (a variable, a type, an assertion, a member defined outside its class).
+std::string functionNamed(const std::string& stmt) {
+    static const std::regex notFunction(R"(^\s*(typedef|using|template|friend)\b)");
+    if (std::regex_search(stmt, notFunction)) return "";
+    const size_t paren = stmt.find('(');
+    if (paren == std::string::npos || stmt.find('=') < paren) return "";
+    size_t end = paren;
+    while (end > 0 && std::isspace(static_cast<unsigned char>(stmt[end - 1]))) end--;
+    size_t begin = end;
+    while (begin > 0 && (std::isalnum(static_cast<unsigned char>(stmt[begin - 1])) || stmt[begin - 1] == '_')) begin--;
+    const std::string name = stmt.substr(begin, end - begin);
+    static const std::regex keyword(R"(^(static_assert|alignas|decltype|sizeof|void|int|char|bool|operator)$)");
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || std::regex_match(name, keyword)) return "";
+    if (begin >= 2 && stmt.compare(begin - 2, 2, "::") == 0) return ""; // a member
+    // A return type stands before the name; a statement that is only a call
+    // (a macro) names no function.
+    if (stmt.substr(0, begin).find_first_not_of(" \t\n") == std::string::npos) return "";
+    return name;
+}
+
+// The free functions a file declares or defines at its top level (inside a
+// namespace or an extern "C" block counts as the top level).
+std::vector<TopLevelFunction> topLevelFunctions(const std::string& text) {
+    const std::string code = codeOnly(text);
+    static const std::regex opensScope(R"(^\s*(namespace\b[\w\s:]*|extern\s*"\s*")\s*$)");
+    std::vector<TopLevelFunction> found;
+    std::string stmt;
+    int line = 1, stmtLine = 1;
+    for (size_t i = 0; i < code.size(); i++) {
+        const char c = code[i];
+        if (c == ';' || c == '{') {
+            const bool scope = c == '{' && std::regex_match(stmt, opensScope);
+            if (!scope) {
+                const std::string name = functionNamed(stmt);
+                if (!name.empty()) found.push_back({name, stmtLine, c == '{'});
+            }
+            if (c == '{' && !scope) { // skip the body
+                int depth = 1;
+                while (depth > 0 && ++i < code.size()) {
+                    if (code[i] == '{') depth++;
+                    if (code[i] == '}') depth--;
+                    if (code[i] == '\n') line++;
+                }
+            }
+            stmt.clear();
+            continue;
+        }
+        if (c == '}') { // the end of a namespace
+            stmt.clear();
+            continue;
+        }
+        if (c == '\n') line++;
+        if (stmt.find_first_not_of(" \t\n") == std::string::npos && !std::isspace(static_cast<unsigned char>(c)))
+            stmtLine = line;
+        stmt += c;
+    }
+    return found;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(Layers, ClassifiesEveryKindOfFile) {
@@ -185,6 +302,79 @@ TEST(Layers, EveryIncludeOfTheGameKeepsTheMap) {
         }
     }
     EXPECT_GT(files, 100); // the walk really found the game's sources
+}
+
+} // namespace
+
+namespace {
+
+TEST(Headers, FindsTheFunctionsAFileDeclaresAndDefines) {
+    const std::string text = "// void commented(int);\n"
+                             "#define MACRO(x) void x(int);\n"
+                             "struct CThing {\n    void clear();\n};\n"
+                             "extern int TABLE[3];\n"
+                             "static_assert(sizeof(CThing) == 1, \"size\");\n"
+                             "const char* name(int id, const char* fallback = \"(none)\");\n"
+                             "inline int twice(int v) { return v * 2; }\n"
+                             "void CThing::clear() {}\n"
+                             "namespace {\nvoid helper() {}\n} // namespace\n"
+                             "int sum(int a,\n        int b);\n";
+    const std::vector<TopLevelFunction> found = topLevelFunctions(text);
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].name, "name");
+    EXPECT_EQ(found[0].line, 8);
+    EXPECT_FALSE(found[0].defined);
+    EXPECT_EQ(found[1].name, "twice");
+    EXPECT_TRUE(found[1].defined);
+    EXPECT_EQ(found[2].name, "helper");
+    EXPECT_TRUE(found[2].defined);
+    EXPECT_EQ(found[3].name, "sum");
+    EXPECT_EQ(found[3].line, 14);
+}
+
+// Every function a game header X.h declares is defined in X.cpp beside it
+// (or in the header itself), so a reader finds a function in the header of
+// its own file. A header with no X.cpp (the page lists of a subsystem, the
+// star map's pieces) declares only functions defined in its own layer.
+TEST(Headers, EveryHeaderDeclaresWhatItsOwnFileDefines) {
+    const fs::path root = VELKARAN_SOURCE_DIR;
+    std::vector<std::string> headers;
+    std::map<std::string, std::vector<std::string>> definedIn; // function -> sources defining it
+    for (const std::string& dir : gameDirs()) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
+            const std::string rel = fs::relative(entry.path(), root).generic_string();
+            if (entry.path().extension() == ".h") headers.push_back(rel);
+            if (entry.path().extension() != ".cpp") continue;
+            for (const TopLevelFunction& f : topLevelFunctions(readFile(entry.path())))
+                if (f.defined) definedIn[f.name].push_back(rel);
+        }
+    }
+    int pairs = 0;
+    for (const std::string& rel : headers) {
+        const std::string source = rel.substr(0, rel.size() - 2) + ".cpp";
+        const bool ownSource = fs::is_regular_file(root / source);
+        pairs += ownSource;
+        const std::vector<TopLevelFunction> inHeader = topLevelFunctions(readFile(root / rel));
+        for (const TopLevelFunction& f : inHeader) {
+            if (f.defined) continue;
+            bool inline_ = false;
+            for (const TopLevelFunction& g : inHeader) inline_ = inline_ || (g.defined && g.name == f.name);
+            const std::vector<std::string>& where = definedIn[f.name];
+            if (inline_) continue;
+            if (ownSource) {
+                if (std::find(where.begin(), where.end(), source) == where.end())
+                    ADD_FAILURE() << rel << ":" << f.line << ": declares " << f.name << ", which " << source
+                                  << " does not define";
+                continue;
+            }
+            bool sameLayer = false;
+            for (const std::string& w : where) sameLayer = sameLayer || layerOf(w) == layerOf(rel);
+            if (!sameLayer)
+                ADD_FAILURE() << rel << ":" << f.line << ": declares " << f.name << ", which no file of its layer ("
+                              << LAYER_NAMES[layerOf(rel)] << ") defines";
+        }
+    }
+    EXPECT_GT(pairs, 100); // the walk really found the game's headers
 }
 
 } // namespace
