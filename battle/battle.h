@@ -4,7 +4,6 @@
 #pragma once
 
 #include "battle/battle_records.h"
-#include "model/globals.h" // SELECTED_BATTLE
 
 class CMilitary;
 

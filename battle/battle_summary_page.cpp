@@ -9,7 +9,9 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/tooltip.h"
 #include "engine/text.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -11,6 +11,7 @@
 #include "model/globals.h"
 
 CAudienceTmp AudienceTmp;
+int SELECTED_AUDIENCE = 0;
 
 CAudienceOption::CAudienceOption() { clear(); }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 CCourtFaction CourtFaction[6];
+int SELECTED_COURTIER = 0;
 
 void courtDefineFaction(int n, const char* name, const char* descorigin, const char* desc) {
     if (n < 1 || n > 5) {

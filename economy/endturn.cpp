@@ -37,6 +37,7 @@
 #include "model/planet.h"
 #include "model/report_records.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 
 const char* const ENDTURN_AUTOSAVE = "data/save/autosave.sav";
 

@@ -16,11 +16,13 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 

@@ -19,6 +19,7 @@
 #include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"

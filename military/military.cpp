@@ -12,6 +12,7 @@
 #include "military/shipdesign.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 std::vector<CMilitary> Military;
 std::vector<CMilitaryStack> MilitaryStack;

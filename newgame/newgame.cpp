@@ -27,6 +27,7 @@
 #include "engine/log.h"
 #include "engine/notice.h"
 
+#include "court/audience.h"
 #include "engine/numeric.h"
 #include "military/fleet.h"
 #include "military/fleetsector.h"
@@ -39,6 +40,7 @@
 #include "model/report_records.h"
 #include "model/reset.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "newgame/placement.h"
 #include "newgame/planetgen.h"
 #include "newgame/starmap.h"

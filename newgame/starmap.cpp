@@ -7,7 +7,6 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "newgame/algorithms/delaunay.h"

@@ -17,10 +17,12 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/noticebox.h"
+#include "interface/screenmodes.h"
 #include "model/content.h"
 #include "model/globals.h"
 #include "model/savegame.h"
 #include "model/savename.h"
+#include "model/screenstate.h"
 #include "spine/gameinit.h"
 #include "spine/ingame.h"
 

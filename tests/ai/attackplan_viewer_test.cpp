@@ -7,6 +7,7 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/model_fixture.h"

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "model/planet.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
 
 #include <cstring>

@@ -6,6 +6,7 @@
 #include "battle/combatlog.h"
 #include "engine/engine.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
 
 class CombatTest : public ForcesTest {

@@ -3,6 +3,7 @@
 // keep open, step to the next, close).
 #include "tests/court/court_fixture.h"
 
+#include "court/audience.h"
 #include "court/audience_page.h"
 #include "engine/log.h"
 

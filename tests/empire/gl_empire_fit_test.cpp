@@ -4,6 +4,7 @@
 // label half over a picture, the page's text inside the page, and the
 // court's portraits clear of the hint box at the page's foot. With VELKARAN_SHOTS set, each tab is saved there.
 #include "court/court_page.h"
+#include "court/courtdepartments.h"
 #include "empire/intelligence_page.h"
 #include "empire/throneroom_page.h"
 #include "engine/drawrecord.h"
@@ -15,8 +16,10 @@
 #include "engine/log.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/report_records.h"
+#include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"

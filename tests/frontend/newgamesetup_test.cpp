@@ -14,7 +14,9 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/newgamesetup_page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"
 

@@ -17,6 +17,7 @@
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/report.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/planet.h"

@@ -5,7 +5,6 @@
 // turns; the test runs in the sanitizer build, so an overflow or a bad index
 // in the turn code fails it. VELKARAN_DAMAGED_SAVES=all tries every field's
 // every case (minutes) instead of the sample that `make test` runs.
-#include "model/globals.h"
 #include "model/savefields.h"
 #include "model/savegame.h"
 #include "tests/model/savegame_fixture.h"

@@ -11,6 +11,7 @@
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "newgame/placement.h"
 #include "newgame/startingforces.h"
