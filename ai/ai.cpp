@@ -18,6 +18,7 @@
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <vector>
 

@@ -17,8 +17,6 @@ enum enum_aiunitpurpose {
 // The pass; setupmode 1 in the new game's silent set-up turn. Runs with
 // Game.turn one below the turn being ended.
 void aiEndTurn(int setupmode);
-// Switches an owner off and disbands its active units.
-void aiDeactivateOwner(int oid);
 // Passes run since the program started (tester figures, game drivers).
 int aiPassCount();
 

@@ -11,6 +11,7 @@
 #include "military/squadrontravel.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <vector>
 

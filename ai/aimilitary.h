@@ -19,3 +19,6 @@ struct CAiSlotBounds {
     int lo, hi;
 };
 CAiSlotBounds aiReinforceSlotBounds(int slot, float power);
+
+// Switches an owner off and disbands its active units.
+void aiDeactivateOwner(int oid);

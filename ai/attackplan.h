@@ -45,8 +45,3 @@ void aiPlanClearAll();
 // The threat draw: the candidates' windows [sum before, sum before + weight]
 // are walked in order and the first holding `rnd` wins; 0 when none does.
 int aiPickByThreatWindow(const std::vector<int>& ids, const std::vector<int>& weights, int rnd);
-
-// Tester views drawn at the text cursor (screens): the live plans of race
-// `oid` (all races when oid <= 0) and the budget and offensive stocks of `oid`.
-void intelligenceAIPlanViewer(int oid);
-void intelligenceDevVariablesViewer(int oid);

@@ -1,6 +1,8 @@
 // Tester views of the computer players, drawn at the text cursor by the
 // Intelligence page and the developer panel: the attack plans with a button
 // that finds the target on the map, and a race's budget and stocks.
+#include "ai/attackplan_page.h"
+
 #include "ai/attackplan.h"
 
 #include "engine/gui/gui.h"

@@ -4,6 +4,8 @@
 #include "battle/battle.h"
 
 #include "battle/combat.h"
+#include "battle/finish.h"
+#include "battle/firephases.h"
 #include "engine/log.h"
 #include "military/military.h"
 #include "model/globals.h"

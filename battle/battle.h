@@ -1,10 +1,9 @@
 // Battles of the turn: detection at the end of turn, the automatic resolution
 // and the single entry point through which every caller fights a battle phase
-// by phase, plus the takeover of a planet.
+// by phase.
 #pragma once
 
 #include "battle/battle_records.h"
-#include "model/globals.h" // SELECTED_BATTLE
 
 class CMilitary;
 
@@ -17,8 +16,6 @@ void battleCreateNew(int type, int planet);
 void battleAddSideToBattle(int battleid, int mid, CMilitary* m);
 // Empties the three battle lists and clears every planet's battle mark.
 void clearBattle();
-// Forgets the combat working set (a new turn's battles, a loaded game).
-void battleCombatReset();
 
 void battleEndTurn();
 void battleAutoRessolveNonPlayerAndOnesideonly();
@@ -28,6 +25,3 @@ void battleAutoRessolveNonPlayerAndOnesideonly();
 int executeSpaceBattle(int battleid, int phase);
 // Fights a whole battle: phases 0 to 9 in a row.
 void battleFightToTheEnd(int battleid);
-
-// Gives planet `id` to owner `o` as after a conquest.
-void battleTakeoverPlanet(int id, int o);

@@ -24,6 +24,7 @@
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

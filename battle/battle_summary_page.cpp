@@ -10,7 +10,9 @@
 #include "engine/gui/tooltip.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <cstdarg>
 #include <cstdio>

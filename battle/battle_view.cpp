@@ -8,11 +8,13 @@
 #include "battle/battle.h"
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "battle/firephases.h"
 #include "engine/strformat.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 

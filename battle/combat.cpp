@@ -3,6 +3,7 @@
 // casualty lines, side totals, enemy bonuses, the planet's graviton gun) and
 // the side bonuses recomputed after every phase.
 #include "battle/combat.h"
+#include "battle/firephases.h"
 
 #include <algorithm>
 #include <cstring>

@@ -85,30 +85,8 @@ int battleCombatIsPrepared(int battleid);
 void executeSpaceBattlePrepare(int battleid);
 void battleRecalculateBattleSideBonuses(int battleid);
 
-// One fire phase and its three steps.
-void executeSpaceBattleNextPhase(int battleid, int phase);
-void battleSpecialEffectsAndTractorBeam();
-void battleIterateFightersToFindTargetAndDropBombs();
-void battleIterateUnitsToFindTargetAndDealDamage();
-void battleNewSquadronAction(int combatmilitaryid);
-// Applies damage to a stack; returns the ships it lost.
-int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage);
-// Accuracy factor of a luck roll 1..6.
-float battleLuckFactor(int luck);
-// What capital ships suffer from a side's escort coverage below 100 %: extra
-// critical-hit chance and extra bomb damage, in percent, never below 0.
-float battleEscortCritPenalty(float escortcoverage);
-float battleEscortBombPenalty(float escortcoverage);
-
-// Books the losses, writes the counts back, hands the orbit to the winner.
-void executeSpaceBattleFinish(int battleid);
-
-// Ground invasion after a won orbit (invasion.cpp).
-void battleGroundInvasion(int pid, int oid, int battleid);
-void battleGroundInvasionUpdate(int pid);
-// Ground power of an owner's units on a planet before its combat bonus and morale.
-float battleGroundPowerRaw(int pid, int oid);
-float battleGroundPower(int pid, int oid);
-
 // 1 when side id `sid` names a record of BattleSide.
 inline int battleSideIsValid(int sid) { return sid >= 0 && sid < (int)BattleSide.size(); }
+
+// Forgets the combat working set (a new turn's battles, a loaded game).
+void battleCombatReset();

@@ -5,8 +5,8 @@
 
 #include "battle/battle.h"
 #include "battle/combat.h"
-#include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 std::vector<CCombatLog> CombatLog;
 

@@ -11,7 +11,6 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "interface/page.h"
-#include "model/globals.h"
 
 #include <cstdio>
 

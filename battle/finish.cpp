@@ -1,7 +1,10 @@
 // Finishing a space battle: losses booked as destroyed or damaged, the
 // player's ship records sent to repair or freed, surviving counts written
 // back, the winner taking the orbit and invading.
+#include "battle/finish.h"
+
 #include "battle/combat.h"
+#include "battle/invasion.h"
 
 #include "battle/battle.h"
 #include "engine/engine.h"
@@ -11,6 +14,7 @@
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 namespace {
 

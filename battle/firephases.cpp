@@ -1,6 +1,8 @@
 // The fire phases of a space battle: tractor beams and shield dampening,
 // fighters dropping bombs, every stack firing at a random enemy stack, the
 // damage rule, then the losses counted into the sides and the winner decided.
+#include "battle/firephases.h"
+
 #include "battle/combat.h"
 
 #include <climits>

@@ -1,11 +1,15 @@
 // Ground invasion after a won orbit and the takeover of a planet: ground
 // power, the invasion progress per battle, the annihilators' nuke, and the
 // change of hands with its diplomatic anger.
+#include "battle/invasion.h"
+
 #include "battle/combat.h"
 
 #include "ai/specialfactions.h"
 #include "battle/battle.h"
 #include "economy/endturn.h"
+#include "economy/ownerupdate.h"
+#include "economy/strategicweapon.h"
 #include "empire/edict.h"
 #include "engine/engine.h"
 #include "engine/log.h"

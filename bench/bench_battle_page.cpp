@@ -13,6 +13,7 @@
 #include "military/military.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 

@@ -13,7 +13,9 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 

@@ -11,9 +11,11 @@
 #include "engine/gui/gui.h"
 #include "engine/input.h"
 #include "frontend/frontend.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 

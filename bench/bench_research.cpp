@@ -2,6 +2,7 @@
 // in a 700-planet, 30-owner game, at the start and with every technology
 // researched; and thirty in a row, the cost if every owner had its own.
 #include "bench/bench_quiet.h"
+#include "empire/modifiers.h"
 #include "empire/research.h"
 #include "engine/engine.h"
 #include "model/globals.h"

@@ -13,6 +13,7 @@
 #include "frontend/frontend.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 

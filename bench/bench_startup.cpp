@@ -4,7 +4,9 @@
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "frontend/frontend.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "tests/support/testenv.h"
 

@@ -17,6 +17,7 @@
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "spine/mainloop.h"
 #include "tests/support/testenv.h"

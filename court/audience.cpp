@@ -3,6 +3,7 @@
 // (scheduling, display, resolution); texts go to AudienceTmp, effects into the
 // record SELECTED_AUDIENCE.
 #include "court/audience.h"
+#include "court/audienceevents.h"
 
 #include "court/personnel.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@
 #include "model/reset.h"
 
 CAudienceTmp AudienceTmp;
+int SELECTED_AUDIENCE = 0;
 
 CAudienceOption::CAudienceOption() { clear(); }
 
@@ -122,7 +124,10 @@ int audienceFindNextPending(int dir) {
 
 void audienceClear() { AudienceTmp.clear(); }
 
-[[maybe_unused]] static const int AUDIENCE_RESET = resetGameStateAdd(audienceClear);
+[[maybe_unused]] static const int AUDIENCE_RESET = resetGameStateAdd([] {
+    audienceClear();
+    SELECTED_AUDIENCE = 0;
+});
 
 int audienceCountQueued() {
     int n = 0;

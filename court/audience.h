@@ -1,6 +1,5 @@
-// Audiences: the queue of one audience day, the recording interface through
-// which an event announces its texts, options and effects, the day's
-// scheduling and resolution, the event catalogue and the effects.
+// Audiences: the queue of one audience day and the recording interface through
+// which an event announces its texts, options and effects.
 #pragma once
 
 #include "court/audience_records.h"
@@ -74,21 +73,3 @@ void audienceOptionEffectModifyOfficials(int a, int ap1, int c1, int cp1, int c2
 void audienceDefineForScheduling(int id);      // pre-selects the default option
 void audienceDefineForDisplay(int id);         // fills AudienceTmp for the page
 void audienceChooseOption(int id, int option); // the player's click
-
-// Event catalogue: announces the event of `aud` (record SELECTED_AUDIENCE).
-void audiencedefine_all(CAudience& aud);
-void audiencedepartment(CAudience& aud);
-// Runs the recorded effects of `aud`: unconditional slots, then option slots.
-void audienceexecute_all(CAudience& aud);
-// One effect code with its parameters (`ex` only for the modify-officials effect).
-void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const CAudienceEffectEx* ex);
-
-// The audience day.
-void audienceEventEndTurn();
-void audienceScheduledEndTurn();
-void audienceRessolve();
-
-// Announces one effect of an option (or, with `unconditional`, of the event).
-void audienceAnnounceEffect(const CEventEffect& e, int unconditional);
-// Announces the options of a row that the record's aux values select.
-void audienceAnnounceOptions(const CEventOption* options, int count, const CAudience& aud);

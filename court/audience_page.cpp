@@ -20,8 +20,10 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <algorithm>
 #include <cstdio>

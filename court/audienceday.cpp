@@ -1,7 +1,11 @@
 // The audience day: who comes and with what (scheduling, at the end of the
 // turn that opens the day) and the resolution of the chosen options at the
 // next end of turn.
+#include "court/audienceday.h"
+
 #include "court/audience.h"
+#include "court/audienceeffects.h"
+#include "court/audienceevents.h"
 #include "court/courtdepartments.h"
 #include "court/personnel.h"
 #include "court/storyline.h"

@@ -1,6 +1,8 @@
 // Audience effects: what each effect code does to the game when an audience
 // day is resolved. Parameters come from saved records, so every index they
 // name is checked before it is used.
+#include "court/audienceeffects.h"
+
 #include "court/audience.h"
 #include "court/personnel.h"
 #include "court/storyline_records.h"

@@ -4,8 +4,11 @@
 // visiting official) are announced in code beside them. A definition runs at
 // scheduling, on every frame of display and at resolution, so it never draws
 // at random: every choice comes from the record and the game state.
+#include "court/audienceevents.h"
+
 #include "court/audience.h"
 #include "court/audienceevent_table.h"
+#include "court/conspiracy.h"
 #include "court/court.h"
 #include "court/courtdepartments.h"
 #include "court/personnel.h"

@@ -1,7 +1,10 @@
 // The conspiracy storyline ("Conspiracy to overthrow the Emperor"): the palace
 // guard's stage events, in which the player uncovers the traitors. Thirteen
 // uncovered traitors end it with the arrest.
+#include "court/conspiracy.h"
+
 #include "court/audience.h"
+#include "court/audienceevents.h"
 #include "court/storyline.h"
 #include "court/storyline_records.h"
 #include "court/storyline_table.h"

@@ -8,12 +8,17 @@
 #include "court/personnel.h"
 #include "engine/log.h"
 #include "model/globals.h"
+#include "model/reset.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 CCourtFaction CourtFaction[6];
+int SELECTED_COURTIER = 0;
+
+// An id into the last game's officials means nothing in the next one.
+[[maybe_unused]] static const int COURTIER_RESET = resetGameStateAdd([] { SELECTED_COURTIER = 0; });
 
 void courtDefineFaction(int n, const char* name, const char* descorigin, const char* desc) {
     if (n < 1 || n > 5) {

@@ -19,6 +19,7 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 
 #include <cstdio>

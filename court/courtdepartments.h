@@ -2,7 +2,7 @@
 // management dialog (political points, promote, demote, move, banish, cancel).
 #pragma once
 
-extern int SELECTED_COURTIER; // the courtier whose management dialog is open, 0 none (model/globals.cpp)
+extern int SELECTED_COURTIER; // the courtier whose management dialog is open, 0 none (court/court.cpp)
 
 // Department competence, loyalty and corruption, faction power and rank, the
 // unbalance and its stability penalty, all from the seated courtiers.

@@ -3,6 +3,7 @@
 #include "court/storyline.h"
 
 #include "court/audience.h"
+#include "court/audienceevents.h"
 #include "court/personnel.h"
 #include "court/storyline_records.h"
 #include "court/storyline_table.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "court/audience_records.h"
+#include "court/storyline_table.h"
 
 // Six fresh storylines; 2 always active, 1 when the invaders come at all.
 void audienceStorylineNewGame();
@@ -12,8 +13,12 @@ const char* audienceGetStorylineName(int id);
 void audienceStorylineProgressEndTurn();
 // On an audience day: at most one new stage per storyline, queued as an audience.
 void audiencestoryline_fillqueue();
-// Stage events of storylines 1 and 2, through the recording interface.
+// Stage events of storyline 1, through the recording interface.
 void audiencestoryline1(CAudience& aud);
-void audiencestoryline2(CAudience& aud);
 
 const int CONSPIRACY_TRAITORS = 13; // traitors to uncover for the arrest
+
+// The first row that fits; rows are ordered so that the catch-all comes last.
+const CStoryStage* storylineFindStage(const CStoryStage* rows, int count, int stage, int branch, int cond);
+// Announces the text, unconditional effect and options of a row.
+void storylineAnnounceStage(const CStoryStage& row, const CAudience& aud);

@@ -28,8 +28,3 @@ struct CStoryStage {
 
 const int STAGE_ANY_LO = INT_MIN;
 const int STAGE_ANY_HI = INT_MAX;
-
-// The first row that fits; rows are ordered so that the catch-all comes last.
-const CStoryStage* storylineFindStage(const CStoryStage* rows, int count, int stage, int branch, int cond);
-// Announces the text, unconditional effect and options of a row.
-void storylineAnnounceStage(const CStoryStage& row, const CAudience& aud);

@@ -2,10 +2,13 @@
 // subsystem's per-turn work in one fixed order. The new game runs it once
 // silently (Game.setupmode) after its consistency pass newgameEndTurn.
 #include "economy/endturn.h"
+#include "economy/vacantposts.h"
 
 #include "ai/ai.h"
+#include "ai/aimilitary.h"
 #include "battle/battle.h"
 #include "court/audience.h"
+#include "court/audienceday.h"
 #include "court/courtdepartments.h"
 #include "court/personnel.h"
 #include "economy/diplomacy.h"
@@ -18,11 +21,13 @@
 #include "economy/population.h"
 #include "economy/production.h"
 #include "empire/edict.h"
+#include "empire/modifiers.h"
 #include "empire/research.h"
 #include "empire/victory.h"
 #include "engine/log.h"
 #include "engine/numeric.h"
 #include "military/military.h"
+#include "military/movement.h"
 #include "military/ship.h"
 #include "military/shipyard.h"
 #include "military/squadrontravel.h"
@@ -32,6 +37,7 @@
 #include "model/planet.h"
 #include "model/report_records.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 
 const char* const ENDTURN_AUTOSAVE = "data/save/autosave.sav";
 

@@ -13,19 +13,6 @@ void endTurn();
 void updateAdministrationStatus();
 // Game.score from prestige and the difficulty's multiplier, halved after a game over.
 void endturnUpdateScore();
-// Fills vacant governorships, fleet posts and court seats; fleet officer
-// averages, court and military loyalty.
-void endturnAutoAssignPersonnelIfNeeded();
-// The era step of the end of turn (nothing in the set-up turn).
-void endTurnScenario();
-// Re-derives every planet's orbit holder, invasion owner and colonisation state.
-void updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle();
-// Recounts each owner's planets and population; planets' defence and infantry maxima.
-void updateOwnerStatsBasedOnPlanetsEndTurnOrBattle();
-// One strategic weapon of kind `weapon` (STRATEGICWEAPON_*: 0 the nuke, 1 the
-// chemical bomb) on planet `pid`; `owner`, the user, is not needed. The
-// caller takes the weapon from its stock and writes any report.
-void planetUseStrategicWeaponOnPlanet(int pid, int weapon, int owner);
 
 // Steps the sequence performs itself.
 // Averages of loyalty and rebel support, army pools, owners without planets

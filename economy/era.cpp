@@ -9,6 +9,7 @@
 
 #include "economy/diplomacy.h"
 #include "economy/economyhelpers.h"
+#include "empire/modifiers.h"
 #include "empire/research.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -17,3 +17,6 @@ const char* scenarioEraReportDescription(int effect);
 const char* scenarioEraSummaryDescription(int effect);
 // Picture file of an event picture id (under data/images/events/).
 const char* scenarioGetEventImage(int id);
+
+// The era step of the end of turn (nothing in the set-up turn).
+void endTurnScenario();

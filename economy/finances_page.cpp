@@ -17,6 +17,7 @@
 #include "engine/strformat.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 
 #include <cstdio>

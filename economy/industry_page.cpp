@@ -14,6 +14,7 @@
 #include "engine/gui/tooltip.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/topmenu.h"
 #include "model/globals.h"
 #include "model/planet.h"

@@ -1,6 +1,6 @@
 // Owner-level turn updates: communication range, corruption, the per-planet
-// squadron cache, space control, owner statistics, exploration,
-// reconnaissance and the filling of vacant posts.
+// squadron cache, space control, owner statistics, exploration and
+// reconnaissance.
 #pragma once
 
 // Communication-range band of every planet (1 near .. 5 far) and its
@@ -11,8 +11,6 @@ int commRangeBand(int distance, int range);
 int ownerCommRangeBase(int adminlevel);
 // Corruption of the empire from the governors and the court.
 void updateCorruption();
-// (The space owners, owner statistics and vacant posts are declared in
-// economy/endturn.h, where the battles and the court find them.)
 
 // Per planet and owner: squadrons and their tonnage in orbit.
 void updateCache();
@@ -22,3 +20,8 @@ void endturnExploration();
 // explored neighbours, planets of owners under recon espionage, and every
 // planet where one of the player's squadrons stands.
 void updateRecon();
+
+// Re-derives every planet's orbit holder, invasion owner and colonisation state.
+void updateSpaceOwnerAndInvasionOwnerAndColonizationEndTurnOrBattle();
+// Recounts each owner's planets and population; planets' defence and infantry maxima.
+void updateOwnerStatsBasedOnPlanetsEndTurnOrBattle();

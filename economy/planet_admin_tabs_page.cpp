@@ -2,7 +2,10 @@
 // (specialisation and subsidies), Strategic weapons (bombs on a planet whose
 // orbit we hold) and the developer tab (position, AI data and cheats, only
 // with the developer switch on).
+#include "economy/planet_admin_tabs_page.h"
+
 #include "battle/battle.h"
+#include "battle/invasion.h"
 #include "economy/planet_tabs_page.h"
 #include "economy/planetactions.h"
 #include "economy/planettype.h"
@@ -13,11 +16,13 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 

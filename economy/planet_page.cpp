@@ -7,6 +7,7 @@
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "economy/economy_pages.h"
+#include "economy/planet_admin_tabs_page.h"
 #include "economy/planet_picture_draw.h"
 #include "economy/planet_tabs_page.h"
 #include "economy/planetactions.h"
@@ -22,9 +23,11 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 #include <string>

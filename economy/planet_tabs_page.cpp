@@ -6,6 +6,7 @@
 // figure comes from the turn's own functions.
 #include "economy/planet_tabs_page.h"
 #include "battle/combat.h"
+#include "battle/invasion.h"
 #include "economy/economyhelpers.h"
 #include "economy/governor.h"
 #include "economy/planetactions.h"
@@ -20,11 +21,13 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/fleet_pages.h"
 #include "military/military_draw.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "economy/endturn.h"
 #include "economy/population.h"
+#include "economy/strategicweapon.h"
 #include "empire/edict.h"
 #include "model/globals.h"
 #include "model/planet.h"

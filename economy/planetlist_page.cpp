@@ -11,10 +11,12 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,6 @@
 // Planet types and specialisations (names, hints) and the frontier rule.
 #include "economy/planettype.h"
 
-#include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
 

@@ -1,6 +1,8 @@
 // Strategic weapons: a nuclear bomb leaves a planet ownerless, radioactive,
 // undeveloped and with half its buildings, people and troops; a chemical
 // bomb only halves the people and troops.
+#include "economy/strategicweapon.h"
+
 #include "economy/endturn.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // Vacant posts filled at the end of turn: governors of the player's planets,
 // fleet officers, squadron commodores and court seats; then the fleets'
 // officer averages and the court's and the military's loyalty.
+#include "economy/vacantposts.h"
+
 #include <vector>
 
 #include "court/courtdepartments.h"

@@ -6,7 +6,7 @@
 #include "empire/intelligence.h"
 #include "empire/throneroom_page.h"
 
-#include "ai/attackplan.h"
+#include "ai/attackplan_page.h"
 #include "court/personnel_portrait_draw.h"
 #include "court/personnel_records.h"
 #include "engine/easydraw.h"
@@ -17,11 +17,13 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "military/military_records.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 #include <string>

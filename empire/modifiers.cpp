@@ -4,6 +4,8 @@
 // ship components, rare resources, army morale), and the hull unlocks.
 // Nothing adds to a modifier in place anywhere else, so running the
 // recomputation any number of times gives the same empire.
+#include "empire/modifiers.h"
+
 #include "court/personnel.h"
 #include "empire/edict.h"
 #include "empire/research.h"

@@ -2,6 +2,7 @@
 // new game, points and shares, costs, the research step of the end of turn,
 // the field ranking, the accelerated start and the queue and focus rules.
 #include "empire/research.h"
+#include "empire/modifiers.h"
 
 #include "empire/research_records.h"
 #include "empire/techtable.h"

@@ -22,13 +22,6 @@ void researchRecalculateFieldRankAndInventionLevel();
 // field, reports and the empty-queue notice.
 void researchEndTurn();
 
-// Empire modifiers (empire/modifiers.cpp): the whole recomputation, then the
-// hull unlocks, then research points.
-void researchUpdateAll();
-void researchUpdateEffect();
-void researchUpdateUnlockHull();
-void internal_researchEffectApply(int kind, int value);
-
 // --- Rules shared by the turn and the Research page ---
 // Research points of a turn for a planet count and a population with the
 // given modifiers (percent).

@@ -13,7 +13,9 @@
 #include "engine/numeric.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <algorithm>
 #include <cstdio>

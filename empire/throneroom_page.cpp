@@ -14,7 +14,8 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "interface/page.h"
-#include "model/globals.h"
+#include "interface/screenmodes.h"
+#include "model/screenstate.h"
 
 const CEmpireTab EMPIRE_TABS[EMPIRE_TAB_NUM] = {
     {"Audience", 8, 1101},      {"Court", 18, 1102},   {"Edicts", 13, 1103},

@@ -1,6 +1,6 @@
 // The game's random source and weighted pick. The sequence is fixed by the
 // generator's constants, so one seed always gives one galaxy and one history.
-#include "engine/engine.h"
+#include "engine/random.h"
 
 #include <cstdint>
 #include <ctime>

@@ -1,5 +1,5 @@
 // Processor clock and operating-system version for the two start-up log lines.
-#include "engine/engine.h"
+#include "engine/sysinfo.h"
 
 #include <sys/utsname.h>
 

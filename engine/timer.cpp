@@ -1,6 +1,6 @@
 // Frame timer and frames-per-second ring (the ring lags one frame, and the
 // corner display reads slot 0, so it changes once every 20 frames).
-#include "engine/engine.h"
+#include "engine/timer.h"
 
 #include <SDL2/SDL.h>
 

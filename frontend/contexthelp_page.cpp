@@ -8,7 +8,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "interface/page.h"
-#include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

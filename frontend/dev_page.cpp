@@ -4,7 +4,7 @@
 // actions themselves live in frontend/devtools.cpp.
 #include "frontend/devtools.h"
 
-#include "ai/attackplan.h"
+#include "ai/attackplan_page.h"
 #include "ai/specialfactions.h"
 #include "court/storyline_records.h"
 #include "engine/devswitches.h"
@@ -19,6 +19,7 @@
 #include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"

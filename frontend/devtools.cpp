@@ -24,6 +24,7 @@
 #include "model/owner.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 #include <iterator>

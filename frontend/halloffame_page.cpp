@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
 

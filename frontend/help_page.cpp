@@ -18,9 +18,11 @@
 #include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -6,7 +6,7 @@
 #include "engine/filerw.h"
 #include "engine/log.h"
 #include "interface/interface.h"
-#include "model/globals.h"
+#include "interface/screenmodes.h"
 #include "model/savegame.h"
 #include "model/savename.h"
 

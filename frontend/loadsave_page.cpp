@@ -10,8 +10,9 @@
 #include "frontend/loadsave.h"
 #include "interface/interface.h"
 #include "interface/page.h"
-#include "model/globals.h"
+#include "interface/screenmodes.h"
 #include "model/savename.h"
+#include "model/screenstate.h"
 
 #include <unistd.h>
 

@@ -16,7 +16,9 @@
 #include "interface/inputowner.h"
 #include "interface/interface.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "model/textcopy.h"
 
 #include <SDL2/SDL.h>

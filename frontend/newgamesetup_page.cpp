@@ -15,6 +15,7 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/newgamekeys.h"
 #include "newgame/newgame.h"

@@ -13,7 +13,9 @@
 #include "frontend/options.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <cstdio>
 

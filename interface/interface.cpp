@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/topmenu.h"
 #include "model/globals.h"
 

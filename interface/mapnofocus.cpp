@@ -3,7 +3,7 @@
 #include "interface/mapnofocus.h"
 
 #include "engine/input.h"
-#include "model/globals.h"
+#include "interface/screenmodes.h"
 
 CInterfaceMapNoFocusZone InterfaceMapNoFocusZone;
 

@@ -12,7 +12,9 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/mapnofocus.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

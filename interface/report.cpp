@@ -20,9 +20,10 @@
 #include "interface/interface.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
-#include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -15,6 +15,7 @@
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
 #include "engine/text.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap_internal.h"
 #include "military/military.h"
 #include "military/squadron_maplabel_draw.h"
@@ -22,6 +23,7 @@
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_opengl.h>

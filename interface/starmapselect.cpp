@@ -4,8 +4,10 @@
 
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <cstdlib>
 

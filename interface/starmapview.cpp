@@ -10,9 +10,10 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap_internal.h"
-#include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_opengl.h>

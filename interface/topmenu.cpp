@@ -27,6 +27,7 @@
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/report.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "military/fleet_command.h"
 #include "military/military.h"
@@ -34,6 +35,7 @@
 #include "military/upkeep.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

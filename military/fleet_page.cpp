@@ -17,6 +17,7 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "military/fleet_command.h"
 #include "military/fleet_pages.h"
@@ -26,6 +27,7 @@
 #include "military/shipyard.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -13,6 +13,7 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/fleet_command.h"
 #include "military/fleet_pages.h"
 #include "military/military.h"
@@ -21,6 +22,7 @@
 #include "military/shipyard.h"
 #include "military/upkeep.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 

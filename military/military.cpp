@@ -13,6 +13,7 @@
 #include "military/upkeep.h"
 #include "model/globals.h"
 #include "model/reset.h"
+#include "model/screenstate.h"
 
 std::vector<CMilitary> Military;
 std::vector<CMilitaryStack> MilitaryStack;

@@ -1,5 +1,7 @@
 // The end-of-turn step that completes the due orders of the player's ships:
 // arrival in a squadron or at the shipyard, end of production, repair.
+#include "military/movement.h"
+
 #include "military/military.h"
 #include "military/upkeep.h"
 #include "model/globals.h"

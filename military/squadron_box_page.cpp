@@ -21,6 +21,7 @@
 #include "interface/interface.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "military/fleet_command.h"
 #include "military/fleet_pages.h"
@@ -30,6 +31,7 @@
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 
 namespace {
 

@@ -1,11 +1,8 @@
-// Figures derived from the forces and the ship-order step: every owner's ship
-// and defence totals, the player's crew, fuel, tonnage and upkeep, the
-// imperial fleets' actual and requested tonnage, and the completion of due
-// ship orders (arrival, production, repair).
+// Figures derived from the forces: every owner's ship and defence totals, the
+// player's crew, fuel, tonnage and upkeep, the imperial fleets' actual and
+// requested tonnage.
 #pragma once
 
-// Completes the due orders of the player's ships (movement.cpp).
-void militaryShipMovementProductionRepairEndTurn();
 void militaryUpdateSummary();
 void militaryUpdateCrewAndFuelAndUpkeep();
 void militaryUpdateFleetTonnage();

@@ -35,20 +35,6 @@ int PRODUCT_MAX = 63;
 
 const char* const GAMENAME = "Velkaran";
 
-int MAIN_MODE = 1;
-int MAINMODE_JUSTCHANGED = 0;
-int REQUEST_QUITAPP = 0;
-int L_MODE = 0, LS_MODE = 0, LSS_MODE = 0, H_MODE = 0, HS_MODE = 0, MAP_MODE = 0;
-int B_MODE = 0, BS_MODE = 0, BSS_MODE = 0, MM_MODE = 0, QM_MODE = 0, QMS_MODE = 0;
-int CB_MODE = 0, CBTYPE = 0;
-const char* CB_STRING = "";
-int OWNERFOCUS_MODE = 0, OWNERFOCUS_ID = 0;
-int INTERFACEPLANETORFLOTILLA_JUSTCHANGED = 0;
-int MAPINFOCUS = 0, MAPNOSCROLL = 0, MAPNOZOOM = 0;
-int SELECTED_PLANET = 0, HIGHLIGHTED_PLANET = 0, SELECTED_SQUADRON = 0;
-int SELECTED_OWNER = 0, SELECTED_RESEARCHFIELD = 0, SELECTED_BATTLE = 0, SELECTED_AUDIENCE = 0;
-int SELECTED_COURTIER = 0;
-
 std::string gameVersionText(int major, int minor, int patch) {
     char buf[64];
     if (minor <= 9)

@@ -8,7 +8,6 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "model/globals.h"
 #include "model/planet.h"
 
 #include <algorithm>

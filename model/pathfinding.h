@@ -4,7 +4,6 @@
 // planet table, where they stay (and are saved) until the next search.
 #pragma once
 
-#include "model/globals.h"
 #include "model/planet.h"
 
 // The planet at the end of lane slot `slot` of p when the lane is usable (a

@@ -5,6 +5,7 @@
 #include "engine/filerw.h"
 #include "engine/log.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <cstdarg>
 #include <cstdint>

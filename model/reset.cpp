@@ -19,6 +19,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/screenstate.h"
 
 #include <cstring>
 #include <vector>
@@ -101,7 +102,7 @@ static void modelResetLists() {
 // Ids into the last game's records mean nothing in the next one.
 static void modelResetSelections() {
     SELECTED_PLANET = HIGHLIGHTED_PLANET = SELECTED_SQUADRON = 0;
-    SELECTED_OWNER = SELECTED_RESEARCHFIELD = SELECTED_BATTLE = SELECTED_AUDIENCE = SELECTED_COURTIER = 0;
+    SELECTED_OWNER = SELECTED_RESEARCHFIELD = SELECTED_BATTLE = 0;
 }
 
 void resetGameState() {

@@ -14,6 +14,7 @@
 #include "economy/ownerupdate.h"
 #include "economy/planetgovernor.h"
 #include "empire/edict.h"
+#include "empire/modifiers.h"
 #include "empire/research.h"
 #include "empire/research_records.h"
 #include "empire/victory.h"
@@ -23,6 +24,7 @@
 #include "engine/log.h"
 #include "engine/notice.h"
 
+#include "court/audience.h"
 #include "engine/numeric.h"
 #include "military/fleet.h"
 #include "military/fleetsector.h"
@@ -35,6 +37,7 @@
 #include "model/report_records.h"
 #include "model/reset.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "newgame/placement.h"
 #include "newgame/planetgen.h"
 #include "newgame/starmap.h"

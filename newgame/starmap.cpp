@@ -7,10 +7,10 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "newgame/algorithms/delaunay.h"
+#include "newgame/algorithms/delaunayfiles.h"
 
 #include <vector>
 

@@ -17,9 +17,11 @@
 #include "interface/interface.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "interface/topmenu.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "spine/ingamepages.h"
 

@@ -8,7 +8,7 @@
 #include "frontend/frontend.h"
 #include "interface/report.h"
 #include "military/fleet_pages.h"
-#include "model/globals.h"
+#include "model/screenstate.h"
 
 #include <iterator>
 

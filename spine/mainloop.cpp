@@ -18,10 +18,12 @@
 #include "frontend/frontend.h"
 #include "interface/inputowner.h"
 #include "interface/noticebox.h"
+#include "interface/screenmodes.h"
 #include "model/content.h"
 #include "model/globals.h"
 #include "model/savegame.h"
 #include "model/savename.h"
+#include "model/screenstate.h"
 #include "spine/gameinit.h"
 #include "spine/ingame.h"
 

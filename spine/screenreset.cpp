@@ -16,9 +16,11 @@
 #include "frontend/help.h"
 #include "frontend/newgamesetup_page.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "military/fleet_pages.h"
 #include "model/globals.h"
 #include "model/reset.h"
+#include "model/screenstate.h"
 
 static void resetScreenModes() {
     MAIN_MODE = 1;

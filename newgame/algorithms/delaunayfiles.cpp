@@ -1,6 +1,8 @@
 // The triangulation's exchange files and entry points: the node file reader and
 // writer, the triangle file writer with the result hook, and the two runs (from
 // the node file, or from positions in memory with the files kept as a mirror).
+#include "newgame/algorithms/delaunayfiles.h"
+
 #include "newgame/algorithms/delaunay.h"
 
 #include "engine/log.h"

@@ -4,6 +4,7 @@
 // is VELKARAN_AI_GAME_TURNS (default 60, to keep the test run short); the
 // planets per owner are printed at turns 100, 300 and 500 when reached.
 #include "ai/ai.h"
+#include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/savegame.h"

@@ -1,11 +1,13 @@
 // The plan viewer without a window: one line and one Find button per live
 // plan of the selected races; Find centres the map on the target.
 #include "ai/attackplan.h"
+#include "ai/attackplan_page.h"
 #include "engine/gui/gui.h"
 #include "engine/input.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/model_fixture.h"

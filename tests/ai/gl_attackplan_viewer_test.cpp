@@ -2,6 +2,7 @@
 // buttons and the budget lines draw without overlapping.
 // VELKARAN_SHOT_DIR, when set, receives a picture of the test frame.
 #include "ai/attackplan.h"
+#include "ai/attackplan_page.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"

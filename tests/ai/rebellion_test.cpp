@@ -3,6 +3,7 @@
 #include "ai/influence.h"
 #include "ai/rebellion.h"
 #include "battle/battle.h"
+#include "battle/invasion.h"
 #include "model/planet.h"
 #include "tests/ai/ai_fixture.h"
 

@@ -5,9 +5,11 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "battle/invasion.h"
 #include "engine/engine.h"
 #include "model/planet.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
 
 #include <cstring>

@@ -6,7 +6,9 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "battle/firephases.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
 
 #include <string>

@@ -1,10 +1,12 @@
 // The combat engine's rules in isolation: the damage rule, the squadron roll,
 // tractor beams, side bonuses, the graviton gun and the enemy bonuses.
 #include "battle/combat.h"
+#include "battle/firephases.h"
 
 #include "battle/combatlog.h"
 #include "engine/engine.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
 
 class CombatTest : public ForcesTest {

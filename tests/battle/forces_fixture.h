@@ -11,6 +11,7 @@
 #include "model/planet.h"
 #include "model/report_records.h"
 #include "model/reset.h"
+#include "model/screenstate.h"
 #include "tests/military/military_fixture.h"
 #include "tests/support/model_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "engine/engine.h"
 #include "military/military.h"
+#include "military/movement.h"
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "military/shipyard.h"

@@ -4,6 +4,7 @@
 #include "spine/screenreset.h"
 #include "tests/court/court_fixture.h"
 
+#include "court/audience.h"
 #include "court/audience_page.h"
 #include "engine/log.h"
 

@@ -2,6 +2,8 @@
 // and the resolution.
 #include "tests/court/court_fixture.h"
 
+#include "court/audience.h"
+#include "court/audienceday.h"
 #include "engine/log.h"
 
 #include <set>

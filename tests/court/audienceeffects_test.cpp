@@ -1,4 +1,6 @@
 // Every audience effect code applied to a small model.
+#include "court/audienceday.h"
+#include "court/audienceeffects.h"
 #include "model/planet.h"
 #include "tests/court/court_fixture.h"
 

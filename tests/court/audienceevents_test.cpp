@@ -2,6 +2,7 @@
 // default, and the effects the chosen option records (texts are not pinned).
 #include "tests/court/court_fixture.h"
 
+#include "court/audience.h"
 #include "engine/log.h"
 #include "model/planet.h"
 

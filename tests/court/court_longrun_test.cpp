@@ -1,6 +1,7 @@
 // A seeded 300-turn run of officials, court and audience days, every day
 // resolved by its defaults, with every official and audience reference
 // checked after each turn.
+#include "court/audienceday.h"
 #include "model/planet.h"
 #include "tests/court/court_fixture.h"
 

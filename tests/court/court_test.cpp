@@ -1,5 +1,7 @@
 // The court: departments and factions derived from the seats, and the moves
 // of the management dialog.
+#include "court/audience.h"
+#include "court/courtdepartments.h"
 #include "tests/court/court_fixture.h"
 
 namespace {

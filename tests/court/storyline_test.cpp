@@ -1,5 +1,7 @@
 // Storylines: progress, stage advance and queueing, the stages of "Threat
 // from another dimension" and of the conspiracy.
+#include "court/audience.h"
+#include "court/audienceday.h"
 #include "tests/court/court_fixture.h"
 
 #include <string>

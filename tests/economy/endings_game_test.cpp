@@ -4,6 +4,7 @@
 // the engine itself declares victory or game over; the hall of fame records
 // the game that ended.
 #include "battle/battle.h"
+#include "battle/invasion.h"
 #include "empire/victory.h"
 #include "model/halloffame_records.h"
 

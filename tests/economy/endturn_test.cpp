@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "tests/economy/economy_fixture.h"
 
 #include <algorithm>

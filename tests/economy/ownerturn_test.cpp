@@ -2,6 +2,7 @@
 // statistics, corruption and the court's vacant seats.
 #include "economy/endturn.h"
 #include "economy/ownerupdate.h"
+#include "economy/vacantposts.h"
 #include "model/planet.h"
 #include "tests/economy/economy_fixture.h"
 

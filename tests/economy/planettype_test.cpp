@@ -1,7 +1,6 @@
 // Planet type and specialisation names, the frontier rule and the
 // communication range loyalty bonus.
 #include "economy/planettype.h"
-#include "model/globals.h"
 #include "model/planet.h"
 
 #include <gtest/gtest.h>

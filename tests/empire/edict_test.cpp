@@ -1,4 +1,5 @@
 // Edicts: the tables, the query, the price of the era and issuing.
+#include "empire/modifiers.h"
 #include "tests/empire/empire_fixture.h"
 
 #include <string>

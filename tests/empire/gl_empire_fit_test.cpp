@@ -5,6 +5,7 @@
 // portraits clear of the hint box at the page's foot and every official's
 // name on his card's panel. With VELKARAN_SHOTS set, each tab is saved there.
 #include "court/court_page.h"
+#include "court/courtdepartments.h"
 #include "empire/intelligence_page.h"
 #include "empire/throneroom_page.h"
 #include "engine/drawrecord.h"
@@ -16,9 +17,11 @@
 #include "engine/log.h"
 #include "frontend/frontend.h"
 #include "interface/page.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/report_records.h"
 #include "model/reset.h"
+#include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "spine/screenreset.h"
 #include "tests/support/fit_checks.h"

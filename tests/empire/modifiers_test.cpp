@@ -1,6 +1,7 @@
 // The empire's modifiers: the whole recomputation is idempotent, each effect
 // kind writes its modifier, and the sources (perks, electricity, edicts,
 // court, field levels, budget, components, resources, morale) add up.
+#include "empire/modifiers.h"
 #include "tests/empire/empire_fixture.h"
 
 #include <cstring>

@@ -3,7 +3,8 @@
 // the help id the frame latches, and when the summary lists the stability.
 #include "empire/summary_page.h"
 #include "empire/throneroom_page.h"
-#include "model/globals.h"
+#include "interface/screenmodes.h"
+#include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
 #include "tests/engine/text_fixtures.h"

@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "frontend/options.h"
+#include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/rules.h"
 #include "spine/mainloop.h"

@@ -5,7 +5,8 @@
 #include "engine/ini.h"
 #include "engine/log.h"
 #include "frontend/frontend.h"
-#include "model/globals.h"
+#include "interface/screenmodes.h"
+#include "model/screenstate.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/testenv.h"
 

@@ -13,6 +13,7 @@
 #include "interface/page.h"
 #include "interface/report.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"

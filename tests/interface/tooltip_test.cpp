@@ -5,7 +5,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "interface/mapnofocus.h"
-#include "model/globals.h"
+#include "interface/screenmodes.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

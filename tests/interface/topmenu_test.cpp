@@ -4,6 +4,7 @@
 #include "interface/topmenu.h"
 
 #include "economy/endturn.h"
+#include "economy/era.h"
 
 #include "engine/easydraw.h"
 #include "engine/gui/gui.h"
@@ -16,6 +17,7 @@
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/report.h"
+#include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "model/globals.h"
 #include "model/planet.h"

@@ -8,6 +8,7 @@
 #include "military/ship.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/screenstate.h"
 #include "tests/support/model_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Military records and owner lists: a property test over random sequences of
 // the list operations, plus the cases the random walk reaches only by luck.
+#include "model/screenstate.h"
 #include "tests/military/military_fixture.h"
 
 #include <algorithm>

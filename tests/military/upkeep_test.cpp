@@ -1,5 +1,6 @@
 // Ship orders through the turns (repair timing), crew, fuel, crew quality,
 // the upkeep tiers and the owner summary.
+#include "military/movement.h"
 #include "military/upkeep.h"
 
 #include "tests/battle/forces_fixture.h"

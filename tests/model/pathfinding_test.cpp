@@ -1,7 +1,6 @@
 // Distances, nearest-planet searches and lane searches on small hand-made
 // lane graphs.
 #include "engine/engine.h"
-#include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "tests/model/lane_fixture.h"

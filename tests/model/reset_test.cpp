@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/reset.h"
+#include "model/screenstate.h"
 
 #include <gtest/gtest.h>
 

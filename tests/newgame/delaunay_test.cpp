@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "newgame/algorithms/delaunay.h"
+#include "newgame/algorithms/delaunayfiles.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

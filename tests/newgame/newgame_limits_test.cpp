@@ -19,6 +19,7 @@
 #include "model/globals.h"
 #include "model/newgamekeys.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "spine/gameinit.h"
 #include "spine/mainloop.h"

@@ -14,6 +14,7 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "newgame/placement.h"
 #include "newgame/startingforces.h"

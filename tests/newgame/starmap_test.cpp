@@ -1,7 +1,6 @@
 // Star map: the invariants of generated galaxies over many seeds, and the
 // lane primitives on a tiny hand-made map.
 #include "engine/engine.h"
-#include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/reset.h"

@@ -9,6 +9,7 @@
 
 #include "model/globals.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"
 

@@ -9,6 +9,7 @@
 #include "model/report_records.h"
 #include "model/rules.h"
 #include "model/savegame.h"
+#include "model/screenstate.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"
 

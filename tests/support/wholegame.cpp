@@ -13,6 +13,7 @@
 #include "model/content.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "spine/gameinit.h"
 
