@@ -244,6 +244,7 @@ void squadronCell(int id, int x, int y, int w, int h, int slot) {
 void fleetPagesResetForTests() {
     g_help = 0;
     fleetOfficersResetForTests();
+    squadronPagesResetForTests();
 }
 
 void drawFleetCrestBox(int sx, int sy, int ex) {

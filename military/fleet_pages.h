@@ -23,6 +23,7 @@ void drawFlotillaBox(int x, int y, int w, int h, CMilitary* m, int id, int index
 const char* squadronGetTooltip(int id);
 void squadronSwitchToDetailsMode(int id);
 void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey);
+void squadronPagesResetForTests();
 
 void fleetOfficersResetForTests();
 // Page state back to a fresh program's (tests).

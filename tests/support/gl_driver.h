@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
+#include "engine/notice.h"
 #include "model/globals.h"
 #include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
@@ -24,6 +25,10 @@
 // The game settings the window tests play with.
 const char* const GL_TEST_GAMEPLAY = "[gameplay]\ndifficulty=4\ngamemode=1\n";
 
+// Start-up seeds the game's generator from the clock: a window test seeds it
+// again, so that every run plays the same galaxy.
+inline void glSeedTheGame() { setRandomSeed(1); }
+
 // Starts the program in a w x h window that opens at the main menu, with
 // `extra` appended to its config.ini. Call it through ASSERT_NO_FATAL_FAILURE.
 inline void glStartAtMainMenu(int w, int h, const std::string& extra = GL_TEST_GAMEPLAY) {
@@ -33,6 +38,10 @@ inline void glStartAtMainMenu(int w, int h, const std::string& extra = GL_TEST_G
     char* argv[] = {arg0};
     mainStartup(1, argv);
     ASSERT_EQ(easydrawHasContext(), 1);
+    // A window made smaller than asked comes with a notice that takes every
+    // click: say so here rather than as a click that did nothing.
+    ASSERT_EQ(noticeCount(), 0) << noticeText();
+    glSeedTheGame();
 }
 
 // Starts the program as glStartAtMainMenu does, then enters the game with
