@@ -59,9 +59,7 @@ style: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES) || { echo "style: run 'make format'"; exit 1; }
 
 test: style debug
-	# A shard that fails is run once more: the virtual X server now and then
-	# refuses a window for a moment; a real failure fails both times.
-	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 bench: deps data
 	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON >/dev/null

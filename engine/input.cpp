@@ -3,6 +3,8 @@
 
 #include "engine/numeric.h"
 
+#include <SDL2/SDL.h>
+
 int MOUSEX = 0, MOUSEY = 0;
 int LASTMOUSEX = 0, LASTMOUSEY = 0;
 int MOUSEBUTTON = 0;
@@ -41,6 +43,41 @@ int CENGINEKEY::checkKey(int key) {
 }
 
 int checkKey(int key) { return EngineKeyboard.checkKey(key); }
+
+void inputAddTypedText(const char* utf8) {
+    const unsigned char* p = (const unsigned char*)(utf8 ? utf8 : "");
+    const unsigned int BAD = 0xFFFD;
+    while (*p) {
+        unsigned int c = *p++;
+        int more = 0;
+        if ((c & 0xE0) == 0xC0) {
+            c &= 0x1F;
+            more = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            c &= 0x0F;
+            more = 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            c &= 0x07;
+            more = 3;
+        } else if (c >= 0x80) {
+            c = BAD; // a continuation byte without its lead, or no UTF-8 lead at all
+        }
+        for (; more > 0; more--) {
+            if ((*p & 0xC0) != 0x80) {
+                c = BAD; // cut short: the next byte starts a character of its own
+                break;
+            }
+            c = (c << 6) | (*p++ & 0x3F);
+        }
+        CTypedKey k;
+        k.ch = c ? c : BAD;
+        TYPEDKEYS.push_back(k);
+    }
+}
+
+void inputStartTextInput() {
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
 
 float inputMouseFactor(float screenscale) {
     // Tested in this order, the last match wins.

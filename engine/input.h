@@ -15,14 +15,24 @@ extern int SIMPLEKEY;    // last key-down of the drain, 0 when none
 extern int SIMPLERAWKEY; // last key-down, cleared by any key-up
 extern int SIMPLEKEYMOD;
 
-// Every key-down of the drain in order, each with the modifier state its
-// own event carried. Text fields take all of them: a player typing faster
-// than frames are drawn loses no key (SIMPLEKEY holds only the last).
+// What was typed during the drain, in order: every key-down (editing keys
+// such as Backspace act on these) and every character the keyboard produced
+// (SDL text input: layout, Shift and Caps Lock already applied), one entry
+// per character. Text fields take all of them: a player typing faster than
+// frames are drawn loses nothing (SIMPLEKEY holds only the last key).
 struct CTypedKey {
-    int key = 0;
-    int mod = 0;
+    int key = 0;         // key code of a key-down; 0 for a character
+    int mod = 0;         // the modifier state that key-down carried
+    unsigned int ch = 0; // Unicode code point of a typed character; 0 for a key-down
 };
 extern std::vector<CTypedKey> TYPEDKEYS;
+
+// Appends to TYPEDKEYS one character for each code point of a text-input
+// event's UTF-8 text; a malformed byte is one character no field can hold.
+void inputAddTypedText(const char* utf8);
+// Asks the window system for the characters typed (SDL text input); does
+// nothing when it is already on.
+void inputStartTextInput();
 
 // Keys held across frames, one record per key code ever seen, in order of first sight.
 class CENGINEKEY {

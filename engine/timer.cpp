@@ -12,7 +12,9 @@ int fpsTablePos = 0;
 
 namespace {
 unsigned int g_previousTick = 0;
-}
+int g_fixedFrameMs = 0;      // 0: the wall clock
+unsigned int g_fixedNow = 0; // the fixed-step clock, advanced once per frame
+} // namespace
 
 void engineUpdateTimerAt(unsigned int now) {
     Timer.deltaTime = (float)(now - g_previousTick);
@@ -36,7 +38,18 @@ void endFPSAt(unsigned int now) {
     fpsTable[fpsTablePos] = fpsCurrent;
 }
 
-void engineUpdateTimer() { engineUpdateTimerAt(SDL_GetTicks()); }
-void beginFPS() { beginFPSAt(SDL_GetTicks()); }
-void endFPS() { endFPSAt(SDL_GetTicks()); }
+void engineSetFixedFrameTime(int ms) {
+    g_fixedFrameMs = ms > 0 ? ms : 0;
+    g_fixedNow = 0;
+    g_previousTick = 0;
+}
+
+unsigned int engineTicks() { return g_fixedFrameMs ? g_fixedNow : SDL_GetTicks(); }
+
+void engineUpdateTimer() {
+    g_fixedNow += (unsigned int)g_fixedFrameMs;
+    engineUpdateTimerAt(engineTicks());
+}
+void beginFPS() { beginFPSAt(engineTicks()); }
+void endFPS() { endFPSAt(engineTicks()); }
 float floatGetFPS() { return fpsTable[0]; }

@@ -18,6 +18,13 @@ void beginFPS();
 void endFPS();
 float floatGetFPS();
 
+// The clock of the frame timer, in ms: the wall clock, or with a fixed frame
+// time (ms > 0; 0 goes back to the wall clock) one that advances exactly that
+// much per frame from 0, so that window tests run by frames whatever the
+// machine's load.
+void engineSetFixedFrameTime(int ms);
+unsigned int engineTicks();
+
 // Frame statistics with an explicit clock, for tests (the ms tick counts).
 void engineUpdateTimerAt(unsigned int now);
 void beginFPSAt(unsigned int now);

@@ -28,7 +28,7 @@ void devReloadOwner();
 int devReloadGFX();
 
 // The tick the logo measures its 4 seconds with; tests install their own clock
-// (nullptr restores SDL's).
+// (nullptr restores the engine's frame timer clock).
 void frontendSetTickSource(unsigned int (*ticks)());
 unsigned int frontendTicks();
 

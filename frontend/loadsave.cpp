@@ -93,9 +93,25 @@ void CLoadSaveBrowser::ask(int cbtype, const std::string& path, const std::strin
     CB_STRING = question.c_str();
 }
 
-void CLoadSaveBrowser::typedDropped(int count) {
-    if (count > dropped) report(1, "Typed characters a save name cannot hold were left out.");
-    dropped = count;
+void CLoadSaveBrowser::typedLeftOut(int droppedcount, int cutcount) {
+    if (cutcount > cut) typednote = "A save name has at most 32 characters; the rest typed was left out.";
+    if (droppedcount > dropped) typednote = "Typed characters a save name cannot hold were left out.";
+    dropped = droppedcount;
+    cut = cutcount;
+}
+
+int CLoadSaveBrowser::write(const std::string& path, const std::string& name, const char* failed) {
+    const int r = gameSave(path.c_str());
+    if (r == SAVEGAME_WRITEFAILED)
+        report(1, failed);
+    else if (r == SAVEGAME_REPORTFAILED)
+        report(1, "Saved as \"" + shortName(name) + "\", but the turn reports were cut.");
+    else
+        report(0, "Saved as \"" + shortName(name) + "\".");
+    typednote.clear(); // it spoke of the name now saved
+    refresh(1);
+    if (r != SAVEGAME_WRITEFAILED) selected = name + ".sav";
+    return r;
 }
 
 int CLoadSaveBrowser::save(const char* typedtext) {
@@ -114,16 +130,7 @@ int CLoadSaveBrowser::save(const char* typedtext) {
         ask(CBTYPE_OVERWRITEFILE, path, typed, "File exists, overwrite");
         return 1;
     }
-    const int r = gameSave(path);
-    if (r == SAVEGAME_WRITEFAILED)
-        report(1, "The game could not be saved; nothing was written.");
-    else if (r == SAVEGAME_REPORTFAILED)
-        report(1, std::string("Saved as \"") + typed + "\", but the turn reports were cut.");
-    else
-        report(0, std::string("Saved as \"") + typed + "\".");
-    refresh(1);
-    if (r != SAVEGAME_WRITEFAILED) selected = std::string(typed) + ".sav";
-    return r;
+    return write(path, typed, "The game could not be saved; nothing was written.");
 }
 
 int CLoadSaveBrowser::askDelete() {
@@ -152,15 +159,7 @@ void CLoadSaveBrowser::answer() {
     if (!yes) return;
 
     if (type == CBTYPE_OVERWRITEFILE) {
-        const int r = gameSave(path.c_str());
-        if (r == SAVEGAME_WRITEFAILED)
-            report(1, "The game could not be saved; the old file is kept.");
-        else if (r == SAVEGAME_REPORTFAILED)
-            report(1, "Saved as \"" + shortName(name) + "\", but the turn reports were cut.");
-        else
-            report(0, "Saved as \"" + shortName(name) + "\".");
-        refresh(1);
-        if (r != SAVEGAME_WRITEFAILED) selected = name + ".sav";
+        write(path, name, "The game could not be saved; the old file is kept.");
     } else if (type == CBTYPE_DELETEFILE) {
         if (fDelete(path.c_str()) != 0) {
             Log.e("[loadsave] could not delete %s: %s\n", path.c_str(), strerror(errno));

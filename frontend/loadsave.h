@@ -21,9 +21,13 @@ public:
     int askedtype = 0; // CBTYPE_OVERWRITEFILE or CBTYPE_DELETEFILE; 0 when nothing is asked
     std::string askedpath, askedname, question;
 
-    std::string message; // result of the last action, shown under the name field
+    std::string message; // result of the last action, shown under the title
     int messageerror = 0;
-    int dropped = 0; // typed characters the name field had left out when last told
+    // What the name field left out of the typing, said beside the field until
+    // the next save; the field's counts (outside a name's characters, past its
+    // length) when last told.
+    std::string typednote;
+    int dropped = 0, cut = 0;
 
     void clear();
     // Lists data/save/ again when it changed (or when forced); a selection
@@ -45,9 +49,10 @@ public:
     // (returns 1) when the file exists; otherwise writes at once and returns
     // gameSave's result.
     int save(const char* typed);
-    // The name field's count of typed characters it left out: a new one is
-    // said under the field.
-    void typedDropped(int count);
+    // The name field's counts of typed characters it left out (outside the
+    // characters a name holds; past its length): a new one is said beside
+    // the field.
+    void typedLeftOut(int droppedcount, int cutcount);
     // Asks to delete the highlighted save; 0 when nothing is highlighted.
     int askDelete();
     // Acts on the box's answer: CB_MODE -9 with our question's type carries it
@@ -58,6 +63,9 @@ public:
 private:
     void ask(int cbtype, const std::string& path, const std::string& name, const char* what);
     void report(int error, const std::string& text);
+    // Writes the game to `path` (a file under `name`) and says how it went;
+    // `failed` is said when nothing could be written.
+    int write(const std::string& path, const std::string& name, const char* failed);
 };
 
 extern CLoadSaveBrowser LoadSaveBrowser;

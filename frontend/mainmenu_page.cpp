@@ -3,6 +3,7 @@
 // and the switches between them.
 #include "engine/audio.h"
 #include "engine/easydraw.h"
+#include "engine/engine.h"
 #include "engine/filerw.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
@@ -233,7 +234,7 @@ void mainmenuReadBackgroundName(const char* key, char* out) {
 }
 
 void frontendSetTickSource(unsigned int (*ticks)()) { g_ticks = ticks; }
-unsigned int frontendTicks() { return g_ticks ? g_ticks() : SDL_GetTicks(); }
+unsigned int frontendTicks() { return g_ticks ? g_ticks() : engineTicks(); }
 
 void runLogo() {
     if (MAINMODE_JUSTCHANGED) {

@@ -42,7 +42,9 @@ CScrollerMemory g_scroller[16];
 
 char g_inputText[INPUTTEXT_BUFFERSIZE] = {0};
 int g_inputMaxLength = 999;
-int g_inputDropped = 0; // typed characters the field could not hold, since it was last emptied or set
+// Typed characters the field left out since it was last emptied or set:
+// outside its character set, and past its length.
+int g_inputDropped = 0, g_inputCut = 0;
 } // namespace
 
 // --- Page frames ------------------------------------------------------------
@@ -254,26 +256,23 @@ static int inputTextLimit(int maxlength) {
     return maxlength > INPUTTEXT_BUFFERSIZE - 25 ? INPUTTEXT_BUFFERSIZE - 25 : maxlength; // 999 at most
 }
 
-int interfaceInputTextApplyKey(char* text, int key, int keymod, int maxlength) {
+int interfaceInputTextApply(char* text, const CTypedKey& k, int maxlength) {
     int len = (int)strlen(text);
     maxlength = inputTextLimit(maxlength);
-    // Key codes from 127 on are not characters of the game's text set.
-    if (key >= 32 && key < 127 && len < maxlength) {
-        int c = key;
-        int shifted = (keymod & (0x0001 | 0x0002 | 0x2000)) != 0;
-        if (shifted) {
-            if (c >= 'a' && c <= 'z')
-                c = c - 'a' + 'A';
-            else
-                c = 0;
-        }
-        if (c) {
-            text[len++] = (char)c;
-            text[len] = 0;
-        }
+    if (k.ch) {
+        // The game's text set is printable ASCII: a file name and the fonts hold it.
+        if (k.ch < 32 || k.ch > 126) return INPUTTEXT_NOTHELD;
+        if (len >= maxlength) return INPUTTEXT_PASTLENGTH;
+        text[len++] = (char)k.ch;
+        text[len] = 0;
+        return INPUTTEXT_KEPT;
     }
-    if (key == 8 && len > 0) text[--len] = 0;
-    return len;
+    if (k.key == SDLK_BACKSPACE && len > 0) {
+        text[--len] = 0;
+        return INPUTTEXT_KEPT;
+    }
+    // Other key-downs: their characters, if any, come as typed text.
+    return INPUTTEXT_IGNORED;
 }
 
 const char* interfaceInputText(int controlcode, int param, const char* newtext) {
@@ -282,20 +281,20 @@ const char* interfaceInputText(int controlcode, int param, const char* newtext) 
     if (controlcode == -3) g_inputMaxLength = param;
     if (controlcode == -1) {
         g_inputText[0] = 0;
-        g_inputDropped = 0;
+        g_inputDropped = g_inputCut = 0;
     }
     if (controlcode == -2) {
         snprintf(g_inputText, 1000, "%s", newtext ? newtext : "");
-        g_inputDropped = 0;
+        g_inputDropped = g_inputCut = 0;
     }
     if (controlcode != 0) return g_inputText;
 
-    // Every key of the frame, in order: typing outruns the frames.
+    inputStartTextInput();
+    // Everything typed in the frame, in order: typing outruns the frames.
     for (const CTypedKey& k : TYPEDKEYS) {
-        const int before = (int)strlen(g_inputText);
-        const int after = interfaceInputTextApplyKey(g_inputText, k.key, k.mod, g_inputMaxLength);
-        if (after == before && interfaceKeyIsCharacter(k.key) && before < inputTextLimit(g_inputMaxLength))
-            g_inputDropped++;
+        const int r = interfaceInputTextApply(g_inputText, k, g_inputMaxLength);
+        if (r == INPUTTEXT_NOTHELD) g_inputDropped++;
+        if (r == INPUTTEXT_PASTLENGTH) g_inputCut++;
     }
     tPrint("%s", g_inputText);
     const int fh = FontEngine.fontheight;
@@ -305,8 +304,7 @@ const char* interfaceInputText(int controlcode, int param, const char* newtext) 
 }
 
 int interfaceInputTextDropped() { return g_inputDropped; }
-
-int interfaceKeyIsCharacter(int key) { return key >= 32 && key != 127 && (key & SDLK_SCANCODE_MASK) == 0; }
+int interfaceInputTextCut() { return g_inputCut; }
 
 // --- Word wrap ----------------------------------------------------------------
 
@@ -500,7 +498,7 @@ void initInterface() {}
 namespace {
 // The field's own state while a field under the window types into a copy of it.
 char g_heldText[INPUTTEXT_BUFFERSIZE] = {0};
-int g_heldMaxLength = 999, g_heldDropped = 0, g_textHeld = 0;
+int g_heldMaxLength = 999, g_heldDropped = 0, g_heldCut = 0, g_textHeld = 0;
 } // namespace
 
 void interfaceInputTextHold(int hold) {
@@ -510,10 +508,12 @@ void interfaceInputTextHold(int hold) {
         memcpy(g_heldText, g_inputText, sizeof g_heldText);
         g_heldMaxLength = g_inputMaxLength;
         g_heldDropped = g_inputDropped;
+        g_heldCut = g_inputCut;
     } else {
         memcpy(g_inputText, g_heldText, sizeof g_inputText);
         g_inputMaxLength = g_heldMaxLength;
         g_inputDropped = g_heldDropped;
+        g_inputCut = g_heldCut;
     }
     g_textHeld = hold;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct CTypedKey;
+
 extern int INTERFACE_PAGE_WIDTH;    // width of the page opened last minus 30
 extern int INTERFACE_PAGE_IN_FOCUS; // 1 while the mouse is inside that page
 extern int INTERFACE_MINIHELP_HEIGHT;
@@ -58,16 +60,16 @@ void interfaceScrollerReset();
 const int INPUTTEXT_BUFFERSIZE = 1024;
 // -3 sets the maximum length (param), -1 empties, -2 sets the text; 0 edits and draws.
 const char* interfaceInputText(int controlcode, int param, const char* newtext);
-// One key applied to a text: printable keys 32..126 only, Shift/Caps Lock keep
-// letters (upper case) and drop the rest, Backspace removes one character; the
-// text never grows past maxlength (nor the buffer). Returns the new length.
-int interfaceInputTextApplyKey(char* text, int key, int keymod, int maxlength);
-// Typed characters the field left out (not in its character set, or a
-// Shifted key that is not a letter) since it was last emptied or set.
+// What one typed entry does to a field's text: a character of the game's
+// text set (printable ASCII) is appended while the text is shorter than
+// maxlength (and the buffer), Backspace removes the last one; other key-downs
+// do nothing (their characters arrive as typed text).
+enum { INPUTTEXT_IGNORED = 0, INPUTTEXT_KEPT, INPUTTEXT_NOTHELD, INPUTTEXT_PASTLENGTH };
+int interfaceInputTextApply(char* text, const CTypedKey& k, int maxlength);
+// Typed characters the field left out since it was last emptied or set:
+// outside its character set (Dropped), and past its length (Cut).
 int interfaceInputTextDropped();
-// 1 when a key code stands for a character (SDL gives such keys their
-// Unicode value; the others carry the scancode bit).
-int interfaceKeyIsCharacter(int key);
+int interfaceInputTextCut();
 
 // --- Word wrap and printing ---
 struct CWrapLine {

@@ -131,7 +131,9 @@ void drawMap() {
         MAPZOOM = mapZoomClamp(MAPZOOM);
     }
 
-    const long double w = (long double)Timer.deltaTime / MAPZOOM;
+    // The same screen distance per second at every zoom, times the player's
+    // scroll speed (percent; 100 is the game's own pace).
+    const long double w = (long double)Timer.deltaTime * Config.scrollspeed / 100 / MAPZOOM;
     if (!INTERFACE_INPUTTEXT_MODE) {
         if (checkKey(SDLK_UP)) MAPCENTERY -= (float)(0.7L * w);
         if (checkKey('w')) MAPCENTERY -= (float)(0.7L * w);

@@ -25,5 +25,6 @@ void squadronSwitchToDetailsMode(int id);
 void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey);
 
 // Page state back to a fresh program's (the screens' reset).
+void squadronPagesReset();
 void fleetOfficersReset();
 void fleetPageReset();

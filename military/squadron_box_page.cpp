@@ -616,3 +616,10 @@ void squadronRunDetailsSubpage(int sx, int sy, int ex, int ey) {
     }
     endSubpage();
 }
+
+void squadronPagesReset() {
+    g_scroll = g_showShips = g_listScroll = g_listOf = 0;
+    g_tooltip.clear();
+    g_refusal.clear();
+    g_refusalPlanet = 0;
+}

@@ -70,6 +70,7 @@ int mainProcessEvent(const SDL_Event& e) {
         TYPEDKEYS.push_back({e.key.keysym.sym, e.key.keysym.mod});
         EngineKeyboard.setKey(e.key.keysym.sym);
         break;
+    case SDL_TEXTINPUT: inputAddTypedText(e.text.text); break;
     case SDL_KEYUP:
         SIMPLERAWKEY = 0;
         EngineKeyboard.unsetKey(e.key.keysym.sym);

@@ -47,6 +47,7 @@ static void resetInGamePages() {
     industryPageReset();
     fleetPageReset();
     fleetOfficersReset();
+    squadronPagesReset();
     audiencePageReset();
     courtPageReset();
     edictPageReset();

@@ -1,5 +1,9 @@
-// Process settings of the GL test binary: a software context under Xvfb and
-// no sound device. The GL driver's own allocations would read as leaks.
+// Process settings of the GL test binary: a software context under Xvfb, no
+// sound device, and a frame timer that advances 16 ms a frame whatever the
+// machine's load (the map scrolls by frames, the logo counts them). The GL
+// driver's own allocations would read as leaks.
+#include "engine/engine.h"
+
 #include <cstdlib>
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -9,6 +13,7 @@ struct GlEnvironment {
     GlEnvironment() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        engineSetFixedFrameTime(16);
     }
 } g_glEnvironment;
 } // namespace

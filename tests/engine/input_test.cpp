@@ -99,6 +99,29 @@ TEST_F(InputTest, EveryKeyOfADrainIsQueuedWithItsOwnModifiers) {
     EXPECT_EQ(SIMPLEKEYMOD, 0);
 }
 
+TEST_F(InputTest, TypedTextIsQueuedOneCharacterAtATimeInOrderWithTheKeys) {
+    // "N" then "für" as one text event (an input method may send several
+    // characters at once), Backspace, then malformed UTF-8: a lone
+    // continuation byte and a lead byte cut short by an ASCII letter.
+    SDL_Event shifted = key(SDL_KEYDOWN, SDLK_n);
+    shifted.key.keysym.mod = KMOD_LSHIFT;
+    mainDrainEventList({shifted, textInput("N"), textInput("f\xC3\xBCr"), key(SDL_KEYDOWN, SDLK_BACKSPACE),
+                        textInput("\x80"), textInput("\xE2\x82z"), textInput("\xF0\x9F\x98\x80")},
+                       0);
+    const struct {
+        int key;
+        unsigned int ch;
+    } want[] = {{SDLK_n, 0},         {0, 'N'},    {0, 'f'},    {0, 0xFC}, {0, 'r'},
+                {SDLK_BACKSPACE, 0}, {0, 0xFFFD}, {0, 0xFFFD}, {0, 'z'},  {0, 0x1F600}};
+    ASSERT_EQ(TYPEDKEYS.size(), sizeof want / sizeof want[0]);
+    for (size_t i = 0; i < TYPEDKEYS.size(); i++) {
+        EXPECT_EQ(TYPEDKEYS[i].key, want[i].key) << i;
+        EXPECT_EQ(TYPEDKEYS[i].ch, want[i].ch) << i;
+    }
+    EXPECT_EQ(TYPEDKEYS[0].mod, KMOD_LSHIFT);
+    EXPECT_EQ(SIMPLEKEY, SDLK_BACKSPACE); // text moves none of the key globals
+}
+
 TEST_F(InputTest, HeldKeyTableKeepsOneRecordPerKey) {
     EXPECT_EQ(checkKey(SDLK_UP), 0);
     EngineKeyboard.unsetKey(SDLK_UP); // a release never seen pressed still adds a record

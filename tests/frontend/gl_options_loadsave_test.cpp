@@ -4,8 +4,9 @@
 // the game loaded back from the list (a damaged save beside it shown as
 // damaged) with the same turn, money and map. Run at two screen sizes; with
 // VELKARAN_SHOTS set, each window is saved there as a BMP. Then the Save
-// window at one size: a name typed faster than frames keeps every key, what
-// the field cannot hold is told, and an error notice takes all input until OK.
+// window at one size: a name typed within one frame keeps every character the
+// keyboard produced, what the field cannot hold is told beside it, and an
+// error notice takes all input until OK.
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -37,11 +38,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -79,6 +77,7 @@ protected:
         char* argv[] = {arg0};
         mainStartup(1, argv);
         ASSERT_EQ(easydrawHasContext(), 1);
+        glSeedTheGame();
         step();
         step();
         ASSERT_EQ(MAIN_MODE, 3);
@@ -89,8 +88,9 @@ protected:
         mainShutdown();
         Config = CConfig();
     }
-    void type(const char* text) {
-        for (const char* p = text; *p; p++) step({eventfixture::key(SDL_KEYDOWN, (SDL_Keycode)*p)});
+    // Types `text` with every key of it arriving within one frame.
+    void type(const char* text, Uint16 mod = KMOD_NONE) {
+        step(eventfixture::typing(text, mod));
         step();
     }
     // The window's corner and the top left of row k of the save list.
@@ -285,13 +285,6 @@ protected:
         ASSERT_EQ(QM_MODE, 3);
     }
     static std::string field() { return interfaceInputText(1, 0, nullptr); }
-    // One pass of the real loop: the frame, then SDL's own queue drained.
-    void realFrame() {
-        mainDispatchScreen();
-        GUI.clearAll();
-        engineNewFrame();
-        mainDrainEvents();
-    }
     // The frame is drawn once more: the last one was swapped away.
     void shotPng(const char* name) {
         mainDispatchScreen();
@@ -299,10 +292,12 @@ protected:
         GUI.clearAll();
         engineNewFrame();
     }
-    // Empties the name field with Backspace and types `text`.
-    void retype(const char* text) {
-        for (size_t i = field().size(); i > 0; i--) step({eventfixture::key(SDL_KEYDOWN, SDLK_BACKSPACE)});
-        type(text);
+    // Empties the name field with Backspace and types `text`, all in one frame.
+    void retype(const char* text, Uint16 mod = KMOD_NONE) {
+        std::vector<SDL_Event> keys(field().size(), eventfixture::key(SDL_KEYDOWN, SDLK_BACKSPACE));
+        for (const SDL_Event& e : eventfixture::typing(text, mod)) keys.push_back(e);
+        step(keys);
+        step();
     }
     // Clicks the last button of that id the frame declared: the box drawn on top.
     void clickTop(int id) {
@@ -314,58 +309,65 @@ protected:
     }
 };
 
-TEST_F(GlSaveWindowTest, ANameTypedAtOneKeyEvery2msKeepsEveryKey) {
+TEST_F(GlSaveWindowTest, ANameTypedWithinOneFrameIsSavedAsTheKeyboardTypedIt) {
     openSaveWindow();
-    // "Newname slot", Shift held for the first letter as a keyboard sends it,
-    // pushed into SDL's queue by another thread while frames are drawn.
-    struct CKey {
-        SDL_Keycode code;
+    // A fast typist's keys all arrive between two frames; Shift and Caps Lock
+    // are already in the characters the keyboard produced.
+    const struct {
+        const char* typed;
         Uint16 mod;
+        const char* file;
+    } cases[] = {
+        {"Save_1 two-3", KMOD_NONE, "data/save/Save_1 two-3.sav"},
+        {"GAME 2024-X", KMOD_CAPS, "data/save/GAME 2024-X.sav"},
+        {"AbCdEf GhIj 2024 kLmN-oPqR", KMOD_NONE, "data/save/AbCdEf GhIj 2024 kLmN-oPqR.sav"},
     };
-    std::vector<CKey> keys = {{SDLK_LSHIFT, KMOD_LSHIFT}, {SDLK_n, KMOD_LSHIFT}};
-    for (const char* p = "ewname slot"; *p; p++) keys.push_back({(SDL_Keycode)*p, KMOD_NONE});
-    std::atomic<int> pushed{0};
-    std::thread typist([&]() {
-        for (const CKey& k : keys) {
-            SDL_Event e = eventfixture::key(SDL_KEYDOWN, k.code);
-            e.key.keysym.mod = k.mod;
-            SDL_PushEvent(&e);
-            e.type = SDL_KEYUP;
-            SDL_PushEvent(&e);
-            pushed++;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
-    size_t most = 0;
-    while (pushed < (int)keys.size()) {
-        realFrame();
-        most = std::max(most, TYPEDKEYS.size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        retype(c.typed, c.mod);
+        EXPECT_EQ(field(), c.typed);
+        EXPECT_EQ(LoadSaveBrowser.typednote, "");
+        click(999);
+        struct stat st;
+        EXPECT_EQ(stat(c.file, &st), 0);
+        EXPECT_EQ(LoadSaveBrowser.messageerror, 0) << LoadSaveBrowser.message;
     }
-    typist.join();
-    realFrame(); // the last keys pushed
-    most = std::max(most, TYPEDKEYS.size());
-    realFrame();
-    EXPECT_EQ(field(), "Newname slot");
-    EXPECT_GT(most, 1u) << "no frame saw more than one key: the typing was too slow to show anything";
     shotPng("save-typed-fast");
     stop();
 }
 
-TEST_F(GlSaveWindowTest, CharactersANameCannotHoldAreToldAndTheNameIsTrimmed) {
+TEST_F(GlSaveWindowTest, WhatTheFieldLeftOutIsToldBesideItUntilTheNextSave) {
     openSaveWindow();
-    // "Omega " typed on a Greek keyboard: Shift and the omega key, then Latin letters and a space.
-    SDL_Event omega = eventfixture::key(SDL_KEYDOWN, 0x3C9);
-    omega.key.keysym.mod = KMOD_LSHIFT;
-    step({omega});
-    step();
-    EXPECT_EQ(field(), "");
-    EXPECT_EQ(LoadSaveBrowser.message, "Typed characters a save name cannot hold were left out.");
-    EXPECT_EQ(LoadSaveBrowser.messageerror, 1);
-    type("mega ");
-    EXPECT_EQ(field(), "mega ");
-    shotPng("save-dropped");
+    const std::string HOLD = "Typed characters a save name cannot hold were left out.";
+    const std::string LENGTH = "A save name has at most 32 characters; the rest typed was left out.";
+    // A name of 130 characters stops at 32, and says so.
+    const std::string longname(130, 'q');
+    type(longname.c_str());
+    EXPECT_EQ(field(), longname.substr(0, 32));
+    EXPECT_EQ(LoadSaveBrowser.typednote, LENGTH);
+    shotPng("save-cut");
     click(999);
     struct stat st;
+    EXPECT_EQ(stat(("data/save/" + longname.substr(0, 32) + ".sav").c_str(), &st), 0);
+    EXPECT_EQ(LoadSaveBrowser.typednote, "");
+
+    // Letters a file name cannot hold, typed on a German or Danish keyboard.
+    retype("Flotte für Ærik");
+    EXPECT_EQ(field(), "Flotte fr rik");
+    EXPECT_EQ(LoadSaveBrowser.typednote, HOLD);
+    for (int i = 0; i < 3; i++) step(); // the note stays while the player goes on
+    EXPECT_EQ(LoadSaveBrowser.typednote, HOLD);
+    shotPng("save-dropped");
+    click(999);
+    EXPECT_EQ(stat("data/save/Flotte fr rik.sav", &st), 0);
+    EXPECT_EQ(LoadSaveBrowser.typednote, "");
+    EXPECT_EQ(LoadSaveBrowser.message, "Saved as \"Flotte fr rik\".");
+
+    // A Greek capital omega, then "mega ": the space at the end is not saved.
+    retype("Ωmega ");
+    EXPECT_EQ(field(), "mega ");
+    EXPECT_EQ(LoadSaveBrowser.typednote, HOLD);
+    click(999);
     EXPECT_EQ(stat("data/save/mega.sav", &st), 0);
     EXPECT_NE(stat("data/save/mega .sav", &st), 0);
     EXPECT_EQ(field(), "mega");

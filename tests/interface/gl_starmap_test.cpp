@@ -49,6 +49,7 @@ protected:
         char* argv[] = {arg0};
         mainStartup(1, argv);
         ASSERT_EQ(easydrawHasContext(), 1);
+        setRandomSeed(1);              // the same galaxy every run
         Settings.setup_galaxysize = 6; // the full 700 planets
         newGame();
         MAIN_MODE = 4;
@@ -143,6 +144,41 @@ TEST_P(GlStarMapTest, GalaxyUnderTheTopMenuAtThreeZooms) {
         shot(v.name);
         endFrame();
     }
+}
+
+// The map scrolls by frames (the test binary's frame timer gives 16 ms each):
+// a held key and the screen edge move it as far in the same frames on a busy
+// machine as on an idle one, and the Options' scroll speed (in percent)
+// scales that distance.
+TEST_P(GlStarMapTest, ScrollSpeedScalesHowFarTheMapScrollsInTheSameFrames) {
+    const int W = Config.screenwidth, H = Config.screenheight;
+    const struct {
+        const char* name;
+        int key, mousex;
+        float perframe; // world units a frame at speed 100 and zoom 1
+    } ways[] = {{"right arrow", SDLK_RIGHT, W / 2, 16.0f}, {"left screen edge", 0, 2, -0.6f * 16.0f}};
+    const int FRAMES = 10;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        float moved[2] = {0, 0};
+        const int speeds[2] = {100, 200};
+        for (int i = 0; i < 2; i++) {
+            Config.scrollspeed = speeds[i];
+            MAPZOOM = 1.0f;
+            MAPCENTERX = MAPCENTERY = 3000.0f;
+            MOUSEX = way.mousex;
+            MOUSEY = H / 2;
+            MOUSE_FOCUS = way.key ? 0 : 1;
+            if (way.key) EngineKeyboard.setKey(way.key);
+            for (int f = 0; f < FRAMES; f++) frame();
+            if (way.key) EngineKeyboard.unsetKey(way.key);
+            MOUSE_FOCUS = 0;
+            moved[i] = MAPCENTERX - 3000.0f;
+        }
+        EXPECT_NEAR(moved[0], FRAMES * way.perframe, 0.01f);
+        EXPECT_NEAR(moved[1], 2 * moved[0], 0.01f);
+    }
+    Config.scrollspeed = 100;
 }
 
 TEST_P(GlStarMapTest, SkyIsReusedAndTheGeneratorMovesAsIfRedrawn) {

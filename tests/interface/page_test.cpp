@@ -110,78 +110,98 @@ TEST_F(PageTest, ScrollerDragAndInstanceLimit) {
     EXPECT_EQ(interfaceScroller(100, 100, 400, 3, 0, 20, 5, 1, 0, 0, 0), 3);
 }
 
-TEST_F(PageTest, TextInputKeys) {
-    struct {
+// A typed character: what the keyboard produced for one key.
+CTypedKey ch(unsigned int c) {
+    CTypedKey k;
+    k.ch = c;
+    return k;
+}
+std::vector<CTypedKey> chars(const char* s) {
+    std::vector<CTypedKey> out;
+    for (const char* p = s; *p; p++) out.push_back(ch((unsigned char)*p));
+    return out;
+}
+
+TEST_F(PageTest, TextInputTakesTheCharactersTheKeyboardProduced) {
+    const CTypedKey backspace = {SDLK_BACKSPACE, 0, 0};
+    const struct {
         const char* name;
         const char* before;
-        int key, mod, maxlength;
+        CTypedKey k;
+        int maxlength;
         const char* after;
+        int result;
     } cases[] = {
-        {"letter", "ab", 'c', 0, 32, "abc"},
-        {"digit", "ab", '7', 0, 32, "ab7"},
-        {"shift makes capitals", "ab", 'c', 0x0001, 32, "abC"},
-        {"shift drops digits", "ab", '7', 0x0002, 32, "ab"},
-        {"caps lock drops punctuation", "ab", '.', 0x2000, 32, "ab"},
-        {"key 127 is not a character", "ab", 127, 0, 32, "ab"},
-        {"key 128 is not a character", "ab", 128, 0, 32, "ab"},
-        {"control key", "ab", 9, 0, 32, "ab"},
-        {"backspace", "ab", 8, 0, 32, "a"},
-        {"backspace on empty", "", 8, 0, 32, ""},
-        {"full text takes nothing more", "0123456789", 'x', 0, 10, "0123456789"},
-        {"one below the maximum", "012345678", 'x', 0, 10, "012345678x"},
+        {"letter", "ab", ch('c'), 32, "abc", INPUTTEXT_KEPT},
+        {"capital", "ab", ch('C'), 32, "abC", INPUTTEXT_KEPT},
+        {"underscore", "ab", ch('_'), 32, "ab_", INPUTTEXT_KEPT},
+        {"digit typed under Caps Lock", "ab", {0, 0x2000, '7'}, 32, "ab7", INPUTTEXT_KEPT},
+        {"a key-down alone adds nothing", "ab", {'c', 0, 0}, 32, "ab", INPUTTEXT_IGNORED},
+        {"Greek capital omega", "ab", ch(0x3A9), 32, "ab", INPUTTEXT_NOTHELD},
+        {"u with umlaut", "ab", ch(0xFC), 32, "ab", INPUTTEXT_NOTHELD},
+        {"delete is not a character", "ab", ch(127), 32, "ab", INPUTTEXT_NOTHELD},
+        {"tab", "ab", ch(9), 32, "ab", INPUTTEXT_NOTHELD},
+        {"backspace", "ab", backspace, 32, "a", INPUTTEXT_KEPT},
+        {"backspace on empty", "", backspace, 32, "", INPUTTEXT_IGNORED},
+        {"full text takes nothing more", "0123456789", ch('x'), 10, "0123456789", INPUTTEXT_PASTLENGTH},
+        {"one below the maximum", "012345678", ch('x'), 10, "012345678x", INPUTTEXT_KEPT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         char text[INPUTTEXT_BUFFERSIZE];
         snprintf(text, sizeof text, "%s", c.before);
-        EXPECT_EQ(interfaceInputTextApplyKey(text, c.key, c.mod, c.maxlength), (int)strlen(c.after));
+        EXPECT_EQ(interfaceInputTextApply(text, c.k, c.maxlength), c.result);
         EXPECT_STREQ(text, c.after);
     }
-    // The shared buffer never passes its maximum, however many keys come.
+    // The shared buffer never passes its maximum, however much is typed.
     interfaceInputText(-3, 32, nullptr);
     interfaceInputText(-1, 0, nullptr);
     for (int i = 0; i < 100; i++) {
-        TYPEDKEYS = {{'a', 0}};
+        TYPEDKEYS = {ch('a')};
         interfaceInputText(0, 0, nullptr);
     }
     EXPECT_EQ(strlen(interfaceInputText(-3, 999, nullptr)), 32u);
-    EXPECT_EQ(interfaceInputTextDropped(), 0); // a full field drops nothing it could hold
+    EXPECT_EQ(interfaceInputTextCut(), 68);
+    EXPECT_EQ(interfaceInputTextDropped(), 0);
     const std::string huge(3000, 'z');
     EXPECT_EQ(strlen(interfaceInputText(-2, 0, huge.c_str())), 999u);
     TYPEDKEYS.clear();
 }
 
-TEST_F(PageTest, TextInputTakesEveryKeyOfAFrameAndCountsWhatItLeftOut) {
-    struct {
+TEST_F(PageTest, TextInputTakesEverythingTypedInAFrameAndCountsWhatItLeftOut) {
+    auto keysThen = [](std::vector<CTypedKey> a, const std::vector<CTypedKey>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
         const char* name;
-        std::vector<CTypedKey> keys;
+        std::vector<CTypedKey> typed;
         const char* text;
-        int dropped;
+        int dropped, cut;
     } cases[] = {
-        {"a frame of several keys",
-         {{'n', 0x0001}, {'e', 0}, {'w', 0}, {' ', 0}, {'s', 0}, {'l', 0}, {'o', 0}, {'t', 0}},
-         "New slot",
+        {"a frame of several characters", chars("Save_1 two-3"), "Save_1 two-3", 0, 0},
+        {"backspace in between", {ch('a'), ch('b'), {SDLK_BACKSPACE, 0, 0}, ch('c')}, "ac", 0, 0},
+        {"key-downs beside their characters add nothing",
+         {{SDLK_LSHIFT, 0x0001, 0}, {'n', 0x0001, 0}, ch('N'), {SDLK_F5, 0, 0}, {SDLK_RETURN, 0, 0}, ch('x')},
+         "Nx",
+         0,
          0},
-        {"backspace in between", {{'a', 0}, {'b', 0}, {8, 0}, {'c', 0}}, "ac", 0},
-        {"a Greek capital omega and a Shifted digit are left out",
-         {{0x3A9, 0}, {'m', 0}, {'1', 0x0001}, {'e', 0}},
-         "me",
-         2},
-        {"keys that are no characters are not counted",
-         {{SDLK_LSHIFT, 0}, {SDLK_LEFT, 0}, {SDLK_F5, 0}, {SDLK_RETURN, 0}, {SDLK_ESCAPE, 0}, {'x', 0}},
-         "x",
-         0},
+        {"letters a name cannot hold are left out", chars("Flotte f\xFCr \xC6rik"), "Flotte fr rik", 2, 0},
+        {"past the length", keysThen(chars("0123456789012345678901234567890"), chars("12345")),
+         "01234567890123456789012345678901", 0, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         interfaceInputText(-3, 32, nullptr);
         interfaceInputText(-1, 0, nullptr);
-        TYPEDKEYS = c.keys;
+        TYPEDKEYS = c.typed;
         EXPECT_STREQ(interfaceInputText(0, 0, nullptr), c.text);
         EXPECT_EQ(interfaceInputTextDropped(), c.dropped);
+        EXPECT_EQ(interfaceInputTextCut(), c.cut);
     }
     interfaceInputText(-2, 0, "kept");
-    EXPECT_EQ(interfaceInputTextDropped(), 0); // a text set anew starts the count again
+    EXPECT_EQ(interfaceInputTextDropped(), 0); // a text set anew starts the counts again
+    EXPECT_EQ(interfaceInputTextCut(), 0);
     TYPEDKEYS.clear();
 }
 

@@ -174,6 +174,23 @@ TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
 
     ASSERT_EQ(LS_MODE, 10);
     step();
+    // The name keeps what the keyboard typed, every key within one frame;
+    // digits type instead of switching pages, and 30 characters is the end.
+    const struct {
+        const char* typed;
+        const char* name;
+    } renames[] = {
+        {"Home_Guard 2-B \xCE\xA9", "Home_Guard 2-B "},
+        {"ABCDEFGHIJ abcdefghij 1234567890 XYZ", "ABCDEFGHIJ abcdefghij 12345678"},
+    };
+    for (const auto& r : renames) {
+        std::vector<SDL_Event> keys(strlen(Fleet[SELECTED_FLEET].name), eventfixture::key(SDL_KEYDOWN, SDLK_BACKSPACE));
+        for (const SDL_Event& e : eventfixture::typing(r.typed)) keys.push_back(e);
+        step(keys);
+        step();
+        EXPECT_STREQ(Fleet[SELECTED_FLEET].name, r.name);
+        EXPECT_EQ(LS_MODE, 10);
+    }
     png("fleet-rename");
 
     // Back to the squadrons, the new squadron's details, then its panel.

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
+#include "engine/notice.h"
 #include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/reset.h"
@@ -28,6 +29,10 @@
 // The game settings the window tests play with.
 const char* const GL_TEST_GAMEPLAY = "[gameplay]\ndifficulty=4\ngamemode=1\n";
 
+// Start-up seeds the game's generator from the clock: a window test seeds it
+// again, so that every run plays the same galaxy.
+inline void glSeedTheGame() { setRandomSeed(1); }
+
 // Starts the program in a w x h window that opens at the main menu, with
 // `extra` appended to its config.ini; no game and the screens as a fresh
 // program has them, whatever ran before. Call it through
@@ -41,6 +46,10 @@ inline void glStartAtMainMenu(int w, int h, const std::string& extra = GL_TEST_G
     char* argv[] = {arg0};
     mainStartup(1, argv);
     ASSERT_EQ(easydrawHasContext(), 1);
+    // A window made smaller than asked comes with a notice that takes every
+    // click: say so here rather than as a click that did nothing.
+    ASSERT_EQ(noticeCount(), 0) << noticeText();
+    glSeedTheGame();
 }
 
 // Starts the program as glStartAtMainMenu does, then enters the game with
