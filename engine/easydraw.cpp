@@ -61,6 +61,7 @@ void glSendRun() {
             glTexCoordPointer(2, GL_FLOAT, stride, &g_glRun[0].u);
         }
         glDrawArrays(GL_QUADS, 0, (GLsizei)g_glRun.size());
+        EasyDrawSystem.cnt_drawcall++;
         if (g_glRunTextured) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
         glDisableClientState(GL_VERTEX_ARRAY);
@@ -140,6 +141,7 @@ void glQuadImpl(const CDrawVertex* c, int textured) {
 void glLineImpl(const CDrawVertex* e) {
     glEndQuads();
     if (!hasContext()) return;
+    EasyDrawSystem.cnt_drawcall++;
     glBegin(GL_LINES);
     for (int i = 0; i < 2; i++) {
         glColor4ub(e[i].r, e[i].g, e[i].b, e[i].a);
@@ -421,6 +423,7 @@ void CEasyDrawSystem::newFrame() {
     flushBatch(); // the cache forgets what the open batch was drawn with
     clear();
     cnt_bindtexture = 0;
+    cnt_drawcall = 0;
     for (int& c : cnt_bindtexturetracker) c = 0;
 }
 
@@ -829,6 +832,7 @@ int gGetVariable(int param, int subparam) {
         if (subparam == 0) return EasyDrawSystem.cnt_bindtexture;
         if (subparam >= 1 && subparam <= 9) return EasyDrawSystem.cnt_bindtexturetracker[subparam];
         return -1;
+    case GRAPHICS_COUNTDRAWCALLS: return EasyDrawSystem.cnt_drawcall;
     case GRAPHICS_CURRENTCOLOR_R: return EasyDrawSystem.r;
     case GRAPHICS_CURRENTCOLOR_G: return EasyDrawSystem.g;
     case GRAPHICS_CURRENTCOLOR_B: return EasyDrawSystem.b;

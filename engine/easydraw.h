@@ -18,6 +18,7 @@ enum graphics_modeandvariable_enum {
     GRAPHICS_CURRENTCOLOR_G = 1002,
     GRAPHICS_CURRENTCOLOR_B = 1003,
     GRAPHICS_CURRENTCOLOR_A = 1004,
+    GRAPHICS_COUNTDRAWCALLS = 1005,
     GRAPHICS_IMAGE_WIDTH = 2000,
     GRAPHICS_IMAGE_HEIGHT = 2001,
     GRAPHICS_IMAGE_R = 2002,
@@ -34,6 +35,7 @@ public:
     int highestimageidused = 0;
     int cnt_bindtexture = 0;
     int cnt_bindtexturetracker[10] = {0};
+    int cnt_drawcall = 0; // runs of quads or lines handed to OpenGL since the frame began
     int linewidth = 0;
     int r = 255, g = 255, b = 255, a = 255;
     int r2 = 255, g2 = 255, b2 = 255, a2 = 255;
