@@ -25,9 +25,22 @@
 #include <SDL2/SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// With VELKARAN_SHOTS set to a folder, one frame of the view is kept there
+// as a BMP (name_zoom.bmp), for a look at what the benchmark draws.
+void benchShot(const char* name, int zoom) {
+    const char* folder = getenv("VELKARAN_SHOTS");
+    if (!folder || !*folder) return;
+    mainDispatchScreen();
+    gTakeScreenshot((std::string(folder) + "/" + name + "_" + std::to_string(zoom) + ".bmp").c_str());
+    GUI.clearAll();
+    easydrawSwapBuffers();
+    easydrawClearScreenAndDepthBuffer();
+}
 
 // The in-game screen over the whole galaxy (or the zoom of the argument),
 // the mouse in the middle of the screen.
@@ -48,6 +61,7 @@ void BM_StarMapFrame700Planets(benchmark::State& state) {
     viewStarMap(state);
     // Warm-up: pictures and glyphs load, the sky picture is made.
     benchWarmUpFrames(mainDispatchScreen);
+    benchShot("starmap", (int)state.range(0));
     benchMeasureFrames(state, mainDispatchScreen);
     state.counters["planets"] = PLANET_NUM - 1;
     mainShutdown();
@@ -83,6 +97,7 @@ void BM_StarMapFrameTurn300(benchmark::State& state) {
     }
     viewStarMap(state);
     benchWarmUpFrames(mainDispatchScreen);
+    benchShot("starmap300", (int)state.range(0));
     benchMeasureFrames(state, mainDispatchScreen);
     state.counters["turn"] = Game.turn;
     mainShutdown();
