@@ -3,6 +3,7 @@
 
 #include "bench/bench_quiet.h"
 #include "engine/easydraw.h"
+#include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
@@ -76,6 +77,7 @@ bool benchStartGameWindow(benchmark::State& state, const TempWorkDir& where, int
     Settings.setup_galaxysize = galaxysize;
     {
         CQuietStdout quiet;
+        setRandomSeed(31); // one galaxy in every run, so runs and builds compare
         newGame();
     }
     return true;

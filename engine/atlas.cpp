@@ -5,7 +5,7 @@
 #include "engine/atlas.h"
 
 #include "engine/easydraw.h"
-#include "engine/log.h"
+#include "engine/ini.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +28,8 @@ struct CShelf {
 
 struct CPage {
     unsigned int texture = 0;
-    int freey = 0; // first row no shelf has
+    int filtered = 0; // made with linear filtering (the enlarged interface)
+    int freey = 0;    // first row no shelf has
     std::vector<CShelf> shelves;
 };
 
@@ -56,8 +57,10 @@ std::vector<unsigned char> padded(int w, int h, const unsigned char* rgba) {
 // A shelf of `kind` and height class `h` with room for `w` texels, opening
 // or recycling one where needed; false when there is none.
 bool findShelf(int w, int h, int kind, int& page, int& shelf) {
+    // Boxes go only to pages filtered the way the interface's scale wants.
+    const int filtered = Config.screenscale != 1.0f ? 1 : 0;
     for (int p = 0; p < (int)g_pages.size(); p++)
-        for (int s = 0; s < (int)g_pages[p].shelves.size(); s++) {
+        for (int s = 0; s < (int)g_pages[p].shelves.size() && g_pages[p].filtered == filtered; s++) {
             const CShelf& sh = g_pages[p].shelves[s];
             if (sh.kind == kind && sh.h == h && sh.x + w <= ATLAS_PAGE) {
                 page = p;
@@ -67,7 +70,7 @@ bool findShelf(int w, int h, int kind, int& page, int& shelf) {
         }
     for (int p = 0; p < (int)g_pages.size(); p++) {
         CPage& pg = g_pages[p];
-        if (pg.freey + h > ATLAS_PAGE) continue;
+        if (pg.filtered != filtered || pg.freey + h > ATLAS_PAGE) continue;
         CShelf sh;
         sh.y = pg.freey;
         sh.h = h;
@@ -86,7 +89,8 @@ bool findShelf(int w, int h, int kind, int& page, int& shelf) {
         for (int p = 0; p < (int)g_pages.size(); p++)
             for (int s = 0; s < (int)g_pages[p].shelves.size(); s++) {
                 const CShelf& sh = g_pages[p].shelves[s];
-                if (sh.kind != ATLAS_LABEL || sh.h != h || sh.lastused >= before) continue;
+                if (g_pages[p].filtered != filtered || sh.kind != ATLAS_LABEL || sh.h != h || sh.lastused >= before)
+                    continue;
                 if (bp < 0 || sh.lastused < g_pages[bp].shelves[bs].lastused) {
                     bp = p;
                     bs = s;
@@ -101,6 +105,7 @@ bool findShelf(int w, int h, int kind, int& page, int& shelf) {
         CPage pg;
         pg.texture = easydrawCreateTexture(ATLAS_PAGE, ATLAS_PAGE, nullptr);
         if (pg.texture == 0) return false;
+        pg.filtered = filtered; // as easydrawCreateTexture chose
         g_pages.push_back(pg);
         return findShelf(w, h, kind, page, shelf);
     }

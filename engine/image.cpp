@@ -456,6 +456,9 @@ int easydrawUnload(int id) {
 int easydrawUnloadAll() {
     Debug("easydrawUnloadAll() called.\n");
     for (int id = FIRST_ID; id <= LAST_ID; id++) easydrawUnload(id);
+    // No picture is left in the atlas: its pages go too (and come back
+    // filtered as the interface's scale now wants).
+    atlasDrop();
     return 1;
 }
 

@@ -228,13 +228,15 @@ TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
                 // differ in their last bit; unscaled, nothing may differ.
                 EXPECT_LE(worst, scale == 1.0f ? 0 : 1) << differ << " values differ";
             } else if (scale == 1.0f) {
-                // Eight blends round eight times, the merged outline once.
-                EXPECT_LE(worst, 2) << differ << " values differ";
+                // Nine blends round nine times, the label once.
+                EXPECT_LE(worst, 3) << differ << " values differ";
             } else {
-                // Filtered, the merged outline's soft edge differs from eight
-                // filtered edges merged on screen by a few levels on average
-                // (by eye: not at all, see the sample frame).
-                EXPECT_LE(worst, 48) << differ << " values differ";
+                // Filtered, the label's soft edge differs from nine filtered
+                // passes merged on screen by a few levels on average (by eye:
+                // not at all, see the sample frame); a few pixels more where
+                // a descender meets the bottom of its glyph's bitmap: the
+                // passes stopped there, the label fades over half a pixel.
+                EXPECT_LE(worst, 96) << differ << " values differ";
                 EXPECT_LE((double)total / (3 * inked), 3.0) << differ << " values differ";
             }
         }

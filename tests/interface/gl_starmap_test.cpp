@@ -238,9 +238,25 @@ TEST_P(GlStarMapTest, MapDrawsFromOneTextureInTheGamesOrder) {
         Planet[p].recon = 1;
         if (!Planet[p].owner) Planet[p].owner = Planet[p].spaceowner = 1 + p % (OWNER_NUM - 1);
     }
-    MAPZOOM = 0.6f;
+    // Two pairs of planets beside the capital, each with one planet's disc
+    // just below the other's centre, under its name: the higher id's name
+    // over the lower id's disc, and the lower id's name under the higher's.
+    std::vector<int> ids;
+    for (int p = 1; p < PLANET_NUM && ids.size() < 4; p++)
+        if (p != Game.capitalplanetid) ids.push_back(p);
+    const CPlanet& cap = Planet[Game.capitalplanetid];
+    Planet[ids[1]].x = cap.x + 40;
+    Planet[ids[1]].y = cap.y;
+    Planet[ids[0]].x = cap.x + 40;
+    Planet[ids[0]].y = cap.y + 5;
+    Planet[ids[2]].x = cap.x - 40;
+    Planet[ids[2]].y = cap.y;
+    Planet[ids[3]].x = cap.x - 40;
+    Planet[ids[3]].y = cap.y + 5;
+    // Zoomed out to where names first show: they reach the neighbours' discs.
+    MAPZOOM = 0.36f;
     mapCenterOnPlanet(Game.capitalplanetid);
-    MAPZOOM = 0.6f;
+    MAPZOOM = 0.36f;
     HIGHLIGHTED_PLANET = SELECTED_PLANET = 0;
     MOUSEX = MOUSEY = 0;
     frame();
@@ -289,10 +305,12 @@ TEST_P(GlStarMapTest, MapDrawsFromOneTextureInTheGamesOrder) {
             EXPECT_EQ(n.planet > d.planet, n.order > d.order) << "name of " << n.planet << ", disc of " << d.planet;
             (n.planet > d.planet ? over : under)++;
         }
-    EXPECT_GT(over, 0); // names lying over a neighbour's disc were seen
+    EXPECT_GT(over, 0); // both kinds of overlap were seen
     EXPECT_GT(under, 0);
-    // The screen's own pictures (bar, minimap frame, sky) add a few binds; the map's planets none.
-    EXPECT_LT(frameBinds, 40) << frameBinds;
+    // The bar, the minimap and the panels around the map add a few dozen
+    // binds; the planets none (several hundred when each picture had a
+    // texture of its own).
+    EXPECT_LT(frameBinds, 60) << frameBinds;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GlStarMapTest,
