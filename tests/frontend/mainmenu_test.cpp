@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 namespace {
@@ -122,14 +124,24 @@ TEST_F(FrontendTest, LogoLeavesAfterMoreThanFourSecondsOrOnSpaceOrEscape) {
 TEST_F(FrontendTest, LogoSkipHintKeepsTheTitlesTranslucentText) {
     MAINMODE_JUSTCHANGED = 1;
     renderfake::state().quads.clear();
+    renderfake::state().keepPixels = true;
     frame();
-    int hintGlyphs = 0;
-    for (const renderfake::Quad& q : renderfake::state().quads) {
-        if (!q.textured || q.c[3].y < 768 - 60 || q.c[0].y > 768) continue; // the hint's line only
-        hintGlyphs++;
-        EXPECT_EQ(q.c[0].a, 200);
+    // The hint is outlined: each line a label, its outline box then its fill
+    // box, whose texels carry the text's alpha.
+    std::vector<const renderfake::Quad*> hint;
+    for (const renderfake::Quad& q : renderfake::state().quads)
+        if (q.textured && q.c[3].y >= 768 - 60 && q.c[0].y <= 768) hint.push_back(&q); // the hint's line only
+    ASSERT_GT(hint.size(), 0u);
+    ASSERT_EQ(hint.size() % 2, 0u);
+    for (size_t i = 1; i < hint.size(); i += 2) {
+        const renderfake::Quad& q = *hint[i];
+        const renderfake::Texture& t = renderfake::state().textures.at(q.boundTexture);
+        int most = 0;
+        for (int y = (int)(q.c[0].v * t.h + 0.5f); y < (int)(q.c[3].v * t.h + 0.5f); y++)
+            for (int x = (int)(q.c[0].u * t.w + 0.5f); x < (int)(q.c[1].u * t.w + 0.5f); x++)
+                most = std::max(most, (int)t.rgba[((size_t)y * t.w + x) * 4 + 3]);
+        EXPECT_EQ(most, 200);
     }
-    EXPECT_GT(hintGlyphs, 0);
     EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_A, 0), 255); // opaque again for the next screen
 }
 
