@@ -458,12 +458,11 @@ int CFontCache::getStringLen(const unsigned char* s, int len, TTF_Font* font, in
 
 namespace {
 
-// An outlined line as drawn: two white boxes in the atlas, the outline's
-// coverage and the fill's, tinted by the shadow and the text colour, and the
-// boxes' top-left corner from the pen's start. White boxes keep filtering
-// (the enlarged interface) exact: only their alpha varies.
+// An outlined line as drawn: its picture in the atlas (outline and fill
+// composed, in their colours) and the box's top-left corner from the pen's
+// start.
 struct CLabel {
-    CAtlasSpot outline, fill;
+    CAtlasSpot spot;
     int dx = 0, dy = 0;
 };
 std::unordered_map<std::string, CLabel> g_labels;
@@ -477,21 +476,11 @@ void forgetLabels() { g_labels.clear(); }
 
 void sweepLabels() {
     for (auto it = g_labels.begin(); it != g_labels.end();) {
-        if (!atlasHolds(it->second.outline) || !atlasHolds(it->second.fill))
+        if (!atlasHolds(it->second.spot))
             it = g_labels.erase(it);
         else
             ++it;
     }
-}
-
-// A W x H white box whose alpha is 1 - through (rows bottom first), placed in the atlas.
-int placeCoverage(const std::vector<float>& through, int W, int H, CAtlasSpot& spot) {
-    g_labelPixels.assign((size_t)W * H * 4, 255);
-    for (int y = 0; y < H; y++)
-        for (int x = 0; x < W; x++)
-            g_labelPixels[((size_t)(H - 1 - y) * W + x) * 4 + 3] =
-                (unsigned char)(255.0f * (1.0f - through[(size_t)y * W + x]) + 0.5f);
-    return atlasPlace(W, H, g_labelPixels.data(), ATLAS_LABEL, spot);
 }
 
 // The line composed as the outline style draws it, glyph by glyph: every
@@ -499,10 +488,11 @@ int placeCoverage(const std::vector<float>& through, int W, int H, CAtlasSpot& s
 // colour, each covering what lies below by its alpha times the colour's.
 // Several passes of one colour cover together 1 - the product of what each
 // lets through, so below full alpha the outline stays as dense as eight
-// passes leave it. 0 when a glyph cannot be drawn yet or there is no room
-// (the caller draws the line glyph by glyph).
-int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font, int aamode, int fillAlpha,
-                 int shadowAlpha, CLabel& out) {
+// passes leave it; the fill then lies over the outline. One picture, one
+// quad: the fewest pixels for the renderer to blend. 0 when a glyph cannot
+// be drawn yet or there is no room (the caller draws the line glyph by glyph).
+int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font, int aamode, SDL_Color fill,
+                 SDL_Color shadow, CLabel& out) {
     struct CPlaced {
         const CGlyph* g;
         int x;
@@ -527,7 +517,7 @@ int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font
     const int W = maxx - minx, H = maxh + 2;
     g_fillThrough.assign((size_t)W * H, 1.0f);
     g_outThrough.assign((size_t)W * H, 1.0f);
-    const float af = fillAlpha / 255.0f / 255.0f, as = shadowAlpha / 255.0f / 255.0f;
+    const float af = fill.a / 255.0f / 255.0f, as = shadow.a / 255.0f / 255.0f;
     for (const CPlaced& p : placed) {
         const CGlyph& g = *p.g;
         for (int r = 0; r < g.h; r++) {
@@ -543,21 +533,28 @@ int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font
             }
         }
     }
-    if (!placeCoverage(g_outThrough, W, H, out.outline) || !placeCoverage(g_fillThrough, W, H, out.fill)) return 0;
+    g_labelPixels.assign((size_t)W * H * 4, 0);
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            const float ft = g_fillThrough[(size_t)y * W + x], ot = g_outThrough[(size_t)y * W + x];
+            const float A = 1.0f - ft * ot;
+            unsigned char* d = &g_labelPixels[((size_t)(H - 1 - y) * W + x) * 4];
+            if (A <= 0) { // the outline's colour, so filtering at its edge blends no black in
+                d[0] = shadow.r;
+                d[1] = shadow.g;
+                d[2] = shadow.b;
+                continue;
+            }
+            const float wf = 1.0f - ft, ws = (1.0f - ot) * ft; // fill over outline
+            d[0] = (unsigned char)((fill.r * wf + shadow.r * ws) / A + 0.5f);
+            d[1] = (unsigned char)((fill.g * wf + shadow.g * ws) / A + 0.5f);
+            d[2] = (unsigned char)((fill.b * wf + shadow.b * ws) / A + 0.5f);
+            d[3] = (unsigned char)(255.0f * A + 0.5f);
+        }
+    if (!atlasPlace(W, H, g_labelPixels.data(), ATLAS_LABEL, out.spot)) return 0;
     out.dx = minx;
     out.dy = -1;
     return 1;
-}
-
-void emitLabelBox(const CAtlasSpot& a, float x0, float top, SDL_Color c) {
-    const float x1 = x0 + a.w, bottom = top + a.h;
-    CDrawVertex v[4] = {
-        {x0, bottom, a.u0, a.v0, c.r, c.g, c.b, 255},
-        {x1, bottom, a.u1, a.v0, c.r, c.g, c.b, 255},
-        {x1, top, a.u1, a.v1, c.r, c.g, c.b, 255},
-        {x0, top, a.u0, a.v1, c.r, c.g, c.b, 255},
-    };
-    easydrawEmitQuad(v, 1);
 }
 
 // Draws the outlined line from its label, composing it when needed; 0 when
@@ -579,10 +576,9 @@ int printOutlinedLabel(int slot, CFont& f, const unsigned char* s, int len, int 
     g_labelKey.append((const char*)head, sizeof head);
     g_labelKey.append((const char*)s, (size_t)len);
     auto it = g_labels.find(g_labelKey);
-    // Both boxes are marked as drawn, so neither is recycled while the label is in use.
-    if (it == g_labels.end() || !(atlasUse(it->second.outline) & atlasUse(it->second.fill))) {
+    if (it == g_labels.end() || !atlasUse(it->second.spot)) {
         CLabel made;
-        if (!composeLabel(f.fontcache, s, len, f.ttf_font, f.antialiasingmode, fill.a, shadow.a, made)) return 0;
+        if (!composeLabel(f.fontcache, s, len, f.ttf_font, f.antialiasingmode, fill, shadow, made)) return 0;
         if (it == g_labels.end()) {
             if (g_labels.size() >= LABELS_SWEEP) sweepLabels();
             it = g_labels.emplace(g_labelKey, made).first;
@@ -590,12 +586,18 @@ int printOutlinedLabel(int slot, CFont& f, const unsigned char* s, int len, int 
             it->second = made;
         }
     }
-    const CLabel& l = it->second;
+    const CAtlasSpot& a = it->second.spot;
+    const float x0 = (float)(x + it->second.dx), top = (float)(y + it->second.dy);
+    const float x1 = x0 + a.w, bottom = top + a.h;
     EasyDrawSystem.enableTexture2D();
-    EasyDrawSystem.bindTexture2DTrack((int)l.outline.texture, 2);
-    emitLabelBox(l.outline, (float)(x + l.dx), (float)(y + l.dy), shadow);
-    EasyDrawSystem.bindTexture2DTrack((int)l.fill.texture, 2); // the same page but when one was full
-    emitLabelBox(l.fill, (float)(x + l.dx), (float)(y + l.dy), fill);
+    EasyDrawSystem.bindTexture2DTrack((int)a.texture, 2);
+    CDrawVertex v[4] = {
+        {x0, bottom, a.u0, a.v0, 255, 255, 255, 255},
+        {x1, bottom, a.u1, a.v0, 255, 255, 255, 255},
+        {x1, top, a.u1, a.v1, 255, 255, 255, 255},
+        {x0, top, a.u0, a.v1, 255, 255, 255, 255},
+    };
+    easydrawEmitQuad(v, 1);
     return 1;
 }
 

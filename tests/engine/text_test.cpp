@@ -224,9 +224,9 @@ TEST_F(TextTest, OutOfRangeAndControlBytesDrawNothing) {
 
 // What one line costs in quads and colours per shadow style: the drop
 // shadow is the text once more, one pixel right and down, in the shadow
-// colour; the outline style draws the whole line as a label of two quads,
-// its outline in the shadow colour, then its fill in the text colour, both
-// reaching one pixel beyond the glyphs' bitmaps on every side.
+// colour; the outline style draws the whole line as one label quad, white
+// (its colours are in the label), reaching one pixel beyond the glyphs'
+// bitmaps on every side.
 TEST_F(TextTest, ShadowStyles) {
     struct Case {
         int mode, passes;
@@ -263,11 +263,10 @@ TEST_F(TextTest, ShadowStyles) {
     tSetPosition(10, 20);
     tPrint("ab");
     EXPECT_EQ(10 + tStrlen("ab"), tGetX());
-    ASSERT_EQ(2u, quads().size());
+    ASSERT_EQ(1u, quads().size());
     const int h = glyph('a').h > glyph('b').h ? glyph('a').h : glyph('b').h;
     const int w = advance('a') + glyph('b').w + 2;
-    EXPECT_EQ((renderfake::Rect{10 - 1, 20 + adj - 1, w, h + 2, 1, 2, 3, 255}), renderfake::rectOf(quads()[0]));
-    EXPECT_EQ((renderfake::Rect{10 - 1, 20 + adj - 1, w, h + 2, 200, 10, 20, 255}), renderfake::rectOf(quads()[1]));
+    EXPECT_EQ((renderfake::Rect{10 - 1, 20 + adj - 1, w, h + 2, 255, 255, 255, 255}), renderfake::rectOf(quads()[0]));
 }
 
 TEST_F(TextTest, ColourSetters) {
@@ -316,16 +315,16 @@ TEST_F(TextTest, GlyphsAreMadeOnceAndRebuiltAfterUnload) {
 }
 
 // An outlined line is composed once into a label of the shared atlas and
-// then costs two quads: printing it again uploads nothing, lines of one frame
+// then costs one quad: printing it again uploads nothing, lines of one frame
 // share the atlas page (one bind), no outline glyph is made; a line in
 // another colour or alpha is a label of its own; after an unload the labels
 // are composed again.
-TEST_F(TextTest, OutlinedLinesAreComposedOnceAndCostTwoQuads) {
+TEST_F(TextTest, OutlinedLinesAreComposedOnceAndCostOneQuadEach) {
     tSetShadowMode(1);
     const char* text = "Kor-Vessa IV: 87.5%, jagged";
     tSetPosition(0, 0);
     tPrintRaw(text);
-    EXPECT_EQ(2u, quads().size());
+    EXPECT_EQ(1u, quads().size());
     EXPECT_EQ(1, ttLabelsCached());
     EXPECT_EQ(2, renderfake::state().created); // the font's glyph page and the atlas page
     tPrintRaw("IV jagged");
@@ -336,9 +335,9 @@ TEST_F(TextTest, OutlinedLinesAreComposedOnceAndCostTwoQuads) {
         tSetPosition(0, 40);
         tPrintRaw(text);
         tPrintRaw("IV jagged");
-        EXPECT_EQ(4u, quads().size());
+        EXPECT_EQ(2u, quads().size());
         EXPECT_EQ(1, EasyDrawSystem.cnt_bindtexturetracker[2]);
-        EXPECT_EQ(quads()[0].boundTexture, quads()[3].boundTexture);
+        EXPECT_EQ(quads()[0].boundTexture, quads()[1].boundTexture);
     }
     EXPECT_EQ(created, renderfake::state().created);
     EXPECT_EQ(updates, renderfake::state().updates);
@@ -350,22 +349,22 @@ TEST_F(TextTest, OutlinedLinesAreComposedOnceAndCostTwoQuads) {
     tPrintRaw(text);
     tSetColor(1, 2, 3);
     tPrintRaw(text);
-    EXPECT_EQ(before + 4, renderfake::state().updates); // two boxes each
+    EXPECT_EQ(before + 2, renderfake::state().updates);
     EXPECT_EQ(4, ttLabelsCached());
 
     tUnloadAll();
     EXPECT_EQ(0, ttLabelsCached());
     const int reloaded = renderfake::state().updates;
     tPrintRaw("K");
-    EXPECT_EQ(reloaded + 3, renderfake::state().updates); // K's glyph and its label's two boxes
+    EXPECT_EQ(reloaded + 2, renderfake::state().updates); // K's glyph and its label
 }
 
-// The label holds what the outline style draws: a fill box, solid where a
-// glyph is solid at the text's alpha, and an outline box around it; at
-// alpha 200 the outline is as nearly opaque as eight passes of the text at
+// The label holds what the outline style draws: the fill's colour where a
+// glyph is solid, the shadow colour around it, and
+// at alpha 200 an outline as nearly opaque as eight passes of the text at
 // that alpha leave it (1 - (1 - 0.78)^n where n shifts cover a texel), not
-// the 78% of one pass. Both boxes are white: the quads' colours tint them.
-TEST_F(TextTest, LabelBoxesHoldTheOutlineAndTheFill) {
+// the 78% of one pass; nothing outside the glyphs' bitmaps and one ring.
+TEST_F(TextTest, LabelPixelsAreTheOutlineUnderTheFill) {
     renderfake::state().keepPixels = true;
     tSetFontSize(24);
     tSetShadowMode(1);
@@ -377,28 +376,28 @@ TEST_F(TextTest, LabelBoxesHoldTheOutlineAndTheFill) {
         tSetAlpha(alpha);
         tSetPosition(0, 0);
         tPrintRaw("IH");
-        ASSERT_EQ(2u, quads().size());
-        int most[2] = {0, 0}, solid[2] = {0, 0};
-        for (int k = 0; k < 2; k++) {
-            const renderfake::Quad& q = quads()[k];
-            EXPECT_EQ(k ? 250 : 20, q.c[0].r);
-            EXPECT_EQ(255, q.c[0].a);
-            const renderfake::Texture& t = renderfake::state().textures.at(q.boundTexture);
-            const int x0 = (int)(q.c[0].u * t.w + 0.5f), y0 = (int)(q.c[0].v * t.h + 0.5f);
-            const int w = (int)((q.c[1].u - q.c[0].u) * t.w + 0.5f), h = (int)((q.c[2].v - q.c[1].v) * t.h + 0.5f);
-            EXPECT_EQ(w, glyph('I').advance + glyph('H').w + 2);
-            for (int y = 0; y < h; y++)
-                for (int x = 0; x < w; x++) {
-                    const unsigned char* p = &t.rgba[((size_t)(y0 + y) * t.w + x0 + x) * 4];
-                    EXPECT_EQ(255, p[0] & p[1] & p[2]);
-                    if (p[3] > most[k]) most[k] = p[3];
-                    solid[k] += p[3] >= alpha - 1;
+        ASSERT_EQ(1u, quads().size());
+        const renderfake::Quad& q = quads()[0];
+        const renderfake::Texture& t = renderfake::state().textures.at(q.boundTexture);
+        const int x0 = (int)(q.c[0].u * t.w + 0.5f), y0 = (int)(q.c[0].v * t.h + 0.5f);
+        const int w = (int)((q.c[1].u - q.c[0].u) * t.w + 0.5f), h = (int)((q.c[2].v - q.c[1].v) * t.h + 0.5f);
+        int fill = 0, outline = 0, maxOutlineAlpha = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const unsigned char* p = &t.rgba[((size_t)(y0 + y) * t.w + x0 + x) * 4];
+                if (p[3] == 0) continue;
+                if (p[0] == 250 && p[1] == 220 && p[2] == 60 && p[3] == alpha) fill++;
+                if (p[0] == 20 && p[1] == 0 && p[2] == 90) {
+                    outline++;
+                    if (p[3] > maxOutlineAlpha) maxOutlineAlpha = p[3];
                 }
+            }
+        if (alpha == 255) {
+            EXPECT_GT(fill, 50); // at 200 the outline shows through the fill
         }
-        EXPECT_EQ(alpha, most[1]);
-        EXPECT_GT(solid[1], 50);
-        EXPECT_GE(most[0], alpha == 255 ? 255 : 250);
-        EXPECT_GT(solid[0], solid[1]);
+        EXPECT_GT(outline, 50);
+        EXPECT_GE(maxOutlineAlpha, alpha == 255 ? 255 : 250);
+        EXPECT_EQ(w, glyph('I').advance + glyph('H').w + 2);
     }
 }
 
@@ -631,8 +630,8 @@ TEST_F(TextTest, WarmFrameDoesNotAllocate) {
     easydrawFlush();
     g_countAllocations = false;
     EXPECT_EQ(0, g_allocations);
-    // Two quads per label, all from one atlas page: a single batch.
-    EXPECT_EQ(300 * 2, g_quadCount);
+    // One quad per label, all from one atlas page: a single batch.
+    EXPECT_EQ(300, g_quadCount);
     EXPECT_EQ(1, g_flushes);
     // The hook does see allocations.
     g_countAllocations = true;

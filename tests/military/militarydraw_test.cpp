@@ -11,6 +11,8 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ protected:
         militaryResetModel();
         ttResetForTests();
         renderfake::install();
+        renderfake::state().keepPixels = true; // the labels' colours are in their pictures
         tInit();
     }
     void TearDown() override {
@@ -37,10 +40,27 @@ protected:
     }
 
     static std::vector<renderfake::Rect> drawn() { return renderfake::rects(); }
-    // Quads drawn in exactly this colour (the fill of the marker's outlined text).
+    // Labels (the marker's outlined text: white quads from the atlas) whose
+    // fill is this colour: over the black outline a texel shows it at full
+    // strength or, on a thin stroke, darkened in proportion.
     static int quadsIn(int r, int g, int b) {
         int n = 0;
-        for (const renderfake::Rect& q : drawn()) n += q.r == r && q.g == g && q.b == b;
+        for (const renderfake::Quad& q : renderfake::state().quads) {
+            if (!q.textured || q.c[0].r != 255 || q.c[0].g != 255 || q.c[0].b != 255) continue;
+            auto t = renderfake::state().textures.find(q.boundTexture);
+            if (t == renderfake::state().textures.end()) continue;
+            const renderfake::Texture& tex = t->second;
+            bool found = false;
+            for (int y = (int)(q.c[0].v * tex.h + 0.5f); y < (int)(q.c[3].v * tex.h + 0.5f) && !found; y++)
+                for (int x = (int)(q.c[0].u * tex.w + 0.5f); x < (int)(q.c[1].u * tex.w + 0.5f) && !found; x++) {
+                    const unsigned char* p = &tex.rgba[((size_t)y * tex.w + x) * 4];
+                    const int most = std::max(r, std::max(g, b)), got = std::max(p[0], std::max(p[1], p[2]));
+                    const double k = (double)got / most;
+                    found = p[3] >= 200 && k >= 0.6 && std::abs(p[0] - r * k) <= 3 && std::abs(p[1] - g * k) <= 3 &&
+                            std::abs(p[2] - b * k) <= 3;
+                }
+            n += found;
+        }
         return n;
     }
 };
