@@ -533,12 +533,30 @@ int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font
             }
         }
     }
-    g_labelPixels.assign((size_t)W * H * 4, 0);
+    // The picture keeps the ink and one transparent texel around it: the rows
+    // and columns of the glyphs' bitmaps that nothing covers would only cost
+    // the renderer blends of nothing.
+    int x0 = W, x1 = -1, y0 = H, y1 = -1;
     for (int y = 0; y < H; y++)
         for (int x = 0; x < W; x++) {
+            if (g_fillThrough[(size_t)y * W + x] * g_outThrough[(size_t)y * W + x] >= 1.0f) continue;
+            if (x < x0) x0 = x;
+            if (x > x1) x1 = x;
+            if (y < y0) y0 = y;
+            if (y > y1) y1 = y;
+        }
+    if (x1 < 0) return 0;
+    x0 = x0 > 0 ? x0 - 1 : 0;
+    y0 = y0 > 0 ? y0 - 1 : 0;
+    x1 = x1 + 1 < W ? x1 + 1 : W - 1;
+    y1 = y1 + 1 < H ? y1 + 1 : H - 1;
+    const int CW = x1 - x0 + 1, CH = y1 - y0 + 1;
+    g_labelPixels.assign((size_t)CW * CH * 4, 0);
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++) {
             const float ft = g_fillThrough[(size_t)y * W + x], ot = g_outThrough[(size_t)y * W + x];
             const float A = 1.0f - ft * ot;
-            unsigned char* d = &g_labelPixels[((size_t)(H - 1 - y) * W + x) * 4];
+            unsigned char* d = &g_labelPixels[((size_t)(y1 - y) * CW + (x - x0)) * 4];
             if (A <= 0) { // the outline's colour, so filtering at its edge blends no black in
                 d[0] = shadow.r;
                 d[1] = shadow.g;
@@ -551,9 +569,9 @@ int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font
             d[2] = (unsigned char)((fill.b * wf + shadow.b * ws) / A + 0.5f);
             d[3] = (unsigned char)(255.0f * A + 0.5f);
         }
-    if (!atlasPlace(W, H, g_labelPixels.data(), ATLAS_LABEL, out.spot)) return 0;
-    out.dx = minx;
-    out.dy = -1;
+    if (!atlasPlace(CW, CH, g_labelPixels.data(), ATLAS_LABEL, out.spot)) return 0;
+    out.dx = minx + x0;
+    out.dy = -1 + y0;
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -225,8 +226,8 @@ TEST_F(TextTest, OutOfRangeAndControlBytesDrawNothing) {
 // What one line costs in quads and colours per shadow style: the drop
 // shadow is the text once more, one pixel right and down, in the shadow
 // colour; the outline style draws the whole line as one label quad, white
-// (its colours are in the label), reaching one pixel beyond the glyphs'
-// bitmaps on every side.
+// (its colours are in the label), over the glyphs' ink, its outline and one
+// transparent pixel.
 TEST_F(TextTest, ShadowStyles) {
     struct Case {
         int mode, passes;
@@ -264,9 +265,15 @@ TEST_F(TextTest, ShadowStyles) {
     tPrint("ab");
     EXPECT_EQ(10 + tStrlen("ab"), tGetX());
     ASSERT_EQ(1u, quads().size());
-    const int h = glyph('a').h > glyph('b').h ? glyph('a').h : glyph('b').h;
-    const int w = advance('a') + glyph('b').w + 2;
-    EXPECT_EQ((renderfake::Rect{10 - 1, 20 + adj - 1, w, h + 2, 255, 255, 255, 255}), renderfake::rectOf(quads()[0]));
+    // The glyphs' ink, one pixel of outline and one transparent pixel around
+    // it, within the glyphs' bitmaps and the outline's ring.
+    const CGlyph &a = glyph('a'), &b = glyph('b');
+    const int left = std::max(-1, std::min(a.qx, advance('a') + b.qx) - 2);
+    const int right = std::min(advance('a') + b.w + 1, std::max(a.qx + a.qw, advance('a') + b.qx + b.qw) + 2);
+    const int top = std::max(-1, std::min(a.qy, b.qy) - 2);
+    const int bottom = std::min(std::max(a.h, b.h) + 1, std::max(a.qy + a.qh, b.qy + b.qh) + 2);
+    EXPECT_EQ((renderfake::Rect{10 + left, 20 + adj + top, right - left, bottom - top, 255, 255, 255, 255}),
+              renderfake::rectOf(quads()[0]));
 }
 
 TEST_F(TextTest, ColourSetters) {
@@ -397,7 +404,18 @@ TEST_F(TextTest, LabelPixelsAreTheOutlineUnderTheFill) {
         }
         EXPECT_GT(outline, 50);
         EXPECT_GE(maxOutlineAlpha, alpha == 255 ? 255 : 250);
-        EXPECT_EQ(w, glyph('I').advance + glyph('H').w + 2);
+        // One transparent texel around the ink: the outer ring is empty, the next one inked.
+        int outer = 0, inner = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const int a = t.rgba[((size_t)(y0 + y) * t.w + x0 + x) * 4 + 3];
+                if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                    outer += a;
+                else if (x == 1 || y == 1 || x == w - 2 || y == h - 2)
+                    inner += a;
+            }
+        EXPECT_EQ(0, outer);
+        EXPECT_GT(inner, 0);
     }
 }
 
