@@ -3,6 +3,7 @@
 
 #include "bench/bench_quiet.h"
 #include "engine/easydraw.h"
+#include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "model/globals.h"
 #include "newgame/newgame.h"
@@ -76,6 +77,7 @@ bool benchStartGameWindow(benchmark::State& state, const TempWorkDir& where, int
     Settings.setup_galaxysize = galaxysize;
     {
         CQuietStdout quiet;
+        setRandomSeed(31); // one galaxy in every run, so runs and builds compare
         newGame();
     }
     return true;
@@ -90,12 +92,15 @@ void benchWarmUpFrames(const std::function<void()>& frame) {
 
 void benchMeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
     double ours = 0, rest = 0;
-    long frames = 0;
+    long frames = 0, draws = 0, binds = 0;
     for (auto _ : state) {
+        const int d0 = gGetVariable(GRAPHICS_COUNTDRAWCALLS, 0), b0 = gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0);
         const double w0 = wallMs(), c0 = threadCpuMs();
         frame();
         easydrawFlush();
         const double c1 = threadCpuMs(), w1 = wallMs();
+        draws += gGetVariable(GRAPHICS_COUNTDRAWCALLS, 0) - d0;
+        binds += gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0) - b0;
         glFinish();
         endFrame();
         const double w2 = wallMs();
@@ -106,6 +111,8 @@ void benchMeasureFrames(benchmark::State& state, const std::function<void()>& fr
     if (frames) {
         state.counters["cpu_ms"] = ours / frames;
         state.counters["rest_ms"] = rest / frames;
+        state.counters["draw_calls"] = (double)draws / frames;
+        state.counters["binds"] = (double)binds / frames;
         benchReportFloor(state, (ours + rest) / frames);
     }
 }

@@ -45,5 +45,6 @@ void benchWarmUpFrames(const std::function<void()>& frame);
 // Draws `frame` once per iteration and reports its time split into the main
 // thread's own CPU time while the frame is built (cpu_ms: our code and the
 // driver's command intake) and the rest (rest_ms: waiting for the renderer,
-// swap), beside the empty-frame floor.
+// swap), beside the empty-frame floor, with the OpenGL draw calls
+// (draw_calls: runs of quads or lines) and texture binds (binds) per frame.
 void benchMeasureFrames(benchmark::State& state, const std::function<void()>& frame);

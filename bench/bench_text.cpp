@@ -1,7 +1,7 @@
 // Text throughput: one 1920x1080 frame of 300 thirty-character labels with
-// the outline shadow (an outline glyph and the glyph per character) or
-// plain, drawn with warm glyph caches under whatever OpenGL the machine has
-// (Mesa's software renderer under Xvfb).
+// the outline shadow (each line a cached label: one quad) or plain (a quad
+// per character), drawn with warm caches under whatever OpenGL the machine
+// has (Mesa's software renderer under Xvfb).
 #include "bench/bench_floor.h"
 #include "engine/easydraw.h"
 #include "engine/ini.h"
@@ -58,7 +58,7 @@ void BM_TextFrame300OutlinedLabels(benchmark::State& state) {
     }
     benchReportFloor(state, clock.perFrameMs());
     state.counters["chars"] = benchmark::Counter(300.0 * 30);
-    state.counters["quads"] = benchmark::Counter(300.0 * 30 * (shadow == 1 ? 2 : 1));
+    state.counters["quads"] = benchmark::Counter(shadow == 1 ? 300.0 : 300.0 * 30);
 
     ttQuit();
     easydrawQuit();

@@ -5,6 +5,7 @@
 // every drawing call harmless) and comes after the open batch is closed.
 #include "engine/easydraw.h"
 
+#include "engine/atlas.h"
 #include "engine/drawrecord.h"
 #include "engine/ini.h"
 #include "engine/log.h"
@@ -61,6 +62,7 @@ void glSendRun() {
             glTexCoordPointer(2, GL_FLOAT, stride, &g_glRun[0].u);
         }
         glDrawArrays(GL_QUADS, 0, (GLsizei)g_glRun.size());
+        EasyDrawSystem.cnt_drawcall++;
         if (g_glRunTextured) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
         glDisableClientState(GL_VERTEX_ARRAY);
@@ -140,6 +142,7 @@ void glQuadImpl(const CDrawVertex* c, int textured) {
 void glLineImpl(const CDrawVertex* e) {
     glEndQuads();
     if (!hasContext()) return;
+    EasyDrawSystem.cnt_drawcall++;
     glBegin(GL_LINES);
     for (int i = 0; i < 2; i++) {
         glColor4ub(e[i].r, e[i].g, e[i].b, e[i].a);
@@ -148,8 +151,22 @@ void glLineImpl(const CDrawVertex* e) {
     glEnd();
 }
 
-const CEasyDrawBackend GL_BACKEND = {glCreateTextureImpl, glDeleteTextureImpl, glBindTextureImpl,   glEnableTextureImpl,
-                                     glQuadImpl,          glLineImpl,          glUpdateTextureImpl, glEndQuads};
+void glLinesImpl(const CDrawVertex* e, int count) {
+    glEndQuads();
+    if (!hasContext() || count < 2) return;
+    EasyDrawSystem.cnt_drawcall++;
+    glBegin(GL_LINES);
+    for (int i = 0; i + 1 < count; i += 2)
+        for (int k = i; k < i + 2; k++) {
+            glColor4ub(e[k].r, e[k].g, e[k].b, e[k].a);
+            glVertex2f(e[k].x, e[k].y);
+        }
+    glEnd();
+}
+
+const CEasyDrawBackend GL_BACKEND = {glCreateTextureImpl, glDeleteTextureImpl, glBindTextureImpl,
+                                     glEnableTextureImpl, glQuadImpl,          glLineImpl,
+                                     glUpdateTextureImpl, glEndQuads,          glLinesImpl};
 
 // The renderer's view of the batch: open since the first quad after the
 // last flush, with the texturing state of its quads.
@@ -203,6 +220,7 @@ void releaseWindow() {
     if (g_context) {
         easydrawUnloadAll();
         tUnloadAll(); // glyph textures belong to the same context
+        atlasDrop();
         SDL_GL_MakeCurrent(sdlWindow, nullptr);
         SDL_GL_DeleteContext(g_context);
         g_context = nullptr;
@@ -421,7 +439,9 @@ void CEasyDrawSystem::newFrame() {
     flushBatch(); // the cache forgets what the open batch was drawn with
     clear();
     cnt_bindtexture = 0;
+    cnt_drawcall = 0;
     for (int& c : cnt_bindtexturetracker) c = 0;
+    atlasNewFrame();
 }
 
 void CEasyDrawSystem::setColor(int ar, int ag, int ab, int aa) {
@@ -829,6 +849,7 @@ int gGetVariable(int param, int subparam) {
         if (subparam == 0) return EasyDrawSystem.cnt_bindtexture;
         if (subparam >= 1 && subparam <= 9) return EasyDrawSystem.cnt_bindtexturetracker[subparam];
         return -1;
+    case GRAPHICS_COUNTDRAWCALLS: return EasyDrawSystem.cnt_drawcall;
     case GRAPHICS_CURRENTCOLOR_R: return EasyDrawSystem.r;
     case GRAPHICS_CURRENTCOLOR_G: return EasyDrawSystem.g;
     case GRAPHICS_CURRENTCOLOR_B: return EasyDrawSystem.b;
@@ -890,6 +911,76 @@ void gSetLineWidth(int width) {
     flushBatch();
     EasyDrawSystem.linewidth = width;
     if (hasContext()) glLineWidth((float)width);
+}
+
+void gSetLineWidthF(float width) {
+    flushBatch();
+    if (hasContext()) glLineWidth(width);
+}
+
+void gSetLineStipple(int factor, int pattern) {
+    flushBatch();
+    if (!hasContext()) return;
+    if (pattern == 0) {
+        glDisable(GL_LINE_STIPPLE);
+        return;
+    }
+    glLineStipple(factor < 1 ? 1 : factor, (GLushort)pattern);
+    glEnable(GL_LINE_STIPPLE);
+}
+
+void gLines(const CDrawVertex* ends, int count) {
+    if (!ends || count < 2) return;
+    EasyDrawSystem.disableTexture2D();
+    flushBatch();
+    if (EasyDrawBackend.lines) {
+        EasyDrawBackend.lines(ends, count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; i += 2) EasyDrawBackend.line(ends + i);
+}
+
+void gSetBlending(int on) {
+    flushBatch();
+    if (!hasContext()) return;
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+}
+
+int easydrawIsTexture(unsigned int tex) {
+    flushBatch();
+    return hasContext() && tex != 0 && glIsTexture(tex) ? 1 : 0;
+}
+
+int easydrawCopyScreenToTexture(unsigned int& tex, int& texw, int& texh) {
+    flushBatch();
+    const int rw = Config.realscreenwidth, rh = Config.realscreenheight;
+    if (!hasContext() || rw <= 0 || rh <= 0) return 0;
+    auto pot = [](int v) {
+        int p = 1;
+        while (p < v) p <<= 1;
+        return p;
+    };
+    GLuint t = tex;
+    if (!t || !glIsTexture(t) || texw < rw || texh < rh) {
+        if (t && glIsTexture(t)) glDeleteTextures(1, &t);
+        t = 0;
+        texw = pot(rw);
+        texh = pot(rh);
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, texw, texh, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, t);
+    }
+    tex = t;
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, rw, rh);
+    EasyDrawSystem.invalidateGLSettings(); // bound behind the cache's back
+    return glGetError() == GL_NO_ERROR ? 1 : 0;
 }
 
 void gLine(int sx, int sy, int ex, int ey) {

@@ -18,6 +18,7 @@ enum graphics_modeandvariable_enum {
     GRAPHICS_CURRENTCOLOR_G = 1002,
     GRAPHICS_CURRENTCOLOR_B = 1003,
     GRAPHICS_CURRENTCOLOR_A = 1004,
+    GRAPHICS_COUNTDRAWCALLS = 1005,
     GRAPHICS_IMAGE_WIDTH = 2000,
     GRAPHICS_IMAGE_HEIGHT = 2001,
     GRAPHICS_IMAGE_R = 2002,
@@ -34,6 +35,7 @@ public:
     int highestimageidused = 0;
     int cnt_bindtexture = 0;
     int cnt_bindtexturetracker[10] = {0};
+    int cnt_drawcall = 0; // runs of quads or lines handed to OpenGL since the frame began
     int linewidth = 0;
     int r = 255, g = 255, b = 255, a = 255;
     int r2 = 255, g2 = 255, b2 = 255, a2 = 255;
@@ -91,6 +93,8 @@ public:
     void (*updateTexture)(unsigned int tex, int x, int y, int w, int h, const unsigned char* rgba);
     // Closes the open batch of quads (glEnd).
     void (*flush)();
+    // count / 2 lines in one run (ends in pairs); when absent, `line` draws each.
+    void (*lines)(const CDrawVertex* ends, int count);
 };
 
 extern CEasyDrawBackend EasyDrawBackend;
@@ -162,7 +166,25 @@ void gFillRect(int x, int y, int w, int h);
 void gRect(int x, int y, int w, int h, int r, int g, int b, int a);
 void gRect(int x, int y, int w, int h);
 void gSetLineWidth(int width);
+// A fractional width (the thin lanes of a zoomed-out map) for the lines that
+// follow, until gSetLineWidth, the frame's set-up or the end of a direct
+// OpenGL mode restores the width set by gSetLineWidth.
+void gSetLineWidthF(float width);
+// Dashes for the lines that follow: each bit of pattern (lowest first) is
+// factor pixels drawn or left out; pattern 0 draws solid lines again.
+void gSetLineStipple(int factor, int pattern);
 void gLine(int sx, int sy, int ex, int ey);
+// count / 2 lines in one run, ends in pairs, each end with its own colour.
+void gLines(const CDrawVertex* ends, int count);
+// Blending of what is drawn next with what lies below (on by default); an
+// opaque picture drawn without it costs the renderer no read of the screen.
+void gSetBlending(int on);
+// Copies the window's picture into texture tex (made, or made anew larger,
+// as needed: power-of-two sides in texw x texh, the window's rows bottom
+// first from texel 0). 1 copied, 0 on failure.
+int easydrawCopyScreenToTexture(unsigned int& tex, int& texw, int& texh);
+// 1 while tex names a texture of the live context.
+int easydrawIsTexture(unsigned int tex);
 void gClipping(int sx, int sy, int w, int h);
 // 1 written, 0 on failure (logged).
 int gTakeScreenshot(const char* filename);

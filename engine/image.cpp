@@ -185,6 +185,13 @@ bool readyToBlit(int id, int x, int y) {
 }
 
 void emitTexturedQuad(const CEasyDrawObject& o, int x, int y, int w, int h, float u0, float u1, float vb, float vt) {
+    if (o.spot.texture) { // the picture's coordinates within its atlas box
+        const CAtlasSpot& a = o.spot;
+        u0 = a.u0 + u0 * (a.u1 - a.u0);
+        u1 = a.u0 + u1 * (a.u1 - a.u0);
+        vb = a.v0 + vb * (a.v1 - a.v0);
+        vt = a.v0 + vt * (a.v1 - a.v0);
+    }
     EasyDrawSystem.enableTexture2D();
     EasyDrawSystem.bindTexture2D((int)o.texture);
     const CEasyDrawSystem& s = EasyDrawSystem;
@@ -216,6 +223,7 @@ void CEasyDrawObject::clear() {
     free(image);
     image = nullptr;
     texture = 0;
+    spot.clear();
     istransparent = 0;
     transparentcolor = 0;
     r = g = b = 0;
@@ -227,8 +235,11 @@ int CEasyDrawObject::unload() {
         Log.e("[graphics] unload image invalid status.\n");
         return 0;
     }
-    easydrawDeleteTexture(texture);
+    // A box in the atlas stays taken until the atlas goes: pictures are
+    // unloaded only when the window or the whole registry goes.
+    if (!spot.texture) easydrawDeleteTexture(texture);
     texture = 0;
+    spot.clear();
     free(image);
     image = nullptr;
     status = IMAGESTATUS_DEFINED;
@@ -356,7 +367,11 @@ int easydraw_internal_preloadIMG(int id) {
         buf = big;
     }
     o.image = buf;
-    o.texture = easydrawCreateTexture(o.w, o.h, o.image);
+    o.spot.clear();
+    if (o.w <= ATLAS_MAX_PICTURE && o.h <= ATLAS_MAX_PICTURE && atlasPlace(o.w, o.h, o.image, ATLAS_PICTURE, o.spot))
+        o.texture = o.spot.texture;
+    else
+        o.texture = easydrawCreateTexture(o.w, o.h, o.image);
     o.status = IMAGESTATUS_LOADED;
     if (Config.logeasydraw) Debug("[notice] easydrawLoad: #%d '%s' (%dx%d)\n", id, o.filename.c_str(), o.w, o.h);
     return 1;
@@ -441,6 +456,9 @@ int easydrawUnload(int id) {
 int easydrawUnloadAll() {
     Debug("easydrawUnloadAll() called.\n");
     for (int id = FIRST_ID; id <= LAST_ID; id++) easydrawUnload(id);
+    // No picture is left in the atlas: its pages go too (and come back
+    // filtered as the interface's scale now wants).
+    atlasDrop();
     return 1;
 }
 
@@ -449,18 +467,21 @@ void easydraw_internal_forgetTextures() {
         CEasyDrawObject& o = Draw[id];
         if (o.status != IMAGESTATUS_LOADED) continue;
         o.texture = 0;
+        o.spot.clear();
         free(o.image);
         o.image = nullptr;
         o.status = IMAGESTATUS_DEFINED;
     }
+    atlasForget();
     EasyDrawSystem.invalidateGLSettings();
 }
 
 void easydraw_internal_resetRegistryForTests() {
     for (int id = 0; id < IMAGE_SLOTS; id++) {
-        if (Draw[id].status == IMAGESTATUS_LOADED) easydrawDeleteTexture(Draw[id].texture);
+        if (Draw[id].status == IMAGESTATUS_LOADED && !Draw[id].spot.texture) easydrawDeleteTexture(Draw[id].texture);
         Draw[id].clear();
     }
+    atlasDrop();
     g_nameIndex.clear();
     g_indexedUpTo = 0;
     EasyDrawSystem.highestimageidused = 0;

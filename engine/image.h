@@ -1,7 +1,10 @@
 // The image registry: 1499 slots addressed by file name or id, loaded lazily
-// into RGBA buffers and OpenGL textures (through the renderer's backend seam),
+// into RGBA buffers and OpenGL textures (through the renderer's backend seam;
+// pictures of up to ATLAS_MAX_PICTURE texels a side share the atlas pages),
 // and the blits that draw them modulated by the current drawing colour.
 #pragma once
+
+#include "engine/atlas.h"
 
 #include <string>
 
@@ -25,6 +28,9 @@ public:
     SDL_Surface* surface = nullptr;
     unsigned char* image = nullptr; // RGBA, w x h, bottom row first
     unsigned int texture = 0;
+    // Set while a small picture lives in the shared atlas (texture is then
+    // the atlas page's, not the slot's own).
+    CAtlasSpot spot;
     char istransparent = 0;
     int transparentcolor = 0;
     unsigned char r = 0, g = 0, b = 0;

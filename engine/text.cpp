@@ -3,12 +3,15 @@
 // atlas textures per font so that a whole line draws from one texture in one
 // batch of quads), drawing and measuring lines in the three shadow styles,
 // the text cursor, text windows and the t* functions every screen calls.
-// The outline style draws each character twice: a cached outline glyph (the
+// The outline style draws a line as one label, composed once from its glyphs
+// and their eight one-pixel shifts and kept in the shared atlas; where no
+// label can be placed, each character twice: a cached outline glyph (the
 // glyph's eight one-pixel shifts merged into one bitmap) and the glyph.
 // Textures and quads go through the renderer's backend seam, so everything
 // here except the pixels themselves also runs without a window.
 #include "engine/text.h"
 
+#include "engine/atlas.h"
 #include "engine/drawrecord.h"
 #include "engine/easydraw.h"
 #include "engine/filerw.h"
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 CFontEngine FontEngine;
 
@@ -90,7 +94,10 @@ TTF_Font* openFace(const char* name, int h) {
     return f;
 }
 
+void forgetLabels();
+
 void releaseFont(CFont& f) {
+    forgetLabels(); // labels are known by font slot, and the slot changes face
     f.fontcache.releaseAll();
     if (f.ttf_font) TTF_CloseFont(f.ttf_font);
     f.ttf_font = nullptr;
@@ -447,6 +454,175 @@ int CFontCache::getStringLen(const unsigned char* s, int len, TTF_Font* font, in
     return curx;
 }
 
+// ---------------------------------------------------------------- labels
+
+namespace {
+
+// An outlined line as drawn: its picture in the atlas (outline and fill
+// composed, in their colours) and the box's top-left corner from the pen's
+// start.
+struct CLabel {
+    CAtlasSpot spot;
+    int dx = 0, dy = 0;
+};
+std::unordered_map<std::string, CLabel> g_labels;
+// Past this many entries the stale ones (their shelf recycled) are swept.
+const size_t LABELS_SWEEP = 4096;
+std::string g_labelKey;                         // reused: a warm frame allocates nothing
+std::vector<float> g_fillThrough, g_outThrough; // reused while composing
+std::vector<unsigned char> g_labelPixels;
+
+void forgetLabels() { g_labels.clear(); }
+
+void sweepLabels() {
+    for (auto it = g_labels.begin(); it != g_labels.end();) {
+        if (!atlasHolds(it->second.spot))
+            it = g_labels.erase(it);
+        else
+            ++it;
+    }
+}
+
+// The line composed as the outline style draws it, glyph by glyph: every
+// shift of every glyph in the shadow colour, then every glyph in the text
+// colour, each covering what lies below by its alpha times the colour's.
+// Several passes of one colour cover together 1 - the product of what each
+// lets through, so below full alpha the outline stays as dense as eight
+// passes leave it; the fill then lies over the outline. One picture, one
+// quad: the fewest pixels for the renderer to blend. 0 when a glyph cannot
+// be drawn yet or there is no room (the caller draws the line glyph by glyph).
+int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font, int aamode, SDL_Color fill,
+                 SDL_Color shadow, CLabel& out) {
+    struct CPlaced {
+        const CGlyph* g;
+        int x;
+    };
+    static std::vector<CPlaced> placed;
+    placed.clear();
+    int pen = 0, minx = 0, maxx = 0, maxh = 0;
+    for (int i = 0; i < len; i++) {
+        CGlyph* g = fc.printable(s[i], font, aamode);
+        if (!g) continue;
+        if (g->status == GLYPH_BITMAP) return 0; // no atlas page for it yet
+        if (g->status == GLYPH_TEXTURE && g->texture && g->image) {
+            const int x = g->iscentred ? pen - g->w / 2 : pen;
+            if (placed.empty() || x - 1 < minx) minx = x - 1;
+            if (placed.empty() || x + g->w + 1 > maxx) maxx = x + g->w + 1;
+            if (g->h > maxh) maxh = g->h;
+            placed.push_back({g, x});
+        }
+        if (g->status != GLYPH_NONE) pen += g->advance;
+    }
+    if (placed.empty()) return 0;
+    const int W = maxx - minx, H = maxh + 2;
+    g_fillThrough.assign((size_t)W * H, 1.0f);
+    g_outThrough.assign((size_t)W * H, 1.0f);
+    const float af = fill.a / 255.0f / 255.0f, as = shadow.a / 255.0f / 255.0f;
+    for (const CPlaced& p : placed) {
+        const CGlyph& g = *p.g;
+        for (int r = 0; r < g.h; r++) {
+            const int py = g.h - 1 - r + 1; // rows are stored bottom first; the box starts a row above
+            for (int c = 0; c < g.w; c++) {
+                const int a = g.image[((size_t)r * g.w + c) * 4 + 3];
+                if (!a) continue;
+                const int px = p.x + c - minx;
+                g_fillThrough[(size_t)py * W + px] *= 1.0f - af * a;
+                for (int dy = -1; dy <= 1; dy++)
+                    for (int dx = -1; dx <= 1; dx++)
+                        if (dx || dy) g_outThrough[(size_t)(py + dy) * W + px + dx] *= 1.0f - as * a;
+            }
+        }
+    }
+    // The picture keeps the ink and one transparent texel around it: the rows
+    // and columns of the glyphs' bitmaps that nothing covers would only cost
+    // the renderer blends of nothing.
+    int x0 = W, x1 = -1, y0 = H, y1 = -1;
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            if (g_fillThrough[(size_t)y * W + x] * g_outThrough[(size_t)y * W + x] >= 1.0f) continue;
+            if (x < x0) x0 = x;
+            if (x > x1) x1 = x;
+            if (y < y0) y0 = y;
+            if (y > y1) y1 = y;
+        }
+    if (x1 < 0) return 0;
+    x0 = x0 > 0 ? x0 - 1 : 0;
+    y0 = y0 > 0 ? y0 - 1 : 0;
+    x1 = x1 + 1 < W ? x1 + 1 : W - 1;
+    y1 = y1 + 1 < H ? y1 + 1 : H - 1;
+    const int CW = x1 - x0 + 1, CH = y1 - y0 + 1;
+    g_labelPixels.assign((size_t)CW * CH * 4, 0);
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++) {
+            const float ft = g_fillThrough[(size_t)y * W + x], ot = g_outThrough[(size_t)y * W + x];
+            const float A = 1.0f - ft * ot;
+            unsigned char* d = &g_labelPixels[((size_t)(y1 - y) * CW + (x - x0)) * 4];
+            if (A <= 0) { // the outline's colour, so filtering at its edge blends no black in
+                d[0] = shadow.r;
+                d[1] = shadow.g;
+                d[2] = shadow.b;
+                continue;
+            }
+            const float wf = 1.0f - ft, ws = (1.0f - ot) * ft; // fill over outline
+            d[0] = (unsigned char)((fill.r * wf + shadow.r * ws) / A + 0.5f);
+            d[1] = (unsigned char)((fill.g * wf + shadow.g * ws) / A + 0.5f);
+            d[2] = (unsigned char)((fill.b * wf + shadow.b * ws) / A + 0.5f);
+            d[3] = (unsigned char)(255.0f * A + 0.5f);
+        }
+    if (!atlasPlace(CW, CH, g_labelPixels.data(), ATLAS_LABEL, out.spot)) return 0;
+    out.dx = minx + x0;
+    out.dy = -1 + y0;
+    return 1;
+}
+
+// Draws the outlined line from its label, composing it when needed; 0 when
+// it cannot (the caller draws it glyph by glyph).
+int printOutlinedLabel(int slot, CFont& f, const unsigned char* s, int len, int x, int y, SDL_Color fill,
+                       SDL_Color shadow) {
+    if (len <= 0) return 1;
+    g_labelKey.clear();
+    const unsigned char head[10] = {(unsigned char)slot,
+                                    (unsigned char)f.antialiasingmode,
+                                    fill.r,
+                                    fill.g,
+                                    fill.b,
+                                    fill.a,
+                                    shadow.r,
+                                    shadow.g,
+                                    shadow.b,
+                                    shadow.a};
+    g_labelKey.append((const char*)head, sizeof head);
+    g_labelKey.append((const char*)s, (size_t)len);
+    auto it = g_labels.find(g_labelKey);
+    if (it == g_labels.end() || !atlasUse(it->second.spot)) {
+        CLabel made;
+        if (!composeLabel(f.fontcache, s, len, f.ttf_font, f.antialiasingmode, fill, shadow, made)) return 0;
+        if (it == g_labels.end()) {
+            if (g_labels.size() >= LABELS_SWEEP) sweepLabels();
+            it = g_labels.emplace(g_labelKey, made).first;
+        } else {
+            it->second = made;
+        }
+    }
+    const CAtlasSpot& a = it->second.spot;
+    const float x0 = (float)(x + it->second.dx), top = (float)(y + it->second.dy);
+    const float x1 = x0 + a.w, bottom = top + a.h;
+    EasyDrawSystem.enableTexture2D();
+    EasyDrawSystem.bindTexture2DTrack((int)a.texture, 2);
+    CDrawVertex v[4] = {
+        {x0, bottom, a.u0, a.v0, 255, 255, 255, 255},
+        {x1, bottom, a.u1, a.v0, 255, 255, 255, 255},
+        {x1, top, a.u1, a.v1, 255, 255, 255, 255},
+        {x0, top, a.u0, a.v1, 255, 255, 255, 255},
+    };
+    easydrawEmitQuad(v, 1);
+    return 1;
+}
+
+} // namespace
+
+int ttLabelsCached() { return (int)g_labels.size(); }
+
 // ---------------------------------------------------------------- engine
 
 CFontEngine::CFontEngine() {
@@ -541,8 +717,9 @@ void CFontEngine::printLine(const unsigned char* s, int len) {
     switch (shadowmode) {
     case 0: printStringColor(s, len, x, y, fColor); break;
     case 1: {
-        // The whole outline first, so no character's outline covers its neighbour's fill.
         CFont& f = Font[currentfont];
+        if (printOutlinedLabel(currentfont, f, s, len, x, y, fColor, fShadowColor)) break;
+        // The whole outline first, so no character's outline covers its neighbour's fill.
         f.fontcache.printOutlineString(s, len, x, y, fShadowColor, f.ttf_font, f.antialiasingmode);
         printStringColor(s, len, x, y, fColor);
         break;
@@ -656,6 +833,7 @@ int tGetFontSize() { return FontEngine.Font[FontEngine.currentfont].height; }
 
 void tUnloadAll() {
     Debug("[font] Unload cache, all glyphs.\n");
+    forgetLabels();
     FontEngine.unloadAll();
 }
 

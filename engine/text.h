@@ -1,8 +1,9 @@
 // Text output: up to 256 TrueType fonts (one per face and pixel height)
 // loaded on demand from data/fonts/, a glyph cache per font (each character
 // rendered once into a white bitmap, packed into the font's atlas textures
-// and drawn as one tinted quad; outlined text adds one cached outline glyph
-// per character),
+// and drawn as one tinted quad; an outlined line is composed once into a
+// label in the shared atlas and then drawn as one quad, with one cached
+// outline glyph per character where no label can be placed),
 // the text colours, alpha and shadow styles, and the text cursor that the
 // immediate-mode screens place their buttons by.
 #pragma once
@@ -106,11 +107,11 @@ public:
     void unloadAll();
     // Releases every glyph and deletes the pages.
     void releaseAll();
-
-private:
     // The glyph byte c prints with (typographic quotes substituted), made
     // and placed when needed; nullptr for a byte that never prints (logged).
     CGlyph* printable(unsigned char c, TTF_Font* font, int aamode);
+
+private:
     void printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode);
     void printOutlineChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode);
     // Page side for a font whose glyph bitmaps are h high: room for the
@@ -213,6 +214,13 @@ void tDrawImage(int img, int si);
 void tDrawImage(const char* simg, int si);
 void ttCreateWindow(int n, int x, int y, int ex, int ey);
 void ttSelectWindow(int n);
+
+// Outlined lines are drawn from a cache of whole labels: the first time a
+// line is drawn in its font, colours and alpha, its outline and fill are
+// composed into one picture in the shared atlas; while it stays in use the
+// line costs one quad. Labels not drawn for a while give their room to new
+// ones. The number of labels the cache knows (tests).
+int ttLabelsCached();
 
 // Closes every font and returns the engine to its start-up state (tests:
 // a fresh engine per case; also what ttQuit leaves behind).

@@ -26,7 +26,6 @@
 #include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
-#include <SDL2/SDL_opengl.h>
 
 #include <cstdio>
 #include <cstring>
@@ -114,9 +113,7 @@ float lastlinewidth = -1.0f;
 void laneWidth(float w) {
     if (w == lastlinewidth) return;
     lastlinewidth = w;
-    if (!easydrawHasContext()) return;
-    easydrawFlush(); // a line width cannot change inside an open quad batch
-    glLineWidth(w);
+    gSetLineWidthF(w);
 }
 
 // Lanes waiting to be sent: OpenGL takes every lane of one stroke and dash
@@ -142,34 +139,28 @@ void flushLanes() {
         g_lanes[1].clear();
         return;
     }
-    easydrawFlush();
     float t = 1.0f;
     if (MAPZOOM < 1.0f) t = 0.75f;
     if (MAPZOOM < 0.6f) t = 0.5f;
+    static std::vector<CDrawVertex> ends;
     for (int stroke = MAPZOOM > 0.6f ? 0 : 1; stroke < 2; stroke++) {
         for (int dashed = 0; dashed < 2; dashed++) {
             const std::vector<CQueuedLane>& lanes = g_lanes[dashed];
             if (lanes.empty()) continue;
             laneWidth(stroke == 0 ? 4.5f * t : 2.0f * t);
-            if (dashed) {
-                glLineStipple(1, 0x00FF);
-                glEnable(GL_LINE_STIPPLE);
-            }
-            glBegin(GL_LINES);
+            ends.clear();
             for (const CQueuedLane& l : lanes) {
                 if (stroke == 0) {
-                    glColor4ub(0, 0, 0, l.a);
-                    glVertex2f(l.sx, l.sy);
-                    glVertex2f(l.ex, l.ey);
+                    ends.push_back({l.sx, l.sy, 0, 0, 0, 0, 0, l.a});
+                    ends.push_back({l.ex, l.ey, 0, 0, 0, 0, 0, l.a});
                 } else {
-                    glColor4ub(l.r1, l.g1, l.b1, l.a);
-                    glVertex2f(l.sx, l.sy);
-                    glColor4ub(l.r2, l.g2, l.b2, l.a);
-                    glVertex2f(l.ex, l.ey);
+                    ends.push_back({l.sx, l.sy, 0, 0, l.r1, l.g1, l.b1, l.a});
+                    ends.push_back({l.ex, l.ey, 0, 0, l.r2, l.g2, l.b2, l.a});
                 }
             }
-            glEnd();
-            if (dashed) glDisable(GL_LINE_STIPPLE);
+            if (dashed) gSetLineStipple(1, 0x00FF);
+            gLines(ends.data(), (int)ends.size());
+            if (dashed) gSetLineStipple(1, 0);
         }
     }
     g_lanes[0].clear();
@@ -705,17 +696,9 @@ void drawSkyTexture() {
     EasyDrawSystem.bindTexture2D((int)g_sky.texture);
     // The copy is opaque: blending it would only cost the renderer a read of
     // every pixel below for the same picture.
-    easydrawFlush();
-    glDisable(GL_BLEND);
+    gSetBlending(0);
     easydrawEmitQuad(c, 1);
-    easydrawFlush();
-    glEnable(GL_BLEND);
-}
-
-int potAtLeast(int v) {
-    int p = 1;
-    while (p < v) p <<= 1;
-    return p;
+    gSetBlending(1);
 }
 
 } // namespace
@@ -725,8 +708,7 @@ void starmapBackgroundInvalidate() { g_sky.valid = 0; }
 void drawStarmapBackground() {
     const int reseed = random(0, 32767);
     const int canCache = easydrawHasContext() && Config.realscreenwidth > 0 && Config.realscreenheight > 0;
-    if (canCache) easydrawFlush(); // texture queries are refused inside an open quad batch
-    if (canCache && g_sky.valid && g_sky.texture && glIsTexture(g_sky.texture) && g_sky.zoom == MAPZOOM &&
+    if (canCache && g_sky.valid && easydrawIsTexture(g_sky.texture) && g_sky.zoom == MAPZOOM &&
         g_sky.cx == MAPCENTERX && g_sky.cy == MAPCENTERY && g_sky.w == Config.realscreenwidth &&
         g_sky.h == Config.realscreenheight && g_sky.scale == Config.screenscale) {
         drawSkyTexture();
@@ -741,24 +723,8 @@ void drawStarmapBackground() {
     drawClouds();
     setRandomSeed(reseed);
     if (!canCache) return;
-    easydrawFlush();
     const int rw = Config.realscreenwidth, rh = Config.realscreenheight;
-    if (!g_sky.texture || !glIsTexture(g_sky.texture) || g_sky.texw < rw || g_sky.texh < rh) {
-        if (g_sky.texture && glIsTexture(g_sky.texture)) glDeleteTextures(1, &g_sky.texture);
-        g_sky.texture = 0;
-        g_sky.texw = potAtLeast(rw);
-        g_sky.texh = potAtLeast(rh);
-        glGenTextures(1, &g_sky.texture);
-        glBindTexture(GL_TEXTURE_2D, g_sky.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, g_sky.texw, g_sky.texh, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, g_sky.texture);
-    }
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, rw, rh);
-    EasyDrawSystem.invalidateGLSettings();
-    g_sky.valid = glGetError() == GL_NO_ERROR ? 1 : 0;
+    g_sky.valid = easydrawCopyScreenToTexture(g_sky.texture, g_sky.texw, g_sky.texh);
     g_sky.zoom = MAPZOOM;
     g_sky.cx = MAPCENTERX;
     g_sky.cy = MAPCENTERY;

@@ -16,7 +16,6 @@
 #include "model/screenstate.h"
 
 #include <SDL2/SDL_keycode.h>
-#include <SDL2/SDL_opengl.h>
 
 #include <cmath>
 
@@ -110,16 +109,14 @@ int minimapDragStep(int mousebutton, int mapdrag, int mousex, int mousey, int sc
 namespace {
 void mapScissor(int sx, int sy, int w, int h) {
     if (Config.screenscale != 1.0f) return;
-    easydrawFlush();
-    if (!easydrawHasContext()) return;
-    glScissor(sx, sy, w, h);
-    glEnable(GL_SCISSOR_TEST);
+    // (sx, sy) is the box's bottom-left corner counted from the window's bottom.
+    gClipping(sx, Config.screenheight - sy - h, w, h);
+    gSetMode(GRAPHICSMODE_CLIPPING, 1);
 }
 
 void mapScissorOff() {
     if (Config.screenscale != 1.0f) return;
-    easydrawFlush();
-    if (easydrawHasContext()) glDisable(GL_SCISSOR_TEST);
+    gSetMode(GRAPHICSMODE_CLIPPING, 0);
 }
 } // namespace
 

@@ -206,22 +206,35 @@ TEST_F(GlRender, ScaledDrawingAndScissorClip) {
     EXPECT_TRUE(near(at(141, 141), WHITE));
 }
 
+// Small pictures share the atlas: blits of two of them cost one bind; a
+// picture too large for it binds a texture of its own, and the next small
+// one binds the atlas again. Each draws its own pixels.
 TEST_F(GlRender, BindCacheCountsOneBindForRepeatedBlits) {
+    const int W = ATLAS_MAX_PICTURE + 1;
     ASSERT_TRUE(fixture::saveBmp24("a.bmp", 2, 2, {RED, RED, RED, RED}));
     ASSERT_TRUE(fixture::saveBmp24("b.bmp", 2, 2, {GREEN, GREEN, GREEN, GREEN}));
+    ASSERT_TRUE(fixture::saveBmp24("w.bmp", W, 1, std::vector<Px>(W, BLUE)));
     int a = gGetImageIdFromFilename("a.bmp");
     int b = gGetImageIdFromFilename("b.bmp");
+    int w = gGetImageIdFromFilename("w.bmp");
     beginFrame();
     for (int i = 0; i < 10; i++) gBlit(a, i * 4, 0);
     gBlit(b, 0, 10);
     gBlit(a, 0, 20);
+    EXPECT_EQ(gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0), 1);
+    gBlit(w, 0, 30, W, 2);
+    gBlit(a, 0, 40);
     EXPECT_EQ(gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0), 3);
     easydrawFlush();
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ((unsigned)bound, Draw[a].texture);
+    EXPECT_EQ(Draw[a].texture, Draw[b].texture);
+    EXPECT_NE(Draw[a].texture, Draw[w].texture);
     EXPECT_TRUE(near(at(1, 21), RED));
     EXPECT_TRUE(near(at(1, 11), GREEN));
+    EXPECT_TRUE(near(at(60, 31), BLUE));
+    EXPECT_TRUE(near(at(1, 41), RED));
 }
 
 TEST_F(GlRender, ChangeResolutionRebuildsTexturesInTheNewContext) {

@@ -157,8 +157,10 @@ TEST_F(GlTextTest, ShadowStylesPutTheShadowOnTheirSides) {
 
 // Text from the atlas puts the same pixels on screen as each glyph drawn
 // whole from a texture of its own, unscaled (nearest texel) and scaled
-// (filtered); and the outline drawn from outline glyphs looks as the text
-// drawn in the shadow colour at its eight one-pixel neighbours did.
+// (filtered); and the outlined line, drawn from its label, looks as the text
+// drawn in the shadow colour at its eight one-pixel neighbours did, also
+// below full alpha (the main menu's title is drawn at 200), where one pass
+// of a merged outline would fade to the text's alpha.
 TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
     const char* text = "Kor-Vessa IV: 87.5% jagged {|} WAVE";
     for (float scale : {1.0f, 1.4f}) {
@@ -167,14 +169,17 @@ TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
         easydrawUpdateWindow();
         tUnloadAll(); // glyph pages follow the scale's filtering
         easydrawSetup2DMode();
-        const int cases[4][2] = {{13, 0}, {13, 1}, {22, 0}, {22, 1}}; // size, shadow style
+        const int cases[5][3] = {
+            {13, 0, 255}, {13, 1, 255}, {22, 0, 255}, {22, 1, 255}, {22, 1, 200}}; // size, style, alpha
         for (const auto& c : cases) {
             const int size = c[0], shadow = c[1];
             SCOPED_TRACE(size);
             SCOPED_TRACE(shadow);
+            SCOPED_TRACE(c[2]);
             tSetFontSize(size);
             tSetColor(250, 220, 60);
             ttSetShadowModeAndColor(shadow, 20, 0, 90);
+            tSetAlpha(c[2]);
             drawLine({40, 90, 140}, text, 12, 40);
             std::vector<unsigned char> atlas = pixels;
 
@@ -223,17 +228,20 @@ TEST_F(GlTextTest, AtlasDrawsWhatOneTexturePerGlyphDrew) {
                 // differ in their last bit; unscaled, nothing may differ.
                 EXPECT_LE(worst, scale == 1.0f ? 0 : 1) << differ << " values differ";
             } else if (scale == 1.0f) {
-                // Eight blends round eight times, the merged outline once.
-                EXPECT_LE(worst, 2) << differ << " values differ";
+                // Nine blends round nine times, the label once.
+                EXPECT_LE(worst, 3) << differ << " values differ";
             } else {
-                // Filtered, the merged outline's soft edge differs from eight
-                // filtered edges merged on screen by a few levels on average
-                // (by eye: not at all, see the sample frame).
-                EXPECT_LE(worst, 48) << differ << " values differ";
+                // Filtered, the label's soft edge differs from nine filtered
+                // passes merged on screen by a few levels on average (by eye:
+                // not at all, see the sample frame); a few pixels more where
+                // a descender meets the bottom of its glyph's bitmap: the
+                // passes stopped there, the label fades over half a pixel.
+                EXPECT_LE(worst, 96) << differ << " values differ";
                 EXPECT_LE((double)total / (3 * inked), 3.0) << differ << " values differ";
             }
         }
     }
+    tSetAlpha(255);
     Config.screenscale = 1.0f;
     easydrawUpdateWindow();
     tUnloadAll();

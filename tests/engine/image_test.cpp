@@ -162,7 +162,8 @@ TEST_F(ImageTest, PixelQueriesCountRowsFromTheBottom) {
     EXPECT_EQ(fixture::countLines("logs.txt"), before + 1);
     EXPECT_EQ(Draw[id].status, IMAGESTATUS_DEFINED);
     EXPECT_EQ(Draw[id].image, nullptr);
-    ASSERT_EQ(renderfake::state().deleted.size(), 1u);
+    EXPECT_EQ(Draw[id].spot.texture, 0u);
+    ASSERT_EQ(renderfake::state().deleted.size(), 1u); // the atlas page, no picture left in it
     EXPECT_EQ(gGetImageVariable(GRAPHICS_IMAGE_WIDTH, id, 0, 0), 3);
     EXPECT_EQ(Draw[id].status, IMAGESTATUS_LOADED);
     EXPECT_EQ(easydrawUnload(0), 0);
@@ -202,7 +203,8 @@ TEST_F(ImageTest, WholeFactorEnlargement) {
 }
 
 TEST_F(ImageTest, RegistrationWaitsForTheFirstFrameUnlessPreloading) {
-    ASSERT_TRUE(fixture::saveBmp24("w.bmp", 1, 1, {RED}));
+    const int W = ATLAS_MAX_PICTURE + 1; // a texture of its own
+    ASSERT_TRUE(fixture::saveBmp24("w.bmp", W, 1, std::vector<Px>(W, RED)));
     EasyDrawSystem.preloadmode = 0;
     EXPECT_EQ(easydrawLoadBMP(50, "w.bmp"), 1);
     EXPECT_EQ(Draw[50].status, IMAGESTATUS_DEFINED);
@@ -210,14 +212,14 @@ TEST_F(ImageTest, RegistrationWaitsForTheFirstFrameUnlessPreloading) {
     EXPECT_EQ(easydrawLoadIMG(0, "w.bmp"), 0);
     EXPECT_EQ(easydrawLoadIMG(1500, "w.bmp"), 0);
     EXPECT_EQ(gBlit(50, 3, 4), 1);
-    EXPECT_EQ(Draw[50].w, 1);
+    EXPECT_EQ(Draw[50].w, W);
     // Registering a loaded slot again frees its texture first.
     EXPECT_EQ(easydrawLoadBMP(50, "w.bmp"), 1);
     EXPECT_EQ(renderfake::state().deleted.size(), 1u);
 }
 
 TEST_F(ImageTest, BlitQuadsTextureCoordinatesAndTheBindCache) {
-    ASSERT_TRUE(fixture::saveBmp24("t.bmp", 64, 16, std::vector<Px>(64 * 16, RED)));
+    ASSERT_TRUE(fixture::saveBmp24("t.bmp", 256, 16, std::vector<Px>(256 * 16, RED))); // too wide for the atlas
     ASSERT_TRUE(fixture::saveBmp24("u.bmp", 8, 8, std::vector<Px>(64, GREEN)));
     int t = gGetImageIdFromFilename("t.bmp");
     gSetColor(128, 128, 128, 200);
@@ -227,7 +229,7 @@ TEST_F(ImageTest, BlitQuadsTextureCoordinatesAndTheBindCache) {
     EXPECT_EQ(q.texturing, 1);
     EXPECT_EQ(q.boundTexture, Draw[t].texture);
     renderfake::Rect r = renderfake::rectOf(q);
-    EXPECT_EQ(r, (renderfake::Rect{10, 20, 64, 16, 128, 128, 128, 200}));
+    EXPECT_EQ(r, (renderfake::Rect{10, 20, 256, 16, 128, 128, 128, 200}));
     // Bottom-left corner first, texture row 0 at the bottom.
     EXPECT_FLOAT_EQ(q.c[0].u, 0);
     EXPECT_FLOAT_EQ(q.c[0].v, 0);
@@ -238,11 +240,11 @@ TEST_F(ImageTest, BlitQuadsTextureCoordinatesAndTheBindCache) {
     gBlit(t, 0, 0, 32, 8);
     EXPECT_FLOAT_EQ(renderfake::state().quads.back().c[0].u, 1);
     EXPECT_FLOAT_EQ(renderfake::state().quads.back().c[1].u, 0);
-    EXPECT_EQ(gBlitPart(t, 0, 0, 16, 16, 16, 0, 32, 16), 1); // logs, draws unmirrored
+    EXPECT_EQ(gBlitPart(t, 0, 0, 16, 16, 64, 0, 128, 16), 1); // logs, draws unmirrored
     EXPECT_EQ(logCount("BlitPart FLIP not implemented"), 1);
     gSetMode(GRAPHICSMODE_FLIPHORIZONTAL, 0);
     const renderfake::Quad& part = renderfake::state().quads.back();
-    EXPECT_FLOAT_EQ(part.c[0].u, 0.25f); // the second 16-pixel tile
+    EXPECT_FLOAT_EQ(part.c[0].u, 0.25f); // the second 64-pixel tile
     EXPECT_FLOAT_EQ(part.c[1].u, 0.5f);
     EXPECT_FLOAT_EQ(part.c[0].v, 0.0f);
     EXPECT_FLOAT_EQ(part.c[3].v, 1.0f);

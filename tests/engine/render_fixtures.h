@@ -110,10 +110,14 @@ inline void line(const CDrawVertex* e) {
     state().lines.push_back(e[1]);
 }
 
+inline void lines(const CDrawVertex* e, int count) {
+    for (int i = 0; i + 1 < count; i += 2) line(e + i);
+}
+
 // Installs the recording backend with a fresh record and a fresh registry.
 inline void install() {
-    static const CEasyDrawBackend fake = {createTexture, deleteTexture, bindTexture,   enableTexture,
-                                          quad,          line,          updateTexture, flush};
+    static const CEasyDrawBackend fake = {createTexture, deleteTexture, bindTexture, enableTexture, quad,
+                                          line,          updateTexture, flush,       lines};
     easydrawSetBackend(&fake); // closes a batch left open by the previous backend
     state() = State();
     easydraw_internal_resetRegistryForTests();

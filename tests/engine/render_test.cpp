@@ -296,9 +296,11 @@ TEST_F(RenderTest, ProgressBarNamedColours) {
 // is closed before that change reaches the backend ('f' right after the
 // quad), so no call ever lands between glBegin and glEnd.
 TEST_F(RenderTest, BatchIsClosedBeforeEveryStateChange) {
-    ASSERT_TRUE(fixture::saveBmp24("a.bmp", 2, 2, std::vector<fixture::Px>(4, fixture::Px{255, 0, 0, 255})));
-    ASSERT_TRUE(fixture::saveBmp24("b.bmp", 2, 2, std::vector<fixture::Px>(4, fixture::Px{0, 255, 0, 255})));
-    ASSERT_TRUE(fixture::saveBmp24("c.bmp", 2, 2, std::vector<fixture::Px>(4, fixture::Px{0, 0, 255, 255})));
+    // Wider than the atlas takes: each picture has a texture of its own.
+    const int W = ATLAS_MAX_PICTURE + 2;
+    ASSERT_TRUE(fixture::saveBmp24("a.bmp", W, 2, std::vector<fixture::Px>(2 * W, fixture::Px{255, 0, 0, 255})));
+    ASSERT_TRUE(fixture::saveBmp24("b.bmp", W, 2, std::vector<fixture::Px>(2 * W, fixture::Px{0, 255, 0, 255})));
+    ASSERT_TRUE(fixture::saveBmp24("c.bmp", W, 2, std::vector<fixture::Px>(2 * W, fixture::Px{0, 0, 255, 255})));
     EasyDrawSystem.preloadmode = 0;
     const int a = gGetImageIdFromFilename("a.bmp"), b = gGetImageIdFromFilename("b.bmp");
     gBlit(a, 0, 0);

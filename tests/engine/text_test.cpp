@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -222,19 +223,19 @@ TEST_F(TextTest, OutOfRangeAndControlBytesDrawNothing) {
     EXPECT_EQ(1, logCount("Invalid char (9), calledby:1"));
 }
 
-// What one line costs in quads and colours per shadow style: the outline is
-// one outline glyph per character (its bitmap two pixels larger, one pixel
-// up and left), then the text.
+// What one line costs in quads and colours per shadow style: the drop
+// shadow is the text once more, one pixel right and down, in the shadow
+// colour; the outline style draws the whole line as one label quad, white
+// (its colours are in the label), over the glyphs' ink, its outline and one
+// transparent pixel.
 TEST_F(TextTest, ShadowStyles) {
     struct Case {
         int mode, passes;
         int dx[2], dy[2];
-        bool outlineFirst;
     } cases[] = {
-        {0, 1, {0}, {0}, false},
-        {1, 2, {-1, 0}, {-1, 0}, true},
-        {2, 2, {1, 0}, {1, 0}, false},
-        {3, 0, {0}, {0}, false},
+        {0, 1, {0}, {0}},
+        {2, 2, {1, 0}, {1, 0}},
+        {3, 0, {0}, {0}},
     };
     tSetColor(200, 10, 20);
     tSetShadowColor(1, 2, 3);
@@ -248,17 +249,31 @@ TEST_F(TextTest, ShadowStyles) {
         EXPECT_EQ(10 + tStrlen("ab"), tGetX());
         ASSERT_EQ((size_t)(2 * c.passes), quads().size());
         for (int p = 0; p < c.passes; p++) {
-            bool ofOutline = c.outlineFirst && p == 0;
-            renderfake::Rect r = bitmapRect(quads()[2 * p], 'a', ofOutline);
+            renderfake::Rect r = bitmapRect(quads()[2 * p], 'a');
             bool last = p == c.passes - 1;
             EXPECT_EQ(10 + c.dx[p], r.x);
             EXPECT_EQ(20 + adj + c.dy[p], r.y);
-            EXPECT_EQ(glyph('a').w + (ofOutline ? 2 : 0), r.w);
-            EXPECT_EQ(glyph('a').h + (ofOutline ? 2 : 0), r.h);
+            EXPECT_EQ(glyph('a').w, r.w);
+            EXPECT_EQ(glyph('a').h, r.h);
             EXPECT_EQ(last ? 200 : 1, r.r);
             EXPECT_EQ(last ? 20 : 3, r.b);
         }
     }
+    renderfake::state().quads.clear();
+    tSetShadowMode(1);
+    tSetPosition(10, 20);
+    tPrint("ab");
+    EXPECT_EQ(10 + tStrlen("ab"), tGetX());
+    ASSERT_EQ(1u, quads().size());
+    // The glyphs' ink, one pixel of outline and one transparent pixel around
+    // it, within the glyphs' bitmaps and the outline's ring.
+    const CGlyph &a = glyph('a'), &b = glyph('b');
+    const int left = std::max(-1, std::min(a.qx, advance('a') + b.qx) - 2);
+    const int right = std::min(advance('a') + b.w + 1, std::max(a.qx + a.qw, advance('a') + b.qx + b.qw) + 2);
+    const int top = std::max(-1, std::min(a.qy, b.qy) - 2);
+    const int bottom = std::min(std::max(a.h, b.h) + 1, std::max(a.qy + a.qh, b.qy + b.qh) + 2);
+    EXPECT_EQ((renderfake::Rect{10 + left, 20 + adj + top, right - left, bottom - top, 255, 255, 255, 255}),
+              renderfake::rectOf(quads()[0]));
 }
 
 TEST_F(TextTest, ColourSetters) {
@@ -306,49 +321,102 @@ TEST_F(TextTest, GlyphsAreMadeOnceAndRebuiltAfterUnload) {
     EXPECT_EQ(1, logCount("[font] Unload cache, all glyphs."));
 }
 
-// Outlined text draws two quads per character, outline glyphs and glyphs
-// from one atlas page, and makes each outline glyph once: printing again
-// uploads nothing; after an unload they are made again.
-TEST_F(TextTest, OutlineGlyphsAreMadeOnceAndCostOneQuadEach) {
+// An outlined line is composed once into a label of the shared atlas and
+// then costs one quad: printing it again uploads nothing, lines of one frame
+// share the atlas page (one bind), no outline glyph is made; a line in
+// another colour or alpha is a label of its own; after an unload the labels
+// are composed again.
+TEST_F(TextTest, OutlinedLinesAreComposedOnceAndCostOneQuadEach) {
     tSetShadowMode(1);
     const char* text = "Kor-Vessa IV: 87.5%, jagged";
-    int inked = 0;
-    for (const char* p = text; *p; p++) inked += *p != ' ';
     tSetPosition(0, 0);
     tPrintRaw(text);
-    EXPECT_EQ((size_t)(2 * inked), quads().size());
+    EXPECT_EQ(1u, quads().size());
+    EXPECT_EQ(1, ttLabelsCached());
+    EXPECT_EQ(2, renderfake::state().created); // the font's glyph page and the atlas page
+    tPrintRaw("IV jagged");
     const int created = renderfake::state().created, updates = renderfake::state().updates;
-    EXPECT_EQ(1, created);
     for (int frame = 0; frame < 3; frame++) {
         renderfake::state().quads.clear();
         EasyDrawSystem.newFrame();
         tSetPosition(0, 40);
         tPrintRaw(text);
         tPrintRaw("IV jagged");
-        EXPECT_EQ((size_t)(2 * (inked + 8)), quads().size());
+        EXPECT_EQ(2u, quads().size());
         EXPECT_EQ(1, EasyDrawSystem.cnt_bindtexturetracker[2]);
+        EXPECT_EQ(quads()[0].boundTexture, quads()[1].boundTexture);
     }
     EXPECT_EQ(created, renderfake::state().created);
     EXPECT_EQ(updates, renderfake::state().updates);
-    for (const char* p = text; *p; p++) {
-        SCOPED_TRACE(*p);
-        EXPECT_EQ(GLYPH_TEXTURE, outline(*p).status);
-        EXPECT_EQ(glyph(*p).texture, outline(*p).texture); // same page: no bind between the passes
-    }
-    // Plain text alone never makes outlines.
-    tSetFontSize(21);
-    tSetShadowMode(0);
-    tPrintRaw(text);
     EXPECT_TRUE(FontEngine.Font[FontEngine.currentfont].fontcache.Outline.empty());
+    EXPECT_EQ(2, ttLabelsCached());
+
+    const int before = renderfake::state().updates;
+    tSetAlpha(200);
+    tPrintRaw(text);
+    tSetColor(1, 2, 3);
+    tPrintRaw(text);
+    EXPECT_EQ(before + 2, renderfake::state().updates);
+    EXPECT_EQ(4, ttLabelsCached());
 
     tUnloadAll();
-    tSetFontSize(16);
-    EXPECT_EQ(GLYPH_NONE, outline('K').status);
-    const int before = renderfake::state().updates;
-    tSetShadowMode(1);
+    EXPECT_EQ(0, ttLabelsCached());
+    const int reloaded = renderfake::state().updates;
     tPrintRaw("K");
-    EXPECT_EQ(GLYPH_TEXTURE, outline('K').status);
-    EXPECT_EQ(before + 2, renderfake::state().updates); // K and its outline, once each
+    EXPECT_EQ(reloaded + 2, renderfake::state().updates); // K's glyph and its label
+}
+
+// The label holds what the outline style draws: the fill's colour where a
+// glyph is solid, the shadow colour around it, and
+// at alpha 200 an outline as nearly opaque as eight passes of the text at
+// that alpha leave it (1 - (1 - 0.78)^n where n shifts cover a texel), not
+// the 78% of one pass; nothing outside the glyphs' bitmaps and one ring.
+TEST_F(TextTest, LabelPixelsAreTheOutlineUnderTheFill) {
+    renderfake::state().keepPixels = true;
+    tSetFontSize(24);
+    tSetShadowMode(1);
+    tSetColor(250, 220, 60);
+    tSetShadowColor(20, 0, 90);
+    for (int alpha : {255, 200}) {
+        SCOPED_TRACE(alpha);
+        renderfake::state().quads.clear();
+        tSetAlpha(alpha);
+        tSetPosition(0, 0);
+        tPrintRaw("IH");
+        ASSERT_EQ(1u, quads().size());
+        const renderfake::Quad& q = quads()[0];
+        const renderfake::Texture& t = renderfake::state().textures.at(q.boundTexture);
+        const int x0 = (int)(q.c[0].u * t.w + 0.5f), y0 = (int)(q.c[0].v * t.h + 0.5f);
+        const int w = (int)((q.c[1].u - q.c[0].u) * t.w + 0.5f), h = (int)((q.c[2].v - q.c[1].v) * t.h + 0.5f);
+        int fill = 0, outline = 0, maxOutlineAlpha = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const unsigned char* p = &t.rgba[((size_t)(y0 + y) * t.w + x0 + x) * 4];
+                if (p[3] == 0) continue;
+                if (p[0] == 250 && p[1] == 220 && p[2] == 60 && p[3] == alpha) fill++;
+                if (p[0] == 20 && p[1] == 0 && p[2] == 90) {
+                    outline++;
+                    if (p[3] > maxOutlineAlpha) maxOutlineAlpha = p[3];
+                }
+            }
+        if (alpha == 255) {
+            EXPECT_GT(fill, 50); // at 200 the outline shows through the fill
+        }
+        EXPECT_GT(outline, 50);
+        EXPECT_GE(maxOutlineAlpha, alpha == 255 ? 255 : 250);
+        // One transparent texel around the ink: the outer ring is empty, the next one inked.
+        int outer = 0, inner = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const int a = t.rgba[((size_t)(y0 + y) * t.w + x0 + x) * 4 + 3];
+                if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                    outer += a;
+                else if (x == 1 || y == 1 || x == w - 2 || y == h - 2)
+                    inner += a;
+            }
+        EXPECT_EQ(0, outer);
+        EXPECT_GT(inner, 0);
+    }
 }
 
 // Every glyph of a font packed into its atlas: each quad reads exactly the
@@ -558,7 +626,8 @@ TEST_F(TextTest, WarmFrameDoesNotAllocate) {
                                               [](const CDrawVertex*, int) { g_quadCount++; },
                                               [](const CDrawVertex*) {},
                                               [](unsigned int, int, int, int, int, const unsigned char*) {},
-                                              [] { g_flushes++; }};
+                                              [] { g_flushes++; },
+                                              [](const CDrawVertex*, int) {}};
     static bool installed = __sanitizer_install_malloc_and_free_hooks(countMalloc, ignoreFree) != 0;
     ASSERT_TRUE(installed);
     easydrawSetBackend(&counting);
@@ -579,9 +648,8 @@ TEST_F(TextTest, WarmFrameDoesNotAllocate) {
     easydrawFlush();
     g_countAllocations = false;
     EXPECT_EQ(0, g_allocations);
-    // An outline and a fill quad for each of the 26 inked characters per
-    // label (spaces draw nothing), all from one atlas page: a single batch.
-    EXPECT_EQ(300 * 2 * 26, g_quadCount);
+    // One quad per label, all from one atlas page: a single batch.
+    EXPECT_EQ(300, g_quadCount);
     EXPECT_EQ(1, g_flushes);
     // The hook does see allocations.
     g_countAllocations = true;

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 
 namespace {
@@ -124,14 +126,27 @@ TEST_F(FrontendTest, LogoLeavesAfterMoreThanFourSecondsOrOnSpaceOrEscape) {
 TEST_F(FrontendTest, LogoSkipHintKeepsTheTitlesTranslucentText) {
     MAINMODE_JUSTCHANGED = 1;
     renderfake::state().quads.clear();
+    renderfake::state().keepPixels = true;
     frame();
-    int hintGlyphs = 0;
+    // The hint is outlined: its line is one label, (200, 200, 200) over an
+    // outline of a third of it, both at alpha 200. Where the fill is solid
+    // the outline shows through it: 200 x 200/255 + 66 x 55/255 = 171.
+    int hint = 0, through = 0, opaqueFill = 0;
     for (const renderfake::Quad& q : renderfake::state().quads) {
         if (!q.textured || q.c[3].y < 768 - 60 || q.c[0].y > 768) continue; // the hint's line only
-        hintGlyphs++;
-        EXPECT_EQ(q.c[0].a, 200);
+        hint++;
+        const renderfake::Texture& t = renderfake::state().textures.at(q.boundTexture);
+        for (int y = (int)(q.c[0].v * t.h + 0.5f); y < (int)(q.c[3].v * t.h + 0.5f); y++)
+            for (int x = (int)(q.c[0].u * t.w + 0.5f); x < (int)(q.c[1].u * t.w + 0.5f); x++) {
+                const unsigned char* p = &t.rgba[((size_t)y * t.w + x) * 4];
+                if (p[3] != 255) continue;
+                through += std::abs(p[0] - 171) <= 1;
+                opaqueFill += p[0] == 200;
+            }
     }
-    EXPECT_GT(hintGlyphs, 0);
+    EXPECT_EQ(hint, 1);
+    EXPECT_GT(through, 20);
+    EXPECT_EQ(opaqueFill, 0);
     EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_A, 0), 255); // opaque again for the next screen
 }
 

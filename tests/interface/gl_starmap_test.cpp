@@ -5,6 +5,7 @@
 // there as a BMP (zoom out, medium and close, at two screen sizes).
 #include "economy/planet_picture_draw.h"
 #include "economy/planettype.h"
+#include "engine/drawrecord.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -260,6 +263,92 @@ TEST_P(GlStarMapTest, DamagedIdsNeverIndexTheTables) {
     EXPECT_FLOAT_EQ(MAPZOOM, 1.0f);
     EXPECT_NE(TempWorkDir::readFile("logs.txt").find("map:Owner " + std::to_string(OWNER_MAX + 5)), std::string::npos);
     MAP_MODE = 1;
+}
+
+// The map's discs, pictures, crests and names come from one atlas texture,
+// so a crowded map costs a handful of binds instead of several per planet,
+// and they are still drawn planet after planet: a planet's name lies over
+// the discs of the planets drawn before it (lower ids) and under those
+// drawn after it, as when each picture had a texture of its own.
+TEST_P(GlStarMapTest, MapDrawsFromOneTextureInTheGamesOrder) {
+    for (int p = 1; p < PLANET_NUM; p++) {
+        Planet[p].exploration = 1;
+        Planet[p].recon = 1;
+        if (!Planet[p].owner) Planet[p].owner = Planet[p].spaceowner = 1 + p % (OWNER_NUM - 1);
+    }
+    // Two pairs of planets beside the capital, each with one planet's disc
+    // just below the other's centre, under its name: the higher id's name
+    // over the lower id's disc, and the lower id's name under the higher's.
+    std::vector<int> ids;
+    for (int p = 1; p < PLANET_NUM && ids.size() < 4; p++)
+        if (p != Game.capitalplanetid) ids.push_back(p);
+    const CPlanet& cap = Planet[Game.capitalplanetid];
+    Planet[ids[1]].x = cap.x + 40;
+    Planet[ids[1]].y = cap.y;
+    Planet[ids[0]].x = cap.x + 40;
+    Planet[ids[0]].y = cap.y + 5;
+    Planet[ids[2]].x = cap.x - 40;
+    Planet[ids[2]].y = cap.y;
+    Planet[ids[3]].x = cap.x - 40;
+    Planet[ids[3]].y = cap.y + 5;
+    // Zoomed out to where names first show: they reach the neighbours' discs.
+    MAPZOOM = 0.36f;
+    mapCenterOnPlanet(Game.capitalplanetid);
+    MAPZOOM = 0.36f;
+    HIGHLIGHTED_PLANET = SELECTED_PLANET = 0;
+    MOUSEX = MOUSEY = 0;
+    frame();
+    frame();
+    const int binds = gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0);
+    drawRecordStart();
+    draw();
+    drawRecordStop();
+    const int frameBinds = gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0) - binds;
+    endFrame();
+
+    // Each recorded disc and name, by the planet it belongs to.
+    const int s = (int)(MAPZOOM * 30);
+    std::map<std::pair<int, int>, int> discAt; // disc's top-left corner -> planet
+    std::map<std::string, int> named;
+    for (int p = 1; p < PLANET_NUM; p++) {
+        const int ox = mapToScreenX((float)Planet[p].x), oy = mapToScreenY((float)Planet[p].y);
+        discAt[{ox - s / 2 - 1, oy - s / 2 - 1}] = p;
+        named[std::string(Planet[p].name, strnlen(Planet[p].name, sizeof(Planet[p].name)))] = p;
+    }
+    struct CItem {
+        int planet;
+        size_t order;
+        CDrawnRect r;
+    };
+    std::vector<CItem> discs, names;
+    const std::vector<CDrawnRect>& drawn = drawRecorded();
+    for (size_t i = 0; i < drawn.size(); i++) {
+        const CDrawnRect& r = drawn[i];
+        if (r.kind == DRAWN_IMAGE && r.what == "data/images/circle.png" && r.w == s + 2) {
+            auto it = discAt.find({r.x, r.y});
+            if (it != discAt.end()) discs.push_back({it->second, i, r});
+        } else if (r.kind == DRAWN_TEXT) {
+            auto it = named.find(r.what);
+            if (it != named.end()) names.push_back({it->second, i, r});
+        }
+    }
+    ASSERT_GT(discs.size(), 100u);
+    ASSERT_GT(names.size(), 100u);
+    int over = 0, under = 0;
+    for (const CItem& n : names)
+        for (const CItem& d : discs) {
+            if (n.planet == d.planet || n.r.x >= d.r.x + d.r.w || d.r.x >= n.r.x + n.r.w || n.r.y >= d.r.y + d.r.h ||
+                d.r.y >= n.r.y + n.r.h)
+                continue;
+            EXPECT_EQ(n.planet > d.planet, n.order > d.order) << "name of " << n.planet << ", disc of " << d.planet;
+            (n.planet > d.planet ? over : under)++;
+        }
+    EXPECT_GT(over, 0); // both kinds of overlap were seen
+    EXPECT_GT(under, 0);
+    // The bar, the minimap and the panels around the map add a few dozen
+    // binds; the planets none (several hundred when each picture had a
+    // texture of its own).
+    EXPECT_LT(frameBinds, 60) << frameBinds;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GlStarMapTest,

@@ -11,6 +11,8 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ protected:
         militaryResetModel();
         ttResetForTests();
         renderfake::install();
+        renderfake::state().keepPixels = true; // the labels' colours are in their pictures
         tInit();
     }
     void TearDown() override {
@@ -37,10 +40,27 @@ protected:
     }
 
     static std::vector<renderfake::Rect> drawn() { return renderfake::rects(); }
-    // Quads drawn in exactly this colour (the glyphs of the marker's text).
+    // Labels (the marker's outlined text: white quads from the atlas) whose
+    // fill is this colour: over the black outline a texel shows it at full
+    // strength or, on a thin stroke, darkened in proportion.
     static int quadsIn(int r, int g, int b) {
         int n = 0;
-        for (const renderfake::Rect& q : drawn()) n += q.r == r && q.g == g && q.b == b;
+        for (const renderfake::Quad& q : renderfake::state().quads) {
+            if (!q.textured || q.c[0].r != 255 || q.c[0].g != 255 || q.c[0].b != 255) continue;
+            auto t = renderfake::state().textures.find(q.boundTexture);
+            if (t == renderfake::state().textures.end()) continue;
+            const renderfake::Texture& tex = t->second;
+            bool found = false;
+            for (int y = (int)(q.c[0].v * tex.h + 0.5f); y < (int)(q.c[3].v * tex.h + 0.5f) && !found; y++)
+                for (int x = (int)(q.c[0].u * tex.w + 0.5f); x < (int)(q.c[1].u * tex.w + 0.5f) && !found; x++) {
+                    const unsigned char* p = &tex.rgba[((size_t)y * tex.w + x) * 4];
+                    const int most = std::max(r, std::max(g, b)), got = std::max(p[0], std::max(p[1], p[2]));
+                    const double k = (double)got / most;
+                    found = p[3] >= 200 && k >= 0.6 && std::abs(p[0] - r * k) <= 3 && std::abs(p[1] - g * k) <= 3 &&
+                            std::abs(p[2] - b * k) <= 3;
+                }
+            n += found;
+        }
         return n;
     }
 };
@@ -59,16 +79,16 @@ TEST_F(MilitaryDrawTest, MarkerTintAlphaAndText) {
         int owner, fleet, mode, intransit, showtonnage;
         renderfake::Rect base;
         int tr, tg, tb;
-        int textlen;
+        int textquads; // the count's label: one fill quad in the text colour
     } cases[] = {
         // Foreign owner: colour x 1.3 truncated (259, 129, 64), clamped; light grey count.
-        {7, 0, 0, 0, 0, {10, 20, 40, 40, 255, 129, 64, 255}, 220, 220, 220, 2},
+        {7, 0, 0, 0, 0, {10, 20, 40, 40, 255, 129, 64, 255}, 220, 220, 220, 1},
         // The player: own colour, white count; tonnage shown when asked.
-        {PLAYEROWNERID, 2, 0, 0, 0, {10, 20, 40, 40, 40, 60, 200, 255}, 255, 255, 255, 2},
-        {PLAYEROWNERID, 2, 0, 0, 1, {10, 20, 40, 40, 40, 60, 200, 255}, 255, 255, 255, 2},
+        {PLAYEROWNERID, 2, 0, 0, 0, {10, 20, 40, 40, 40, 60, 200, 255}, 255, 255, 255, 1},
+        {PLAYEROWNERID, 2, 0, 0, 1, {10, 20, 40, 40, 40, 60, 200, 255}, 255, 255, 255, 1},
         // Mode 1: arrival in eta - turn = 2 turns, "2*", yellow in transit, green when only ordered.
-        {PLAYEROWNERID, 2, 1, 1, 0, {10, 20, 40, 40, 40, 60, 200, 100}, 220, 220, 0, 2},
-        {7, 0, 1, 0, 0, {10, 20, 40, 40, 255, 129, 64, 100}, 50, 220, 0, 2},
+        {PLAYEROWNERID, 2, 1, 1, 0, {10, 20, 40, 40, 40, 60, 200, 100}, 220, 220, 0, 1},
+        {7, 0, 1, 0, 0, {10, 20, 40, 40, 255, 129, 64, 100}, 50, 220, 0, 1},
         // Mode 2: a red "x".
         {7, 0, 2, 0, 0, {10, 20, 40, 40, 255, 129, 64, 200}, 220, 20, 0, 1},
     };
@@ -94,7 +114,7 @@ TEST_F(MilitaryDrawTest, MarkerTintAlphaAndText) {
             renderfake::Rect flag = {10, 20, 40, 40, Fleet[c.fleet].r, Fleet[c.fleet].g, Fleet[c.fleet].b, c.base.a};
             EXPECT_EQ(q[1], flag);
         }
-        EXPECT_EQ(quadsIn(c.tr, c.tg, c.tb), c.textlen);
+        EXPECT_EQ(quadsIn(c.tr, c.tg, c.tb), c.textquads);
         EXPECT_EQ(EasyDrawSystem.r + EasyDrawSystem.g + EasyDrawSystem.b + EasyDrawSystem.a, 4 * 255);
         EXPECT_EQ(FontEngine.shadowmode, 0);
     }
@@ -122,7 +142,7 @@ TEST_F(MilitaryDrawTest, DefencesMoveMarkersAndFreeRecords) {
     q = drawn();
     ASSERT_FALSE(q.empty());
     EXPECT_EQ(q[0], (renderfake::Rect{5, 6, 30, 30, 129, 129, 129, 100}));
-    EXPECT_EQ(quadsIn(220, 220, 0), 2); // "3*"
+    EXPECT_EQ(quadsIn(220, 220, 0), 1); // "3*"
     renderfake::state().quads.clear();
     militaryDrawMoveMarker(5, 6, 30, 7, 3, 1, 0);
     EXPECT_EQ(drawn().size(), 1u) << "mode 0 has no text";
