@@ -31,6 +31,7 @@
 #include "model/halloffame_records.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 #include "model/savegame.h"
 
 const char* const ENDTURN_AUTOSAVE = "data/save/autosave.sav";
@@ -51,7 +52,8 @@ void updateAdministrationStatus() {}
 
 void endturnUpdateScore() {
     // In extended precision: a float product would round 1000 x 0.715 up to 715.
-    Game.score = truncMul(truncToInt((long double)Game.prestige + Game.prestigebonus), Game.scoremultiplier);
+    Game.score =
+        clampAmount(truncMul(truncToInt((long double)Game.prestige + Game.prestigebonus), Game.scoremultiplier));
     if (Game.gameover) Game.score /= 2;
 }
 
@@ -215,6 +217,20 @@ void endturnAutosave() {
               ENDTURN_AUTOSAVE, status);
 }
 
+static int CLAMPED_LAST_TURN = 0;
+
+int endturnFiguresClampedLastTurn() { return CLAMPED_LAST_TURN; }
+
+void endturnKeepFiguresInRange() {
+    // The turn code keeps its sums in range; this is the net under it. The
+    // ranges are the loader's own, so the game never writes a save it
+    // would refuse, whatever figures a loaded file brought in.
+    CLAMPED_LAST_TURN = saveFieldsClampGame();
+    if (CLAMPED_LAST_TURN > 0)
+        Log.w("[endturn] %d figure(s) outside the saved ranges kept at their bounds (turn %d)\n", CLAMPED_LAST_TURN,
+              Game.turn);
+}
+
 void endTurn() {
     if (B_MODE) return;                              // 1
     Debug("[endturn] Begin (turn %d)\n", Game.turn); // 2
@@ -280,6 +296,7 @@ void endTurn() {
     // starts from the values a reloaded save derives too.
     ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
     ENDTURN_CALL(researchUpdateAll);
+    ENDTURN_CALL(endturnKeepFiguresInRange);
     ENDTURN_CALL(endturnAutosave);          // 44
     ENDTURN_CALL(flotillaInterfaceEndTurn); // 45
     HIGHLIGHTED_PLANET = 0;

@@ -9,7 +9,9 @@
 #include "economy/economyhelpers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 
 namespace {
 float popMultiplier(const COwner& ow) { return ow.racepopmultiplier > 0 ? ow.racepopmultiplier : 1.0f; }
@@ -35,15 +37,15 @@ int governorLocalIncome(int p) {
     const CPlanet& pl = Planet[p];
     const int m = (int)((double)planetWorkers(p).pop / popMultiplier(Owner[pl.owner]) / 1000 + 1);
     const int t = (10 - Game.poptax) * 15;
-    int income = (int)((t + Game.budgetinfrastructuremodifier + 100) / 100.0 * m * 10);
+    long long income = truncToLong((t + Game.budgetinfrastructuremodifier + 100) / 100.0 * m * 10);
     if (pl.owner == PLAYEROWNERID && pl.subsidy[SUBSIDY_ECONOMY]) income *= 2;
-    return income;
+    return clampAmount(income);
 }
 
 int governorIndustryCostPercent(int buildings, int land) {
     // A land under 2 (only a damaged save has one) has no room to fill.
     if (buildings == 0 || land / 2 == 0) return 100;
-    return 100 + buildings * 100 / (land / 2);
+    return clampAmount(100 + (long long)buildings * 100 / (land / 2));
 }
 
 int governorBuildingPrice(int buildings, int land) {
