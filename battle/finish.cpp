@@ -128,7 +128,8 @@ void executeSpaceBattleFinish(int battleid) {
             if (Fleet[(size_t)f].owner == PLAYEROWNERID) updateShipDesignFleet(f);
 
     int p = battle.planet;
-    if (w != 0 && p > 0 && p < PLANET_NUM) {
+    // A winner that names no owner (only a damaged save holds one) takes nothing.
+    if (w > 0 && w <= OWNER_MAX && p > 0 && p < PLANET_NUM) {
         battle.winner = w;
         Planet[p].spaceowner = w;
         if (Planet[p].owner != w) battleGroundInvasion(p, w, battleid);

@@ -90,7 +90,11 @@ void governorBuildOnPlanet(int p) {
     // The slot count is kept current, so that a full planet replaces instead of overbuilding.
     int slots = planetSlotBuildings(pl);
     int amount = 1;
-    while (pl.localmoney >= price) {
+    // A budget at the top of the saved range would buy millions of buildings
+    // in one turn; a governor puts up at most this many (a real planet's
+    // budget buys a handful).
+    const int BUILDS_PER_TURN_MAX = 1000;
+    for (int built = 0; pl.localmoney >= price && built < BUILDS_PER_TURN_MAX; built++) {
         int w[8];
         governorChoiceWeights(p, w);
         int sum = 0;
@@ -113,7 +117,7 @@ void governorBuildOnPlanet(int p) {
             }
             slots += amount;
         }
-        pl.build[choice].quantity += amount;
+        addAmount(pl.build[choice].quantity, amount);
         pl.localmoney -= cost;
     }
 }
@@ -125,7 +129,7 @@ void endturnPlanetInfrastructureConstruction() {
         if (Owner[pl.owner].type == OWNERTYPE_HIVE) insectCities(p);
         if (planetWorkers(p).pop == 0 || !builds(pl.owner)) continue;
         pl.localincome = governorLocalIncome(p);
-        pl.localmoney += pl.localincome;
+        addAmount(pl.localmoney, pl.localincome);
         if (p == Game.capitalplanetid)
             Debug("[endTurn] planet (homeworld)  local Tax modifier: %+d%%, income %+f, multiplier %d (pop)\n",
                   (10 - Game.poptax) * 15, (double)pl.localincome,

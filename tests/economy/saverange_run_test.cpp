@@ -58,10 +58,12 @@ std::string outOfRange() {
     return std::string(f->name) + " of record " + std::to_string(index) + " entry " + std::to_string(entry);
 }
 
+std::string logLines(const char* tag);
+
 // The game as a file and back: the save must load.
 void saveAndLoad(const char* name) {
     ASSERT_EQ(gameSave(name), SAVEGAME_OK);
-    ASSERT_EQ(gameLoad(name), SAVEGAME_OK);
+    ASSERT_EQ(gameLoad(name), SAVEGAME_OK) << logLines("[gameLoad]");
     EXPECT_EQ(outOfRange(), "");
 }
 
@@ -80,15 +82,17 @@ void endOneTurn() {
     endTurn();
 }
 
-// What the end-of-turn net logged it had to clamp (its lines in logs.txt).
-std::string clampLog() {
+// The lines of logs.txt that start with `tag`.
+std::string logLines(const char* tag) {
     const std::string log = TempWorkDir::readFile("logs.txt");
     std::string out;
-    for (size_t at = log.find("[saverange]"); at != std::string::npos && out.size() < 2000;
-         at = log.find("[saverange]", at + 1))
+    for (size_t at = log.find(tag); at != std::string::npos; at = log.find(tag, at + 1))
         out += log.substr(at, log.find('\n', at) - at) + "\n";
-    return out;
+    return out.size() > 2000 ? out.substr(out.size() - 2000) : out; // the latest
 }
+
+// What the end-of-turn net logged it had to clamp.
+std::string clampLog() { return logLines("[saverange]"); }
 
 class SaveRangeRun : public ::testing::Test {
 protected:
