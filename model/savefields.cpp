@@ -34,9 +34,6 @@
 // Rule multipliers and powers are factors of a few units (the balance file's
 // 0.0001 to 10).
 static const int32_t SAVE_FACTOR_MAX = 1000;
-// Percentages and rates (the budget's effects, the tax): a game keeps them
-// within a few hundred.
-static const int32_t SAVE_PERCENT_MAX = 10000;
 
 // clang-format off
 static const CSaveField FIELDS_GAME[] = {

@@ -56,6 +56,9 @@ inline float clampAmountFloat(long double v) {
 // sum saturates there, so the game still saves.
 inline void addAmount(int32_t& figure, long long amount) { figure = clampAmount((long long)figure + amount); }
 inline void addAmount(float& figure, float amount) { figure = clampAmountFloat((long double)figure + amount); }
+// Percentages and rates (the budget's effects, the tax, relations): a game
+// keeps them within a few hundred.
+const int32_t SAVE_PERCENT_MAX = 10000;
 // Largest turn a file may hold: a game of a turn a minute for a century.
 const int32_t SAVE_TURN_MAX = 50000000;
 
