@@ -56,7 +56,7 @@ void productionPlanetPass1() {
         if (pl.status < 0 || !planetUsable(p, true)) continue;
         COwner& ow = Owner[pl.owner];
         const int pop = planetWorkers(p).pop;
-        ow.productneed[PRODUCT_FOOD] += ((pop / 100) * (ow.foodusagemultiplier + 100LL)) / 100;
+        addAmount(ow.productneed[PRODUCT_FOOD], (float)(((pop / 100) * (ow.foodusagemultiplier + 100LL)) / 100));
         if (pl.resource != 0) ow.resource[pl.resource] += 1;
         if (pl.owner != PLAYEROWNERID) continue;
         if (Game.empireperk[EMPIREPERK_GEOTHERMALENERGY] && pl.type == PLANETTYPE_LAVA && pl.developmentlevel >= 3.0f)
