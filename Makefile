@@ -90,19 +90,22 @@ fuzz: deps data
 
 # The long runs that make test leaves out: a seeded whole game of SOAK_TURNS
 # turns in the sanitizer build (planets per owner at turns 100, 300, 1000 and
-# at the game's end), the long versions of the seeded-game tests, then the
+# at the game's end), the long versions of the seeded-game tests (among them
+# SOAK_SAVERANGE_TURNS turns checked against the saved ranges), then the
 # saved-game reader fuzzed for SOAK_FUZZ_SECONDS (its finds stay in build/fuzz).
 # Each test step prints the number of tests it ran and fails when its filter
 # selects none (tests/support/testcount.cpp).
-SOAK_TURNS        ?= 1000
-SOAK_SEED         ?= 7
-SOAK_FUZZ_SECONDS ?= 600
+SOAK_TURNS           ?= 1000
+SOAK_SEED            ?= 7
+SOAK_SAVERANGE_TURNS ?= 400
+SOAK_FUZZ_SECONDS    ?= 600
 soak: deps data
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
 	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests velkaran_gltests
 	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)
 	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \
-	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*'
+	  VELKARAN_SAVERANGE_TURNS=$(SOAK_SAVERANGE_TURNS) VELKARAN_SAVERANGE_CORPUS_TURNS=5 \
+	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*:SaveRangeRun.*'
 	cd $(DEBUG) && VELKARAN_PLAY_TURNS=50 $(XVFB) ./velkaran_gltests --gtest_filter='GlPlayTest.*'
 	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) FUZZ_MERGE=0
 

@@ -18,6 +18,7 @@
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "model/screenstate.h"
 
 #include <vector>
@@ -39,7 +40,7 @@ void aiUpdateTensions() {
             const CPlanetOwner& po = PlanetOwner[n][s];
             if (h != s && po.claim != 0) {
                 long double excess = (long double)po.claim - PlanetOwner[n][h].claim;
-                if (excess > 0) Diplomacy[s][h].claimtension = (float)(Diplomacy[s][h].claimtension + excess);
+                if (excess > 0) Diplomacy[s][h].claimtension = clampAmountFloat(Diplomacy[s][h].claimtension + excess);
             }
             if (h == s && po.borderdistance == 1)
                 for (int k = 0; k < CONNECT_NUM; k++) {
@@ -54,13 +55,17 @@ void aiUpdateTensions() {
             if (h < 0 || h > OWNER_MAX) continue;
             const CPlanetOwner& po = PlanetOwner[n][s];
             CDiplomacy& d = Diplomacy[s][h];
-            if (po.desirescore > 20) d.desiretension += (float)((po.desirescore - 20) / 2);
-            if (po.pop > 0) d.desiretension += 3;
+            // Desire only grows while it lasts: saturate at the saved range,
+            // so a game of any length still saves and loads.
+            float desire = d.desiretension;
+            if (po.desirescore > 20) desire += (float)((po.desirescore - 20) / 2);
+            if (po.pop > 0) desire += 3;
+            d.desiretension = clampAmountFloat(desire);
         }
         for (int x = 0; x <= OWNER_MAX; x++) {
             CDiplomacy& d = Diplomacy[s][x];
-            d.baseanger =
-                truncToInt(3.0L * d.bordertension + (long double)d.desiretension + (long double)d.claimtension);
+            d.baseanger = clampAmount(
+                truncToLong(3.0L * d.bordertension + (long double)d.desiretension + (long double)d.claimtension));
             d.update();
             d.endturn();
         }

@@ -8,18 +8,22 @@
 #include "model/globals.h"
 #include "model/pathfinding.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 
 CAiScores aiComputeScores(const CAiScoreInput& in) {
+    // Desires, claims and fleets at the top of the saved range multiply
+    // beyond an int: formed wide, kept inside the range.
     CAiScores r;
-    r.desire = in.historicaldesire;
-    if (in.civilized) r.desire = truncToInt((long double)r.desire + 5.0L * in.claim - 2.0L * in.highestforeignclaim);
-    r.desire += 3 * in.cntF - 2 * in.cntE - in.cntN;
+    long long desire = in.historicaldesire;
+    if (in.civilized) desire = truncToLong((long double)desire + 5.0L * in.claim - 2.0L * in.highestforeignclaim);
+    r.desire = clampAmount(desire + 3LL * in.cntF - 2LL * in.cntE - in.cntN);
     if (in.holds) {
-        r.defence = in.importance > 9 ? 6 : 1;
+        long long defence = in.importance > 9 ? 6 : 1;
         int danger = in.cntE > 0 ? 3 : (in.cntN > 0 ? 1 : 0);
-        r.danger = in.sourceofdanger / 2 + 2 * in.cntE + danger;
-        r.defence += r.danger;
-        if (r.danger > 2 && r.desire > 5) r.defence = r.defence * (r.desire / 5);
+        r.danger = clampAmount(in.sourceofdanger / 2 + 2LL * in.cntE + danger);
+        defence += r.danger;
+        if (r.danger > 2 && r.desire > 5) defence = defence * (r.desire / 5);
+        r.defence = clampAmount(defence);
     }
     return r;
 }
@@ -78,9 +82,9 @@ void aiRecalculateInfluenceMaps() {
         if (m.status <= 0 || m.intransit || m.planet <= 0 || m.planet >= PLANET_NUM) continue;
         for (int o = 1; o <= OWNER_MAX; o++) {
             if (m.owner == o)
-                PlanetOwner[m.planet][o].sourceofsafety += m.ships;
+                addAmount(PlanetOwner[m.planet][o].sourceofsafety, m.ships);
             else if (m.type == MILTYPE_SQUADRON)
-                PlanetOwner[m.planet][o].sourceofdanger += m.ships;
+                addAmount(PlanetOwner[m.planet][o].sourceofdanger, m.ships);
         }
     }
     // 5. Scores.

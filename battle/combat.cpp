@@ -18,6 +18,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/reset.h"
+#include "model/savefields.h"
 
 CCombatSystem CombatSystem;
 std::vector<CCombatGroup> CombatGroup;
@@ -184,7 +185,7 @@ void executeSpaceBattlePrepare(int battleid) {
                    battleid, sid, m.owner);
             return;
         }
-        BattleSide[(size_t)sid].units += m.ships;
+        addAmount(BattleSide[(size_t)sid].units, m.ships);
         if (m.fleet >= 0 && m.fleet <= 9)
             BattleSide[(size_t)sid].fleet[m.fleet]++;
         else
@@ -235,8 +236,9 @@ void executeSpaceBattlePrepare(int battleid) {
                 CombatGroup.push_back(g);
                 gid = (int)CombatGroup.size() - 1;
             }
-            CombatGroup[(size_t)gid].startnum += st.num;
-            CombatGroup[(size_t)gid].num += st.num;
+            // Stacks at the top of the saved range add up beyond an int.
+            addAmount(CombatGroup[(size_t)gid].startnum, st.num);
+            addAmount(CombatGroup[(size_t)gid].num, st.num);
             cs.combatgroupid = gid;
 
             int rid = -1;
@@ -255,8 +257,8 @@ void executeSpaceBattlePrepare(int battleid) {
                 BattleResult.push_back(br);
                 rid = (int)BattleResult.size() - 1;
             }
-            BattleResult[(size_t)rid].startnum += st.num;
-            BattleResult[(size_t)rid].num += st.num;
+            addAmount(BattleResult[(size_t)rid].startnum, st.num);
+            addAmount(BattleResult[(size_t)rid].num, st.num);
 
             int side = findSide(battleid, cs.owner);
             if (side < 0) {
@@ -264,13 +266,13 @@ void executeSpaceBattlePrepare(int battleid) {
                 return;
             }
             CBattleSide& bs = BattleSide[(size_t)side];
-            if (d.type == SHIPTYPE_ESCORTSHIP) bs.escortships += st.num;
-            if (d.type == SHIPTYPE_CAPITALSHIP) bs.capitalships += st.num;
-            if (d.type != SHIPTYPE_INSTALLATION) bs.tonnageships += st.num * d.tonnage;
+            if (d.type == SHIPTYPE_ESCORTSHIP) addAmount(bs.escortships, st.num);
+            if (d.type == SHIPTYPE_CAPITALSHIP) addAmount(bs.capitalships, st.num);
+            if (d.type != SHIPTYPE_INSTALLATION) addAmount(bs.tonnageships, (long long)st.num * d.tonnage);
             CombatGroup[(size_t)gid].battlesideid = side;
             cs.battleresultid = rid;
-            bs.startheavyfighters += d.heavyfighterquantity * st.num;
-            bs.startfighters += d.fighterquantity * st.num;
+            addAmount(bs.startheavyfighters, (long long)d.heavyfighterquantity * st.num);
+            addAmount(bs.startfighters, (long long)d.fighterquantity * st.num);
             CombatStack.push_back(cs);
         }
     }
@@ -330,19 +332,20 @@ void battleRecalculateBattleSideBonuses(int battleid) {
                 switch (j) {
                 case SHIPBONUS_COMMANDBRIDGE: bridges += (float)w; break;
                 case SHIPBONUS_COMMUNICATIONARRAY: arrays += (float)w; break;
-                case SHIPBONUS_TACTICALBONUS1: side.bonustac[1] += (int)w; break;
-                case SHIPBONUS_TACTICALBONUS2: side.bonustac[2] += (int)w; break;
-                case SHIPBONUS_TACTICALBONUS3: side.bonustac[3] += (int)w; break;
+                case SHIPBONUS_TACTICALBONUS1: addAmount(side.bonustac[1], w); break;
+                case SHIPBONUS_TACTICALBONUS2: addAmount(side.bonustac[2], w); break;
+                case SHIPBONUS_TACTICALBONUS3: addAmount(side.bonustac[3], w); break;
                 case SHIPBONUS_TACTICALNET: tacticalnet += w; break;
-                case SHIPBONUS_TRACTORBEAM: side.tractorbeambasepower += (float)w; break;
+                case SHIPBONUS_TRACTORBEAM: addAmount(side.tractorbeambasepower, (float)w); break;
                 case SHIPBONUS_PROTECT: escorts += w; break;
                 default: break;
                 }
             }
         }
         const COwner& o = Owner[side.owner];
-        side.tractorbeampower = side.tractorbeambasepower * (o.tractorbeambonus + 100) / 100;
-        side.tonnageshipsvstractorbeam = side.tonnageships * (o.maneuveringbonus + 100) / 100;
+        side.tractorbeampower = clampAmountFloat(side.tractorbeambasepower * (o.tractorbeambonus + 100) / 100);
+        side.tonnageshipsvstractorbeam =
+            clampAmount((long long)side.tonnageships * ((long long)o.maneuveringbonus + 100) / 100);
 
         float u = (float)side.units;
         if (u < 1) u = 1;
@@ -355,12 +358,13 @@ void battleRecalculateBattleSideBonuses(int battleid) {
         total += b1 < r ? b1 : r;
         side.tacticalbonus = total / u;
 
-        side.tacticalnetcoverage = tacticalnet / u * 100;
+        // Bonus counts of fleets at the top of the saved range outgrow it.
+        side.tacticalnetcoverage = clampAmountFloat(tacticalnet / u * 100);
         float q = bridges / 10 / u;
-        side.commandbridgecoverage = q * 100;
+        side.commandbridgecoverage = clampAmountFloat(q * 100);
         q = arrays / 10 / u;
-        side.communicationarraycoverage = q * 100;
-        side.escortcoverage = side.capitalships > 0 ? (float)(escorts / side.capitalships) : 100.0f;
+        side.communicationarraycoverage = clampAmountFloat(q * 100);
+        side.escortcoverage = side.capitalships > 0 ? clampAmountFloat((float)(escorts / side.capitalships)) : 100.0f;
 
         side.accuracybonus_fromdistance = (BATTLE_PHASE + 1) * 10;
         side.accuracybonus_fromtechs = o.accuracybonus;

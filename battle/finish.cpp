@@ -14,6 +14,7 @@
 #include "military/shipdesign.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "model/screenstate.h"
 
 namespace {
@@ -32,21 +33,27 @@ void bookCasualties(CCombatStack& cs) {
     }
     CBattleResult& br = BattleResult[(size_t)cs.battleresultid];
     int lost = cs.startnum - cs.num;
-    br.num -= lost;
+    addAmount(br.num, -(long long)lost);
     const CMilitary* m = militaryIsValidId(cs.squadron) ? &Military[(size_t)cs.squadron] : nullptr;
     bool physical = m != nullptr && m->hasphysicalships;
     bool repairable = cs.owner >= 0 && cs.owner < OWNER_NUM && Owner[cs.owner].hasrepair && physical && cs.fleet != 0;
     int chance = ShipDesign[(size_t)cs.design].bonus[SHIPBONUS_INCREASEDREPAIRCHANCE] ? 85 : 70;
     cs.losesdamaged = 0;
     cs.losesdestroyed = 0;
-    for (int i = 0; i < lost; i++) {
-        if (repairable && random(1, 100) <= chance)
-            cs.losesdamaged++;
-        else
-            cs.losesdestroyed++;
+    // Only ships that can be repaired are rolled for; the others are all
+    // destroyed at once (a stack may hold a hundred million).
+    if (repairable) {
+        for (int i = 0; i < lost; i++) {
+            if (random(1, 100) <= chance)
+                cs.losesdamaged++;
+            else
+                cs.losesdestroyed++;
+        }
+    } else if (lost > 0) {
+        cs.losesdestroyed = lost;
     }
-    br.damaged += cs.losesdamaged;
-    br.destroyed += cs.losesdestroyed;
+    addAmount(br.damaged, cs.losesdamaged);
+    addAmount(br.destroyed, cs.losesdestroyed);
     if (lost <= 0 || !physical) return;
 
     // The split follows this stack's own rolls: the casualty line is shared
@@ -97,18 +104,20 @@ void executeSpaceBattleFinish(int battleid) {
     for (int mid = 1; mid < (int)Military.size(); mid++) {
         CMilitary& m = Military[(size_t)mid];
         if (m.planet != battle.planet || m.status <= 0) continue;
-        m.ships = 0;
-        m.tonnage = 0;
+        // A chain of stacks at the top of the saved range sums beyond an int.
+        long long ships = 0, tonnage = 0;
         for (int s : militaryStackChain(m.firststack)) {
             const CMilitaryStack& st = MilitaryStack[(size_t)s];
             if (st.squadron != mid || st.status <= 0)
                 Log.e("battle executeSpaceBattleFinish() impossible stack params (ID:%d=%d) (status:%d) Owner:%d "
                       "Fleet:%d Design:%d!\n",
                       st.squadron, mid, st.status, st.owner, st.fleet, st.design);
-            m.ships += st.num;
+            ships += st.num;
             if (st.design >= 0 && st.design < (int)ShipDesign.size())
-                m.tonnage += ShipDesign[(size_t)st.design].tonnage * st.num;
+                tonnage += clampAmount((long long)ShipDesign[(size_t)st.design].tonnage * st.num);
         }
+        m.ships = clampAmount(ships);
+        m.tonnage = clampAmount(tonnage);
         // A squadron passing through in warp took no part in the battle.
         if (!m.intransit) m.inbattle = (char)255;
     }
@@ -121,7 +130,8 @@ void executeSpaceBattleFinish(int battleid) {
             if (Fleet[(size_t)f].owner == PLAYEROWNERID) updateShipDesignFleet(f);
 
     int p = battle.planet;
-    if (w != 0 && p > 0 && p < PLANET_NUM) {
+    // A winner that names no owner (only a damaged save holds one) takes nothing.
+    if (w > 0 && w <= OWNER_MAX && p > 0 && p < PLANET_NUM) {
         battle.winner = w;
         Planet[p].spaceowner = w;
         if (Planet[p].owner != w) battleGroundInvasion(p, w, battleid);

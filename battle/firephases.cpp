@@ -14,6 +14,7 @@
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/savefields.h"
 
 namespace {
 
@@ -298,10 +299,12 @@ void executeSpaceBattleNextPhase(int battleid, int phase) {
             return;
         }
         CBattleSide& side = BattleSide[(size_t)sid];
-        side.units -= cs.loses;
+        // A side's counts saturate at the top of the saved range; its losses
+        // may then take them below the range's floor.
+        addAmount(side.units, -(long long)cs.loses);
         const CShipDesign& d = designOf(cs);
-        if (d.type == SHIPTYPE_ESCORTSHIP) side.escortships -= cs.loses;
-        if (d.type == SHIPTYPE_CAPITALSHIP) side.capitalships -= cs.loses;
+        if (d.type == SHIPTYPE_ESCORTSHIP) addAmount(side.escortships, -(long long)cs.loses);
+        if (d.type == SHIPTYPE_CAPITALSHIP) addAmount(side.capitalships, -(long long)cs.loses);
         cs.loses = 0;
     }
     battleRecalculateBattleSideBonuses(battleid);

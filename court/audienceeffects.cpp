@@ -13,6 +13,7 @@
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 
 #include <algorithm>
 
@@ -113,20 +114,20 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         if (!inRange(p1, 0, VICTORYPOINT_MAX)) return badParameter(code);
         Game.victorypoint[p1].done = 1;
         break;
-    case AUDIENCEEFFECT_MONEY: Game.money += p1; break;
-    case AUDIENCEEFFECT_PRESTIGE: Game.prestige += (float)p1; break;
+    case AUDIENCEEFFECT_MONEY: addAmount(Game.money, p1); break;
+    case AUDIENCEEFFECT_PRESTIGE: addAmount(Game.prestige, (float)p1); break;
     case AUDIENCEEFFECT_APPROVEPROJECT: {
         if (!inRange(p1, 0, PROJECT_MAX)) return badParameter(code);
         Game.project[p1] = 1;
-        Game.projectpts -= (float)Game.costofnextproject;
-        Game.prestige += 10.0f;
+        addAmount(Game.projectpts, -(float)Game.costofnextproject);
+        addAmount(Game.prestige, 10.0f);
         int approved = 0;
         for (int i = 0; i <= PROJECT_MAX; i++)
             if (Game.project[i]) approved++;
         Game.costofnextproject = Gamerules.costofnextprojectincrease * approved + 100;
         break;
     }
-    case AUDIENCEEFFECT_PROJECTPOINTS: Game.projectpts += (float)p1; break;
+    case AUDIENCEEFFECT_PROJECTPOINTS: addAmount(Game.projectpts, (float)p1); break;
     case AUDIENCEEFFECT_SIGNCONTRACT:
         if (!inRange(p1, 0, CONTRACT_MAX)) return badParameter(code);
         Game.contract[p1] = 1;
@@ -151,8 +152,8 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
     case AUDIENCEEFFECT_RELATIONSCHANGECHANCE_EMPIRE_THISRACE:
         if (!isOwner(p1)) return badParameter(code);
         if (!roll(p2)) break;
-        Diplomacy[p1][me].relationsbonus += p3;
-        Diplomacy[me][p1].relationsbonus += p3;
+        addAmount(Diplomacy[p1][me].relationsbonus, p3);
+        addAmount(Diplomacy[me][p1].relationsbonus, p3);
         diplomacyUpdate();
         Debug("Audience: #%d relationsbonus %+d\n", p1, p3);
         break;
@@ -164,7 +165,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         for (int n = 1; n < OWNER_NUM; n++) {
             if (n == p1) continue;
             if (civilized ? (!Owner[n].civilized || n == me) : Owner[n].civilized != 0) continue;
-            Diplomacy[p1][n].relationsbonus += p3;
+            addAmount(Diplomacy[p1][n].relationsbonus, p3);
         }
         diplomacyUpdate();
         break;
@@ -203,7 +204,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         for (int n = 1; n < OWNER_NUM; n++) {
             const bool kind =
                 code == AUDIENCEEFFECT_DIPLOMATICINFLUENCE_ALLMAJORRACES ? Owner[n].major : Owner[n].minor;
-            if (kind && Owner[n].isactive) Owner[n].diplomaticinfluence += (float)p1;
+            if (kind && Owner[n].isactive) addAmount(Owner[n].diplomaticinfluence, (float)p1);
         }
         break;
     case AUDIENCEEFFECT_RELATIONS_EMPIRE_ALLMAJORRACES:
@@ -211,8 +212,8 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         for (int n = 1; n < OWNER_NUM; n++) {
             const bool kind = code == AUDIENCEEFFECT_RELATIONS_EMPIRE_ALLMAJORRACES ? Owner[n].major : Owner[n].minor;
             if (!kind || !Owner[n].isactive) continue;
-            Diplomacy[n][me].relationsbonus += p1;
-            Diplomacy[me][n].relationsbonus += p1;
+            addAmount(Diplomacy[n][me].relationsbonus, p1);
+            addAmount(Diplomacy[me][n].relationsbonus, p1);
         }
         diplomacyUpdate();
         break;
@@ -220,8 +221,8 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         if (!isOwner(p1) || !inRange(p2, 0, 15)) return badParameter(code);
         Owner[p1].espionageeffect[p2] = 1;
         break;
-    case AUDIENCEEFFECT_REBELREADINESS: Game.rebellionreadiness += (float)p1; break;
-    case AUDIENCEEFFECT_REBELPOWER: Game.rebellionpower += (float)p1; break;
+    case AUDIENCEEFFECT_REBELREADINESS: addAmount(Game.rebellionreadiness, (float)p1); break;
+    case AUDIENCEEFFECT_REBELPOWER: addAmount(Game.rebellionpower, (float)p1); break;
     case AUDIENCEEFFECT_RESEARCHPOINTSRANDOMFIELD:
     case AUDIENCEEFFECT_RESEARCHPOINTS_CONSTRUCTION:
     case AUDIENCEEFFECT_RESEARCHPOINTS_ENERGY:
@@ -231,7 +232,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         const int field = code == AUDIENCEEFFECT_RESEARCHPOINTSRANDOMFIELD
                               ? random(1, 5)
                               : code - AUDIENCEEFFECT_RESEARCHPOINTS_CONSTRUCTION + 1;
-        if (field < (int)ResearchField.size()) ResearchField[field].respoints += p1;
+        if (field < (int)ResearchField.size()) addAmount(ResearchField[field].respoints, p1);
         break;
     }
     case AUDIENCEEFFECT_EMPIREPERK:
@@ -239,8 +240,8 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         Game.empireperk[p1] = 1;
         break;
     case AUDIENCEEFFECT_EMPIREEFFECT: Game.addEmpireEffect(p1, Game.turn + p2); break;
-    case AUDIENCEEFFECT_BONUS_IMPERIALGUARD: Game.perma_imperialguardbonus += p1; break;
-    case AUDIENCEEFFECT_BONUS_FOODTESTER: Game.perma_imperialfoodtesterbonus += p1; break;
+    case AUDIENCEEFFECT_BONUS_IMPERIALGUARD: addAmount(Game.perma_imperialguardbonus, p1); break;
+    case AUDIENCEEFFECT_BONUS_FOODTESTER: addAmount(Game.perma_imperialfoodtesterbonus, p1); break;
     case AUDIENCEEFFECT_EMPERORWASPOISONED:
         Game.addEmpireEffect(EMPIREEFFECT_EMPERORWASPOISONED, Game.turn + p1);
         break;

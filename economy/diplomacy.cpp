@@ -3,6 +3,7 @@
 // computer players call whenever they change an input.
 #include "economy/diplomacy.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "economy/economyhelpers.h"
@@ -12,6 +13,7 @@
 #include "engine/log.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 static bool coalitionEra() {
     const int era = Game.currentera;
@@ -74,6 +76,16 @@ void diplomacyUpdate() {
         Diplomacy[o][P].update();
         Game.treatytotalcost += ow.treatytotalcost;
     }
+    // A relations bonus a file may hold reaches past the percentages the
+    // relations are saved in.
+    for (int a = 1; a < OWNER_NUM; a++)
+        for (int b = 1; b < OWNER_NUM; b++) {
+            CDiplomacy& d = Diplomacy[a][b];
+            if (d.relations > SAVE_PERCENT_MAX || d.relations < -SAVE_PERCENT_MAX) {
+                d.relations = std::clamp(d.relations, -SAVE_PERCENT_MAX, SAVE_PERCENT_MAX);
+                d.update();
+            }
+        }
 }
 
 void diplomacyEndTurn() {
@@ -85,13 +97,13 @@ void diplomacyEndTurn() {
         // The coalition's anger grows once a turn here; added in every rebuild
         // of the relations it grew without bound.
         if (coalition && ow.major) {
-            Diplomacy[a][P].baseanger += 60;
+            addAmount(Diplomacy[a][P].baseanger, 60);
             Diplomacy[a][P].update();
         }
         if (Diplomacy[a][P].bordertension != 0 && (ow.major || ow.minor)) {
             float gain = 0.1f * Game.department[5].competence;
             if (ow.minor && Game.empireperk[EMPIREPERK_COLONIALDIPLOMACY]) gain *= 2;
-            ow.diplomaticinfluence += gain;
+            addAmount(ow.diplomaticinfluence, gain);
             ow.espionageinfluence += 0.1f;
         }
         for (int b = 1; b < OWNER_NUM; b++) {

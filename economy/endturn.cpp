@@ -36,6 +36,7 @@
 #include "model/halloffame_records.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 #include "model/savegame.h"
 #include "model/screenstate.h"
 
@@ -57,7 +58,8 @@ void updateAdministrationStatus() {}
 
 void endturnUpdateScore() {
     // In extended precision: a float product would round 1000 x 0.715 up to 715.
-    Game.score = truncMul(truncToInt((long double)Game.prestige + Game.prestigebonus), Game.scoremultiplier);
+    Game.score =
+        clampAmount(truncMul(truncToInt((long double)Game.prestige + Game.prestigebonus), Game.scoremultiplier));
     if (Game.gameover) Game.score /= 2;
 }
 
@@ -220,6 +222,20 @@ void endturnAutosave() {
               "The game could not be saved to %s. The previous autosave, if any, is kept.", ENDTURN_AUTOSAVE);
 }
 
+static int CLAMPED_LAST_TURN = 0;
+
+int endturnFiguresClampedLastTurn() { return CLAMPED_LAST_TURN; }
+
+void endturnKeepFiguresInRange() {
+    // The turn code keeps its sums in range; this is the net under it. The
+    // ranges are the loader's own, so the game never writes a save it
+    // would refuse, whatever figures a loaded file brought in.
+    CLAMPED_LAST_TURN = saveFieldsClampGame();
+    if (CLAMPED_LAST_TURN > 0)
+        Log.w("[endturn] %d figure(s) outside the saved ranges kept at their bounds (turn %d)\n", CLAMPED_LAST_TURN,
+              Game.turn);
+}
+
 void endTurn() {
     if (B_MODE) return;                              // 1
     Debug("[endturn] Begin (turn %d)\n", Game.turn); // 2
@@ -285,6 +301,7 @@ void endTurn() {
     // starts from the values a reloaded save derives too.
     ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
     ENDTURN_CALL(researchUpdateAll);
+    ENDTURN_CALL(endturnKeepFiguresInRange);
     ENDTURN_CALL(endturnAutosave);          // 44
     ENDTURN_CALL(flotillaInterfaceEndTurn); // 45
     HIGHLIGHTED_PLANET = 0;

@@ -8,6 +8,7 @@
 #include "engine/numeric.h"
 #include "military/military.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 
 void garrisonRecruitBase() {
     for (int o = 0; o < OWNER_NUM; o++) Owner[o].maxrecruits2 = 0;
@@ -94,14 +95,15 @@ static bool isDemandPlanet(const CPlanet& pl) {
 }
 
 void endturnArmyReassignEndTurn() {
-    int deployed = 0, demand = 0;
+    long long deployed = 0; // garrisons at the top of the saved range add up beyond an int
+    int demand = 0;
     for (int p = 1; p < PLANET_NUM; p++) {
         if (Planet[p].status < 0) continue;
         deployed += PlanetOwner[p][PLAYEROWNERID].unit[2];
         if (isDemandPlanet(Planet[p])) demand++;
     }
     const int pool = Owner[PLAYEROWNERID].maxarmy2;
-    Game.freearmy2 = pool - deployed;
+    Game.freearmy2 = clampAmount(pool - deployed);
     Game.totalarmy2 = pool;
     const bool transport = isEdict(EDICT_MILITARYTRANSPORT);
 

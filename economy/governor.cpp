@@ -9,7 +9,9 @@
 #include "economy/economyhelpers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 
 namespace {
 float popMultiplier(const COwner& ow) { return ow.racepopmultiplier > 0 ? ow.racepopmultiplier : 1.0f; }
@@ -35,15 +37,15 @@ int governorLocalIncome(int p) {
     const CPlanet& pl = Planet[p];
     const int m = (int)((double)planetWorkers(p).pop / popMultiplier(Owner[pl.owner]) / 1000 + 1);
     const int t = (10 - Game.poptax) * 15;
-    int income = (int)((t + Game.budgetinfrastructuremodifier + 100) / 100.0 * m * 10);
+    long long income = truncToLong((t + Game.budgetinfrastructuremodifier + 100) / 100.0 * m * 10);
     if (pl.owner == PLAYEROWNERID && pl.subsidy[SUBSIDY_ECONOMY]) income *= 2;
-    return income;
+    return clampAmount(income);
 }
 
 int governorIndustryCostPercent(int buildings, int land) {
     // A land under 2 (only a damaged save has one) has no room to fill.
     if (buildings == 0 || land / 2 == 0) return 100;
-    return 100 + buildings * 100 / (land / 2);
+    return clampAmount(100 + (long long)buildings * 100 / (land / 2));
 }
 
 int governorBuildingPrice(int buildings, int land) {
@@ -88,7 +90,11 @@ void governorBuildOnPlanet(int p) {
     // The slot count is kept current, so that a full planet replaces instead of overbuilding.
     int slots = planetSlotBuildings(pl);
     int amount = 1;
-    while (pl.localmoney >= price) {
+    // A budget at the top of the saved range would buy millions of buildings
+    // in one turn; a governor puts up at most this many (a real planet's
+    // budget buys a handful).
+    const int BUILDS_PER_TURN_MAX = 1000;
+    for (int built = 0; pl.localmoney >= price && built < BUILDS_PER_TURN_MAX; built++) {
         int w[8];
         governorChoiceWeights(p, w);
         int sum = 0;
@@ -111,7 +117,7 @@ void governorBuildOnPlanet(int p) {
             }
             slots += amount;
         }
-        pl.build[choice].quantity += amount;
+        addAmount(pl.build[choice].quantity, amount);
         pl.localmoney -= cost;
     }
 }
@@ -123,7 +129,7 @@ void endturnPlanetInfrastructureConstruction() {
         if (Owner[pl.owner].type == OWNERTYPE_HIVE) insectCities(p);
         if (planetWorkers(p).pop == 0 || !builds(pl.owner)) continue;
         pl.localincome = governorLocalIncome(p);
-        pl.localmoney += pl.localincome;
+        addAmount(pl.localmoney, pl.localincome);
         if (p == Game.capitalplanetid)
             Debug("[endTurn] planet (homeworld)  local Tax modifier: %+d%%, income %+f, multiplier %d (pop)\n",
                   (10 - Game.poptax) * 15, (double)pl.localincome,

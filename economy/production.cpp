@@ -11,6 +11,7 @@
 #include "engine/numeric.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 void productionResetOwners() {
     for (int o = 0; o < OWNER_NUM; o++) {
@@ -55,7 +56,7 @@ void productionPlanetPass1() {
         if (pl.status < 0 || !planetUsable(p, true)) continue;
         COwner& ow = Owner[pl.owner];
         const int pop = planetWorkers(p).pop;
-        ow.productneed[PRODUCT_FOOD] += ((pop / 100) * (ow.foodusagemultiplier + 100LL)) / 100;
+        addAmount(ow.productneed[PRODUCT_FOOD], (float)(((pop / 100) * (ow.foodusagemultiplier + 100LL)) / 100));
         if (pl.resource != 0) ow.resource[pl.resource] += 1;
         if (pl.owner != PLAYEROWNERID) continue;
         if (Game.empireperk[EMPIREPERK_GEOTHERMALENERGY] && pl.type == PLANETTYPE_LAVA && pl.developmentlevel >= 3.0f)
@@ -111,13 +112,16 @@ static long double industryFactor(int k) { return (Owner[PLAYEROWNERID].industry
 // one product; a product id outside the owner's tables is logged and dropped.
 static void addOutput(int p, int industry, int product, long double v) {
     COwner& ow = Owner[PLAYEROWNERID];
-    Planet[p].industry[industry] = (float)v;
-    ow.industry[industry] += (float)v;
+    // Buildings and qualities at the top of the saved range produce beyond
+    // it: every output and total is kept inside.
+    const float out = clampAmountFloat(v);
+    Planet[p].industry[industry] = out;
+    addAmount(ow.industry[industry], out);
     if (product < 0 || product > PRODUCT_MAX || product >= 64) {
         Debug("[endturn] planet #%d produces unknown product %d\n", p, product);
         return;
     }
-    ow.productbase[product] += (float)v;
+    addAmount(ow.productbase[product], out);
 }
 
 static void totalsFromBase() {
@@ -127,7 +131,7 @@ static void totalsFromBase() {
 
 int productionElectricityCoverage(long double production, long double need) {
     if (need == 0) return 100;
-    const int c = (int)((double)production / (double)need * 100.0);
+    const int c = clampAmount(truncToLong((double)production / (double)need * 100.0));
     return c < 0 ? 0 : c;
 }
 
@@ -209,14 +213,15 @@ void productionFoodMineralsShipyards() {
     COwner& pw = Owner[PLAYEROWNERID];
     const float need = pw.productneed[PRODUCT_FOOD];
     int c = 100;
-    if (need != 0) c = (int)((long double)pw.producttotal[PRODUCT_FOOD] / need * 100);
+    if (need != 0) c = clampAmount(truncToLong((long double)pw.producttotal[PRODUCT_FOOD] / need * 100));
     pw.foodcoverage = c < 0 ? 0 : c;
     Game.happinessfromfood = productionHappinessFromFood(pw.foodcoverage);
     for (int o = 1; o <= OWNER_MAX; o++)
         if (o != PLAYEROWNERID) Owner[o].foodcoverage = 100;
-    Game.mineralsplus = pw.producttrade[PRODUCT_MINERAL] + pw.producttotal[PRODUCT_MINERAL];
-    Game.minerals += Game.mineralsplus;
-    Game.shipyardcapacity = (float)((long double)pw.producttotal[PRODUCT_MANUFACTURING] * 3.0L);
+    Game.mineralsplus =
+        clampAmountFloat((long double)pw.producttrade[PRODUCT_MINERAL] + pw.producttotal[PRODUCT_MINERAL]);
+    addAmount(Game.minerals, Game.mineralsplus);
+    Game.shipyardcapacity = clampAmountFloat((long double)pw.producttotal[PRODUCT_MANUFACTURING] * 3.0L);
 }
 
 int productionLuxuryFromResources(int owner) {
@@ -272,6 +277,6 @@ void productionGasCoverageAfterUpkeep() {
     pw.productneed[PRODUCT_GAS] = Game.totalfuelneed;
     const float need = pw.productneed[PRODUCT_GAS];
     int c = 100;
-    if (need != 0) c = (int)((long double)pw.producttotal[PRODUCT_GAS] / need * 100);
+    if (need != 0) c = clampAmount(truncToLong((long double)pw.producttotal[PRODUCT_GAS] / need * 100));
     pw.gascoverage = c < 0 ? 0 : c;
 }

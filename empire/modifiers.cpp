@@ -14,6 +14,7 @@
 #include "engine/numeric.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/savefields.h"
 
 #include <algorithm>
 
@@ -178,7 +179,8 @@ void applyFieldLevelsBudgetAndComponents() {
     p.accuracybonus += l3;
     p.hpbonus += 5 * l4;
     p.groundcombatbonus += 3 * l4;
-    Game.researchpointsmodifier += l5;
+    // Field levels at the top of the saved range: the modifiers saturate.
+    addAmount(Game.researchpointsmodifier, l5);
     Game.happinessfromother += l5;
 
     p.accuracybonus += Game.budgetshipaccuracymodifier;
@@ -223,7 +225,7 @@ void internal_researchEffectApply(int kind, int value) {
         else
             Game.empireperk[value] = 1;
         break;
-    case TECHEFFECT_RESEARCHPOINTS: Game.researchpointsmodifier += value; break;
+    case TECHEFFECT_RESEARCHPOINTS: addAmount(Game.researchpointsmodifier, value); break;
     case TECHEFFECT_HAPPINESS: Game.happinessfromother += value; break;
     case TECHEFFECT_HAPPINESSFROMGOV: Game.happinessfromgov += value; break;
     case TECHEFFECT_LUXURY: p.luxuryfromtechnology += value; break;
@@ -244,12 +246,12 @@ void internal_researchEffectApply(int kind, int value) {
     case TECHEFFECT_IMPERIALGUARD: Game.imperialguardbonus += value; break;
     case TECHEFFECT_IMPERIALFOODTESTER: Game.imperialfoodtesterbonus += value; break;
     case TECHEFFECT_SPYPERCONSTRUCTION:
-        p.spyattack += fieldLevel(1);
-        p.spydefence += fieldLevel(1);
+        addAmount(p.spyattack, fieldLevel(1));
+        addAmount(p.spydefence, fieldLevel(1));
         break;
     case TECHEFFECT_SPY:
-        p.spyattack += value;
-        p.spydefence += value;
+        addAmount(p.spyattack, value);
+        addAmount(p.spydefence, value);
         break;
     case TECHEFFECT_COMMRANGE: Game.commrangebonus += value; break;
     case TECHEFFECT_COMMRANGETAXPENALTYHALVED: Game.commrangetaxpenalty /= 2; break;

@@ -10,6 +10,7 @@
 #include "engine/numeric.h"
 #include "model/globals.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 #include <algorithm>
 #include <string>
@@ -106,11 +107,9 @@ int researchPointsFor(int numplanet, int pop, int modifier, int budgetmodifier) 
     if (x > 100) x = 100;
     int base = truncToInt(50 + x);
     base += pop / 4000;
-    // A damaged or extreme game must not overflow: the points stay within int.
-    long double pts = (long double)base * ((long double)modifier + 100 + budgetmodifier) / 100.0L;
-    if (pts > 2000000000.0L) pts = 2000000000.0L;
-    if (pts < -2000000000.0L) pts = -2000000000.0L;
-    return truncToInt(pts);
+    // An extreme game must not overflow: the points stay inside the saved range.
+    const long double pts = (long double)base * ((long double)modifier + 100 + budgetmodifier) / 100.0L;
+    return clampAmount(truncToLong(pts));
 }
 
 void updateResearchField() {

@@ -13,6 +13,7 @@
 #include "military/upkeep.h"
 #include "model/globals.h"
 #include "model/reset.h"
+#include "model/savefields.h"
 #include "model/screenstate.h"
 
 std::vector<CMilitary> Military;
@@ -166,11 +167,12 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
     }
     {
         CMilitary& m = Military[id];
+        // Counts and tonnages stay inside the saved range however many ships come.
         if (mode >= 0) {
-            m.ships += num;
-            m.tonnage += num * ShipDesign[design].tonnage;
+            m.ships = clampAmount((long long)m.ships + num);
+            m.tonnage = clampAmount(m.tonnage + (long long)num * ShipDesign[design].tonnage);
         } else {
-            m.shipsplus += num;
+            m.shipsplus = clampAmount((long long)m.shipsplus + num);
         }
         if (mode == 1 && m.hasphysicalships) internal_shipAddShip(num, design, m.owner, m.fleet, id, order);
     }
@@ -184,9 +186,9 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
                       "(status:%d)\n",
                       id, s, st.owner, m.owner, m.status);
             if (mode >= 0)
-                st.num += num;
+                st.num = clampAmount((long long)st.num + num);
             else
-                st.numplus += num;
+                st.numplus = clampAmount((long long)st.numplus + num);
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
+#include "model/savefields.h"
 
 std::vector<CFleetShipDesign> FleetShipDesign;
 
@@ -55,14 +56,15 @@ void updateShipDesignFleet(int fleet) {
     }
     for (CFleetShipDesign& row : FleetShipDesign)
         if (row.fleet == fleet) row.num = 0;
-    int total = 0;
+    // Stacks at the top of the saved range add up beyond an int.
+    long long total = 0;
     for (const CMilitaryStack& st : MilitaryStack) {
         if (st.fleet != fleet || st.status == 0) continue;
-        int count = st.num + st.numplus;
+        int count = clampAmount((long long)st.num + st.numplus);
         total += count;
         int r = fleetShipDesignFind(fleet, st.design);
         if (r >= 0) {
-            FleetShipDesign[r].num += count;
+            addAmount(FleetShipDesign[r].num, count);
         } else {
             CFleetShipDesign row;
             row.design = st.design;
@@ -72,7 +74,7 @@ void updateShipDesignFleet(int fleet) {
             FleetShipDesign.push_back(row);
         }
     }
-    if (fleet < (int)Fleet.size()) Fleet[fleet].UNUSEDships = total;
+    if (fleet < (int)Fleet.size()) Fleet[fleet].UNUSEDships = clampAmount(total);
 }
 
 void internal_shipAddShip(int num, int design, int owner, int fleet, int squadron, int order) {

@@ -2,6 +2,7 @@
 // catalogue of every owner's designs with hull levels by faction and era, and
 // the generated descriptions.
 #include "military/shipdesign.h"
+#include "model/savefields.h"
 #include "model/textcopy.h"
 
 #include <cstdio>
@@ -359,7 +360,7 @@ void internal_defineShipArmor(int hp, int a1, int s) {
     CShipDesign* d = lastDesign();
     if (!d) return;
     if (d->unlock_cat >= 0) hp = withPercentBonus(hp, Owner[PLAYEROWNERID].hpbonus);
-    d->hp = truncMul(hp, SHIPDEFINE_HULLTECHLEVEL);
+    d->hp = clampAmount(truncMul(hp, SHIPDEFINE_HULLTECHLEVEL));
     d->armor = truncMul(a1, SHIPDEFINE_HULLTECHLEVEL);
     d->shield = truncMul(s, SHIPDEFINE_HULLTECHLEVEL);
 }
@@ -422,7 +423,7 @@ void addDefenceDesign(const char* name, const char* image, int weapontype, int i
 void defineShipArmorModifier(float hpmod, float amod, float smod) {
     CShipDesign* d = lastDesign();
     if (!d) return;
-    d->hp = truncMul(d->hp, hpmod);
+    d->hp = clampAmount(truncMul(d->hp, hpmod));
     d->armor = truncMul(d->armor, amod);
     d->shield = truncMul(d->shield, smod);
 }

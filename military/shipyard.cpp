@@ -2,6 +2,7 @@
 // ships to the squadrons and the fleet reorganisation.
 #include "military/shipyard.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "empire/victory.h"
@@ -52,7 +53,12 @@ int productionPickRow() {
         const CFleet& f = Fleet[row.fleet];
         long long quota = (long long)row.reqpersquadron * f.numsquadron;
         if ((long long)row.num + row.planproduction >= quota) continue;
-        long long score = quota / ((long long)row.num + 1) * f.priority;
+        // Quotas and priorities at the top of the saved range: the score
+        // saturates instead of wrapping.
+        const long long share = quota / ((long long)row.num + 1);
+        long long score;
+        if (__builtin_mul_overflow(share, (long long)f.priority, &score))
+            score = (share > 0) == (f.priority > 0) ? INT64_MAX : INT64_MIN;
         if (score > bestscore) {
             bestscore = score;
             best = i;
@@ -86,7 +92,9 @@ void militaryFleetProduceEndTurn() {
         int r = productionPickRow();
         if (r < 0) break;
         float cost = shipyardShipCost(FleetShipDesign[r].design);
-        if (cost > Game.minerals || cost > capacity) break;
+        // A design whose bonuses bring its price to nothing (only a damaged
+        // save has one) would be built without end.
+        if (cost <= 0 || cost > Game.minerals || cost > capacity) break;
         FleetShipDesign[r].planproduction++;
         Game.minerals -= cost;
         capacity -= cost;

@@ -10,38 +10,47 @@
 #include "model/savefields.h"
 
 void militaryUpdateSummary() {
-    for (int o = 0; o < OWNER_NUM; o++) {
-        Owner[o].numship = 0;
-        Owner[o].shiptonnage = 0;
-        Owner[o].numdefence = 0;
-    }
+    // Each unit's counts may sit at the top of the saved range: sum wide,
+    // store clamped.
+    long long ships[OWNER_HARD_NUM] = {}, tonnage[OWNER_HARD_NUM] = {}, defence[OWNER_HARD_NUM] = {};
     for (const CMilitary& m : Military) {
         if (m.status <= 0 || m.owner < 0 || m.owner >= OWNER_NUM) continue;
-        COwner& o = Owner[m.owner];
         if (m.type == MILTYPE_DEFENCE) {
-            o.numdefence += m.ships + m.shipsplus;
+            defence[m.owner] += (long long)m.ships + m.shipsplus;
         } else {
-            o.numship += m.ships + m.shipsplus;
-            o.shiptonnage += m.tonnage;
+            ships[m.owner] += (long long)m.ships + m.shipsplus;
+            tonnage[m.owner] += m.tonnage;
         }
+    }
+    for (int o = 0; o < OWNER_NUM; o++) {
+        Owner[o].numship = clampAmount(ships[o]);
+        Owner[o].shiptonnage = clampAmount(tonnage[o]);
+        Owner[o].numdefence = clampAmount(defence[o]);
     }
 }
 
+// count x tonnage of a design, each factor inside the saved range: the
+// product fits in 64 bits and is kept inside the range.
+static long long tonnageTimes(long long count, int tonnage) { return clampAmount(count * tonnage); }
+
 void militaryUpdateFleetTonnage() {
     int n = (int)Fleet.size() < FLEET_MAX + 1 ? (int)Fleet.size() : FLEET_MAX + 1;
-    for (int f = 0; f < n; f++) {
-        Fleet[f].tonnage = 0;
-        Fleet[f].projectedtonnage = 0;
-    }
+    // Quotas, squadron counts and tonnages a saved game allows multiply far
+    // beyond an int: every product and sum is formed wide and stored clamped.
+    long long tonnage[FLEET_MAX + 1] = {}, projected[FLEET_MAX + 1] = {};
     auto tonnageOf = [](int design) {
         return (design >= 0 && design < (int)ShipDesign.size()) ? ShipDesign[design].tonnage : 0;
     };
     for (const CShip& sh : Ship)
-        if (sh.status > 0 && sh.fleet >= 0 && sh.fleet < n) Fleet[sh.fleet].tonnage += tonnageOf(sh.design);
+        if (sh.status > 0 && sh.fleet >= 0 && sh.fleet < n) tonnage[sh.fleet] += tonnageOf(sh.design);
     for (const CFleetShipDesign& row : FleetShipDesign)
         if (row.fleet >= 0 && row.fleet < n)
-            Fleet[row.fleet].projectedtonnage +=
-                row.reqpersquadron * tonnageOf(row.design) * Fleet[row.fleet].numsquadron;
+            projected[row.fleet] +=
+                tonnageTimes(tonnageTimes(row.reqpersquadron, tonnageOf(row.design)), Fleet[row.fleet].numsquadron);
+    for (int f = 0; f < n; f++) {
+        Fleet[f].tonnage = clampAmount(tonnage[f]);
+        Fleet[f].projectedtonnage = clampAmount(projected[f]);
+    }
 }
 
 void militaryUpkeepTiers(int tonnage, int tierspan, int tons[4], int credits[4]) {

@@ -6,8 +6,10 @@
 #include "court/personnel_records.h"
 #include "court/storyline_records.h"
 #include "empire/research_records.h"
+#include "engine/log.h"
 #include "military/military_records.h"
 #include "model/game.h"
+#include "model/globals.h"
 #include "model/owner.h"
 #include "model/planet.h"
 #include "model/rules.h"
@@ -32,9 +34,6 @@
 // Rule multipliers and powers are factors of a few units (the balance file's
 // 0.0001 to 10).
 static const int32_t SAVE_FACTOR_MAX = 1000;
-// Percentages and rates (the budget's effects, the tax): a game keeps them
-// within a few hundred.
-static const int32_t SAVE_PERCENT_MAX = 10000;
 
 // clang-format off
 static const CSaveField FIELDS_GAME[] = {
@@ -896,4 +895,118 @@ const CSaveField* saveFieldsCheck(int record, const unsigned char* rec, int* ent
             }
     }
     return nullptr;
+}
+
+// Moves one entry into its range; 1 when it had to.
+static int saveFieldEntryClamp(const CSaveField& f, unsigned char* p) {
+    if (saveFieldEntryOk(f, p)) return 0;
+    if (f.kind == SAVEFIELD_INT) {
+        int32_t v;
+        memcpy(&v, p, 4);
+        v = v < f.lo ? f.lo : f.hi;
+        memcpy(p, &v, 4);
+    } else if (f.kind == SAVEFIELD_FLOAT) {
+        float v;
+        memcpy(&v, p, 4);
+        if (v != v)
+            v = f.lo > 0 ? (float)f.lo : (f.hi < 0 ? (float)f.hi : 0.0f);
+        else
+            v = v < (float)f.lo ? (float)f.lo : (float)f.hi;
+        memcpy(p, &v, 4);
+    } else {
+        const int v = f.kind == SAVEFIELD_BYTE ? (int)(int8_t)*p : (int)*p;
+        *p = (unsigned char)(v < f.lo ? f.lo : f.hi);
+    }
+    return 1;
+}
+
+int saveFieldsClamp(int record, unsigned char* rec, const CSaveField** first) {
+    const CSaveRecordFields& r = RECORDS[record];
+    int changed = 0;
+    for (size_t i = 0; i < r.num; i++) {
+        const CSaveField& f = r.field[i];
+        if (!f.checked) continue;
+        const size_t step = f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1;
+        for (uint32_t k = 0; k < f.count; k++)
+            if (saveFieldEntryClamp(f, rec + f.offset + k * step)) {
+                if (first && changed == 0) *first = &f;
+                changed++;
+            }
+    }
+    return changed;
+}
+
+template <class T>
+static void saveVisitList(int record, std::vector<T>& list, SaveRecordVisitor visit, void* context) {
+    for (size_t i = 0; i < list.size(); i++) visit(record, (int)i, (unsigned char*)&list[i], context);
+}
+
+void saveFieldsForEachRecord(SaveRecordVisitor visit, void* context) {
+    visit(SAVEREC_GAME, 0, (unsigned char*)&Game, context);
+    visit(SAVEREC_RULES, 0, (unsigned char*)&Gamerules, context);
+    for (int o = 0; o <= OWNER_MAX && o < OWNER_HARD_NUM; o++)
+        visit(SAVEREC_OWNER, o, (unsigned char*)&Owner[o], context);
+    for (int i = 0; i < OWNER_HARD_NUM * OWNER_HARD_NUM; i++)
+        visit(SAVEREC_DIPLOMACY, i, (unsigned char*)&Diplomacy[0][0] + (size_t)i * sizeof(CDiplomacy), context);
+    const int planets = PLANET_MAX < PLANET_HARD_MAX ? PLANET_MAX + 1 : PLANET_HARD_NUM;
+    for (int p = 0; p < planets; p++) visit(SAVEREC_PLANET, p, (unsigned char*)&Planet[p], context);
+    // The writer stores the flat prefix of the planet-owner table.
+    const int owners = OWNER_MAX < OWNER_HARD_MAX ? OWNER_MAX + 1 : OWNER_HARD_NUM;
+    for (int i = 0; i < planets * owners; i++)
+        visit(SAVEREC_PLANETOWNER, i, (unsigned char*)&PlanetOwner[0][0] + (size_t)i * sizeof(CPlanetOwner), context);
+    saveVisitList(SAVEREC_FLEET, Fleet, visit, context);
+    saveVisitList(SAVEREC_MILITARY, Military, visit, context);
+    saveVisitList(SAVEREC_STACK, MilitaryStack, visit, context);
+    saveVisitList(SAVEREC_SHIP, Ship, visit, context);
+    saveVisitList(SAVEREC_SHIPDESIGN, ShipDesign, visit, context);
+    saveVisitList(SAVEREC_FLEETSHIPDESIGN, FleetShipDesign, visit, context);
+    saveVisitList(SAVEREC_BATTLE, Battle, visit, context);
+    saveVisitList(SAVEREC_BATTLESIDE, BattleSide, visit, context);
+    saveVisitList(SAVEREC_BATTLERESULT, BattleResult, visit, context);
+    saveVisitList(SAVEREC_RESEARCHFIELD, ResearchField, visit, context);
+    saveVisitList(SAVEREC_RESEARCH, Research, visit, context);
+    saveVisitList(SAVEREC_PERSONNEL, Personnel, visit, context);
+    saveVisitList(SAVEREC_AUDIENCE, Audience, visit, context);
+    saveVisitList(SAVEREC_STORYLINE, Storyline, visit, context);
+}
+
+namespace {
+struct CSaveFirstBad {
+    const CSaveField* field = nullptr;
+    int record = 0, index = 0, entry = 0;
+};
+} // namespace
+
+const CSaveField* saveFieldsCheckGame(int* record, int* index, int* entry) {
+    CSaveFirstBad bad;
+    saveFieldsForEachRecord(
+        [](int rec, int i, unsigned char* bytes, void* context) {
+            CSaveFirstBad& b = *(CSaveFirstBad*)context;
+            if (b.field) return;
+            int e = 0;
+            if (const CSaveField* f = saveFieldsCheck(rec, bytes, &e)) b = {f, rec, i, e};
+        },
+        &bad);
+    if (record) *record = bad.record;
+    if (index) *index = bad.index;
+    if (entry) *entry = bad.entry;
+    return bad.field;
+}
+
+int saveFieldsClampGame() {
+    int changed = 0;
+    saveFieldsForEachRecord(
+        [](int rec, int i, unsigned char* bytes, void* context) {
+            const CSaveField* first = nullptr;
+            const int n = saveFieldsClamp(rec, bytes, &first);
+            if (n == 0) return;
+            int& total = *(int*)context;
+            // A runaway figure can touch every record: name the first few.
+            if (total < 20)
+                Log.w("[saverange] %s of record %d was out of the saved range: %d value(s) kept at the bound\n",
+                      first->name, i, n);
+            total += n;
+        },
+        &changed);
+    return changed;
 }

@@ -46,6 +46,19 @@ const int32_t SAVE_AMOUNT_MAX = 100000000;
 inline int32_t clampAmount(long long v) {
     return v > SAVE_AMOUNT_MAX ? SAVE_AMOUNT_MAX : (v < -SAVE_AMOUNT_MAX ? -SAVE_AMOUNT_MAX : (int32_t)v);
 }
+// The same for a fractional amount; NaN, which no sum of real figures
+// gives, becomes 0.
+inline float clampAmountFloat(long double v) {
+    if (v != v) return 0.0f;
+    return v > SAVE_AMOUNT_MAX ? (float)SAVE_AMOUNT_MAX : (v < -SAVE_AMOUNT_MAX ? (float)-SAVE_AMOUNT_MAX : (float)v);
+}
+// Adds to a figure that may already sit at the top of the saved range: the
+// sum saturates there, so the game still saves.
+inline void addAmount(int32_t& figure, long long amount) { figure = clampAmount((long long)figure + amount); }
+inline void addAmount(float& figure, float amount) { figure = clampAmountFloat((long double)figure + amount); }
+// Percentages and rates (the budget's effects, the tax, relations): a game
+// keeps them within a few hundred.
+const int32_t SAVE_PERCENT_MAX = 10000;
 // Largest turn a file may hold: a game of a turn a minute for a century.
 const int32_t SAVE_TURN_MAX = 50000000;
 
@@ -73,3 +86,23 @@ const CSaveRecordFields& saveRecordFields(int record);
 // The first field of record `rec` (of type `record`) holding a value outside
 // its range, with the array entry in *entry; nullptr when all are in range.
 const CSaveField* saveFieldsCheck(int record, const unsigned char* rec, int* entry);
+
+// Sets every number of record `rec` that lies outside its range to the
+// nearest bound (a NaN to the bound nearest 0). Returns the values changed;
+// *first (when given) is the first field changed.
+int saveFieldsClamp(int record, unsigned char* rec, const CSaveField** first);
+
+// Every record of the running game that a save stores, in the file's order:
+// `visit` gets its type, its index among the records of that type (owners,
+// planets, planet-owners row by row, list entries) and its bytes.
+using SaveRecordVisitor = void (*)(int record, int index, unsigned char* rec, void* context);
+void saveFieldsForEachRecord(SaveRecordVisitor visit, void* context);
+
+// The first value of the running game that the loader would refuse: its
+// field, with the record type, the record's index and the array entry;
+// nullptr when a save of the game passes every range check.
+const CSaveField* saveFieldsCheckGame(int* record, int* index, int* entry);
+// Brings every saved number of the running game into the loader's range,
+// logging each field it had to move. Returns the number of values changed
+// (0 in any game whose turn code kept its figures in range).
+int saveFieldsClampGame();

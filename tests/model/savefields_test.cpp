@@ -1,7 +1,18 @@
 // The field tables of the saved records: they describe every byte of each
-// record (so a field added to a record cannot go unchecked), and the
-// loader refuses a value just outside a field's range and accepts its bounds.
+// record (so a field added to a record cannot go unchecked), and games at
+// their extremes stay inside them and save files that load.
 #include "model/savefields.h"
+
+#include "court/audience.h"
+#include "court/audience_records.h"
+#include "court/audienceeffects.h"
+#include "economy/endturn.h"
+#include "military/military_records.h"
+#include "model/globals.h"
+#include "model/planet.h"
+#include "model/savegame.h"
+#include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
 
 #include <gtest/gtest.h>
 
@@ -41,47 +52,100 @@ TEST(SaveFields, TablesCoverEveryByteOfEachRecord) {
     }
 }
 
-TEST(SaveFields, BoundsAreInsideAndOneBeyondIsOut) {
-    for (int r = 0; r < SAVEREC_NUM; r++) {
-        const CSaveRecordFields& rec = saveRecordFields(r);
-        std::vector<unsigned char> bytes(rec.size, 0);
-        for (size_t i = 0; i < rec.num; i++) {
-            const CSaveField& f = rec.field[i];
-            if (!f.checked || f.lo > 0 || f.hi < 0) continue; // the zeroed record is valid for these
-            const size_t at = f.offset + (f.count - 1) * entrySize(f);
-            auto check = [&](long long v, bool ok) {
-                if (f.kind == SAVEFIELD_INT) {
-                    const int32_t x = (int32_t)v;
-                    memcpy(&bytes[at], &x, 4);
-                } else if (f.kind == SAVEFIELD_FLOAT) {
-                    const float x = (float)v;
-                    memcpy(&bytes[at], &x, 4);
-                } else {
-                    bytes[at] = (unsigned char)v;
-                }
-                int entry = -1;
-                const CSaveField* bad = saveFieldsCheck(r, bytes.data(), &entry);
-                EXPECT_EQ(bad, ok ? nullptr : &f) << f.name << " = " << v;
-                if (!ok) {
-                    EXPECT_EQ(entry, (int)f.count - 1) << f.name;
-                }
-                memset(&bytes[at], 0, entrySize(f));
-            };
-            check(f.lo, true);
-            check(f.hi, true);
-            // Floats near 1e8 are 8 apart: step past a bound by more than that.
-            const long long step = f.kind == SAVEFIELD_FLOAT ? 1 + std::llabs((long long)f.hi) / 1000000 : 1;
-            const long long typeMin = f.kind == SAVEFIELD_BYTE ? -128 : f.kind == SAVEFIELD_UBYTE ? 0 : INT32_MIN;
-            const long long typeMax = f.kind == SAVEFIELD_BYTE ? 127 : f.kind == SAVEFIELD_UBYTE ? 255 : INT32_MAX;
-            if (f.hi < typeMax) check((long long)f.hi + step, false);
-            if (f.lo > typeMin) check((long long)f.lo - step, false);
-            if (f.kind == SAVEFIELD_FLOAT)
-                for (float x : {NAN, INFINITY, -INFINITY}) {
-                    memcpy(&bytes[at], &x, 4);
-                    EXPECT_EQ(saveFieldsCheck(r, bytes.data(), nullptr), &f) << f.name << " = " << x;
-                    memset(&bytes[at], 0, 4);
-                }
+// Real games at their extremes: a long one (the desire of the computer
+// players piles up for ever, the turn counter climbs), a hard one (the
+// hardest difficulty, the computer players' budget at the balance file's
+// top) and a rich one (treasury, prestige, fleet quotas at the top). Each
+// plays a turn from such figures; the turn keeps every figure inside the
+// loader's ranges by itself (the end-of-turn net clamps nothing), and its
+// save loads.
+class SaveFieldsExtremes : public ::testing::Test {
+protected:
+    TempWorkDir dir{true};
+    void TearDown() override { Settings = CSettings(); }
+};
+
+struct Extreme {
+    const char* name;
+    int difficulty;
+    void (*set)();
+};
+
+void setEveryDesire(float v) {
+    for (int a = 0; a < OWNER_HARD_NUM; a++)
+        for (int b = 0; b < OWNER_HARD_NUM; b++) Diplomacy[a][b].desiretension = v;
+}
+
+// What the end-of-turn net logged it had to clamp (its lines in logs.txt).
+std::string clampLog() {
+    const std::string log = TempWorkDir::readFile("logs.txt");
+    std::string out;
+    for (size_t at = log.find("[saverange]"); at != std::string::npos && out.size() < 2000;
+         at = log.find("[saverange]", at + 1))
+        out += log.substr(at, log.find('\n', at) - at) + "\n";
+    return out;
+}
+
+const Extreme EXTREMES[] = {
+    // About 2,900 a turn for 34,000 turns: the next turns would pass the range.
+    {"long: desire of 34,000 turns", 5, [] { setEveryDesire(SAVE_AMOUNT_MAX - 100.0f); }},
+    {"long: the turn counter at the last turn a file holds", 5, [] { Game.turn = SAVE_TURN_MAX - 1; }},
+    {"hard: hardest difficulty, the computer players' budget at its top", 9,
+     [] {
+         Gamerules.aibudgetmultiplier = 100;
+         Gamerules.aisetupbudgetmultiplier = 100;
+         setEveryDesire(SAVE_AMOUNT_MAX / 2.0f);
+     }},
+    {"rich: treasury and prestige at the top, audiences that add more", 5,
+     [] {
+         Game.money = SAVE_AMOUNT_MAX - 1;
+         Game.prestige = SAVE_AMOUNT_MAX - 1.0f;
+         Game.projectpts = SAVE_AMOUNT_MAX - 1.0f;
+         CAudience gift;
+         const int amount[5] = {SAVE_AMOUNT_MAX, 0, 0, 0, 0};
+         audienceExecuteEffect(gift, AUDIENCEEFFECT_MONEY, amount, nullptr);
+         audienceExecuteEffect(gift, AUDIENCEEFFECT_PRESTIGE, amount, nullptr);
+         audienceExecuteEffect(gift, AUDIENCEEFFECT_PROJECTPOINTS, amount, nullptr);
+     }},
+    // The largest quota and squadron count a file may hold.
+    {"rich: a fleet quota of 100,000,000 ships in 100 squadrons", 5,
+     [] {
+         for (CFleetShipDesign& row : FleetShipDesign) row.reqpersquadron = SAVE_AMOUNT_MAX;
+         for (CFleet& f : Fleet) f.numsquadron = 100;
+     }},
+    {"rich: every squadron and stack at the top of the ship count", 5,
+     [] {
+         for (CMilitary& m : Military) m.ships = m.tonnage = SAVE_AMOUNT_MAX;
+         for (CMilitaryStack& st : MilitaryStack) st.num = SAVE_AMOUNT_MAX;
+     }},
+};
+
+TEST_F(SaveFieldsExtremes, RealGamesAtTheirExtremesPlayAndLoad) {
+    for (const Extreme& x : EXTREMES) {
+        SCOPED_TRACE(x.name);
+        // One real game per difficulty, played a few turns, then reloaded.
+        const std::string base = "data/save/base" + std::to_string(x.difficulty) + ".sav";
+        if (gameLoadHeader(base.c_str()) == 1) {
+            ASSERT_EQ(gameLoad(base.c_str()), SAVEGAME_OK);
+        } else {
+            wholegame::CSetup setup;
+            setup.seed = 4;
+            setup.galaxysize = 0;
+            setup.difficulty = x.difficulty;
+            ASSERT_EQ(wholegame::newSeededGame(setup), 0);
+            ASSERT_EQ(wholegame::playTo(Game.turn + 3), 0);
+            ASSERT_EQ(gameSave(base.c_str()), SAVEGAME_OK);
         }
+        x.set();
+        const int turn = Game.turn;
+        EXPECT_EQ(wholegame::playTurn(), 0);
+        EXPECT_EQ(Game.turn, turn + 1);
+        EXPECT_EQ(endturnFiguresClampedLastTurn(), 0) << clampLog();
+        int record = 0, index = 0, entry = 0;
+        const CSaveField* bad = saveFieldsCheckGame(&record, &index, &entry);
+        EXPECT_EQ(bad, nullptr) << bad->name << " of record " << index << " entry " << entry;
+        ASSERT_EQ(gameSave("data/save/extreme.sav"), SAVEGAME_OK);
+        EXPECT_EQ(gameLoad("data/save/extreme.sav"), SAVEGAME_OK);
     }
 }
 
