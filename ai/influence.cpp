@@ -27,11 +27,17 @@ CAiScores aiComputeScores(const CAiScoreInput& in) {
 namespace {
 // Levels of every owner's two fills, kept apart so that they are written to
 // the planets' records one planet at a time (each planet's records lie
-// together; one owner at a time would stride across the whole table).
+// together; one owner at a time would stride across the whole table). The
+// ships in orbit are summed apart for the same reason, so that the owner
+// records are walked once, planet by planet, for everything they receive.
 int BORDER[OWNER_HARD_NUM][PLANET_HARD_NUM];
 int HOME[OWNER_HARD_NUM][PLANET_HARD_NUM];
+int DANGER[PLANET_HARD_NUM][OWNER_HARD_NUM];
+int SAFETY[PLANET_HARD_NUM][OWNER_HARD_NUM];
 int OWNEROF[PLANET_HARD_NUM];
 int HOMEWORLDOF[PLANET_HARD_NUM];
+
+bool influenceOwnerInRange(int o) { return o >= 1 && o <= OWNER_MAX; }
 } // namespace
 
 void aiRecalculateInfluenceMaps() {
@@ -40,52 +46,59 @@ void aiRecalculateInfluenceMaps() {
         const CPlanet& p = Planet[n];
         const int o = p.owner;
         OWNEROF[n] = o;
-        HOMEWORLDOF[n] = (p.status != 0 && o >= 1 && o <= OWNER_MAX && PlanetOwner[n][o].importance > 9) ? o : 0;
+        HOMEWORLDOF[n] = (p.status != 0 && influenceOwnerInRange(o) && PlanetOwner[n][o].importance > 9) ? o : 0;
+    }
+    // 1. Border distance starts from the planets with a lane across an
+    // owner's border: a planet with a lane to another owner's planet lies on
+    // the border of both. 2. Homeworld distance starts from the homeworlds.
+    // Every owner's starts are marked in one pass over the lanes.
+    for (int o = 1; o <= OWNER_MAX; o++)
+        for (int n = 1; n < PLANET_NUM; n++) BORDER[o][n] = HOME[o][n] = 0;
+    for (int n = 1; n < PLANET_NUM; n++) {
+        const int mine = OWNEROF[n];
+        for (int e = g.first[n]; e < g.first[n + 1]; e++) {
+            const int theirs = OWNEROF[g.to[e]];
+            if (theirs == mine) continue;
+            if (influenceOwnerInRange(mine)) BORDER[mine][n] = 1;
+            if (influenceOwnerInRange(theirs)) BORDER[theirs][n] = 1;
+        }
+        if (HOMEWORLDOF[n] != 0) HOME[HOMEWORLDOF[n]][n] = 1;
     }
     int last = 0;
     for (int o = 1; o <= OWNER_MAX; o++) {
         if (Owner[o].status == 0) continue;
-        // 1. Border distance: from the planets with a lane across o's border.
-        int* border = BORDER[o];
-        for (int n = 1; n < PLANET_NUM; n++) {
-            const bool mine = OWNEROF[n] == o;
-            int b = 0;
-            for (int e = g.first[n]; e < g.first[n + 1] && !b; e++) b = (OWNEROF[g.to[e]] == o) != mine;
-            border[n] = b;
-        }
-        pathfindingFillLevels(g, border);
-        // 2. Homeworld distance.
-        int* home = HOME[o];
-        for (int n = 1; n < PLANET_NUM; n++) home[n] = HOMEWORLDOF[n] == o;
-        pathfindingFillLevels(g, home);
+        pathfindingFillLevels(g, BORDER[o]);
+        pathfindingFillLevels(g, HOME[o]);
         last = o;
-    }
-    for (int n = 1; n < PLANET_NUM && last != 0; n++) {
-        for (int o = 1; o <= OWNER_MAX; o++) {
-            if (Owner[o].status == 0) continue;
-            PlanetOwner[n][o].borderdistance = BORDER[o][n];
-            PlanetOwner[n][o].homeworlddistance = HOME[o][n] - 1;
-        }
-        Planet[n].pathfinding = HOME[last][n];
     }
     // 3-4. Ships in orbit.
     for (int n = 0; n < PLANET_NUM; n++)
-        for (int o = 0; o <= OWNER_MAX; o++) {
-            PlanetOwner[n][o].sourceofdanger = 0;
-            PlanetOwner[n][o].sourceofsafety = 0;
-        }
+        for (int o = 0; o <= OWNER_MAX; o++) DANGER[n][o] = SAFETY[n][o] = 0;
     for (const CMilitary& m : Military) {
         if (m.status <= 0 || m.intransit || m.planet <= 0 || m.planet >= PLANET_NUM) continue;
         for (int o = 1; o <= OWNER_MAX; o++) {
             if (m.owner == o)
-                PlanetOwner[m.planet][o].sourceofsafety += m.ships;
+                SAFETY[m.planet][o] += m.ships;
             else if (m.type == MILTYPE_SQUADRON)
-                PlanetOwner[m.planet][o].sourceofdanger += m.ships;
+                DANGER[m.planet][o] += m.ships;
         }
     }
-    // 5. Scores.
+    for (int o = 0; o <= OWNER_MAX; o++) {
+        PlanetOwner[0][o].sourceofdanger = 0;
+        PlanetOwner[0][o].sourceofsafety = 0;
+    }
+    // 5. Scores, after each planet's records take the distances and ships.
     for (int n = 1; n < PLANET_NUM; n++) {
         const CPlanet& p = Planet[n];
+        for (int o = 0; o <= OWNER_MAX; o++) {
+            CPlanetOwner& po = PlanetOwner[n][o];
+            po.sourceofdanger = DANGER[n][o];
+            po.sourceofsafety = SAFETY[n][o];
+            if (last == 0 || o == 0 || Owner[o].status == 0) continue;
+            po.borderdistance = BORDER[o][n];
+            po.homeworlddistance = HOME[o][n] - 1;
+        }
+        if (last != 0) Planet[n].pathfinding = HOME[last][n];
         // The two highest claims give every owner its highest foreign claim.
         float top1 = 0, top2 = 0;
         int top1owner = 0;
