@@ -9,7 +9,9 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 
-CAiScores aiComputeScores(const CAiScoreInput& in) {
+namespace {
+// Inline in the maps' loop over every planet and owner.
+inline CAiScores influenceScores(const CAiScoreInput& in) {
     CAiScores r;
     r.desire = in.historicaldesire;
     if (in.civilized) r.desire = truncToInt((long double)r.desire + 5.0L * in.claim - 2.0L * in.highestforeignclaim);
@@ -23,6 +25,9 @@ CAiScores aiComputeScores(const CAiScoreInput& in) {
     }
     return r;
 }
+} // namespace
+
+CAiScores aiComputeScores(const CAiScoreInput& in) { return influenceScores(in); }
 
 namespace {
 // Levels of every owner's two fills, kept apart so that they are written to
@@ -112,10 +117,19 @@ void aiRecalculateInfluenceMaps() {
                 top2 = c;
             }
         }
-        int holders[CONNECT_NUM], nlive = 0;
+        // Live lanes by the owner at their far end: each owner's own planets,
+        // the unowned ones, and the rest foreign.
+        int laneowners[OWNER_HARD_NUM] = {0};
+        int nlive = 0, nunowned = 0;
         for (int s = 0; s < CONNECT_NUM; s++) {
             int m = planetLaneTarget(p, s);
-            if (m != 0) holders[nlive++] = Planet[m].owner;
+            if (m == 0) continue;
+            const int holder = Planet[m].owner;
+            nlive++;
+            if (holder == 0)
+                nunowned++;
+            else if (influenceOwnerInRange(holder))
+                laneowners[holder]++;
         }
         for (int o = 1; o <= OWNER_MAX; o++) {
             CPlanetOwner& po = PlanetOwner[n][o];
@@ -125,18 +139,13 @@ void aiRecalculateInfluenceMaps() {
             in.claim = po.claim;
             float foreign = (o == top1owner) ? top2 : top1;
             in.highestforeignclaim = foreign > 0 ? foreign : 0;
-            for (int k = 0; k < nlive; k++) {
-                if (holders[k] == o)
-                    in.cntF++;
-                else if (holders[k] == 0)
-                    in.cntN++;
-                else
-                    in.cntE++;
-            }
+            in.cntF = laneowners[o];
+            in.cntN = nunowned;
+            in.cntE = nlive - nunowned - laneowners[o];
             in.holds = p.owner == o;
             in.importance = po.importance;
             in.sourceofdanger = po.sourceofdanger;
-            CAiScores r = aiComputeScores(in);
+            CAiScores r = influenceScores(in);
             po.desirescore = r.desire;
             po.dangerscore = r.danger;
             po.defencescore = r.defence;
