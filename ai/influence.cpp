@@ -70,12 +70,21 @@ void aiRecalculateInfluenceMaps() {
         if (HOMEWORLDOF[n] != 0) HOME[HOMEWORLDOF[n]][n] = 1;
     }
     int last = 0;
+    int* fills[2][PATHFINDING_FILLS_TOGETHER];
+    int nfills = 0;
     for (int o = 1; o <= OWNER_MAX; o++) {
         if (Owner[o].status == 0) continue;
-        pathfindingFillLevels(g, BORDER[o]);
-        pathfindingFillLevels(g, HOME[o]);
+        fills[0][nfills] = BORDER[o];
+        fills[1][nfills] = HOME[o];
         last = o;
+        if (++nfills == PATHFINDING_FILLS_TOGETHER) {
+            pathfindingFillLevelsTogether(g, fills[0], nfills);
+            pathfindingFillLevelsTogether(g, fills[1], nfills);
+            nfills = 0;
+        }
     }
+    pathfindingFillLevelsTogether(g, fills[0], nfills);
+    pathfindingFillLevelsTogether(g, fills[1], nfills);
     // 3-4. Ships in orbit.
     for (int n = 0; n < PLANET_NUM; n++)
         for (int o = 0; o <= OWNER_MAX; o++) DANGER[n][o] = SAFETY[n][o] = 0;

@@ -41,5 +41,9 @@ CLaneGraph pathfindingLaneGraph();
 // (PLANET_NUM entries) instead of Planet.pathfinding, over lanes taken from
 // pathfindingLaneGraph: for callers that run many fills in a row.
 void pathfindingFillLevels(const CLaneGraph& lanes, int* level);
+// pathfindingFillLevels on up to 32 arrays at once whose planets are at 0 or
+// at 1 (the starts): one pass over the lanes carries every fill's front.
+const int PATHFINDING_FILLS_TOGETHER = 32;
+void pathfindingFillLevelsTogether(const CLaneGraph& lanes, int* const* levels, int count);
 // Marks one shortest lane route between the planets at the two positions.
 void pathfindingCalculateRoute(int x1, int y1, int x2, int y2);

@@ -2,7 +2,7 @@
 // scan of the whole planet table, kept here as the reference the model's
 // breadth-first searches must agree with, and a check that runs both on the
 // planet table as it stands: every planet as the start of a fill, fills from
-// several planets over levels a caller left, and routes.
+// several planets over levels a caller left, routes, and fills run together.
 #pragma once
 
 #include "model/globals.h"
@@ -140,6 +140,24 @@ inline void expectSearchesMatch(unsigned seed, int trials = 20, int sources = 0)
         route(a.x, a.y, b.x, b.y, level, mark);
         ASSERT_EQ(tableLevels(), level) << "route levels, trial " << t;
         ASSERT_EQ(tableMarks(), mark) << "route marks, trial " << t;
+    }
+
+    // Fills run together, as many as one pass carries and fewer, from a few
+    // planets at level 1 each or from none.
+    for (int count : {PATHFINDING_FILLS_TOGETHER, 3}) {
+        std::vector<std::vector<int>> levels((size_t)count), expected((size_t)count);
+        std::vector<int*> arrays;
+        for (int k = 0; k < count; k++) {
+            std::vector<int>& l = levels[(size_t)k];
+            l.assign((size_t)PLANET_NUM, 0);
+            for (int j = pick(0, 4); j > 0; j--) l[(size_t)pick(1, n)] = 1;
+            expected[(size_t)k] = l;
+            fill(expected[(size_t)k]);
+            arrays.push_back(l.data());
+        }
+        pathfindingFillLevelsTogether(pathfindingLaneGraph(), arrays.data(), count);
+        for (int k = 0; k < count; k++)
+            ASSERT_EQ(levels[(size_t)k], expected[(size_t)k]) << "fill " << k << " of " << count << " together";
     }
 }
 
