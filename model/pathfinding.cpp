@@ -166,8 +166,6 @@ CLaneGraph pathfindingLaneGraph() {
     return {g.first, g.to};
 }
 
-void pathfindingFillLevels(const CLaneGraph& lanes, int* level) { fillLevels(lanes.first, lanes.to, level); }
-
 namespace {
 // The fills that have reached each planet, those whose front stands on it,
 // and those reaching it at the next level, one bit per fill.

@@ -37,12 +37,10 @@ struct CLaneGraph {
     const int* to;
 };
 CLaneGraph pathfindingLaneGraph();
-// The fill of pathfindingFloodFillNoClear on an array of levels by planet id
-// (PLANET_NUM entries) instead of Planet.pathfinding, over lanes taken from
-// pathfindingLaneGraph: for callers that run many fills in a row.
-void pathfindingFillLevels(const CLaneGraph& lanes, int* level);
-// pathfindingFillLevels on up to 32 arrays at once whose planets are at 0 or
-// at 1 (the starts): one pass over the lanes carries every fill's front.
+// The fill of pathfindingFloodFillNoClear on up to 32 arrays of levels by
+// planet id (PLANET_NUM entries) at once, each holding only 0 and 1 (the
+// starts), instead of Planet.pathfinding, over lanes taken from
+// pathfindingLaneGraph: one pass over the lanes carries every fill's front.
 const int PATHFINDING_FILLS_TOGETHER = 32;
 void pathfindingFillLevelsTogether(const CLaneGraph& lanes, int* const* levels, int count);
 // Marks one shortest lane route between the planets at the two positions.

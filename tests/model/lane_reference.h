@@ -119,18 +119,12 @@ inline void expectSearchesMatch(unsigned seed, int trials = 20, int sources = 0)
             int p = pick(1, n);
             if (level[(size_t)p] == 0) level[(size_t)p] = pick(0, 2) ? pick(2, 12) : LEFT[pick(0, 10)];
         }
-        const std::vector<int> start = level;
         for (int p = 1; p < PLANET_NUM; p++) Planet[p].pathfinding = level[(size_t)p];
         const std::vector<int> marks = tableMarks();
         pathfindingFloodFillNoClear();
         fill(level);
         ASSERT_EQ(tableLevels(), level) << "fill without clearing, trial " << t;
         ASSERT_EQ(tableMarks(), marks) << "a fill leaves the route marks alone";
-
-        // The same fill on an array of the caller's.
-        std::vector<int> own = start;
-        pathfindingFillLevels(pathfindingLaneGraph(), own.data());
-        ASSERT_EQ(own, level) << "fill on an array, trial " << t;
     }
 
     std::vector<int> level, mark;
