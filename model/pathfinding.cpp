@@ -166,7 +166,57 @@ CLaneGraph pathfindingLaneGraph() {
     return {g.first, g.to};
 }
 
-void pathfindingFillLevels(const CLaneGraph& lanes, int* level) { fillLevels(lanes.first, lanes.to, level); }
+namespace {
+// The fills that have reached each planet, those whose front stands on it,
+// and those reaching it at the next level, one bit per fill.
+uint32_t SEEN[PLANET_HARD_NUM];
+uint32_t FRONTBITS[PLANET_HARD_NUM];
+uint32_t NEXTBITS[PLANET_HARD_NUM];
+int FRONT[PLANET_HARD_NUM];
+int NEXT[PLANET_HARD_NUM];
+} // namespace
+
+// Level by level, as the single fill goes: the planets of one level are
+// expanded together, each giving its new neighbours the next level in every
+// fill whose front it carries. Levels up to 99 are expanded.
+void pathfindingFillLevelsTogether(const CLaneGraph& lanes, int* const* levels, int count) {
+    if (count <= 0) return;
+    if (count > PATHFINDING_FILLS_TOGETHER) count = PATHFINDING_FILLS_TOGETHER;
+    int nfront = 0;
+    for (int n = 1; n < PLANET_NUM; n++) {
+        uint32_t bits = 0;
+        for (int k = 0; k < count; k++) bits |= (uint32_t)(levels[k][n] == 1) << k;
+        SEEN[n] = bits;
+        FRONTBITS[n] = bits;
+        NEXTBITS[n] = 0;
+        if (bits != 0) FRONT[nfront++] = n;
+    }
+    for (int level = 1; level <= 99 && nfront > 0; level++) {
+        int nnext = 0;
+        for (int i = 0; i < nfront; i++) {
+            const int u = FRONT[i];
+            const uint32_t bits = FRONTBITS[u];
+            FRONTBITS[u] = 0;
+            for (int e = lanes.first[u]; e < lanes.first[u + 1]; e++) {
+                const int v = lanes.to[e];
+                const uint32_t fresh = bits & ~SEEN[v];
+                if (fresh == 0) continue;
+                if (NEXTBITS[v] == 0) NEXT[nnext++] = v;
+                NEXTBITS[v] |= fresh;
+                SEEN[v] |= fresh;
+            }
+        }
+        for (int i = 0; i < nnext; i++) {
+            const int v = NEXT[i];
+            uint32_t bits = NEXTBITS[v];
+            NEXTBITS[v] = 0;
+            FRONTBITS[v] = bits;
+            FRONT[i] = v;
+            for (; bits != 0; bits &= bits - 1) levels[__builtin_ctz(bits)][v] = level + 1;
+        }
+        nfront = nnext;
+    }
+}
 
 void pathfindingFloodFill(int x1, int y1) {
     const CLaneCache& g = laneCache();

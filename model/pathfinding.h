@@ -37,9 +37,11 @@ struct CLaneGraph {
     const int* to;
 };
 CLaneGraph pathfindingLaneGraph();
-// The fill of pathfindingFloodFillNoClear on an array of levels by planet id
-// (PLANET_NUM entries) instead of Planet.pathfinding, over lanes taken from
-// pathfindingLaneGraph: for callers that run many fills in a row.
-void pathfindingFillLevels(const CLaneGraph& lanes, int* level);
+// The fill of pathfindingFloodFillNoClear on up to 32 arrays of levels by
+// planet id (PLANET_NUM entries) at once, each holding only 0 and 1 (the
+// starts), instead of Planet.pathfinding, over lanes taken from
+// pathfindingLaneGraph: one pass over the lanes carries every fill's front.
+const int PATHFINDING_FILLS_TOGETHER = 32;
+void pathfindingFillLevelsTogether(const CLaneGraph& lanes, int* const* levels, int count);
 // Marks one shortest lane route between the planets at the two positions.
 void pathfindingCalculateRoute(int x1, int y1, int x2, int y2);

@@ -12,6 +12,7 @@
 #include "newgame/algorithms/delaunay.h"
 #include "newgame/algorithms/delaunayfiles.h"
 
+#include <algorithm>
 #include <vector>
 
 static const int MAPCENTER = 1000;
@@ -112,8 +113,46 @@ void genStarmapAddWildConnections() {
     }
 }
 
+// The stars the spacing test must keep clear of, by square cells of the map:
+// a try looks only at the cells around it instead of at every star. A star
+// is filed by its position held to the map, so a record outside the map
+// (planet 0) still lies in the cells a try near that edge looks at.
+namespace {
+const int STARCELL = 40;
+const int STARCELLS = 2000 / STARCELL;
+int STARCELLHEAD[STARCELLS][STARCELLS]; // first star of a cell + 1, 0 when empty
+int STARCELLNEXT[PLANET_HARD_NUM];      // next star of the same cell + 1
+
+int starCellOf(int v) { return std::min(std::max(v, 0), STARCELLS * STARCELL - 1) / STARCELL; }
+
+void starCellsReset() {
+    for (auto& row : STARCELLHEAD)
+        for (int& c : row) c = 0;
+}
+
+void starCellsAdd(int q) {
+    int& head = STARCELLHEAD[starCellOf(Planet[q].x)][starCellOf(Planet[q].y)];
+    STARCELLNEXT[q] = head;
+    head = q + 1;
+}
+
+// Whether no star filed lies closer than `spacing` to (x, y). A closer star
+// is less than `spacing` away on each axis, so it is filed in the cells this
+// looks at; which of them is found first makes no difference.
+bool starCellsRoomAt(int x, int y, int spacing) {
+    const int cx0 = starCellOf(x - spacing), cx1 = starCellOf(x + spacing);
+    const int cy0 = starCellOf(y - spacing), cy1 = starCellOf(y + spacing);
+    for (int cx = cx0; cx <= cx1; cx++)
+        for (int cy = cy0; cy <= cy1; cy++)
+            for (int q = STARCELLHEAD[cx][cy]; q != 0; q = STARCELLNEXT[q - 1])
+                if (getDistance(x, y, Planet[q - 1].x, Planet[q - 1].y) < spacing) return false;
+    return true;
+}
+} // namespace
+
 // One star: the first of up to 1000 tries that the distance rules and the
-// spacing accept. The spacing widens from 30 at the centre to 39 at the rim.
+// spacing to every star already filed accept. The spacing widens from 30 at
+// the centre to 39 at the rim.
 static void genStarmapPlaceStar(int p) {
     Planet[p].status = 1;
     for (int tries = 0; tries < 1000; tries++) {
@@ -128,12 +167,7 @@ static void genStarmapPlaceStar(int p) {
         if (d > 700 && random(1, 100) > 50) ok = false;
         if (d > 300 && random(1, 2) == 1) ok = false;
         if (!ok) continue;
-        int spacing = 30 + d / 100;
-        for (int q = 0; q < PLANET_NUM && ok; q++) {
-            if (q == p || Planet[q].status == 0) continue;
-            if (getDistance(x, y, Planet[q].x, Planet[q].y) < spacing) ok = false;
-        }
-        if (ok) return;
+        if (starCellsRoomAt(x, y, 30 + d / 100)) return;
     }
     Log.e("GenStarSystem: #%d Failed.\n", p);
 }
@@ -153,12 +187,17 @@ static void genStarmapLaneMinimum() {
 
 void genStarmap() {
     for (int p = 1; p < PLANET_HARD_NUM; p++) Planet[p].clear();
+    // Each star keeps clear of every other record in use, the stars placed
+    // before it and planet 0 alike.
+    starCellsReset();
+    if (Planet[0].status != 0) starCellsAdd(0);
     for (int p = 1; p < PLANET_NUM; p++) {
         if (p > PLANET_MAX) {
             Log.e("genStarmap: out of range.\n");
             continue;
         }
         genStarmapPlaceStar(p);
+        starCellsAdd(p);
     }
 
     // Lanes: node k of the triangulation is planet k + 1.

@@ -2,7 +2,7 @@
 // scan of the whole planet table, kept here as the reference the model's
 // breadth-first searches must agree with, and a check that runs both on the
 // planet table as it stands: every planet as the start of a fill, fills from
-// several planets over levels a caller left, and routes.
+// several planets over levels a caller left, routes, and fills run together.
 #pragma once
 
 #include "model/globals.h"
@@ -119,18 +119,12 @@ inline void expectSearchesMatch(unsigned seed, int trials = 20, int sources = 0)
             int p = pick(1, n);
             if (level[(size_t)p] == 0) level[(size_t)p] = pick(0, 2) ? pick(2, 12) : LEFT[pick(0, 10)];
         }
-        const std::vector<int> start = level;
         for (int p = 1; p < PLANET_NUM; p++) Planet[p].pathfinding = level[(size_t)p];
         const std::vector<int> marks = tableMarks();
         pathfindingFloodFillNoClear();
         fill(level);
         ASSERT_EQ(tableLevels(), level) << "fill without clearing, trial " << t;
         ASSERT_EQ(tableMarks(), marks) << "a fill leaves the route marks alone";
-
-        // The same fill on an array of the caller's.
-        std::vector<int> own = start;
-        pathfindingFillLevels(pathfindingLaneGraph(), own.data());
-        ASSERT_EQ(own, level) << "fill on an array, trial " << t;
     }
 
     std::vector<int> level, mark;
@@ -140,6 +134,24 @@ inline void expectSearchesMatch(unsigned seed, int trials = 20, int sources = 0)
         route(a.x, a.y, b.x, b.y, level, mark);
         ASSERT_EQ(tableLevels(), level) << "route levels, trial " << t;
         ASSERT_EQ(tableMarks(), mark) << "route marks, trial " << t;
+    }
+
+    // Fills run together, as many as one pass carries and fewer, from a few
+    // planets at level 1 each or from none.
+    for (int count : {PATHFINDING_FILLS_TOGETHER, 3}) {
+        std::vector<std::vector<int>> levels((size_t)count), expected((size_t)count);
+        std::vector<int*> arrays;
+        for (int k = 0; k < count; k++) {
+            std::vector<int>& l = levels[(size_t)k];
+            l.assign((size_t)PLANET_NUM, 0);
+            for (int j = pick(0, 4); j > 0; j--) l[(size_t)pick(1, n)] = 1;
+            expected[(size_t)k] = l;
+            fill(expected[(size_t)k]);
+            arrays.push_back(l.data());
+        }
+        pathfindingFillLevelsTogether(pathfindingLaneGraph(), arrays.data(), count);
+        for (int k = 0; k < count; k++)
+            ASSERT_EQ(levels[(size_t)k], expected[(size_t)k]) << "fill " << k << " of " << count << " together";
     }
 }
 

@@ -96,6 +96,30 @@ TEST_F(LaneGraph, FloodFillReachesNinetyNineHops) {
     EXPECT_EQ(Planet[101].pathfinding, 0);   // 100 hops: outside the fill
 }
 
+// Each fill run together with others keeps to its own starts and stops at
+// 99 hops as a fill on its own does.
+TEST_F(LaneGraph, FillsRunTogetherReachNinetyNineHopsEach) {
+    galaxy(102);
+    for (int i = 1; i < 102; i++) lane(i, i + 1);
+    const std::vector<std::vector<int>> starts = {{1}, {102}, {}, {50}, {1, 102}};
+    std::vector<std::vector<int>> levels, expected;
+    for (const std::vector<int>& from : starts) {
+        std::vector<int> l((size_t)PLANET_NUM, 0);
+        for (int p : from) l[(size_t)p] = 1;
+        levels.push_back(l);
+        lanereference::fill(l);
+        expected.push_back(l);
+    }
+    std::vector<int*> arrays;
+    for (std::vector<int>& l : levels) arrays.push_back(l.data());
+    pathfindingFillLevelsTogether(pathfindingLaneGraph(), arrays.data(), (int)arrays.size());
+    EXPECT_EQ(levels, expected);
+    EXPECT_EQ(levels[0][100], 100);
+    EXPECT_EQ(levels[0][101], 0);
+    EXPECT_EQ(levels[1][3], 100);
+    EXPECT_EQ(levels[1][2], 0);
+}
+
 TEST_F(LaneGraph, FloodFillNoClearContinuesFromLevelOne) {
     galaxy(5);
     lane(1, 2);

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,59 @@ TEST(Starmap, GeneratedGalaxiesKeepTheirInvariants) {
         }
     }
     EXPECT_TRUE(std::filesystem::exists("data/tmp/DT.in.txt"));
+}
+
+// The star places of a placement that checks each try's spacing against
+// every record in use, drawing as the generator draws.
+std::vector<std::pair<int, int>> starPlacesOfTheWholeTableScan() {
+    for (int p = 1; p < PLANET_HARD_NUM; p++) Planet[p].clear();
+    std::vector<std::pair<int, int>> places;
+    for (int p = 1; p < PLANET_NUM; p++) {
+        Planet[p].status = 1;
+        for (int tries = 0; tries < 1000; tries++) {
+            int x = random(10, 1990), y = random(10, 1990);
+            if (p == 1) x = y = 1000;
+            Planet[p].x = x;
+            Planet[p].y = y;
+            int d = getDistance(1000, 1000, x, y);
+            bool ok = d <= 900;
+            if (d > 700 && random(1, 100) > 50) ok = false;
+            if (d > 300 && random(1, 2) == 1) ok = false;
+            for (int q = 0; q < PLANET_NUM && ok; q++)
+                if (q != p && Planet[q].status != 0 && getDistance(x, y, Planet[q].x, Planet[q].y) < 30 + d / 100)
+                    ok = false;
+            if (ok) break;
+        }
+        places.emplace_back(Planet[p].x, Planet[p].y);
+    }
+    return places;
+}
+
+// Sizes and seeds, with planet 0 unused, in use inside the map where stars
+// fall, and in use far outside it.
+TEST(Starmap, StarsTakeThePlacesOfTheWholeTableSpacingScan) {
+    TempWorkDir dir;
+    resetGameState();
+    struct CZero {
+        int status, x, y;
+    };
+    for (const CZero zero : {CZero{0, 0, 0}, CZero{1, 400, 1000}, CZero{1, 1200, 1210}, CZero{1, -90, 40000}})
+        for (int num : {200, 500, 701}) {
+            SCOPED_TRACE(testing::Message() << "planets " << num << " planet 0 at " << zero.x << "," << zero.y);
+            setPlanetCount(num);
+            Planet[0].status = zero.status;
+            Planet[0].x = zero.x;
+            Planet[0].y = zero.y;
+            setRandomSeed((unsigned)num * 13);
+            const std::vector<std::pair<int, int>> expected = starPlacesOfTheWholeTableScan();
+            setRandomSeed((unsigned)num * 13);
+            genStarmap();
+            for (int p = 1; p < PLANET_NUM; p++) {
+                ASSERT_EQ(Planet[p].x, expected[(size_t)p - 1].first) << "planet " << p;
+                ASSERT_EQ(Planet[p].y, expected[(size_t)p - 1].second) << "planet " << p;
+            }
+        }
+    Planet[0].clear();
 }
 
 TEST(Starmap, SameSeedSameMap) {
