@@ -167,6 +167,10 @@ void flushLanes() {
     g_lanes[1].clear();
 }
 
+// The sky with the queued lanes over it (main map), from the cached picture
+// when neither the view nor the lanes changed.
+void drawSkyAndLanes();
+
 const float kCommColor[6][3] = {{0, 0, 0},      {147, 234, 249}, {110, 255, 81},
                                 {255, 223, 43}, {228, 106, 33},  {255, 29, 25}};
 
@@ -586,21 +590,26 @@ void starmapDisplay(int minimapmode) {
         }
         clipWindow(clipsx, clipsy, clipex, clipey);
         g_hoverCommitted = starmapFindHoverPlanet();
-        drawStarmapBackground();
     }
 
     placePlanets(main);
     const int phases = main ? 5 : 2;
+    // Phase 1 only queues the lanes: the main map draws them with its sky.
+    auto drawLanes = [main]() {
+        if (main) {
+            drawSkyAndLanes();
+            return;
+        }
+        easydrawBeginDirectOpenGLMode();
+        flushLanes();
+        easydrawEndDirectOpenGLMode();
+    };
     for (int phase = 1; phase <= phases; phase++) {
-        if (phase == 1) easydrawBeginDirectOpenGLMode();
         for (int p = 1; p < PLANET_NUM; p++) {
             const CPlanet& pl = Planet[p];
             if (pl.status < 1) continue;
             if (pl.owner < 0 || pl.owner > OWNER_MAX || pl.owner >= OWNER_HARD_NUM) {
-                if (phase == 1) {
-                    flushLanes();
-                    easydrawEndDirectOpenGLMode();
-                }
+                if (phase == 1) drawLanes();
                 Log.fe("[error] map:Owner %d\n", pl.owner);
                 MAPZOOM = g_savedZoom;
                 return;
@@ -625,10 +634,7 @@ void starmapDisplay(int minimapmode) {
                 break;
             }
         }
-        if (phase == 1) {
-            flushLanes();
-            easydrawEndDirectOpenGLMode();
-        }
+        if (phase == 1) drawLanes();
     }
 
     if (ctrl) {
@@ -652,7 +658,11 @@ namespace {
 
 // The sky is the same picture for a given view, so it is drawn once into a
 // texture and reused while the view stays put. The generator is advanced
-// exactly as a full drawing would advance it.
+// exactly as a full drawing would advance it. The main map's lanes go into
+// the same picture: they lie right over the sky, under everything else, and
+// change only with the game (owners, exploration, map mode), while a late
+// game's thousands of smoothed lines cost the renderer more than the rest
+// of the map together.
 struct CSkyCache {
     unsigned int texture = 0;
     int texw = 0, texh = 0;
@@ -660,8 +670,14 @@ struct CSkyCache {
     int w = 0, h = 0;
     float scale = 0;
     int valid = 0;
+    std::vector<CQueuedLane> lanes[2]; // the lanes in the picture
 };
 CSkyCache g_sky;
+
+bool operator==(const CQueuedLane& a, const CQueuedLane& b) {
+    return a.sx == b.sx && a.sy == b.sy && a.ex == b.ex && a.ey == b.ey && a.r1 == b.r1 && a.g1 == b.g1 &&
+           a.b1 == b.b1 && a.r2 == b.r2 && a.g2 == b.g2 && a.b2 == b.b2 && a.a == b.a;
+}
 
 void drawClouds() {
     const int count[2] = {25, 250};
@@ -703,16 +719,21 @@ void drawSkyTexture() {
 
 } // namespace
 
-void starmapBackgroundInvalidate() { g_sky.valid = 0; }
+namespace {
 
-void drawStarmapBackground() {
+void drawSkyAndLanes() {
     const int reseed = random(0, 32767);
     const int canCache = easydrawHasContext() && Config.realscreenwidth > 0 && Config.realscreenheight > 0;
     if (canCache && g_sky.valid && easydrawIsTexture(g_sky.texture) && g_sky.zoom == MAPZOOM &&
         g_sky.cx == MAPCENTERX && g_sky.cy == MAPCENTERY && g_sky.w == Config.realscreenwidth &&
-        g_sky.h == Config.realscreenheight && g_sky.scale == Config.screenscale) {
+        g_sky.h == Config.realscreenheight && g_sky.scale == Config.screenscale && g_sky.lanes[0] == g_lanes[0] &&
+        g_sky.lanes[1] == g_lanes[1]) {
         drawSkyTexture();
         setRandomSeed(reseed);
+        g_lanes[0].clear();
+        g_lanes[1].clear();
+        easydrawBeginDirectOpenGLMode();
+        easydrawEndDirectOpenGLMode();
         return;
     }
     setRandomSeed(1);
@@ -722,6 +743,11 @@ void drawStarmapBackground() {
     }
     drawClouds();
     setRandomSeed(reseed);
+    g_sky.lanes[0] = g_lanes[0];
+    g_sky.lanes[1] = g_lanes[1];
+    easydrawBeginDirectOpenGLMode();
+    flushLanes();
+    easydrawEndDirectOpenGLMode();
     if (!canCache) return;
     const int rw = Config.realscreenwidth, rh = Config.realscreenheight;
     g_sky.valid = easydrawCopyScreenToTexture(g_sky.texture, g_sky.texw, g_sky.texh);
@@ -731,4 +757,15 @@ void drawStarmapBackground() {
     g_sky.w = rw;
     g_sky.h = rh;
     g_sky.scale = Config.screenscale;
+}
+
+} // namespace
+
+void starmapBackgroundInvalidate() { g_sky.valid = 0; }
+
+// The sky alone (the battle screen's backdrop): the same picture with no lanes.
+void drawStarmapBackground() {
+    g_lanes[0].clear();
+    g_lanes[1].clear();
+    drawSkyAndLanes();
 }

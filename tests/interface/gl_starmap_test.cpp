@@ -206,6 +206,43 @@ TEST_P(GlStarMapTest, SkyIsReusedAndTheGeneratorMovesAsIfRedrawn) {
     EXPECT_EQ(reused[2], fresh[2]);
 }
 
+// The kept sky holds the lanes too: a lane that changes shows at once, as a
+// fresh drawing shows it, and an unchanged view reuses the same picture.
+TEST_P(GlStarMapTest, KeptSkyFollowsTheLanes) {
+    const int cap = Game.capitalplanetid;
+    int n = 0;
+    for (int k = 0; k < CONNECT_NUM && !n; k++)
+        if (Planet[cap].connect[k] > 0 && Planet[cap].connectstrength[k] > 0) n = Planet[cap].connect[k];
+    ASSERT_GT(n, 0);
+    MAPZOOM = 1.6f;
+    MAPCENTERX = (float)(3 * (Planet[cap].x + Planet[n].x) / 2);
+    MAPCENTERY = (float)(3 * (Planet[cap].y + Planet[n].y) / 2);
+    MOUSEX = 5;
+    MOUSEY = Config.screenheight / 2;
+    // The lane's brightest pixel near its middle, in this frame.
+    auto lane = [&]() {
+        draw();
+        const int mx = mapToScreenX((Planet[cap].x + Planet[n].x) / 2.0f);
+        const int my = mapToScreenY((Planet[cap].y + Planet[n].y) / 2.0f);
+        const int b = brightest(mx - 3, my - 3, 7);
+        endFrame();
+        return b;
+    };
+    frame(); // the sky and lanes are drawn and kept
+    const int kept = lane();
+    starmapBackgroundInvalidate();
+    EXPECT_EQ(lane(), kept);
+    // The lane loses its strength: it is no longer drawn.
+    for (int k = 0; k < CONNECT_NUM; k++) {
+        if (Planet[cap].connect[k] == n) Planet[cap].connectstrength[k] = 0;
+        if (Planet[n].connect[k] == cap) Planet[n].connectstrength[k] = 0;
+    }
+    const int gone = lane();
+    EXPECT_LT(gone, kept);
+    starmapBackgroundInvalidate();
+    EXPECT_EQ(lane(), gone);
+}
+
 TEST_P(GlStarMapTest, PlanetPictureWithItsBadges) {
     const int p = Game.capitalplanetid;
     Planet[p].resource = 1;
