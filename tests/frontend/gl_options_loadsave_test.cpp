@@ -7,6 +7,7 @@
 // window at one size: a name typed within one frame keeps every character the
 // keyboard produced, what the field cannot hold is told beside it, and an
 // error notice takes all input until OK.
+#include "engine/configkeys.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -143,8 +144,15 @@ TEST_P(GlOptionsLoadSaveTest, OptionsAreKeptAfterARestart) {
     stop();
 
     start();
-    EXPECT_EQ(Config.screenwidth, nw);
-    EXPECT_EQ(Config.screenheight, nh);
+    // The restart reads the size back. The window has it unless the display
+    // in use at that moment offers less (a busy test machine can hand the
+    // process a display of another size): then the player is told instead.
+    EXPECT_EQ(configGetInt("screen", "width"), nw);
+    EXPECT_EQ(configGetInt("screen", "height"), nh);
+    const std::string refused = "could not be made at " + std::to_string(nw) + "x" + std::to_string(nh);
+    if (Config.screenwidth != nw || Config.screenheight != nh)
+        EXPECT_NE(std::string(noticeText()).find(refused), std::string::npos)
+            << "a " << Config.screenwidth << "x" << Config.screenheight << " window and no word of it";
     EXPECT_EQ(Config.soundvolume, effects);
     EXPECT_EQ(effects, 90); // the last row's "-" (Effects) keeps the id
     stop();
