@@ -22,8 +22,10 @@
 #include "military/squadrontravel.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/reset.h"
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/drawn_record.h"
 #include "tests/support/fit_checks.h"
@@ -47,19 +49,13 @@ protected:
 
     void SetUp() override {
         sys_DebugResetForTests();
-        MAIN_MODE = 1;
-        MAINMODE_JUSTCHANGED = 0;
-        REQUEST_QUITAPP = 0;
-        MM_MODE = L_MODE = H_MODE = QM_MODE = CB_MODE = B_MODE = BS_MODE = BSS_MODE = 0;
+        resetScreens();
         Config = CConfig();
         inputReset();
     }
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = BS_MODE = BSS_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        resetGameState();
+        resetScreens();
         inputReset();
     }
     // The player's squadron of several designs and a pirate force at planet p.

@@ -13,8 +13,10 @@
 #include "frontend/frontend.h"
 #include "interface/page.h"
 #include "interface/screenmodes.h"
+#include "model/reset.h"
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -32,10 +34,8 @@ protected:
     TempWorkDir dir{true};
 
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = HS_MODE = QM_MODE = QMS_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        resetGameState();
+        resetScreens();
         inputReset();
     }
 };

@@ -26,9 +26,11 @@
 #include "model/globals.h"
 #include "model/halloffame_records.h"
 #include "model/planet.h"
+#include "model/reset.h"
 #include "model/savegame.h"
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/fit_checks.h"
@@ -54,22 +56,16 @@ protected:
         TempWorkDir::linkRepositoryData({"save"});
         mkdir("data/save", 0755);
         sys_DebugResetForTests();
-        MAIN_MODE = 1;
-        MAINMODE_JUSTCHANGED = 0;
-        REQUEST_QUITAPP = 0;
-        MM_MODE = L_MODE = H_MODE = QM_MODE = QMS_MODE = CB_MODE = B_MODE = 0;
+        resetScreens();
         Config = CConfig();
         LoadSaveBrowser.clear();
         inputReset();
     }
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = QMS_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
+        resetGameState();
+        resetScreens();
         LoadSaveBrowser.clear();
         OPTIONS_VIDEOMESSAGE.clear();
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
         inputReset();
     }
 

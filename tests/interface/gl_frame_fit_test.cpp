@@ -20,8 +20,10 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/reset.h"
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/support/fit_checks.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -40,11 +42,8 @@ protected:
     TempWorkDir dir{true};
 
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        resetGameState();
+        resetScreens();
         inputReset();
     }
     void start(int w, int h) {

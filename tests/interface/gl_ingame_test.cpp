@@ -14,8 +14,10 @@
 #include "interface/report.h"
 #include "interface/screenmodes.h"
 #include "model/globals.h"
+#include "model/reset.h"
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/support/gl_driver.h"
@@ -35,20 +37,14 @@ protected:
 
     void SetUp() override {
         sys_DebugResetForTests();
-        MAIN_MODE = 1;
-        MAINMODE_JUSTCHANGED = 0;
-        REQUEST_QUITAPP = 0;
-        MM_MODE = L_MODE = H_MODE = QM_MODE = CB_MODE = B_MODE = 0;
+        resetScreens();
         Config = CConfig();
         inputReset();
     }
     void TearDown() override {
         // The next test finds the modes as a fresh program has them.
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        REQUEST_QUITAPP = 0;
-        reportsClearAll();
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
+        resetGameState();
+        resetScreens();
         inputReset();
     }
 };

@@ -16,7 +16,9 @@
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/owner.h"
+#include "model/reset.h"
 #include "model/savename.h"
+#include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
@@ -40,10 +42,7 @@ protected:
 
     void SetUp() override {
         sys_DebugResetForTests();
-        MAIN_MODE = 1;
-        MAINMODE_JUSTCHANGED = 0;
-        REQUEST_QUITAPP = 0;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
+        resetScreens();
         Config = CConfig();
         inputReset();
         noticeClearAll();
@@ -53,15 +52,13 @@ protected:
         step();
     }
     void TearDown() override {
-        MAIN_MODE = 1;
-        MM_MODE = L_MODE = LS_MODE = LSS_MODE = H_MODE = QM_MODE = CB_MODE = CBTYPE = B_MODE = 0;
-        REQUEST_QUITAPP = 0;
+        resetGameState();
+        resetScreens();
         DEVMODE_AUTORELOAD = 0;
         EDIT_MODE = 0;
         Settings.quickexit = 0;
         reportsClearAll();
         noticeClearAll();
-        INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
         inputReset();
     }
 
