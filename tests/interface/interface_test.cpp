@@ -19,6 +19,7 @@
 #include "model/globals.h"
 #include "model/screenstate.h"
 #include "spine/ingame.h"
+#include "spine/screenreset.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
@@ -77,18 +78,15 @@ protected:
         sys_DebugResetForTests();
         ASSERT_TRUE(textfixture::makeFontFolder());
         uifixture::startFakeFrame();
+        resetScreens();
         Config.screenwidth = 1024;
         Config.screenheight = 768;
         MAIN_MODE = 4;
-        MAINMODE_JUSTCHANGED = 0;
-        L_MODE = LS_MODE = LSS_MODE = H_MODE = B_MODE = QM_MODE = CB_MODE = CBTYPE = 0;
-        REQUEST_QUITAPP = 0;
         Settings.quickexit = 0;
     }
     void TearDown() override {
         uifixture::endFakeFrame();
-        MAIN_MODE = 1;
-        L_MODE = H_MODE = B_MODE = QM_MODE = CB_MODE = CBTYPE = REQUEST_QUITAPP = 0;
+        resetScreens();
         Settings.quickexit = 0;
     }
     // One frame of the quick menu, clicking button id when it is given.
