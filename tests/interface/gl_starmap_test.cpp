@@ -291,6 +291,43 @@ TEST_P(GlStarMapTest, KeptMinimapFollowsTheLanes) {
     EXPECT_TRUE(panel(nullptr) == changed);
 }
 
+// A new window has its own texture names: the kept pictures are made anew
+// there, not drawn from a name that now belongs to another texture.
+TEST_P(GlStarMapTest, KeptPicturesAreMadeAnewInANewWindow) {
+    auto start = [&]() {
+        MAIN_MODE = 4;
+        MAINMODE_JUSTCHANGED = 0;
+        MOUSEX = 5;
+        MOUSEY = Config.screenheight / 2;
+        frame();
+        frame();
+    };
+    auto screen = [&]() {
+        draw();
+        easydrawFlush();
+        std::string px((size_t)Config.realscreenwidth * Config.realscreenheight * 3, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, Config.realscreenwidth, Config.realscreenheight, GL_RGB, GL_UNSIGNED_BYTE, &px[0]);
+        endFrame();
+        return px;
+    };
+    start(); // the sky and the minimap are kept
+    mainShutdown();
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    // Pictures of the new window take the low names, as its glyph pages do.
+    std::vector<unsigned int> others;
+    for (int i = 0; i < 64; i++) others.push_back(easydrawCreateTexture(4, 4, nullptr));
+    start();
+    const std::string kept = screen();
+    starmapBackgroundInvalidate();
+    EXPECT_TRUE(screen() == kept);
+    for (unsigned int t : others) easydrawDeleteTexture(t);
+}
+
 TEST_P(GlStarMapTest, PlanetPictureWithItsBadges) {
     const int p = Game.capitalplanetid;
     Planet[p].resource = 1;
