@@ -264,6 +264,8 @@ void traceDiagnostics() {
     if (!Config.logfont) Debug("Disabled log font.\n");
 }
 
+unsigned int g_contextCount = 0; // OpenGL contexts made so far
+
 // Gives a fresh window its OpenGL context and makes it the live window; on
 // failure the window is destroyed and nothing is left behind.
 int attachContext(SDL_Window* win, int fullscreen, const char* caller) {
@@ -276,6 +278,7 @@ int attachContext(SDL_Window* win, int fullscreen, const char* caller) {
     }
     sdlWindow = win;
     g_context = ctx;
+    g_contextCount++;
     g_windowFullscreen = fullscreen;
     // Drawing follows the window that exists, not the one asked for.
     int dw = 0, dh = 0;
@@ -948,6 +951,8 @@ void gSetBlending(int on) {
     else
         glDisable(GL_BLEND);
 }
+
+unsigned int easydrawContextCount() { return g_contextCount; }
 
 int easydrawIsTexture(unsigned int tex) {
     flushBatch();

@@ -185,6 +185,9 @@ void gSetBlending(int on);
 int easydrawCopyScreenToTexture(unsigned int& tex, int& texw, int& texh);
 // 1 while tex names a texture of the live context.
 int easydrawIsTexture(unsigned int tex);
+// Counts the OpenGL contexts made so far: a texture name kept from an earlier
+// context may name another texture of the new one.
+unsigned int easydrawContextCount();
 void gClipping(int sx, int sy, int w, int h);
 // 1 written, 0 on failure (logged).
 int gTakeScreenshot(const char* filename);

@@ -170,6 +170,7 @@ void flushLanes() {
 // The sky with the queued lanes over it (main map), from the cached picture
 // when neither the view nor the lanes changed.
 void drawSkyAndLanes();
+void drawMinimapLanes();
 
 const float kCommColor[6][3] = {{0, 0, 0},      {147, 234, 249}, {110, 255, 81},
                                 {255, 223, 43}, {228, 106, 33},  {255, 29, 25}};
@@ -600,9 +601,7 @@ void starmapDisplay(int minimapmode) {
             drawSkyAndLanes();
             return;
         }
-        easydrawBeginDirectOpenGLMode();
-        flushLanes();
-        easydrawEndDirectOpenGLMode();
+        drawMinimapLanes();
     };
     for (int phase = 1; phase <= phases; phase++) {
         for (int p = 1; p < PLANET_NUM; p++) {
@@ -670,6 +669,7 @@ struct CSkyCache {
     int w = 0, h = 0;
     float scale = 0;
     int valid = 0;
+    unsigned int context = 0;          // the OpenGL context the texture belongs to
     std::vector<CQueuedLane> lanes[2]; // the lanes in the picture
 };
 CSkyCache g_sky;
@@ -699,23 +699,43 @@ void drawClouds() {
     gSetColor(255, 255, 255, 255);
 }
 
-// The quad of the cached sky over the logical screen.
-void drawSkyTexture() {
-    const float u = (float)Config.realscreenwidth / g_sky.texw, v = (float)Config.realscreenheight / g_sky.texh;
+// A box of the logical screen drawn from a copy of the screen.
+void drawScreenCopy(unsigned int texture, int texw, int texh, float x0, float y0, float x1, float y1) {
     const float W = (float)Config.screenwidth, H = (float)Config.screenheight;
+    const float su = (float)Config.realscreenwidth / texw / W, sv = (float)Config.realscreenheight / texh / H;
     // The copy holds window rows bottom first: v 0 is the screen's bottom.
-    CDrawVertex c[4] = {{0, H, 0, 0, 255, 255, 255, 255},
-                        {W, H, u, 0, 255, 255, 255, 255},
-                        {W, 0, u, v, 255, 255, 255, 255},
-                        {0, 0, 0, v, 255, 255, 255, 255}};
+    CDrawVertex c[4] = {{x0, y1, x0 * su, (H - y1) * sv, 255, 255, 255, 255},
+                        {x1, y1, x1 * su, (H - y1) * sv, 255, 255, 255, 255},
+                        {x1, y0, x1 * su, (H - y0) * sv, 255, 255, 255, 255},
+                        {x0, y0, x0 * su, (H - y0) * sv, 255, 255, 255, 255}};
     EasyDrawSystem.enableTexture2D();
-    EasyDrawSystem.bindTexture2D((int)g_sky.texture);
+    EasyDrawSystem.bindTexture2D((int)texture);
     // The copy is opaque: blending it would only cost the renderer a read of
     // every pixel below for the same picture.
     gSetBlending(0);
     easydrawEmitQuad(c, 1);
     gSetBlending(1);
 }
+
+// The quad of the cached sky over the logical screen.
+void drawSkyTexture() {
+    drawScreenCopy(g_sky.texture, g_sky.texw, g_sky.texh, 0, 0, (float)Config.screenwidth, (float)Config.screenheight);
+}
+
+// The minimap's lanes cost as much as the main map's, so its panel (the
+// opaque frame and black square under them, and the lanes) is kept the same
+// way and redrawn only when a lane, its colours or the screen's size change.
+// The discs and the view rectangle are drawn over it every frame.
+struct CMinimapCache {
+    unsigned int texture = 0;
+    int texw = 0, texh = 0;
+    int w = 0, h = 0, sw = 0;
+    float scale = 0;
+    int valid = 0;
+    unsigned int context = 0;
+    std::vector<CQueuedLane> lanes[2];
+};
+CMinimapCache g_minimap;
 
 } // namespace
 
@@ -724,10 +744,10 @@ namespace {
 void drawSkyAndLanes() {
     const int reseed = random(0, 32767);
     const int canCache = easydrawHasContext() && Config.realscreenwidth > 0 && Config.realscreenheight > 0;
-    if (canCache && g_sky.valid && easydrawIsTexture(g_sky.texture) && g_sky.zoom == MAPZOOM &&
-        g_sky.cx == MAPCENTERX && g_sky.cy == MAPCENTERY && g_sky.w == Config.realscreenwidth &&
-        g_sky.h == Config.realscreenheight && g_sky.scale == Config.screenscale && g_sky.lanes[0] == g_lanes[0] &&
-        g_sky.lanes[1] == g_lanes[1]) {
+    if (canCache && g_sky.valid && g_sky.context == easydrawContextCount() && easydrawIsTexture(g_sky.texture) &&
+        g_sky.zoom == MAPZOOM && g_sky.cx == MAPCENTERX && g_sky.cy == MAPCENTERY &&
+        g_sky.w == Config.realscreenwidth && g_sky.h == Config.realscreenheight && g_sky.scale == Config.screenscale &&
+        g_sky.lanes[0] == g_lanes[0] && g_sky.lanes[1] == g_lanes[1]) {
         drawSkyTexture();
         setRandomSeed(reseed);
         g_lanes[0].clear();
@@ -750,7 +770,9 @@ void drawSkyAndLanes() {
     easydrawEndDirectOpenGLMode();
     if (!canCache) return;
     const int rw = Config.realscreenwidth, rh = Config.realscreenheight;
+    if (g_sky.context != easydrawContextCount()) g_sky.texture = 0; // a name of the old context
     g_sky.valid = easydrawCopyScreenToTexture(g_sky.texture, g_sky.texw, g_sky.texh);
+    g_sky.context = easydrawContextCount();
     g_sky.zoom = MAPZOOM;
     g_sky.cx = MAPCENTERX;
     g_sky.cy = MAPCENTERY;
@@ -759,9 +781,41 @@ void drawSkyAndLanes() {
     g_sky.scale = Config.screenscale;
 }
 
+void drawMinimapLanes() {
+    const float x0 = (float)(Config.screenwidth - 210), x1 = (float)Config.screenwidth;
+    const int canCache = easydrawHasContext() && Config.realscreenwidth > 0 && Config.realscreenheight > 0;
+    CMinimapCache& m = g_minimap;
+    if (canCache && m.valid && m.context == easydrawContextCount() && easydrawIsTexture(m.texture) &&
+        m.w == Config.realscreenwidth && m.h == Config.realscreenheight && m.sw == Config.screenwidth &&
+        m.scale == Config.screenscale && m.lanes[0] == g_lanes[0] && m.lanes[1] == g_lanes[1]) {
+        drawScreenCopy(m.texture, m.texw, m.texh, x0, 0, x1, 210);
+        g_lanes[0].clear();
+        g_lanes[1].clear();
+        easydrawBeginDirectOpenGLMode();
+        easydrawEndDirectOpenGLMode();
+        return;
+    }
+    m.lanes[0] = g_lanes[0];
+    m.lanes[1] = g_lanes[1];
+    easydrawBeginDirectOpenGLMode();
+    flushLanes();
+    easydrawEndDirectOpenGLMode();
+    if (!canCache) return;
+    if (m.context != easydrawContextCount()) m.texture = 0;
+    m.valid = easydrawCopyScreenToTexture(m.texture, m.texw, m.texh);
+    m.context = easydrawContextCount();
+    m.w = Config.realscreenwidth;
+    m.h = Config.realscreenheight;
+    m.sw = Config.screenwidth;
+    m.scale = Config.screenscale;
+}
+
 } // namespace
 
-void starmapBackgroundInvalidate() { g_sky.valid = 0; }
+void starmapBackgroundInvalidate() {
+    g_sky.valid = 0;
+    g_minimap.valid = 0;
+}
 
 // The sky alone (the battle screen's backdrop): the same picture with no lanes.
 void drawStarmapBackground() {

@@ -243,6 +243,91 @@ TEST_P(GlStarMapTest, KeptSkyFollowsTheLanes) {
     EXPECT_EQ(lane(), gone);
 }
 
+// The minimap keeps its panel and lanes as a picture too: a reused frame
+// sends fewer runs than the one that makes the picture, shows the same
+// pixels as a fresh drawing, and a lane that changes shows at once.
+TEST_P(GlStarMapTest, KeptMinimapFollowsTheLanes) {
+    MOUSEX = 5;
+    MOUSEY = Config.screenheight / 2;
+    const int s = 210 * Config.realscreenwidth / Config.screenwidth;
+    const int W = Config.screenwidth;
+    // A frame of the top menu's minimap panel alone: its pixels, and the draw
+    // calls of the minimap.
+    auto panel = [&](int* calls) {
+        interfaceFillNamed("GUI-bg", W - 210, 0, 210, 210);
+        gFillRect(W - 205, 5, 200, 200, 0, 0, 0, 255);
+        easydrawFlush();
+        const int d0 = gGetVariable(GRAPHICS_COUNTDRAWCALLS, 0);
+        drawMiniMap();
+        easydrawFlush();
+        if (calls) *calls = gGetVariable(GRAPHICS_COUNTDRAWCALLS, 0) - d0;
+        std::string px((size_t)s * s * 3, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(Config.realscreenwidth - s, Config.realscreenheight - s, s, s, GL_RGB, GL_UNSIGNED_BYTE, &px[0]);
+        endFrame();
+        return px;
+    };
+    frame();
+    int made = 0, reused = 0;
+    starmapBackgroundInvalidate();
+    const std::string fresh = panel(&made);
+    const std::string kept = panel(&reused);
+    EXPECT_LT(reused, made);
+    EXPECT_TRUE(kept == fresh);
+    // A lane of the capital loses its strength: the next frame no longer shows it.
+    const int cap = Game.capitalplanetid;
+    for (int k = 0; k < CONNECT_NUM; k++) {
+        const int n = Planet[cap].connect[k];
+        if (n <= 0 || Planet[cap].connectstrength[k] <= 0) continue;
+        Planet[cap].connectstrength[k] = 0;
+        for (int j = 0; j < CONNECT_NUM; j++)
+            if (Planet[n].connect[j] == cap) Planet[n].connectstrength[j] = 0;
+        break;
+    }
+    const std::string changed = panel(nullptr);
+    EXPECT_FALSE(changed == kept);
+    starmapBackgroundInvalidate();
+    EXPECT_TRUE(panel(nullptr) == changed);
+}
+
+// A new window has its own texture names: the kept pictures are made anew
+// there, not drawn from a name that now belongs to another texture.
+TEST_P(GlStarMapTest, KeptPicturesAreMadeAnewInANewWindow) {
+    auto start = [&]() {
+        MAIN_MODE = 4;
+        MAINMODE_JUSTCHANGED = 0;
+        MOUSEX = 5;
+        MOUSEY = Config.screenheight / 2;
+        frame();
+        frame();
+    };
+    auto screen = [&]() {
+        draw();
+        easydrawFlush();
+        std::string px((size_t)Config.realscreenwidth * Config.realscreenheight * 3, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, Config.realscreenwidth, Config.realscreenheight, GL_RGB, GL_UNSIGNED_BYTE, &px[0]);
+        endFrame();
+        return px;
+    };
+    start(); // the sky and the minimap are kept
+    mainShutdown();
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    // Pictures of the new window take the low names, as its glyph pages do.
+    std::vector<unsigned int> others;
+    for (int i = 0; i < 64; i++) others.push_back(easydrawCreateTexture(4, 4, nullptr));
+    start();
+    const std::string kept = screen();
+    starmapBackgroundInvalidate();
+    EXPECT_TRUE(screen() == kept);
+    for (unsigned int t : others) easydrawDeleteTexture(t);
+}
+
 TEST_P(GlStarMapTest, PlanetPictureWithItsBadges) {
     const int p = Game.capitalplanetid;
     Planet[p].resource = 1;
