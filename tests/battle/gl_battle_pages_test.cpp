@@ -47,12 +47,7 @@ class GlBattlePagesTest : public ::testing::TestWithParam<std::pair<int, int>>, 
 protected:
     TempWorkDir dir{true};
 
-    void SetUp() override {
-        sys_DebugResetForTests();
-        resetScreens();
-        Config = CConfig();
-        inputReset();
-    }
+    void SetUp() override { glFreshProgram(); }
     void TearDown() override {
         resetGameState();
         resetScreens();

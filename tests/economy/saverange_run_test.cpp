@@ -189,14 +189,10 @@ Bytes everyFigureAtTheTop(const Bytes& base, int* raised) {
                                  {SAVEREC_DIPLOMACY, L.diplomacy, 31 * 31},
                                  {SAVEREC_PLANET, L.planets, (size_t)planets + 1},
                                  {SAVEREC_PLANETOWNER, L.planetowners, ((size_t)planets + 1) * ((size_t)owners + 1)}};
-    const int listRecord[14] = {SAVEREC_FLEET,        SAVEREC_MILITARY,        SAVEREC_STACK,    SAVEREC_SHIP,
-                                SAVEREC_SHIPDESIGN,   SAVEREC_FLEETSHIPDESIGN, SAVEREC_BATTLE,   SAVEREC_BATTLESIDE,
-                                SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD,   SAVEREC_RESEARCH, SAVEREC_PERSONNEL,
-                                SAVEREC_AUDIENCE,     SAVEREC_STORYLINE};
     for (int i = 0; i < 14; i++) {
         int32_t n;
         memcpy(&n, base.data() + L.list[i], 4);
-        blocks.push_back({listRecord[i], L.list[i] + 4, (size_t)n});
+        blocks.push_back({savefixture::LIST_RECORD[i], L.list[i] + 4, (size_t)n});
     }
     SAVEGAME_CLEARHOOK = nullptr; // the trial loads only check
     SAVEGAME_UPDATEHOOK = nullptr;

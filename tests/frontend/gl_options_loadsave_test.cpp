@@ -55,11 +55,8 @@ protected:
         // Saves go to a folder of the test's own, never into the repository.
         TempWorkDir::linkRepositoryData({"save"});
         mkdir("data/save", 0755);
-        sys_DebugResetForTests();
-        resetScreens();
-        Config = CConfig();
+        glFreshProgram();
         LoadSaveBrowser.clear();
-        inputReset();
     }
     void TearDown() override {
         resetGameState();

@@ -35,12 +35,7 @@ class GlIngameTest : public ::testing::TestWithParam<std::pair<int, int>>, publi
 protected:
     TempWorkDir dir{true};
 
-    void SetUp() override {
-        sys_DebugResetForTests();
-        resetScreens();
-        Config = CConfig();
-        inputReset();
-    }
+    void SetUp() override { glFreshProgram(); }
     void TearDown() override {
         // The next test finds the modes as a fresh program has them.
         resetGameState();

@@ -42,12 +42,7 @@ class GlPlayTest : public ::testing::Test, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 
-    void SetUp() override {
-        sys_DebugResetForTests();
-        resetScreens();
-        Config = CConfig();
-        inputReset();
-    }
+    void SetUp() override { glFreshProgram(); }
     void TearDown() override {
         resetGameState();
         resetScreens();

@@ -139,17 +139,14 @@ std::vector<Target> targets(const Bytes& b, const savefixture::Layout& L, bool a
     t.push_back({SAVEREC_DIPLOMACY, L.diplomacy + (PLAYEROWNERID * 31 + 7) * sizeof(CDiplomacy)});
     t.push_back({SAVEREC_PLANET, L.planets + 1 * sizeof(CPlanet)}); // the capital
     t.push_back({SAVEREC_PLANETOWNER, L.planetowners + (1 * 31 + PLAYEROWNERID) * sizeof(CPlanetOwner)});
-    const int listRecord[14] = {SAVEREC_FLEET,        SAVEREC_MILITARY,        SAVEREC_STACK,    SAVEREC_SHIP,
-                                SAVEREC_SHIPDESIGN,   SAVEREC_FLEETSHIPDESIGN, SAVEREC_BATTLE,   SAVEREC_BATTLESIDE,
-                                SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD,   SAVEREC_RESEARCH, SAVEREC_PERSONNEL,
-                                SAVEREC_AUDIENCE,     SAVEREC_STORYLINE};
     for (int i = 0; i < 14; i++) {
         int32_t n;
         memcpy(&n, b.data() + L.list[i], 4);
-        const size_t size = saveRecordFields(listRecord[i]).size;
+        const size_t size = saveRecordFields(savefixture::LIST_RECORD[i]).size;
         // Entry 1 (entry 0 is the dummy of most lists) and the last one.
         for (int e : {1, n - 1})
-            if (e >= 0 && e < n && (all || e == 1)) t.push_back({listRecord[i], L.list[i] + 4 + (size_t)e * size});
+            if (e >= 0 && e < n && (all || e == 1))
+                t.push_back({savefixture::LIST_RECORD[i], L.list[i] + 4 + (size_t)e * size});
     }
     return t;
 }

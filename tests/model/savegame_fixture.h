@@ -395,6 +395,14 @@ struct Layout {
     size_t reports;
 };
 
+// The record kind of each list, in the file's order (Layout::list).
+// clang-format off
+const int LIST_RECORD[14] = {
+    SAVEREC_FLEET, SAVEREC_MILITARY, SAVEREC_STACK, SAVEREC_SHIP, SAVEREC_SHIPDESIGN, SAVEREC_FLEETSHIPDESIGN,
+    SAVEREC_BATTLE, SAVEREC_BATTLESIDE, SAVEREC_BATTLERESULT, SAVEREC_RESEARCHFIELD, SAVEREC_RESEARCH,
+    SAVEREC_PERSONNEL, SAVEREC_AUDIENCE, SAVEREC_STORYLINE};
+// clang-format on
+
 inline Layout walk(const std::vector<unsigned char>& b) {
     static const size_t LIST_SIZES[14] = {808, 556, 80, 28, 2216, 628, 236, 496, 228, 584, 76, 252, 592, 468};
     auto getInt = [&b](size_t at) {

@@ -41,10 +41,7 @@ protected:
     TempWorkDir dir{true};
 
     void SetUp() override {
-        sys_DebugResetForTests();
-        resetScreens();
-        Config = CConfig();
-        inputReset();
+        glFreshProgram();
         noticeClearAll();
         ASSERT_NO_FATAL_FAILURE(glStartSmallGame(1024, 768, [this] { step(); }));
         Settings.quickexit = 0;

@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
+#include "engine/input.h"
+#include "engine/log.h"
 #include "engine/notice.h"
 #include "interface/screenmodes.h"
 #include "model/globals.h"
@@ -32,6 +34,15 @@ const char* const GL_TEST_GAMEPLAY = "[gameplay]\ndifficulty=4\ngamemode=1\n";
 // Start-up seeds the game's generator from the clock: a window test seeds it
 // again, so that every run plays the same galaxy.
 inline void glSeedTheGame() { setRandomSeed(1); }
+
+// The log, the screens, the settings and the input as a fresh program has
+// them: the set-up of a window test before it starts its program.
+inline void glFreshProgram() {
+    sys_DebugResetForTests();
+    resetScreens();
+    Config = CConfig();
+    inputReset();
+}
 
 // Starts the program in a w x h window that opens at the main menu, with
 // `extra` appended to its config.ini; no game and the screens as a fresh
