@@ -1,5 +1,6 @@
-// Log and trace writer: every message is appended to logs.txt on its own
-// open/write/close, so the file is complete even if the program dies.
+// Log and trace writer: logs.txt is opened once for the run (emptied by its
+// first message) and every message is handed to the system as it is
+// written, so the file is complete even if the program dies.
 #include "engine/log.h"
 
 #include <cstdio>
@@ -13,6 +14,12 @@ const int LOG_BUFFER_SIZE = 256000;
 
 bool g_truncated = false;
 bool g_failed = false;
+FILE* g_file = nullptr;
+
+void closeFile() {
+    if (g_file) fclose(g_file);
+    g_file = nullptr;
+}
 
 // One heap buffer for the whole run: the message size limit is large and
 // does not belong on the stack.
@@ -36,19 +43,24 @@ void sys_Debug(const char* string) {
         if (f) fclose(f);
     }
     if (g_failed) return;
-    FILE* f = fopen("logs.txt", "ab");
-    if (!f) {
+    // Appending, as each message did when it opened the file on its own: a
+    // child process writing the same file never has its lines overwritten.
+    if (!g_file) g_file = fopen("logs.txt", "ab");
+    if (!g_file) {
         g_failed = true;
         return;
     }
-    fwrite(string, 1, strlen(string), f);
-    fclose(f);
+    fwrite(string, 1, strlen(string), g_file);
+    fflush(g_file);
 }
 
 void sys_DebugResetForTests() {
+    closeFile();
     g_truncated = false;
     g_failed = false;
 }
+
+void sys_DebugReopenForTests() { closeFile(); }
 
 void Debug(const char* format, ...) {
     if (!format) return;

@@ -22,3 +22,6 @@ void sys_Debug(const char* string);
 // Test hook: forget that logs.txt was emptied this run, so the next message
 // empties it again (a fresh "run" inside one test process).
 void sys_DebugResetForTests();
+// Test hook: the working folder changed; the next message appends to the
+// logs.txt of the new one, as a reopen for each message would.
+void sys_DebugReopenForTests();

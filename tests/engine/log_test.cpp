@@ -2,7 +2,12 @@
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 std::string logText() { return TempWorkDir::readFile("logs.txt"); }
@@ -73,4 +78,34 @@ TEST(Log, HugeMessageIsTruncatedNotOverflowed) {
     std::string big(300000, 'x');
     Debug("%s", big.c_str());
     EXPECT_EQ(logText().size(), 255999u);
+}
+
+// The file is opened once for the run, and every line is on disk as soon as
+// it is written: a process killed right after a line has that line in the log.
+TEST(Log, OneOpenFileWithEveryLineOnDiskAtOnce) {
+    TempWorkDir dir;
+    sys_DebugResetForTests();
+    Debug("one\n");
+    EXPECT_EQ(logText(), "one\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CLog log;
+        Debug("two\n");
+        log.e("three\n");
+        kill(getpid(), SIGKILL); // no exit handlers, no stream flushed at exit
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(logText(), "one\ntwo\n[error] three\n");
+    // Not reopened by name for each line: the lines follow the open file.
+    ASSERT_EQ(rename("logs.txt", "moved.txt"), 0);
+    Debug("four\n");
+    EXPECT_EQ(TempWorkDir::readFile("moved.txt"), "one\ntwo\n[error] three\nfour\n");
+    // A test's new folder gets its lines, appended as before.
+    TempWorkDir other;
+    Debug("five\n");
+    EXPECT_EQ(logText(), "five\n");
+    sys_DebugResetForTests();
 }
