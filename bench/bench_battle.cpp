@@ -5,6 +5,7 @@
 #include "bench/bench_quiet.h"
 #include "engine/engine.h"
 #include "military/fleet.h"
+#include "military/military.h"
 #include "model/planet.h"
 #include "newgame/newgame.h"
 #include "tests/battle/war_driver.h"
@@ -25,6 +26,7 @@ struct SMilitarySnapshot {
     void restore() const {
         Military = military;
         MilitaryStack = stacks;
+        militaryForgetFreeSlots();
         Ship = ships;
         Fleet = fleets;
     }

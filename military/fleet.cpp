@@ -67,6 +67,7 @@ void newgameMilitary1() {
     CMilitaryStack dummystack;
     dummystack.status = -99;
     MilitaryStack.push_back(dummystack);
+    militaryForgetFreeSlots();
     Fleet.clear();
     Fleet.push_back(CFleet());
     // The owners' lists link into Military, which is empty now.

@@ -5,6 +5,8 @@
 #include "model/textcopy.h"
 
 #include <cstring>
+#include <functional>
+#include <queue>
 
 #include "court/personnel_records.h"
 #include "engine/log.h"
@@ -63,7 +65,53 @@ int findFleetReserve(int fleet) {
     return found;
 }
 
+// The free records (status 0) of Military or MilitaryStack from index 1 on,
+// lowest first, so that a new record takes the slot a walk from the front
+// would take and a seeded game keeps its ids. Slots come back where the game
+// frees them (militaryDisband); records the list gained since the last look
+// are looked at once; after a reset, a new game's lists or a load the whole
+// list is read again from its records, so a damaged file cannot leave a wrong
+// slot behind. A slot that is no longer free when it comes up is dropped.
+template <class T>
+class CFreeSlots {
+public:
+    void forget() {
+        slots = {};
+        known = 0;
+    }
+    void release(int i) {
+        if (i > 0) slots.push(i);
+    }
+    // The lowest free slot from index 1 on; 0 when there is none.
+    int take(const std::vector<T>& list) {
+        if (list.size() < known) forget();
+        for (size_t i = known > 1 ? known : 1; i < list.size(); i++)
+            if (list[i].status == 0) slots.push((int)i);
+        known = list.size();
+        while (!slots.empty()) {
+            const int i = slots.top();
+            slots.pop();
+            if ((size_t)i < list.size() && list[(size_t)i].status == 0) return i;
+        }
+        return 0;
+    }
+
+private:
+    std::priority_queue<int, std::vector<int>, std::greater<int>> slots;
+    size_t known = 0;
+};
+
+CFreeSlots<CMilitary> FreeMilitary;
+CFreeSlots<CMilitaryStack> FreeStack;
+
+[[maybe_unused]] const int FREESLOTS_RESET = resetGameStateAdd(militaryForgetFreeSlots);
+
 } // namespace
+
+void militaryForgetFreeSlots() {
+    FreeMilitary.forget();
+    FreeStack.forget();
+}
 
 void CMilitary::clear() {
     memset(this, 0, sizeof(*this));
@@ -193,20 +241,9 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
         }
     }
 
-    int freeslot = -1;
-    for (int s = 0; s < (int)MilitaryStack.size(); s++) {
-        const CMilitaryStack& st = MilitaryStack[s];
-        if (st.status == 0) {
-            freeslot = s;
-            break;
-        }
-        if (st.squadron == id && st.design == design && st.status > 0) {
-            Log.w("military::internal_militaryAddForces - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
-                  "(status:%d)\n",
-                  id, s, st.owner, m.owner, m.status);
-            Log.e("military::internal_militaryAddForces - should have not found anything here! Stacks are broken.\n");
-        }
-    }
+    // A free record at index 0 (a damaged list) is never reused: the new
+    // stack is appended, as it is when no slot is free.
+    const int freeslot = MilitaryStack.empty() || MilitaryStack[0].status == 0 ? 0 : FreeStack.take(MilitaryStack);
 
     CMilitaryStack ns;
     ns.status = 1;
@@ -268,23 +305,16 @@ int militaryCreateEx(int fleet, int planet, int status, int type, int owner) {
 
     if (status == 1 && fleet > 0) Fleet[fleet].numsquadron++;
 
-    int id = 0;
-    for (int i = 0; i < (int)Military.size(); i++) {
-        if (Military[i].status != 0) continue;
-        if (i == 0) {
-            // The dummy must never become a military: "none" would then name it.
-            Log.e("militaryCreateFlotillaEx - ID is #0\n");
-            continue;
-        }
-        id = i;
-        break;
-    }
+    // The dummy must never become a military: "none" would then name it.
+    if (Military[0].status == 0) Log.e("militaryCreateFlotillaEx - ID is #0\n");
+    int id = FreeMilitary.take(Military);
     if (id > 0) {
         Military[id] = n;
     } else {
         Military.push_back(n);
         id = (int)Military.size() - 1;
     }
+    if (status == 0) FreeMilitary.release(id); // created free: still the first slot to reuse
     internal_militaryAttachToOwner(id);
 
     if (owner == PLAYEROWNERID && type == MILTYPE_SQUADRON) {
@@ -389,6 +419,7 @@ void militaryDisband(int id) {
     for (int s : militaryStackChain(m.firststack)) {
         CMilitaryStack& st = MilitaryStack[s];
         if (st.squadron == id) {
+            FreeStack.release(s);
             st.status = 0;
             st.owner = 0;
             st.squadron = 0;
@@ -399,6 +430,7 @@ void militaryDisband(int id) {
 
     internal_militaryUnattachFromOwner(id);
     m.status = 0;
+    FreeMilitary.release(id);
     m.owner = 0;
     m.fleet = 0;
     m.firststack = 0;

@@ -15,6 +15,9 @@ int militaryCreate(int fleet, int planet, int owner);
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner);
 void militaryTakeover(int id, int newowner);
 void militaryDisband(int id);
+// Forgets the free slots of Military and MilitaryStack: the lists were
+// replaced, and the next creation reads them again from their records.
+void militaryForgetFreeSlots();
 void militaryUpdateAll();
 
 // Consistency checks that only write to the log.

@@ -1,7 +1,8 @@
 // A seeded 700-planet game played turn after turn: the model keeps its
 // invariants after every turn, and the same seed plays the same game to the
-// same saved bytes. The number of turns is VELKARAN_ENDTURN_RUN_TURNS
-// (default 60, to keep the test run short; make soak plays 300).
+// same saved bytes (after 60 and 300 turns, the bytes recorded for it). The
+// number of turns is VELKARAN_ENDTURN_RUN_TURNS (default 60, to keep the test
+// run short; make soak plays 300).
 #include "court/personnel_records.h"
 #include "economy/endturn.h"
 #include "military/military_records.h"
@@ -96,6 +97,12 @@ std::vector<unsigned char> savedBytes(const char* name) {
     return b;
 }
 
+unsigned long long fnv1a(const std::vector<unsigned char>& b) {
+    unsigned long long h = 1469598103934665603ull;
+    for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
 TEST(EndTurnRun, LongGameKeepsTheModelSoundAndRepeatsFromTheSeed) {
     TempWorkDir dir(true);
     const int TURNS = gameTurns();
@@ -111,6 +118,17 @@ TEST(EndTurnRun, LongGameKeepsTheModelSoundAndRepeatsFromTheSeed) {
     EXPECT_GT(Owner[PLAYEROWNERID].pop, 0);
     EXPECT_GT(Game.currentera, 1);
     const std::vector<unsigned char> first = savedBytes("data/save/first.sav");
+    // The bytes this seed saved before the free slots were kept in a list
+    // (the lists were walked from the front for each new record): the game
+    // must not change when the way a slot is found does.
+    const struct {
+        int turns;
+        unsigned long long fnv;
+    } RECORDED[] = {{60, 0x06d1eb085bf11e43ull}, {300, 0xb02807e9ab7011cbull}};
+    for (const auto& r : RECORDED) {
+        if (r.turns != TURNS) continue;
+        EXPECT_EQ(fnv1a(first), r.fnv) << "the seed's game changed its saved bytes";
+    }
 
     newGame700(31);
     for (int t = 1; t <= TURNS; t++) endTurn();

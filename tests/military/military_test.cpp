@@ -151,7 +151,85 @@ int lowestFreeMilitary() {
     return (int)Military.size();
 }
 
+// The slot a new stack takes: the first free one from the front, none when
+// the record at index 0 is free (a damaged list).
+int lowestFreeStack() {
+    if (MilitaryStack[0].status == 0) return (int)MilitaryStack.size();
+    for (int k = 1; k < (int)MilitaryStack.size(); k++)
+        if (MilitaryStack[k].status == 0) return k;
+    return (int)MilitaryStack.size();
+}
+
 } // namespace
+
+// A new military and a new stack take the lowest free slot, the one a walk
+// from the front finds, however the slots were freed: the ids of a seeded
+// game, and so its saves, depend on it.
+TEST_F(MilitaryTest, NewRecordsTakeTheLowestFreeSlot) {
+    struct Case {
+        const char* what;
+        void (*change)(const std::vector<int>& made);
+    };
+    const Case CASES[] = {
+        {"nothing freed: both appended", [](const std::vector<int>&) {}},
+        {"three disbanded, the lowest last",
+         [](const std::vector<int>& m) {
+             militaryDisband(m[4]);
+             militaryDisband(m[2]);
+             militaryDisband(m[1]);
+         }},
+        {"a freed slot taken again, then a higher one freed",
+         [](const std::vector<int>& m) {
+             militaryDisband(m[1]);
+             const int again = militaryCreate(0, 1, 7);
+             EXPECT_EQ(again, m[1]);
+             internal_militaryAddForces(again, 3, 1, 0, 0);
+             militaryDisband(m[3]);
+         }},
+        {"records appended beside the primitives, one of them free",
+         [](const std::vector<int>& m) {
+             militaryDisband(m[4]);
+             CMilitary live;
+             live.status = 1;
+             Military.push_back(live);
+             Military.push_back(CMilitary()); // free, above the disbanded one
+             CMilitaryStack stack;
+             stack.status = 1;
+             MilitaryStack.push_back(stack);
+             MilitaryStack.push_back(CMilitaryStack());
+         }},
+        {"the lists shrunk and refilled by hand",
+         [](const std::vector<int>& m) {
+             militaryDisband(m[0]);
+             Military.resize((size_t)m[2]);
+             Military.back().status = 0;
+             MilitaryStack.resize(6);
+             MilitaryStack[5].status = 0;
+         }},
+        {"a free record at index 0 of the stacks (a damaged list)",
+         [](const std::vector<int>& m) {
+             militaryDisband(m[2]);
+             MilitaryStack[0].status = 0;
+         }},
+    };
+    for (const Case& c : CASES) {
+        militaryResetModel();
+        std::vector<int> made;
+        for (int i = 0; i < 5; i++) {
+            made.push_back(militaryCreate(0, 1, 7));
+            for (int d = 1; d <= 3; d++) militaryAddForces(made.back(), d, 1, SHIPORDER_ACTIVE);
+        }
+        c.change(made);
+        for (int round = 0; round < 3; round++) {
+            const int expectedMilitary = lowestFreeMilitary();
+            const int id = militaryCreate(0, 1, 7);
+            EXPECT_EQ(id, expectedMilitary) << c.what << ", round " << round;
+            const int expectedStack = lowestFreeStack();
+            internal_militaryAddForces(id, 2, 1, 0, 0);
+            EXPECT_EQ(Military[id].laststack, expectedStack) << c.what << ", round " << round;
+        }
+    }
+}
 
 TEST_F(MilitaryTest, RandomOperationSequencesKeepEveryInvariant) {
     const int owners[] = {PLAYEROWNERID, REBELOWNERID, PIRATEOWNERID, 7, 30};

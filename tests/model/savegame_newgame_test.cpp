@@ -1,10 +1,17 @@
 // A real 700-planet new game survives a save and a load, with the rebuild
 // that follows a load, to the same bytes of every saved record.
 #include "engine/engine.h"
+#include "military/military.h"
 #include "model/savegame.h"
 #include "newgame/newgame.h"
 #include "tests/model/savegame_fixture.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wholegame.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +45,57 @@ TEST(SaveGameNewGame, FullGalaxyLoadsBackToTheSameModel) {
             while (i + 1 < saved.size() && saved[i + 1] != loaded[i + 1]) i++;
         }
     savefixture::reset();
+}
+
+// The free slots a load brings in are those of the file's records, whatever
+// the game before held, even a record a damaged file marks free while an
+// owner's list still names it: the next military and stack take the lowest.
+TEST(SaveGameNewGame, NewRecordsAfterALoadTakeTheLowestFreeSlotOfTheFile) {
+    TempWorkDir dir(true);
+    wholegame::CSetup setup;
+    setup.seed = 5;
+    setup.galaxysize = 0;
+    ASSERT_EQ(wholegame::newSeededGame(setup), 0);
+    // Computer players' militaries with stacks, to free and to mark free.
+    std::vector<int> alien;
+    for (int i = 1; i < (int)Military.size() && alien.size() < 3; i++)
+        if (Military[i].status == 1 && Military[i].owner > PLAYEROWNERID && Military[i].firststack > 0)
+            alien.push_back(i);
+    ASSERT_EQ(alien.size(), 3u);
+    const int disbanded = alien[2], markedfree = alien[1];
+    militaryDisband(disbanded);
+    ASSERT_EQ(gameSave("data/save/free.sav"), SAVEGAME_OK);
+    std::string file = TempWorkDir::readFile("data/save/free.sav");
+    const savefixture::Layout L = savefixture::walk(std::vector<unsigned char>(file.begin(), file.end()));
+    const int32_t free = 0;
+    const size_t military = L.list[1] + 4 + (size_t)markedfree * sizeof(CMilitary) + offsetof(CMilitary, status);
+    file.replace(military, 4, (const char*)&free, 4);
+    const int stack = Military[markedfree].firststack;
+    const size_t stackat = L.list[2] + 4 + (size_t)stack * sizeof(CMilitaryStack) + offsetof(CMilitaryStack, status);
+    file.replace(stackat, 4, (const char*)&free, 4);
+    TempWorkDir::writeFile("data/save/damaged.sav", file);
+
+    struct Case {
+        const char* file;
+        int lowest; // the military slot a walk from the front finds
+    };
+    const Case CASES[] = {{"data/save/free.sav", disbanded},
+                          {"data/save/damaged.sav", std::min(markedfree, disbanded)}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.file);
+        // The game before the load has free slots of its own, a low one among them.
+        ASSERT_EQ(wholegame::newSeededGame(setup), 0);
+        militaryDisband(alien[0]);
+        ASSERT_EQ(gameLoad(c.file), SAVEGAME_OK);
+        for (int i = 1; i < c.lowest; i++) ASSERT_NE(Military[i].status, 0) << i;
+        int lowstack = (int)MilitaryStack.size();
+        for (int k = (int)MilitaryStack.size() - 1; k >= 1; k--)
+            if (MilitaryStack[k].status == 0) lowstack = k;
+        const int id = militaryCreateEx(0, 1, 1, MILTYPE_DEFENCE, Military[alien[0]].owner);
+        EXPECT_EQ(id, c.lowest);
+        internal_militaryAddForces(id, 1, 1, 0, 0);
+        EXPECT_EQ(Military[id].firststack, lowstack);
+    }
 }
 
 } // namespace
