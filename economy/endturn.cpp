@@ -222,20 +222,6 @@ void endturnAutosave() {
               "The game could not be saved to %s. The previous autosave, if any, is kept.", ENDTURN_AUTOSAVE);
 }
 
-static int CLAMPED_LAST_TURN = 0;
-
-int endturnFiguresClampedLastTurn() { return CLAMPED_LAST_TURN; }
-
-void endturnKeepFiguresInRange() {
-    // The turn code keeps its sums in range; this is the net under it. The
-    // ranges are the loader's own, so the game never writes a save it
-    // would refuse, whatever figures a loaded file brought in.
-    CLAMPED_LAST_TURN = saveFieldsClampGame();
-    if (CLAMPED_LAST_TURN > 0)
-        Log.w("[endturn] %d figure(s) outside the saved ranges kept at their bounds (turn %d)\n", CLAMPED_LAST_TURN,
-              Game.turn);
-}
-
 void endTurn() {
     if (B_MODE) return;                              // 1
     Debug("[endturn] Begin (turn %d)\n", Game.turn); // 2
@@ -301,7 +287,8 @@ void endTurn() {
     // starts from the values a reloaded save derives too.
     ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
     ENDTURN_CALL(researchUpdateAll);
-    ENDTURN_CALL(endturnKeepFiguresInRange);
+    // The counter stops at the last turn a saved game holds.
+    if (Game.turn > SAVE_TURN_MAX) Game.turn = SAVE_TURN_MAX;
     ENDTURN_CALL(endturnAutosave);          // 44
     ENDTURN_CALL(flotillaInterfaceEndTurn); // 45
     HIGHLIGHTED_PLANET = 0;

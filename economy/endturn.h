@@ -38,11 +38,6 @@ int endturnGameOver();
 int endturnVictory();
 // Score, and the hall of fame when the game ended this turn.
 void endturnScoreAndHallOfFame(int gameended);
-// Every saved figure brought into the range the loader accepts (logged when
-// anything had to move), so the turn's save always loads.
-void endturnKeepFiguresInRange();
-// The number of values the last end of turn had to bring into range.
-int endturnFiguresClampedLastTurn();
 // Autosave on its schedule; a failure is logged and reported, never shown as success.
 void endturnAutosave();
 // Name of the autosave file.

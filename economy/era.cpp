@@ -16,6 +16,7 @@
 #include "engine/numeric.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 namespace {
 
@@ -165,11 +166,12 @@ void endturnUpdateAITechEraProgress() {
         COwner& ow = Owner[o];
         if (o == PLAYEROWNERID || ow.status == 0) continue;
         const long double le = (long double)ow.aieratechprogresslevel * e;
-        ow.groundcombatbonus = truncToInt(le * (0.5 * r + 0.5));
-        ow.pdbonus = truncToInt(le * (2 * r + 5));
-        ow.fighterpdresistancebonus = truncToInt(le * (r + 3));
-        ow.fighterbombbonus = truncToInt(le * (0.1 * r + 0.5));
-        ow.tractorbeambonus = truncToInt((long double)ow.aieratechprogresslevel * (10 * e));
+        // A progress level at the top of the saved range: the bonuses saturate.
+        ow.groundcombatbonus = clampAmount(truncToInt(le * (0.5 * r + 0.5)));
+        ow.pdbonus = clampAmount(truncToInt(le * (2 * r + 5)));
+        ow.fighterpdresistancebonus = clampAmount(truncToInt(le * (r + 3)));
+        ow.fighterbombbonus = clampAmount(truncToInt(le * (0.1 * r + 0.5)));
+        ow.tractorbeambonus = clampAmount(truncToInt((long double)ow.aieratechprogresslevel * (10 * e)));
         ow.maneuveringbonus = ow.tractorbeambonus;
     }
 }

@@ -68,7 +68,8 @@ void financesBudgetEndTurn() {
 
     const int infra = Game.budget[BUDGET_INFRASTRUCTURE];
     Game.budgetinfrastructuremodifier = (infra - 1) * 5;
-    Game.projectpts = (float)(Game.projectpts + (long double)Gamerules.projectspeedmultiplier * (0.5 * infra + 1.5));
+    Game.projectpts =
+        clampAmountFloat(Game.projectpts + (long double)Gamerules.projectspeedmultiplier * (0.5 * infra + 1.5));
 
     const int palace = Game.budget[BUDGET_PALACE];
     Game.budgetimperialguardmodifier = 2 * palace;
@@ -87,7 +88,7 @@ void financesTradeEndTurn() {
     for (int o = 1; o < OWNER_NUM; o++) {
         COwner& ow = Owner[o];
         if (ow.civilized) ow.tradevalue = (float)((long double)Gamerules.tradevaluemultiplier * ow.numplanet * 0.5);
-        Game.tradeincome = (float)(Game.tradeincome + (long double)ow.treatytrade * ow.tradevalue / 100);
+        Game.tradeincome = clampAmountFloat(Game.tradeincome + (long double)ow.treatytrade * ow.tradevalue / 100);
     }
 }
 
@@ -207,11 +208,11 @@ int financesBudgetDiffersFromLastTurn() {
 
 void financesIncomeEndTurn() {
     productionFuelBeforeUpkeep();
-    Game.maintenancepoints = financesMaintenancePoints();
+    Game.maintenancepoints = clampAmount(financesMaintenancePoints());
     militaryUpdateCrewAndFuelAndUpkeep();
     productionGasCoverageAfterUpkeep();
     updateCorruption();
-    Game.incomelastturn = financesIncome(financesTurnTax());
+    Game.incomelastturn = clampAmount(financesIncome(financesTurnTax()));
     Game.money = clampAmount((long long)Game.money + Game.incomelastturn);
     Debug("[endturn] money balance %+dcr\n", Game.incomelastturn);
 }

@@ -263,8 +263,8 @@ void productionLuxuryAndHappiness() {
     COwner& pw = Owner[PLAYEROWNERID];
     pw.luxuryfromresource = productionLuxuryFromResources(PLAYEROWNERID);
     Game.happinessfromluxury = productionHappinessFromLuxury(productionLuxuryPoints(PLAYEROWNERID), Game.currentera);
-    pw.happiness = pw.basehappiness + Game.happinessfromother + Game.happinessfromtax + Game.happinessfromgov +
-                   Game.happinessfromluxury + Game.happinessfromfood;
+    pw.happiness = clampAmount((long long)pw.basehappiness + Game.happinessfromother + Game.happinessfromtax +
+                               Game.happinessfromgov + Game.happinessfromluxury + Game.happinessfromfood);
     Debug("[endturn] Happiness  HB=%d HfT=%d HfG=%d HfL=%d HfF=%d HfO=%d  H:%d\n", pw.basehappiness,
           Game.happinessfromtax, Game.happinessfromgov, Game.happinessfromluxury, Game.happinessfromfood,
           Game.happinessfromother, pw.happiness);

@@ -202,6 +202,46 @@ void applyRareResources() {
     p.damagevshullbonus[1] += std::min(3 * p.resource[RESOURCE_BONUSVSORGANIC], 25);
     p.damagevshullbonus[11] += std::min(5 * p.resource[RESOURCE_BONUSVSANNIHILATORS], 25);
 }
+// Every source at the top of the saved range (a loaded game's bases, levels
+// and budget) would carry a modifier past it: the sums saturate there.
+void keepModifiersInRange() {
+    COwner& p = Owner[PLAYEROWNERID];
+    for (int32_t* m : {&Game.crimebonus,
+                       &Game.rebellionsupportbonus,
+                       &Game.happinessfromtax,
+                       &Game.quickershipproductionchance,
+                       &Game.quickershiprepairchance,
+                       &Game.commrangebonus,
+                       &Game.imperialguardbonus,
+                       &Game.imperialfoodtesterbonus,
+                       &Game.imperialRESERVED,
+                       &Game.taxbonus,
+                       &Game.archaeologybonus,
+                       &Game.recruits2bonus,
+                       &Game.happinessfromgov,
+                       &Game.happinessfromother,
+                       &p.citycapacity,
+                       &p.foodusagemultiplier,
+                       &p.luxuryfromtechnology,
+                       &p.armymorale,
+                       &p.groundcombatbonus,
+                       &p.tractorbeambonus,
+                       &p.maneuveringbonus,
+                       &p.accuracybonus,
+                       &p.damagebonus,
+                       &p.hpbonus,
+                       &p.pdbonus,
+                       &p.fighterbombbonus,
+                       &p.fighterpdresistancebonus,
+                       &p.laserresistance,
+                       &p.ionresistance,
+                       &p.plasmaresistance})
+        *m = clampAmount(*m);
+    for (int32_t& m : p.industrybonus) m = clampAmount(m);
+    for (int32_t& m : p.damagevshullbonus) m = clampAmount(m);
+    for (int32_t& m : p.strategicweaponperera) m = clampAmount(m);
+    Game.electricitynuclear = clampAmountFloat(Game.electricitynuclear);
+}
 } // namespace
 
 void internal_researchEffectApply(int kind, int value) {
@@ -319,6 +359,7 @@ void researchUpdateEffect() {
         p.groundcombatbonus -= 50;
     else if (p.armymorale <= 99)
         p.groundcombatbonus -= 25;
+    keepModifiersInRange();
 
     updateShipDesignOnNewgameOrSaveFileConversionOrEndTurn(-2);
     researchRecalculateFieldRankAndInventionLevel();

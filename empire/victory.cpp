@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 #include <cstdio>
 
@@ -130,7 +131,7 @@ int empireCheckVictoryConditions() {
 
 void empireVictoryEndTurn() {
     empireCheckVictoryConditions();
-    if (Game.victoryceremonyavailable && Game.victoryceremonyprogress > 0) Game.victoryceremonyprogress++;
+    if (Game.victoryceremonyavailable && Game.victoryceremonyprogress > 0) addAmount(Game.victoryceremonyprogress, 1);
 }
 
 int empireVictoryNewGameOrReload() { return empireCheckVictoryConditions(); }

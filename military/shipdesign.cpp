@@ -345,8 +345,8 @@ void internal_defineShipGuns(int q1, int t1, int pd) {
         d->gun1mindamage = withPercentBonus(d->gun1mindamage, bonus);
         d->gun1maxdamage = withPercentBonus(d->gun1maxdamage, bonus);
     }
-    d->gun1mindamage = truncMul(d->gun1mindamage, SHIPDEFINE_HULLTECHLEVEL);
-    d->gun1maxdamage = truncMul(d->gun1maxdamage, SHIPDEFINE_HULLTECHLEVEL);
+    d->gun1mindamage = clampAmount(truncMul(d->gun1mindamage, SHIPDEFINE_HULLTECHLEVEL));
+    d->gun1maxdamage = clampAmount(truncMul(d->gun1maxdamage, SHIPDEFINE_HULLTECHLEVEL));
 }
 
 void internal_defineShipMissile(int missiletube, int missileammo) {

@@ -6,7 +6,6 @@
 #include "court/personnel_records.h"
 #include "court/storyline_records.h"
 #include "empire/research_records.h"
-#include "engine/log.h"
 #include "military/military_records.h"
 #include "model/game.h"
 #include "model/globals.h"
@@ -882,17 +881,45 @@ static int saveFieldEntryOk(const CSaveField& f, const unsigned char* p) {
     }
 }
 
+// The first entry of field `f` (its values from `p`) outside its range; -1
+// when all are inside. Each kind has its own loop: every load and every save
+// passes every value of the game through here.
+static int saveFieldFirstBad(const CSaveField& f, const unsigned char* p) {
+    switch (f.kind) {
+    case SAVEFIELD_INT:
+        for (uint32_t k = 0; k < f.count; k++) {
+            int32_t v;
+            memcpy(&v, p + 4 * k, 4);
+            if (v < f.lo || v > f.hi) return (int)k;
+        }
+        return -1;
+    case SAVEFIELD_FLOAT: {
+        // A NaN fails both comparisons; an infinity lies beyond the finite bounds.
+        const float lo = (float)f.lo, hi = (float)f.hi;
+        for (uint32_t k = 0; k < f.count; k++) {
+            float v;
+            memcpy(&v, p + 4 * k, 4);
+            if (!(v >= lo && v <= hi)) return (int)k;
+        }
+        return -1;
+    }
+    default:
+        for (uint32_t k = 0; k < f.count; k++)
+            if (!saveFieldEntryOk(f, p + k)) return (int)k;
+        return -1;
+    }
+}
+
 const CSaveField* saveFieldsCheck(int record, const unsigned char* rec, int* entry) {
     const CSaveRecordFields& r = RECORDS[record];
     for (size_t i = 0; i < r.num; i++) {
         const CSaveField& f = r.field[i];
         if (!f.checked) continue;
-        const size_t step = f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1;
-        for (uint32_t k = 0; k < f.count; k++)
-            if (!saveFieldEntryOk(f, rec + f.offset + k * step)) {
-                if (entry) *entry = (int)k;
-                return &f;
-            }
+        const int k = saveFieldFirstBad(f, rec + f.offset);
+        if (k >= 0) {
+            if (entry) *entry = k;
+            return &f;
+        }
     }
     return nullptr;
 }
@@ -925,7 +952,7 @@ int saveFieldsClamp(int record, unsigned char* rec, const CSaveField** first) {
     int changed = 0;
     for (size_t i = 0; i < r.num; i++) {
         const CSaveField& f = r.field[i];
-        if (!f.checked) continue;
+        if (!f.checked || saveFieldFirstBad(f, rec + f.offset) < 0) continue;
         const size_t step = f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1;
         for (uint32_t k = 0; k < f.count; k++)
             if (saveFieldEntryClamp(f, rec + f.offset + k * step)) {
@@ -991,22 +1018,4 @@ const CSaveField* saveFieldsCheckGame(int* record, int* index, int* entry) {
     if (index) *index = bad.index;
     if (entry) *entry = bad.entry;
     return bad.field;
-}
-
-int saveFieldsClampGame() {
-    int changed = 0;
-    saveFieldsForEachRecord(
-        [](int rec, int i, unsigned char* bytes, void* context) {
-            const CSaveField* first = nullptr;
-            const int n = saveFieldsClamp(rec, bytes, &first);
-            if (n == 0) return;
-            int& total = *(int*)context;
-            // A runaway figure can touch every record: name the first few.
-            if (total < 20)
-                Log.w("[saverange] %s of record %d was out of the saved range: %d value(s) kept at the bound\n",
-                      first->name, i, n);
-            total += n;
-        },
-        &changed);
-    return changed;
 }

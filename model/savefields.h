@@ -102,7 +102,3 @@ void saveFieldsForEachRecord(SaveRecordVisitor visit, void* context);
 // field, with the record type, the record's index and the array entry;
 // nullptr when a save of the game passes every range check.
 const CSaveField* saveFieldsCheckGame(int* record, int* index, int* entry);
-// Brings every saved number of the running game into the loader's range,
-// logging each field it had to move. Returns the number of values changed
-// (0 in any game whose turn code kept its figures in range).
-int saveFieldsClampGame();

@@ -160,51 +160,76 @@ static void zeroPadding(unsigned char*, std::nullptr_t) {}
 class CSaveBuffer {
 public:
     std::vector<unsigned char> bytes;
+    int kept = 0; // values written at a bound of their saved range
 
     void putInt(int32_t v) { put(&v, 4); }
     void put(const void* p, size_t n) {
         const unsigned char* b = (const unsigned char*)p;
         bytes.insert(bytes.end(), b, b + n);
     }
+    // Records of saved type `record` (enum_saverecord), each checked against
+    // the loader's ranges as it is written.
     template <class T, class Pads>
-    void putRecords(const T* recs, size_t n, const Pads& pads) {
+    void putRecords(int record, T* recs, size_t n, const Pads& pads) {
         size_t at = bytes.size();
         put(recs, n * sizeof(T));
-        for (size_t i = 0; i < n; i++) zeroPadding(bytes.data() + at + i * sizeof(T), pads);
+        for (size_t i = 0; i < n; i++) {
+            unsigned char* written = bytes.data() + at + i * sizeof(T);
+            zeroPadding(written, pads);
+            keepInRange(record, (int)i, written, (unsigned char*)&recs[i]);
+        }
     }
     template <class T, class Pads>
-    void putList(const std::vector<T>& list, const Pads& pads) {
+    void putList(int record, std::vector<T>& list, const Pads& pads) {
         putInt((int32_t)list.size());
-        putRecords(list.data(), list.size(), pads);
+        putRecords(record, list.data(), list.size(), pads);
+    }
+
+private:
+    // A figure outside the range the loader accepts is written at its bound,
+    // and the running game takes the same value: the file always loads, and
+    // the game and a reload of it go on from the same figures.
+    void keepInRange(int record, int index, unsigned char* written, unsigned char* live) {
+        const CSaveField* first = nullptr;
+        const int n = saveFieldsClamp(record, written, &first);
+        if (n == 0) return;
+        saveFieldsClamp(record, live, nullptr);
+        // A runaway figure can touch every record: name the first few.
+        if (kept < 20)
+            Log.w("[saverange] %s of record %d was out of the saved range: %d value(s) kept at the bound\n",
+                  first->name, index, n);
+        kept += n;
     }
 };
 
 static void saveBuildFile(CSaveBuffer& b) {
     b.bytes.reserve(16u * 1024u * 1024u);
     b.put(&SaveFileHeader, sizeof(SaveFileHeader));
-    b.putRecords(&Game, 1, PAD_GAME);
-    b.putRecords(&Gamerules, 1, nullptr);
+    b.putRecords(SAVEREC_GAME, &Game, 1, PAD_GAME);
+    b.putRecords(SAVEREC_RULES, &Gamerules, 1, nullptr);
     b.putInt(ERA_MAX);
     b.putInt(OWNER_MAX);
-    b.putRecords(Owner, (size_t)OWNER_MAX + 1, PAD_OWNER);
-    b.putRecords(&Diplomacy[0][0], (size_t)OWNER_HARD_NUM * OWNER_HARD_NUM, PAD_DIPLOMACY);
+    b.putRecords(SAVEREC_OWNER, Owner, (size_t)OWNER_MAX + 1, PAD_OWNER);
+    b.putRecords(SAVEREC_DIPLOMACY, &Diplomacy[0][0], (size_t)OWNER_HARD_NUM * OWNER_HARD_NUM, PAD_DIPLOMACY);
     b.putInt(PLANET_MAX);
-    b.putRecords(Planet, (size_t)PLANET_MAX + 1, PAD_PLANET);
-    b.putRecords(&PlanetOwner[0][0], ((size_t)PLANET_MAX + 1) * ((size_t)OWNER_MAX + 1), nullptr);
-    b.putList(Fleet, PAD_FLEET);
-    b.putList(Military, PAD_MILITARY);
-    b.putList(MilitaryStack, nullptr);
-    b.putList(Ship, PAD_SHIP);
-    b.putList(ShipDesign, PAD_SHIPDESIGN);
-    b.putList(FleetShipDesign, nullptr);
-    b.putList(Battle, PAD_BATTLE);
-    b.putList(BattleSide, PAD_BATTLESIDE);
-    b.putList(BattleResult, nullptr);
-    b.putList(ResearchField, nullptr);
-    b.putList(Research, nullptr);
-    b.putList(Personnel, PAD_PERSONNEL);
-    b.putList(Audience, PAD_AUDIENCE);
-    b.putList(Storyline, PAD_STORYLINE);
+    b.putRecords(SAVEREC_PLANET, Planet, (size_t)PLANET_MAX + 1, PAD_PLANET);
+    b.putRecords(SAVEREC_PLANETOWNER, &PlanetOwner[0][0], ((size_t)PLANET_MAX + 1) * ((size_t)OWNER_MAX + 1), nullptr);
+    b.putList(SAVEREC_FLEET, Fleet, PAD_FLEET);
+    b.putList(SAVEREC_MILITARY, Military, PAD_MILITARY);
+    b.putList(SAVEREC_STACK, MilitaryStack, nullptr);
+    b.putList(SAVEREC_SHIP, Ship, PAD_SHIP);
+    b.putList(SAVEREC_SHIPDESIGN, ShipDesign, PAD_SHIPDESIGN);
+    b.putList(SAVEREC_FLEETSHIPDESIGN, FleetShipDesign, nullptr);
+    b.putList(SAVEREC_BATTLE, Battle, PAD_BATTLE);
+    b.putList(SAVEREC_BATTLESIDE, BattleSide, PAD_BATTLESIDE);
+    b.putList(SAVEREC_BATTLERESULT, BattleResult, nullptr);
+    b.putList(SAVEREC_RESEARCHFIELD, ResearchField, nullptr);
+    b.putList(SAVEREC_RESEARCH, Research, nullptr);
+    b.putList(SAVEREC_PERSONNEL, Personnel, PAD_PERSONNEL);
+    b.putList(SAVEREC_AUDIENCE, Audience, PAD_AUDIENCE);
+    b.putList(SAVEREC_STORYLINE, Storyline, PAD_STORYLINE);
+    if (b.kept > 0)
+        Log.w("[gameSave] %d figure(s) outside the saved ranges kept at their bounds (turn %d)\n", b.kept, Game.turn);
 }
 
 // The file's own name, without its folder, as the player knows it.
@@ -784,9 +809,11 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     return saveApply(L);
 }
 
-// Reads a whole file; 0 when it is missing, unreadable, empty or too large.
-static int saveReadFile(const char* filename, std::vector<unsigned char>& out) {
-    out.clear();
+// Reads a whole file into `out` (sized to the file, not cleared first: every
+// byte is read over); 0 when it is missing, unreadable, empty or too large.
+static int saveReadFile(const char* filename, std::unique_ptr<unsigned char[]>& out, size_t& size) {
+    out.reset();
+    size = 0;
     struct stat st;
     if (!filename || stat(filename, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     if (st.st_size <= 0 || (unsigned long long)st.st_size > SAVE_MAX_FILESIZE) return 0;
@@ -797,24 +824,26 @@ static int saveReadFile(const char* filename, std::vector<unsigned char>& out) {
         fClose();
         return 0;
     }
-    out.resize(n);
-    fRead(out.data(), (int)n);
+    out.reset(new unsigned char[n]);
+    fRead(out.get(), (int)n);
     fClose();
     if (fFailed()) {
-        out.clear();
+        out.reset();
         return 0;
     }
+    size = n;
     return 1;
 }
 
 int gameLoad(const char* filename) {
     Debug("[gameLoad] %s\n", filename ? filename : "");
-    std::vector<unsigned char> bytes;
-    if (!saveReadFile(filename, bytes))
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size = 0;
+    if (!saveReadFile(filename, bytes, size))
         return saveTellRefusal(filename ? filename : "", "cannot read the file",
                                "\"%s\" could not be read: the file is missing, empty or cannot be opened.",
                                SAVEGAME_MALFORMED);
-    return gameLoadFromMemory(bytes.data(), bytes.size(), filename);
+    return gameLoadFromMemory(bytes.get(), size, filename);
 }
 
 // gameLoadHeader: no header could be read.

@@ -36,7 +36,6 @@
 #include "model/planet.h"
 #include "model/report_records.h"
 #include "model/reset.h"
-#include "model/savefields.h"
 #include "model/savegame.h"
 #include "model/screenstate.h"
 #include "newgame/placement.h"
@@ -494,10 +493,6 @@ void newgameUpdateOnGameLoad() {
     researchUpdateAll();
     courtRecalculateFactionsAndDepartments();
     empireVictoryNewGameOrReload();
-    // Modifiers derived from figures at the top of their ranges may pass
-    // them; the game as loaded must save a file that loads.
-    if (const int n = saveFieldsClampGame())
-        Log.w("[gameLoad] %d derived figure(s) outside the saved ranges kept at their bounds\n", n);
     MAIN_MODE = 4;
     L_MODE = 0;
     H_MODE = 0; // the menu's help page may have left its mode behind

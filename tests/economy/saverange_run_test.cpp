@@ -2,9 +2,10 @@
 // a seeded game on the hardest difficulty, every accepted file of the
 // loader's fuzz corpus played on, and a game whose loaded figures all sit
 // at the top of their ranges. Every saved number of the running game must
-// pass the same check that refuses a damaged file, the turn code must keep
-// them there by itself (the end-of-turn net clamps nothing in a real game),
-// and the game's save must load. The sanitizer build turns any overflow on
+// pass the same check that refuses a damaged file after every turn: the turn
+// code keeps them there by itself (nothing walks the records in the player's
+// turn; only the save keeps a stray figure at its bound), and the game's save
+// must load. The sanitizer build turns any overflow on
 // the way into a failure. VELKARAN_SAVERANGE_TURNS sets the seeded game's
 // length (default 40; make soak plays 400), VELKARAN_SAVERANGE_CORPUS_TURNS
 // the turns of each corpus game (default 2).
@@ -91,9 +92,6 @@ std::string logLines(const char* tag) {
     return out.size() > 2000 ? out.substr(out.size() - 2000) : out; // the latest
 }
 
-// What the end-of-turn net logged it had to clamp.
-std::string clampLog() { return logLines("[saverange]"); }
-
 class SaveRangeRun : public ::testing::Test {
 protected:
     TempWorkDir dir{true};
@@ -117,20 +115,20 @@ TEST_F(SaveRangeRun, SeededHardGameStaysInsideTheSavedRangesEveryTurn) {
         playOneTurn();
         played++;
         checked += savedValues();
-        ASSERT_EQ(endturnFiguresClampedLastTurn(), 0) << "turn " << Game.turn << "\n" << clampLog();
         ASSERT_EQ(outOfRange(), "") << "turn " << Game.turn;
     }
     saveAndLoad("data/save/hard.sav");
+    EXPECT_EQ(logLines("[saverange]"), "");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printf("[saverange] seeded game: %d turns to turn %d, %lld saved values checked, 0 clamped, %.1f s\n", played,
-           Game.turn, checked, seconds);
+    printf("[saverange] seeded game: %d turns to turn %d, %lld saved values checked, %.1f s\n", played, Game.turn,
+           checked, seconds);
 }
 
 TEST_F(SaveRangeRun, CorpusGamesPlayOnInsideTheSavedRanges) {
     const int TURNS = envTurns("VELKARAN_SAVERANGE_CORPUS_TURNS", 2);
     const Bytes base = fuzzgameload::makeBase(dir.path());
     ASSERT_FALSE(base.empty());
-    int files = 0, loaded = 0, clamped = 0;
+    int files = 0, loaded = 0;
     for (const auto& e :
          std::filesystem::directory_iterator(std::string(VELKARAN_SOURCE_DIR) + "/tests/model/gameload_corpus")) {
         if (!e.is_regular_file()) continue;
@@ -143,15 +141,11 @@ TEST_F(SaveRangeRun, CorpusGamesPlayOnInsideTheSavedRanges) {
         SCOPED_TRACE(e.path().filename().string());
         for (int t = 0; t < TURNS; t++) {
             playOneTurn();
-            // A damaged file may bring in figures no game reaches; the net
-            // brings them back, and from then on the turn keeps them.
-            clamped += endturnFiguresClampedLastTurn();
             ASSERT_EQ(outOfRange(), "") << "turn " << Game.turn;
         }
         saveAndLoad("data/save/corpus.sav");
     }
-    printf("[saverange] corpus: %d files, %d loaded and played %d turns each, %d values clamped\n", files, loaded,
-           TURNS, clamped);
+    printf("[saverange] corpus: %d files, %d loaded and played %d turns each\n", files, loaded, TURNS);
     EXPECT_GT(loaded, 0);
 }
 
@@ -234,15 +228,12 @@ TEST_F(SaveRangeRun, GameWithEveryFigureAtTheTopPlaysTenTurnsAndSaves) {
     ASSERT_EQ(gameLoadFromMemory(top.data(), top.size(), "top"), SAVEGAME_OK);
     EXPECT_EQ(Game.money, SAVE_AMOUNT_MAX);
     EXPECT_EQ(Game.turn, SAVE_TURN_MAX);
-    int clamped = 0;
     for (int t = 0; t < 10; t++) {
         endOneTurn();
-        clamped += endturnFiguresClampedLastTurn();
         ASSERT_EQ(outOfRange(), "") << "turn " << t + 1;
     }
     saveAndLoad("data/save/top.sav");
-    printf("[saverange] every figure at the top: %d fields raised, 10 turns played, %d values clamped\n", raised,
-           clamped);
+    printf("[saverange] every figure at the top: %d fields raised, 10 turns played\n", raised);
 }
 
 } // namespace

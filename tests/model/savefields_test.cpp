@@ -6,7 +6,6 @@
 #include "court/audience.h"
 #include "court/audience_records.h"
 #include "court/audienceeffects.h"
-#include "economy/endturn.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
@@ -57,7 +56,7 @@ TEST(SaveFields, TablesCoverEveryByteOfEachRecord) {
 // hardest difficulty, the computer players' budget at the balance file's
 // top) and a rich one (treasury, prestige, fleet quotas at the top). Each
 // plays a turn from such figures; the turn keeps every figure inside the
-// loader's ranges by itself (the end-of-turn net clamps nothing), and its
+// loader's ranges by itself (its save keeps nothing at a bound), and its
 // save loads.
 class SaveFieldsExtremes : public ::testing::Test {
 protected:
@@ -76,7 +75,7 @@ void setEveryDesire(float v) {
         for (int b = 0; b < OWNER_HARD_NUM; b++) Diplomacy[a][b].desiretension = v;
 }
 
-// What the end-of-turn net logged it had to clamp (its lines in logs.txt).
+// What a save logged it kept at a bound (its lines in logs.txt).
 std::string clampLog() {
     const std::string log = TempWorkDir::readFile("logs.txt");
     std::string out;
@@ -140,11 +139,11 @@ TEST_F(SaveFieldsExtremes, RealGamesAtTheirExtremesPlayAndLoad) {
         const int turn = Game.turn;
         EXPECT_EQ(wholegame::playTurn(), 0);
         EXPECT_EQ(Game.turn, turn + 1);
-        EXPECT_EQ(endturnFiguresClampedLastTurn(), 0) << clampLog();
         int record = 0, index = 0, entry = 0;
         const CSaveField* bad = saveFieldsCheckGame(&record, &index, &entry);
         EXPECT_EQ(bad, nullptr) << bad->name << " of record " << index << " entry " << entry;
         ASSERT_EQ(gameSave("data/save/extreme.sav"), SAVEGAME_OK);
+        EXPECT_EQ(clampLog(), "");
         EXPECT_EQ(gameLoad("data/save/extreme.sav"), SAVEGAME_OK);
     }
 }

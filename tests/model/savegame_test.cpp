@@ -3,9 +3,11 @@
 // that fail without destroying the previous file.
 #include "engine/filerw.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "model/savegame.h"
 #include "model/savename.h"
 #include "newgame/newgame.h"
+#include "tests/engine/render_fixtures.h"
 #include "tests/model/savegame_fixture.h"
 #include "tests/support/testenv.h"
 
@@ -140,6 +142,72 @@ TEST_F(SaveGame, RoundTripIsByteIdentical) {
     EXPECT_EQ(ReportPage.rep[3].target2, 5);
     EXPECT_EQ(ReportPage.rep[4].title, "New era");
     EXPECT_FALSE(fExists("data/save/a.sav.tmp"));
+}
+
+// A figure the loader would refuse is written at the bound of its range and
+// logged, and the running game takes the same value: the file loads, and the
+// game and a reload of it go on from the same figures.
+TEST_F(SaveGame, FigureOutOfRangeIsSavedAtItsBoundAndTheGameKeepsIt) {
+    auto range = [](int record, const char* name) {
+        const CSaveRecordFields& r = saveRecordFields(record);
+        for (size_t i = 0; i < r.num; i++)
+            if (strcmp(r.field[i].name, name) == 0) return r.field[i];
+        ADD_FAILURE() << name;
+        return r.field[0];
+    };
+    auto zeroNearest = [](const CSaveField& f) { return f.lo > 0 ? (float)f.lo : (f.hi < 0 ? (float)f.hi : 0.0f); };
+    struct Case {
+        const char* what;
+        int32_t* i; // the figure, an int...
+        float* f;   // ...or a float
+        float value;
+        float bound;
+    };
+    const Case CASES[] = {
+        {"the treasury above the amounts", &Game.money, nullptr, 2e9f, (float)range(SAVEREC_GAME, "CGame.money").hi},
+        {"a population below its range", &PlanetOwner[7][2].pop, nullptr, -2e9f,
+         (float)range(SAVEREC_PLANETOWNER, "CPlanetOwner.pop").lo},
+        {"prestige not a number", nullptr, &Game.prestige, NAN, zeroNearest(range(SAVEREC_GAME, "CGame.prestige"))},
+        {"a stack's ships, in a list", nullptr, nullptr, 2e9f, (float)range(SAVEREC_STACK, "CMilitaryStack.num").hi},
+    };
+    auto figure = [](const Case& c) -> float {
+        if (c.i) return (float)*c.i;
+        if (c.f) return *c.f;
+        return (float)MilitaryStack[3].num;
+    };
+    auto set = [](const Case& c, float v) {
+        if (c.i)
+            *c.i = (int32_t)v;
+        else if (c.f)
+            *c.f = v;
+        else
+            MilitaryStack[3].num = (int32_t)v;
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        savefixture::fill(40);
+        ASSERT_GT(MilitaryStack.size(), 3u);
+        set(c, c.value);
+        const int warned = fixture::countInFile("logs.txt", "[warning] [saverange] ");
+        const int kept =
+            fixture::countInFile("logs.txt", "] 1 figure(s) outside the saved ranges kept at their bounds");
+        ASSERT_EQ(gameSave("data/save/kept.sav"), SAVEGAME_OK);
+        EXPECT_EQ(fixture::countInFile("logs.txt", "[warning] [saverange] "), warned + 1);
+        EXPECT_EQ(fixture::countInFile("logs.txt", "] 1 figure(s) outside the saved ranges kept at their bounds"),
+                  kept + 1);
+        // The running game holds the bound, so its next save is the same file.
+        EXPECT_EQ(figure(c), c.bound);
+        ASSERT_EQ(gameSave("data/save/again.sav"), SAVEGAME_OK);
+        EXPECT_EQ(fixture::countInFile("logs.txt", "[warning] [saverange] "), warned + 1);
+        Bytes first = readBytes("data/save/kept.sav"), again = readBytes("data/save/again.sav");
+        maskVolatile(first);
+        maskVolatile(again);
+        EXPECT_TRUE(first == again);
+        // The file loads, to the same value.
+        set(c, 1);
+        ASSERT_EQ(gameLoad("data/save/kept.sav"), SAVEGAME_OK);
+        EXPECT_EQ(figure(c), c.bound);
+    }
 }
 
 TEST_F(SaveGame, HeaderReadsNeverReusePreviousHeaders) {
