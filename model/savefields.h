@@ -1,10 +1,11 @@
 // The numbers of a saved game's records and the ranges they must lie in.
 //
 // Every field of every record the saved game stores is listed with its kind
-// (int, float, byte) and the values a game can hold there. The loader checks
-// every record of a file against these tables before the running game
-// changes; ids that depend on the file's own counts (owners, planets, list
-// entries) are checked by the loader itself.
+// (int, float, byte) and the values a game can hold there. The writer keeps
+// every value it writes inside them, and the loader checks every record of a
+// file against them before the running game changes; ids that depend on the
+// file's own counts (owners, planets, list entries) are checked by the loader
+// itself.
 #pragma once
 
 #include <cstddef>
