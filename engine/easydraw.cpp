@@ -471,7 +471,27 @@ void CEasyDrawSystem::setMode(int m, int v) {
 
 // ---------------------------------------------------------------- window
 
+namespace {
+int g_noDisplay = 0;
+
+int videoDriverAskedFor() {
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    return asked && asked[0];
+}
+
+// The SDL video drivers that draw where nobody sees it.
+int driverShowsNothing(const char* driver) {
+    if (!driver) return 1;
+    for (const char* none : {"offscreen", "dummy", "evdev"})
+        if (strcmp(driver, none) == 0) return 1;
+    return 0;
+}
+} // namespace
+
+int easydrawFoundNoDisplay() { return g_noDisplay; }
+
 int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
+    g_noDisplay = 0;
     Config.realscreenwidth = w;
     Config.realscreenheight = h;
     Config.fullscreen = (int8_t)fullscreen;
@@ -485,6 +505,7 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     if (SDL_Init(subsystems) < 0) {
         if (!enableaudio) {
             Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+            g_noDisplay = 1;
             return 0;
         }
         // A machine without a sound device still gets its window.
@@ -492,8 +513,20 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
         SDL_ClearError();
         if (SDL_Init(SDL_INIT_VIDEO) < 0) {
             Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+            g_noDisplay = 1;
             return 0;
         }
+    }
+    // Where no display answers, SDL falls back to a driver that draws off
+    // screen: the game would run unseen and without end. Only a run that
+    // asked for such a driver (tests, benchmarks) gets one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driverShowsNothing(driver) && !videoDriverAskedFor()) {
+        Log.e("easydrawInit() no display: SDL fell back to the video driver \"%s\", which shows nothing.\n",
+              driver ? driver : "?");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        g_noDisplay = 1;
+        return 0;
     }
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
