@@ -204,20 +204,24 @@ TEST_F(GlInputOwnerTest, RenameFieldTellsWhatItLeftOutAndKeepsTheName) {
     EXPECT_EQ(shown("Enter new fleet name:"), 1);
 
     // One caret: the rename field's, then under the Save window the Save
-    // field's alone (a caret is an 8-pixel-wide block at the text's end).
+    // field's alone (a caret is an 8-pixel-wide block, its outline aside).
     auto carets = [&] {
         drawn.clear();
         step();
-        int n = 0;
-        for (const CDrawnRect& r : drawRecorded()) n += r.kind == DRAWN_FILL && r.w == 8;
-        return n;
+        std::vector<CDrawnRect> out;
+        for (const CDrawnRect& r : drawRecorded())
+            if (r.kind == DRAWN_FILL && r.w == 8 && r.h > 2) out.push_back(r);
+        return out;
     };
-    EXPECT_EQ(carets(), 1);
+    const std::vector<CDrawnRect> renameCaret = carets();
+    ASSERT_EQ(renameCaret.size(), 1u);
     openQuickMenu();
     click(3); // Save
     ASSERT_EQ(QM_MODE, 3);
     type("ab");
-    EXPECT_EQ(carets(), 1);
+    const std::vector<CDrawnRect> saveCaret = carets();
+    ASSERT_EQ(saveCaret.size(), 1u) << "both fields show a caret";
+    EXPECT_NE(saveCaret[0].y, renameCaret[0].y) << "the one caret is the Save field's";
     shot("save-over-fleet-rename-one-caret");
     EXPECT_EQ(std::string(Fleet[1].name), "Imperial Armada");
     press(SDLK_ESCAPE);
