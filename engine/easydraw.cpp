@@ -473,6 +473,7 @@ void CEasyDrawSystem::setMode(int m, int v) {
 
 namespace {
 int g_noDisplay = 0;
+const int NODISPLAY_ATTEMPTS = 8;
 
 int videoDriverAskedFor() {
     const char* asked = getenv("SDL_VIDEODRIVER");
@@ -519,14 +520,25 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     }
     // Where no display answers, SDL falls back to a driver that draws off
     // screen: the game would run unseen and without end. Only a run that
-    // asked for such a driver (tests, benchmarks) gets one.
+    // asked for such a driver (tests, benchmarks) gets one. A display that
+    // is there may refuse one connection now and then (Xvfb does): it is
+    // asked a few times before the game gives up on it.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driverShowsNothing(driver) && !videoDriverAskedFor()) {
-        Log.e("easydrawInit() no display: SDL fell back to the video driver \"%s\", which shows nothing.\n",
-              driver ? driver : "?");
+    for (int attempt = 1; driverShowsNothing(driver) && !videoDriverAskedFor(); attempt++) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        g_noDisplay = 1;
-        return 0;
+        if (attempt == NODISPLAY_ATTEMPTS) {
+            Log.e("easydrawInit() no display: SDL fell back to the video driver \"%s\", which shows nothing.\n",
+                  driver ? driver : "?");
+            g_noDisplay = 1;
+            return 0;
+        }
+        SDL_Delay(20);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
+            Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+            g_noDisplay = 1;
+            return 0;
+        }
+        driver = SDL_GetCurrentVideoDriver();
     }
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
