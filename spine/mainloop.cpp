@@ -252,9 +252,11 @@ int mainOpenWindow(int fullscreen, int width, int height) {
 
 namespace {
 int g_exitStatus = 0; // what the program returns: 1 when it had no window
-} // namespace
 
-std::string mainNoWindowSentence(int nodisplay, const char* display) {
+// The sentence told on the terminal when no window could be made: the display
+// it could not reach (`display`, the value of DISPLAY, or none set) when
+// `nodisplay`, else that the window failed.
+std::string noWindowSentence(int nodisplay, const char* display) {
     if (!nodisplay) return "Velkaran could not open its window; logs.txt says why.";
     if (!display || !display[0])
         return "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): start it from a "
@@ -262,6 +264,7 @@ std::string mainNoWindowSentence(int nodisplay, const char* display) {
     return std::string("Velkaran cannot reach the display \"") + display +
            "\" named by DISPLAY, so there is no screen to show its window on.";
 }
+} // namespace
 
 void mainStartup(int argc, char** argv) {
     Debug("INIT\n");
@@ -295,7 +298,7 @@ void mainStartup(int argc, char** argv) {
         REQUEST_QUITAPP = 1;
         // The player looks at the terminal the game was started from: a game
         // without a window says so there and ends as a failure.
-        const std::string why = mainNoWindowSentence(easydrawFoundNoDisplay(), getenv("DISPLAY"));
+        const std::string why = noWindowSentence(easydrawFoundNoDisplay(), getenv("DISPLAY"));
         fprintf(stderr, "%s\n", why.c_str());
         Log.e("[main] %s\n", why.c_str());
         g_exitStatus = 1;

@@ -26,10 +26,6 @@ void mainReadControlsConfig();
 // Opens the window: the configured size, else the minimum, else safe mode
 // (each fallback logged and posted for the screen). 0 when none could be made.
 int mainOpenWindow(int fullscreen, int width, int height);
-// The sentence told on the terminal when no window could be made: the display
-// it could not reach (`display`, the value of DISPLAY, or none set) when
-// `nodisplay`, else that the window failed.
-std::string mainNoWindowSentence(int nodisplay, const char* display);
 void devMainMenu_AllowRerloadVariables();
 
 // Start of a drain: clears the per-frame input and samples the modifier state.
