@@ -471,7 +471,28 @@ void CEasyDrawSystem::setMode(int m, int v) {
 
 // ---------------------------------------------------------------- window
 
+namespace {
+int g_noDisplay = 0;
+const int NODISPLAY_ATTEMPTS = 8;
+
+int videoDriverAskedFor() {
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    return asked && asked[0];
+}
+
+// The SDL video drivers that draw where nobody sees it.
+int driverShowsNothing(const char* driver) {
+    if (!driver) return 1;
+    for (const char* none : {"offscreen", "dummy", "evdev"})
+        if (strcmp(driver, none) == 0) return 1;
+    return 0;
+}
+} // namespace
+
+int easydrawFoundNoDisplay() { return g_noDisplay; }
+
 int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
+    g_noDisplay = 0;
     Config.realscreenwidth = w;
     Config.realscreenheight = h;
     Config.fullscreen = (int8_t)fullscreen;
@@ -485,6 +506,7 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     if (SDL_Init(subsystems) < 0) {
         if (!enableaudio) {
             Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+            g_noDisplay = 1;
             return 0;
         }
         // A machine without a sound device still gets its window.
@@ -492,8 +514,31 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
         SDL_ClearError();
         if (SDL_Init(SDL_INIT_VIDEO) < 0) {
             Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+            g_noDisplay = 1;
             return 0;
         }
+    }
+    // Where no display answers, SDL falls back to a driver that draws off
+    // screen: the game would run unseen and without end. Only a run that
+    // asked for such a driver (tests, benchmarks) gets one. A display that
+    // is there may refuse one connection now and then (Xvfb does): it is
+    // asked a few times before the game gives up on it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (int attempt = 1; driverShowsNothing(driver) && !videoDriverAskedFor(); attempt++) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (attempt == NODISPLAY_ATTEMPTS) {
+            Log.e("easydrawInit() no display: SDL fell back to the video driver \"%s\", which shows nothing.\n",
+                  driver ? driver : "?");
+            g_noDisplay = 1;
+            return 0;
+        }
+        SDL_Delay(20);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
+            Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+            g_noDisplay = 1;
+            return 0;
+        }
+        driver = SDL_GetCurrentVideoDriver();
     }
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -117,6 +117,10 @@ void easydrawDeleteTexture(unsigned int tex);
 
 // --- Window and frame -----------------------------------------------------
 int easydrawInit(int w, int h, int fullscreen, int enableaudio);
+// 1 when the last easydrawInit found no display to show a window on: SDL's
+// video could not start, or it fell back to a driver that shows nothing
+// (off-screen, dummy) that SDL_VIDEODRIVER did not ask for.
+int easydrawFoundNoDisplay();
 // The window's title, kept for every window the renderer makes (set it
 // before easydrawInit).
 void easydrawSetWindowTitle(const char* title);

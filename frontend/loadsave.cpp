@@ -93,13 +93,6 @@ void CLoadSaveBrowser::ask(int cbtype, const std::string& path, const std::strin
     CB_STRING = question.c_str();
 }
 
-void CLoadSaveBrowser::typedLeftOut(int droppedcount, int cutcount) {
-    if (cutcount > cut) typednote = "A save name has at most 32 characters; the rest typed was left out.";
-    if (droppedcount > dropped) typednote = "Typed characters a save name cannot hold were left out.";
-    dropped = droppedcount;
-    cut = cutcount;
-}
-
 int CLoadSaveBrowser::write(const std::string& path, const std::string& name, const char* failed) {
     const int r = gameSave(path.c_str());
     if (r == SAVEGAME_WRITEFAILED)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frontend/savelist.h"
+#include "interface/page.h"
 
 #include <string>
 #include <vector>
@@ -24,10 +25,8 @@ public:
     std::string message; // result of the last action, shown under the title
     int messageerror = 0;
     // What the name field left out of the typing, said beside the field until
-    // the next save; the field's counts (outside a name's characters, past its
-    // length) when last told.
-    std::string typednote;
-    int dropped = 0, cut = 0;
+    // the next save.
+    CTypedNote typednote;
 
     void clear();
     // Lists data/save/ again when it changed (or when forced); a selection
@@ -49,10 +48,6 @@ public:
     // (returns 1) when the file exists; otherwise writes at once and returns
     // gameSave's result.
     int save(const char* typed);
-    // The name field's counts of typed characters it left out (outside the
-    // characters a name holds; past its length): a new one is said beside
-    // the field.
-    void typedLeftOut(int droppedcount, int cutcount);
     // Asks to delete the highlighted save; 0 when nothing is highlighted.
     int askDelete();
     // Acts on the box's answer: CB_MODE -9 with our question's type carries it

@@ -75,20 +75,6 @@ void drawStatus(int sx, int sy, int pagew, const std::string& text, int error) {
     tSetColor(255, 255, 255);
 }
 
-// Right above the name field, where the player looks while typing: what
-// the field left out of the typing.
-void drawTypedNote(int x, int fieldy, const std::string& text) {
-    if (text.empty()) return;
-    const int x0 = tGetX(), y0 = tGetY();
-    tSetFontSize(10);
-    tSetColor("red");
-    tSetPosition(x, fieldy - FontEngine.fontheight - 1);
-    tPrint("%s", text.c_str());
-    tSetColor(255, 255, 255);
-    tSetFontSize(16);
-    tSetPosition(x0, y0);
-}
-
 std::string saveFolderShown() {
     char cwd[1024];
     std::string base = getcwd(cwd, sizeof(cwd)) ? std::string(cwd) + "/" : std::string();
@@ -105,7 +91,6 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
         LOADSAVE_JUSTCALLED = 0;
         b.message.clear();
         b.askedtype = 0;
-        b.dropped = b.cut = 0;
         b.typednote.clear();
     }
     interfaceInputText(-3, SAVELIST_TYPEDNAME_MAX, nullptr);
@@ -145,8 +130,8 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
     } else {
         if (justselected && sel) interfaceInputText(-2, 0, sel->display.c_str());
         typed = interfaceInputText(0, 0, nullptr);
-        b.typedLeftOut(interfaceInputTextDropped(), interfaceInputTextCut());
-        drawTypedNote(sx + 17, ny, b.typednote);
+        b.typednote.update("save name", SAVELIST_TYPEDNAME_MAX, interfaceInputTextDropped(), interfaceInputTextCut());
+        b.typednote.draw(sx + 17, ny);
     }
     const std::string name = savelistTrimName(typed);
     const char* refusal = mode == 's' && typed[0] ? savelistCheckTypedName(name.c_str()) : nullptr;

@@ -45,6 +45,9 @@ int g_inputMaxLength = 999;
 // Typed characters the field left out since it was last emptied or set:
 // outside its character set, and past its length.
 int g_inputDropped = 0, g_inputCut = 0;
+// The field's own state while a field under the window types into a copy of it.
+char g_heldText[INPUTTEXT_BUFFERSIZE] = {0};
+int g_heldMaxLength = 999, g_heldDropped = 0, g_heldCut = 0, g_textHeld = 0;
 } // namespace
 
 // --- Page frames ------------------------------------------------------------
@@ -297,14 +300,48 @@ const char* interfaceInputText(int controlcode, int param, const char* newtext) 
         if (r == INPUTTEXT_PASTLENGTH) g_inputCut++;
     }
     tPrint("%s", g_inputText);
-    const int fh = FontEngine.fontheight;
-    gFillRect(tGetX() + 1, tGetY(), 8, fh, 100, 100, 100, 255);
-    gRect(tGetX() + 1, tGetY(), 8, fh, 200, 200, 200, 255);
+    // The caret marks the one field the keys go to: a field under a window
+    // that has them shows its text alone.
+    if (!g_textHeld) {
+        const int fh = FontEngine.fontheight;
+        gFillRect(tGetX() + 1, tGetY(), 8, fh, 100, 100, 100, 255);
+        gRect(tGetX() + 1, tGetY(), 8, fh, 200, 200, 200, 255);
+    }
     return g_inputText;
 }
 
 int interfaceInputTextDropped() { return g_inputDropped; }
 int interfaceInputTextCut() { return g_inputCut; }
+
+// The counts stay: they follow the field's own, which telling again would repeat.
+void CTypedNote::clear() { text.clear(); }
+
+void CTypedNote::update(const char* what, int maxlength, int droppedcount, int cutcount) {
+    char s[200];
+    if (cutcount > cut) {
+        snprintf(s, sizeof s, "A %s has at most %d characters; the rest typed was left out.", what, maxlength);
+        text = s;
+    }
+    if (droppedcount > dropped) {
+        snprintf(s, sizeof s, "Typed characters a %s cannot hold were left out.", what);
+        text = s;
+    }
+    dropped = droppedcount;
+    cut = cutcount;
+}
+
+// Right above the field, where the player looks while typing.
+void CTypedNote::draw(int x, int fieldy) const {
+    if (text.empty()) return;
+    const int x0 = tGetX(), y0 = tGetY();
+    tSetFontSize(10);
+    tSetColor("red");
+    tSetPosition(x, fieldy - FontEngine.fontheight - 1);
+    tPrint("%s", text.c_str());
+    tSetColor(255, 255, 255);
+    tSetFontSize(16);
+    tSetPosition(x0, y0);
+}
 
 // --- Word wrap ----------------------------------------------------------------
 
@@ -494,12 +531,6 @@ void buttonDesignersNotes(int id) {
 void initInterface() {}
 
 // --- The text field under a window on top -----------------------------------
-
-namespace {
-// The field's own state while a field under the window types into a copy of it.
-char g_heldText[INPUTTEXT_BUFFERSIZE] = {0};
-int g_heldMaxLength = 999, g_heldDropped = 0, g_heldCut = 0, g_textHeld = 0;
-} // namespace
 
 void interfaceInputTextHold(int hold) {
     hold = hold ? 1 : 0;

@@ -70,6 +70,23 @@ int interfaceInputTextApply(char* text, const CTypedKey& k, int maxlength);
 // outside its character set (Dropped), and past its length (Cut).
 int interfaceInputTextDropped();
 int interfaceInputTextCut();
+// What a text field left out of the typing, told right above the field until
+// the field's owner clears it: `what` names the text ("save name") and
+// `maxlength` is the field's length.
+class CTypedNote {
+public:
+    std::string text;
+    void clear();
+    // The field's counts of left-out characters since it was last emptied or
+    // set (interfaceInputTextDropped, interfaceInputTextCut): a count that
+    // grew since the last call is told.
+    void update(const char* what, int maxlength, int droppedcount, int cutcount);
+    // Small red text just above the field whose top is `fieldy`.
+    void draw(int x, int fieldy) const;
+
+private:
+    int dropped = 0, cut = 0;
+};
 
 // --- Word wrap and printing ---
 struct CWrapLine {

@@ -561,8 +561,11 @@ void drawEndTurn(int W, int H, int letter) {
                                      Settings.endturntriggersautobattle, Settings.autopressendturn)) {
         case ENDTURNACTION_AUTOBATTLE: BATTLE_FORCEAUTOBATTLE = 1; [[fallthrough]];
         case ENDTURNACTION_BATTLELIST:
+            // Like the hall below, the list comes into view whatever help
+            // covered the page: a list opened behind the help shows nothing
+            // and leaves the turn where it was.
             L_MODE = 20;
-            LS_MODE = LSS_MODE = 0;
+            LS_MODE = LSS_MODE = H_MODE = 0;
             break;
         case ENDTURNACTION_AUDIENCE:
             // The hall comes into view whatever page or help was open: the

@@ -43,6 +43,16 @@ const char* const IMG_INBATTLE = "data/images/inbattle.bmp";
 
 int g_help = 0; // help page of the frame's help button
 
+// The rename tab's field: the fleet it names and the text typed so far, kept
+// here rather than in the shared field (which the Save window may hold), the
+// fleet's name as the field last left it, and what the field left out.
+const int FLEET_NAME_TYPED_MAX = 30;
+struct CRenameField {
+    int fleet = 0;
+    std::string text, named;
+    CTypedNote note;
+} g_rename;
+
 // The tabs answer the digit keys in their order.
 struct SPageTab {
     const char* label;
@@ -240,7 +250,10 @@ void squadronCell(int id, int x, int y, int w, int h, int slot) {
 
 } // namespace
 
-void fleetPageReset() { g_help = 0; }
+void fleetPageReset() {
+    g_help = 0;
+    g_rename = CRenameField();
+}
 
 void drawFleetCrestBox(int sx, int sy, int ex) {
     gFillRect(sx, sy, ex - sx, 40, 0, 0, 0, 100);
@@ -263,6 +276,7 @@ void drawFleetCrestBox(int sx, int sy, int ex) {
     if (GUI.checkEvent(320)) {
         LS_MODE = 10;
         LSS_MODE = 0;
+        g_rename.fleet = 0; // the field starts again from the fleet's name
     }
     tSetColor(255, 255, 255);
     char text[64];
@@ -472,17 +486,37 @@ void runFleetRename(int sx) {
     tNewline();
     tNewline();
     tSetFontSize(10);
-    tPrint("Enter new fleet name:");
+    const int labely = tGetY();
     tNewline();
     const int fy = tGetY() + 2;
     gFillRect(sx, fy, 350, 23, 160, 160, 160, 255);
     tSetFontSize(16);
     tSetColor(0, 0, 0);
     tSetPosition(sx + 4, fy + 2);
-    interfaceInputText(-3, 30, nullptr);
-    interfaceInputText(-2, 0, f.name);
-    f.setName(interfaceInputText(0, 0, nullptr));
+    // Another fleet, or a name given elsewhere (a proposed name, a loaded
+    // game): the field starts from the fleet's name.
+    if (g_rename.fleet != SELECTED_FLEET || g_rename.named != f.name) {
+        g_rename.fleet = SELECTED_FLEET;
+        g_rename.text = g_rename.named = f.name;
+        g_rename.note.clear();
+    }
+    interfaceInputText(-3, FLEET_NAME_TYPED_MAX, nullptr);
+    interfaceInputText(-2, 0, g_rename.text.c_str());
+    g_rename.text = interfaceInputText(0, 0, nullptr);
+    // The field was set this frame, so its counts are this frame's typing.
+    g_rename.note.update("fleet name", FLEET_NAME_TYPED_MAX, interfaceInputTextDropped(), interfaceInputTextCut());
+    // A fleet always has a name: a field left empty (or blank) keeps the one it had.
+    if (g_rename.text.find_first_not_of(' ') != std::string::npos) f.setName(g_rename.text.c_str());
+    g_rename.named = f.name;
     tSetColor(255, 255, 255);
+    // What the field left out takes the label's place, right above the field.
+    if (g_rename.note.text.empty()) {
+        tSetFontSize(10);
+        tSetPosition(sx, labely);
+        tPrint("Enter new fleet name:");
+    } else {
+        g_rename.note.draw(sx, fy);
+    }
     tSetPosition(sx, fy + 34);
     tSetFontSize(14);
     tPrint("Proposed names:");

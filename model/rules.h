@@ -14,6 +14,10 @@ enum enum_gamerules_setup {
     GAMERULESSETUP_REBELLIONSIZE = 3,
     GAMERULESSETUP_PIRATES = 4,
 };
+// The steps a slider offers on the new-game screen, each a quarter of the
+// rule it scales.
+const int GAMERULESSETUP_SLIDER_MIN = -2;
+const int GAMERULESSETUP_SLIDER_MAX = 2;
 
 class CGamerules {
 public:

@@ -29,6 +29,8 @@
 // Texts and flags: a byte cannot carry a sum out of range.
 #define SAVE_I8(T, f) SAVE_FIELD(T, f, SAVEFIELD_BYTE, 1, 0, 0, 0)
 #define SAVE_U8(T, f) SAVE_FIELD(T, f, SAVEFIELD_UBYTE, 1, 0, 0, 0)
+// Bytes that hold a choice: only the values it offers.
+#define SAVE_I8_IN(T, f, lo, hi) SAVE_FIELD(T, f, SAVEFIELD_BYTE, 1, 1, lo, hi)
 
 // Rule multipliers and powers are factors of a few units (the balance file's
 // 0.0001 to 10).
@@ -263,7 +265,7 @@ static const CSaveField FIELDS_RULES[] = {
     SAVE_FLOAT_IN(CGamerules, projectspeedmultiplier, 0, SAVE_FACTOR_MAX),
     SAVE_FLOAT_IN(CGamerules, rebelsentiment, 0, SAVE_FACTOR_MAX),
     SAVE_FLOAT_IN(CGamerules, rebellionmilitarypower, 0, SAVE_FACTOR_MAX),
-    SAVE_I8(CGamerules, setup),
+    SAVE_I8_IN(CGamerules, setup, GAMERULESSETUP_SLIDER_MIN, GAMERULESSETUP_SLIDER_MAX),
     SAVE_INT(CGamerules, storylinespeed),
     SAVE_FLOAT_IN(CGamerules, battleCapitalshipsSufferCriticalHitPerMissingEscort, 0, SAVE_FACTOR_MAX),
     SAVE_FLOAT_IN(CGamerules, battleCapitalshipsSufferBombDamagePerMissingEscort, 0, SAVE_FACTOR_MAX),

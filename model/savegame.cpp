@@ -260,8 +260,13 @@ std::string gameSaveFailureText(const char* filename, int err, int autosave) {
                (inTheWay ? "." : ". Any file saved before under that name is kept.");
     const int every = Settings.autosavefrequency;
     const std::string when = every <= 1 ? "next turn" : "in " + std::to_string(every) + " turns";
+    // A failed write never replaces the file: one there now is the earlier
+    // autosave. Without one there is nothing to keep, and the box says no more.
+    struct stat st;
+    const int earlier = !inTheWay && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     return "The autosave \"" + name + "\" could not be written: " + why +
-           ". The previous autosave is kept, and autosaving will try again " + when + ".";
+           (earlier ? ". The previous autosave is kept, and autosaving" : ". Autosaving") + " will try again " + when +
+           ".";
 }
 
 // The log keeps the step and the system's words; the player reads a sentence.

@@ -109,7 +109,8 @@ int gameSave(const char* filename, int autosave = 0);
 
 // The notice's sentence when saving `filename` failed with errno `err`: the
 // save's name and the reason in words (the disk is full, the folder cannot
-// be written, a folder has that name); an autosave adds when it tries again.
+// be written, a folder has that name); an autosave adds that the earlier
+// autosave is kept (only when there is one) and when it tries again.
 std::string gameSaveFailureText(const char* filename, int err, int autosave);
 
 // Loads `filename`: 0, or -1 (signature), -2 (too old), -3 (too new), -4

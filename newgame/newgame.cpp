@@ -214,17 +214,26 @@ struct CNewgameMode {
     int researchpoints = 0;
 };
 
+// A rule scaled by a slider: a quarter of it per step, held to what the
+// slider's own steps give (the sliders are kept from the game before, so
+// whatever they hold, the next game's pirates and rebels stay within them).
+static float newgameSliderScaled(float rule, int slider) {
+    const float a = rule + rule * GAMERULESSETUP_SLIDER_MIN / 4, b = rule + rule * GAMERULESSETUP_SLIDER_MAX / 4;
+    const float scaled = rule + rule * slider / 4;
+    const float lo = a < b ? a : b, hi = a < b ? b : a;
+    return scaled < lo ? lo : (scaled > hi ? hi : scaled);
+}
+
 static void newgameLoadBalance() {
     Debug("Load balance.ini\n");
     Gamerules.researchcostmultiplier = iniKeyGetFloat(BALANCE_KEYS, "researchcost");
     Gamerules.aibudgetmultiplier = iniKeyGetFloat(BALANCE_KEYS, "aibudgetmultiplier");
     Gamerules.aisetupbudgetmultiplier = iniKeyGetFloat(BALANCE_KEYS, "aisetupbudgetmultiplier");
     Gamerules.shipcostmultiplier = iniKeyGetFloat(BALANCE_KEYS, "shipcostmultiplier");
-    Gamerules.piratesspacepower = iniKeyGetFloat(BALANCE_KEYS, "piratesspacepower");
-    Gamerules.piratesspacepower += Gamerules.piratesspacepower * Gamerules.setup[GAMERULESSETUP_PIRATES] / 4;
-    Gamerules.rebellionmilitarypower = iniKeyGetFloat(BALANCE_KEYS, "rebellionmilitarypower");
-    Gamerules.rebellionmilitarypower +=
-        Gamerules.rebellionmilitarypower * Gamerules.setup[GAMERULESSETUP_REBELLIONSIZE] / 4;
+    Gamerules.piratesspacepower =
+        newgameSliderScaled(iniKeyGetFloat(BALANCE_KEYS, "piratesspacepower"), Gamerules.setup[GAMERULESSETUP_PIRATES]);
+    Gamerules.rebellionmilitarypower = newgameSliderScaled(iniKeyGetFloat(BALANCE_KEYS, "rebellionmilitarypower"),
+                                                           Gamerules.setup[GAMERULESSETUP_REBELLIONSIZE]);
     Gamerules.insectsspacepower = iniKeyGetFloat(BALANCE_KEYS, "insectsspacepower");
     Gamerules.parasitesspacepower = iniKeyGetFloat(BALANCE_KEYS, "parasitesspacepower");
     Gamerules.annihilatorsspawnpower = truncToInt(iniKeyGetFloat(BALANCE_KEYS, "annihilatorsspawnpower"));
@@ -260,8 +269,8 @@ static void newgameLoadGameMode(CNewgameMode& mode) {
     Gamerules.rebelliontimeline[2] = readInt("rebelphase2");
     Gamerules.rebelliontimeline[3] = readInt("rebelphase3");
     Gamerules.rebellioncrushprestigebonus = readFloat("rebellioncrushprestigebonus");
-    Gamerules.rebelsentiment = readFloat("rebelsentiment");
-    Gamerules.rebelsentiment += Gamerules.rebelsentiment * Gamerules.setup[GAMERULESSETUP_REBELLIONFREQUENCY] / 4;
+    Gamerules.rebelsentiment =
+        newgameSliderScaled(readFloat("rebelsentiment"), Gamerules.setup[GAMERULESSETUP_REBELLIONFREQUENCY]);
     int readiness = readInt("rebelsetupreadiness");
     Game.rebellionreadiness = (float)readiness;
     Game.rebellionpower = (float)readiness;
@@ -275,8 +284,8 @@ static void newgameLoadGameMode(CNewgameMode& mode) {
     Game.prestige = (float)readInt("playerprestige");
     Game.money = readInt("playermoney");
     Gamerules.setupfreeexploration = readInt("setupfreeexploration");
-    // The sliders scale the read values; a slider of a loaded game may hold
-    // any byte, so the results are held to the same ranges.
+    // The sliders scale the read values; whatever a slider holds, the
+    // results are held to the ranges a game can play with.
     Gamerules.setuperalength = readInt("eralength");
     Gamerules.setuperalength += Gamerules.setuperalength * Gamerules.setup[GAMERULESSETUP_ERALENGTH] / 4;
     Gamerules.setuperalength = (int)iniKeyClamp(t.file, s, "eralength", Gamerules.setuperalength, 1, 2000);

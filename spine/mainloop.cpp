@@ -29,6 +29,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -225,6 +227,7 @@ void mainReadControlsConfig() {
 // mode (a 1024 x 768 window); each step is logged and the player is told.
 int mainOpenWindow(int fullscreen, int width, int height) {
     if (easydrawInit(width, height, fullscreen, 1)) return 1;
+    if (easydrawFoundNoDisplay()) return 0; // no other size shows on a display that is not there
     const int minw = Config.minscreenwidth, minh = Config.minscreenheight;
     if (width != minw || height != minh) {
         Log.w("[main] The window could not be made at %dx%d; trying %dx%d.\n", width, height, minw, minh);
@@ -247,8 +250,25 @@ int mainOpenWindow(int fullscreen, int width, int height) {
     return 0;
 }
 
+namespace {
+int g_exitStatus = 0; // what the program returns: 1 when it had no window
+
+// The sentence told on the terminal when no window could be made: the display
+// it could not reach (`display`, the value of DISPLAY, or none set) when
+// `nodisplay`, else that the window failed.
+std::string noWindowSentence(int nodisplay, const char* display) {
+    if (!nodisplay) return "Velkaran could not open its window; logs.txt says why.";
+    if (!display || !display[0])
+        return "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): start it from a "
+               "desktop session.";
+    return std::string("Velkaran cannot reach the display \"") + display +
+           "\" named by DISPLAY, so there is no screen to show its window on.";
+}
+} // namespace
+
 void mainStartup(int argc, char** argv) {
     Debug("INIT\n");
+    g_exitStatus = 0;
     initGameVersion();
     if (argc > 1) Log.i("Main arguments=%d ", argc);
     for (int i = 1; i < argc; i++) {
@@ -276,6 +296,12 @@ void mainStartup(int argc, char** argv) {
     if (!mainOpenWindow(fullscreen, width, height)) {
         Log.e("[main] easydrawInit failed. Quit App requested.\n");
         REQUEST_QUITAPP = 1;
+        // The player looks at the terminal the game was started from: a game
+        // without a window says so there and ends as a failure.
+        const std::string why = noWindowSentence(easydrawFoundNoDisplay(), getenv("DISPLAY"));
+        fprintf(stderr, "%s\n", why.c_str());
+        Log.e("[main] %s\n", why.c_str());
+        g_exitStatus = 1;
     }
     engineNewFrame();
 
@@ -344,5 +370,5 @@ int SDL_main(int argc, char** argv) {
     mainStartup(argc, argv);
     while (!mainRunFrame()) {}
     mainShutdown();
-    return 0;
+    return g_exitStatus;
 }

@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "frontend/frontend.h"
+#include "interface/interface.h"
 #include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/report.h"
@@ -41,7 +42,7 @@
 namespace {
 
 // Button ids of the battle pages.
-const int END_TURN = 20, NEXT = 3001, TAB = 3010, CONTINUE = 3020, ENTRY = 3200;
+const int END_TURN = 20, NEXT = 3001, TAB = 3010, CONTINUE = 3020, ENTRY = 3200, AUTO_ALL = 3150;
 
 class GlBattlePagesTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
 protected:
@@ -196,6 +197,61 @@ TEST_P(GlBattlePagesTest, EndTurnLeadsToTheBattlesWatchedAndResolved) {
 // groups around the planet, their names and the side boxes are never drawn
 // under the page's panels nor past the screen, no name lies over a ship, a
 // crest or the planet, and the unit panels' rows stay inside their panel.
+// A battle waits and a help page covers the screen: "Battle" (clicked or
+// Enter) brings the list of battles into view instead of opening it behind
+// the help, and the turn stays where it was.
+TEST_P(GlBattlePagesTest, BattleButtonShowsTheListWhateverHelpCoversThePage) {
+    const int w = GetParam().first, h = GetParam().second;
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [this] { step(); }));
+    int target = 0;
+    for (int p = 1; p < PLANET_NUM && !target; p++)
+        if (Planet[p].owner != PLAYEROWNERID && Planet[p].owner != PIRATEOWNERID) target = p;
+    ASSERT_GT(target, 0);
+    fullOrbit(target);
+    L_MODE = 0;
+    step();
+    click(END_TURN);
+    step();
+    ASSERT_EQ(Game.unressolvedbattle, 1);
+    const int turn = Game.turn;
+
+    const struct {
+        const char* help;
+        int page; // the page whose "?" opens its help; 0 for the help hub ('h')
+        int enter;
+    } cases[] = {{"a page's help, clicked", LMODE_FINANCES, 0},
+                 {"a page's help, Enter", LMODE_FLEET, 1},
+                 {"the help hub, Enter", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.help);
+        L_MODE = c.page;
+        H_MODE = 0;
+        step();
+        if (c.page) {
+            click(101); // the page's "?"
+        } else {
+            step({eventfixture::key(SDL_KEYDOWN, SDLK_h), eventfixture::key(SDL_KEYUP, SDLK_h)});
+            step();
+        }
+        ASSERT_NE(H_MODE, 0);
+        ASSERT_NE(button(END_TURN), nullptr);
+        ASSERT_EQ(button(END_TURN)->text, "Battle");
+        if (c.enter) {
+            step({eventfixture::key(SDL_KEYDOWN, SDLK_RETURN), eventfixture::key(SDL_KEYUP, SDLK_RETURN)});
+            step();
+            step();
+        } else {
+            click(END_TURN);
+        }
+        EXPECT_EQ(H_MODE, 0) << "the help stays over the list";
+        EXPECT_EQ(L_MODE, LMODE_BATTLELIST);
+        EXPECT_NE(button(AUTO_ALL), nullptr) << "the list is drawn";
+        EXPECT_EQ(Game.turn, turn);
+        EXPECT_EQ(Game.unressolvedbattle, 1);
+    }
+    shot("battle-list-from-help");
+}
+
 TEST_P(GlBattlePagesTest, EveryPageKeepsTheBattleClearOfItsPanels) {
     const int w = GetParam().first, h = GetParam().second;
     ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(w, h));

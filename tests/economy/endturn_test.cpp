@@ -13,6 +13,8 @@
 #include "tests/economy/economy_fixture.h"
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -284,16 +286,49 @@ TEST_F(EndTurnTest, FailedAutosaveIsReportedAndKeepsNothingHalfWritten) {
     noticeClearAll();
     endTurn();
     EXPECT_EQ(reports("Autosave failed"), 1);
-    // The box names the save and the reason, and that the autosave tries again.
+    // The box names the save and the reason, and that the autosave tries
+    // again; there was no earlier autosave, so it speaks of none.
     ASSERT_EQ(noticeCount(), 1);
     EXPECT_STREQ(noticeTitle(), "Autosave failed");
-    EXPECT_STREQ(noticeText(), "The autosave \"autosave.sav\" could not be written: a folder has that name. The "
-                               "previous autosave is kept, and autosaving will try again in 5 turns.");
+    EXPECT_STREQ(noticeText(), "The autosave \"autosave.sav\" could not be written: a folder has that name. "
+                               "Autosaving will try again in 5 turns.");
     noticeClearAll();
     struct stat st;
     ASSERT_EQ(stat(ENDTURN_AUTOSAVE, &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     rmdir(ENDTURN_AUTOSAVE);
+}
+
+// An autosave of turn 5, then the one of turn 10 fails (the file may not grow
+// past half its size): the box says the earlier one is kept, and it is.
+TEST_F(EndTurnTest, FailedAutosaveAfterAnEarlierOneSaysItIsKept) {
+    mkdir("data/save", 0755);
+    unlink(ENDTURN_AUTOSAVE);
+    noticeClearAll();
+    endTurn();
+    ASSERT_EQ(noticeCount(), 0);
+    const std::string earlier = TempWorkDir::readFile(ENDTURN_AUTOSAVE);
+    ASSERT_GT(earlier.size(), 1000u);
+
+    Game.turn = 9;
+    struct rlimit before;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit small = before;
+    small.rlim_cur = earlier.size() / 2;
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    endTurn();
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(Game.turn, 10);
+    ASSERT_EQ(noticeCount(), 1);
+    EXPECT_STREQ(noticeTitle(), "Autosave failed");
+    EXPECT_STREQ(noticeText(), "The autosave \"autosave.sav\" could not be written: the file could not be written. "
+                               "The previous autosave is kept, and autosaving will try again in 5 turns.");
+    noticeClearAll();
+    EXPECT_TRUE(TempWorkDir::readFile(ENDTURN_AUTOSAVE) == earlier) << "the earlier autosave is as it was";
+    unlink(ENDTURN_AUTOSAVE);
 }
 
 TEST_F(EndTurnTest, NegativeTreasuryCostsPrestige) {

@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "frontend/frontend.h"
+#include "interface/interface.h"
 #include "interface/screenmodes.h"
 #include "interface/starmap.h"
 #include "military/military.h"
@@ -35,6 +36,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -227,6 +229,43 @@ TEST_P(GlPlanetPagesTest, OverviewSquadronGridKeepsItsFiguresApart) {
         }
     }
     shot("planet-overview-squadrons");
+}
+
+// The list of a late game: an empire shrunk to fewer planets than the page
+// has rows, a third of them held by rebels. The first planet stands in the
+// first row, where it stands in a full list, and the rows follow 30 pixels
+// apart with no empty band above them.
+TEST_P(GlPlanetPagesTest, PlanetListStartsWithItsFirstRow) {
+    const int w = GetParam().first, h = GetParam().second;
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { gl.step(); }));
+    std::vector<int> own;
+    for (int p = 1; p < PLANET_NUM; p++)
+        if (Planet[p].owner == PLAYEROWNERID) own.push_back(p);
+    ASSERT_GT(own.size(), (size_t)PLANETLIST_ROWS) << "a full list to compare with";
+    L_MODE = LMODE_PLANETLIST;
+    LS_MODE = 0;
+    gl.step();
+    gl.step();
+    const CGUISystem::OButton* first = gl.button(PLANETLIST_BUTTONBASE + own[0]);
+    ASSERT_NE(first, nullptr);
+    const int firstRowY = first->y;
+
+    // Rebellions and lost wars: 17 planets left, the last 6 of them rebels'.
+    const int left = 17;
+    for (size_t k = 0; k < own.size(); k++) {
+        if (k >= (size_t)left)
+            Planet[own[k]].owner = 0;
+        else if (k >= (size_t)left - 6)
+            Planet[own[k]].owner = REBELOWNERID;
+    }
+    for (int frame = 0; frame < 3; frame++) gl.step();
+    int y = firstRowY;
+    for (int k = 0; k < left; k++, y += 30) {
+        const CGUISystem::OButton* b = gl.button(PLANETLIST_BUTTONBASE + own[(size_t)k]);
+        ASSERT_NE(b, nullptr) << "row " << k;
+        EXPECT_EQ(b->y, y) << "row " << k << " (" << Planet[own[(size_t)k]].name << ")";
+    }
+    shot("planetlist-late-game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GlPlanetPagesTest,

@@ -327,7 +327,7 @@ TEST_F(GlSaveWindowTest, ANameTypedWithinOneFrameIsSavedAsTheKeyboardTypedIt) {
         SCOPED_TRACE(c.typed);
         retype(c.typed, c.mod);
         EXPECT_EQ(field(), c.typed);
-        EXPECT_EQ(LoadSaveBrowser.typednote, "");
+        EXPECT_EQ(LoadSaveBrowser.typednote.text, "");
         click(999);
         struct stat st;
         EXPECT_EQ(stat(c.file, &st), 0);
@@ -345,29 +345,29 @@ TEST_F(GlSaveWindowTest, WhatTheFieldLeftOutIsToldBesideItUntilTheNextSave) {
     const std::string longname(130, 'q');
     type(longname.c_str());
     EXPECT_EQ(field(), longname.substr(0, 32));
-    EXPECT_EQ(LoadSaveBrowser.typednote, LENGTH);
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, LENGTH);
     shotPng("save-cut");
     click(999);
     struct stat st;
     EXPECT_EQ(stat(("data/save/" + longname.substr(0, 32) + ".sav").c_str(), &st), 0);
-    EXPECT_EQ(LoadSaveBrowser.typednote, "");
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, "");
 
     // Letters a file name cannot hold, typed on a German or Danish keyboard.
     retype("Flotte für Ærik");
     EXPECT_EQ(field(), "Flotte fr rik");
-    EXPECT_EQ(LoadSaveBrowser.typednote, HOLD);
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, HOLD);
     for (int i = 0; i < 3; i++) step(); // the note stays while the player goes on
-    EXPECT_EQ(LoadSaveBrowser.typednote, HOLD);
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, HOLD);
     shotPng("save-dropped");
     click(999);
     EXPECT_EQ(stat("data/save/Flotte fr rik.sav", &st), 0);
-    EXPECT_EQ(LoadSaveBrowser.typednote, "");
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, "");
     EXPECT_EQ(LoadSaveBrowser.message, "Saved as \"Flotte fr rik\".");
 
     // A Greek capital omega, then "mega ": the space at the end is not saved.
     retype("Ωmega ");
     EXPECT_EQ(field(), "mega ");
-    EXPECT_EQ(LoadSaveBrowser.typednote, HOLD);
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, HOLD);
     click(999);
     EXPECT_EQ(stat("data/save/mega.sav", &st), 0);
     EXPECT_NE(stat("data/save/mega .sav", &st), 0);

@@ -104,8 +104,8 @@ TEST_F(SaveFiles, FailuresCarryTheReasonToTheLogAndTheScreen) {
     noticeDismiss();
     noticeDismiss();
     EXPECT_STREQ(noticeTitle(), "Autosave failed");
-    EXPECT_STREQ(noticeText(), "The autosave \"folder.sav\" could not be written: a folder has that name. The "
-                               "previous autosave is kept, and autosaving will try again next turn.");
+    EXPECT_STREQ(noticeText(), "The autosave \"folder.sav\" could not be written: a folder has that name. "
+                               "Autosaving will try again next turn.");
     noticeClearAll();
 
     // A folder that cannot be written (permission bits do not stop root).
@@ -149,12 +149,32 @@ TEST_F(SaveFiles, SaveFailuresAreToldInWords) {
         {EIO, 0,
          "\"turn20.sav\" could not be saved: the file could not be written. Any file saved before under that name is "
          "kept."},
-        {ENOSPC, 1,
-         "The autosave \"turn20.sav\" could not be written: the disk is full. The previous autosave is kept, and "
-         "autosaving will try again in 5 turns."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(gameSaveFailureText("data/save/turn20.sav", c.err, c.autosave), c.shown) << strerror(c.err);
+
+    // An autosave tells that the earlier one is kept only when there is one.
+    const struct {
+        int err, earlier;
+        const char* shown;
+    } autosaves[] = {
+        {ENOSPC, 1,
+         "The autosave \"turn20.sav\" could not be written: the disk is full. The previous autosave is kept, and "
+         "autosaving will try again in 5 turns."},
+        {ENOSPC, 0,
+         "The autosave \"turn20.sav\" could not be written: the disk is full. Autosaving will try again in 5 turns."},
+        {EISDIR, 1,
+         "The autosave \"turn20.sav\" could not be written: a folder has that name. Autosaving will try "
+         "again in 5 turns."},
+    };
+    for (const auto& c : autosaves) {
+        SCOPED_TRACE(testing::Message() << strerror(c.err) << (c.earlier ? ", an earlier autosave" : ", none"));
+        mkdir("data/save", 0755);
+        unlink("data/save/turn20.sav");
+        if (c.earlier) TempWorkDir::writeFile("data/save/turn20.sav", "an earlier autosave");
+        EXPECT_EQ(gameSaveFailureText("data/save/turn20.sav", c.err, 1), c.shown);
+    }
+    unlink("data/save/turn20.sav");
 }
 
 // A refused load tells the player in a sentence which of three things went

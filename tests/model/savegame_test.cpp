@@ -355,6 +355,21 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         Bytes b = good;
         b[L.game + 7197] = (unsigned char)56;
         cases.push_back({"edict 56", b, SAVEGAME_MALFORMED});
+        // A new-game slider holds one of its five steps: a pirate slider of 45
+        // would make the next game's pirates 12 times as strong.
+        const struct {
+            int slider, value;
+        } sliders[] = {{GAMERULESSETUP_PIRATES, 45},
+                       {GAMERULESSETUP_REBELLIONSIZE, -3},
+                       {GAMERULESSETUP_ERALENGTH, 3},
+                       {GAMERULESSETUP_AUDIENCEFREQUENCY, -128},
+                       {31, 127}};
+        for (const auto& sl : sliders) {
+            b = good;
+            b[L.rules + offsetof(CGamerules, setup) + (size_t)sl.slider] = (unsigned char)(signed char)sl.value;
+            cases.push_back(
+                {"slider " + std::to_string(sl.slider) + " at " + std::to_string(sl.value), b, SAVEGAME_MALFORMED});
+        }
         b = good;
         memset(b.data() + L.planets + 3 * 672 + 88, 'A', 32);
         cases.push_back({"unterminated planet name", b, SAVEGAME_MALFORMED});

@@ -387,6 +387,41 @@ TEST(NewGame, AfterAPlayedGameSavesAsAFreshProcess) {
     EXPECT_TRUE(loaded == turned) << "first difference: " << firstDifference(loaded, turned);
 }
 
+// The sliders scale pirates, rebellion size and rebellion frequency by a
+// quarter a step. Their bytes are kept from the game before: one beyond the
+// steps the set-up screen offers scales no further than the last step.
+TEST(NewGame, SlidersScaleNoFurtherThanTheirSteps) {
+    TempWorkDir dir;
+    dataWith({});
+    auto play = [](int8_t slider) {
+        resetProgramRun();
+        memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
+        memset(Gamerules.setup, 0, sizeof(Gamerules.setup));
+        Gamerules.setup[GAMERULESSETUP_PIRATES] = slider;
+        Gamerules.setup[GAMERULESSETUP_REBELLIONSIZE] = slider;
+        Gamerules.setup[GAMERULESSETUP_REBELLIONFREQUENCY] = slider;
+        Game.difficulty = 4;
+        Game.gamemode = 1;
+        Settings.setup_galaxysize = 1;
+        setRandomSeed(7);
+        newGame();
+        return std::vector<float>{Gamerules.piratesspacepower, Gamerules.rebellionmilitarypower,
+                                  Gamerules.rebelsentiment};
+    };
+    const std::vector<float> base = play(0);
+    for (float f : base) ASSERT_GT(f, 0.0f);
+    const struct {
+        int8_t slider;
+        float factor;
+    } cases[] = {{1, 1.25f}, {-2, 0.5f}, {2, 1.5f}, {45, 1.5f}, {127, 1.5f}, {-3, 0.5f}, {-128, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slider " << (int)c.slider);
+        const std::vector<float> got = play(c.slider);
+        for (size_t i = 0; i < base.size(); i++) EXPECT_FLOAT_EQ(got[i], base[i] * c.factor) << "figure " << i;
+    }
+    memset(Gamerules.setup, 0, sizeof(Gamerules.setup));
+}
+
 TEST(NewGame, ConfigAndModeRules) {
     TempWorkDir dir;
     dataWith({{"gamemode.ini", "[1]\nplayerplanets=50\neralength=50\naudiencefrequency=12\nstartturn=20\n"

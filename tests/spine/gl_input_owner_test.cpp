@@ -4,6 +4,7 @@
 // "Audience" always brings the audience into view; a question answered No
 // leaves nothing pending; the reload keys leave a running game as it was.
 #include "engine/devswitches.h"
+#include "engine/drawrecord.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/notice.h"
@@ -20,6 +21,7 @@
 #include "model/savename.h"
 #include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/support/drawn_record.h"
 #include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
@@ -143,6 +145,86 @@ TEST_F(GlInputOwnerTest, TextTypedOverTheRenameTabGoesToTheSaveWindowAlone) {
     ASSERT_TRUE(savenameMakePath("ab", ".sav", path, sizeof path));
     EXPECT_EQ(access(path, F_OK), 0) << path;
     EXPECT_EQ(std::string(Fleet[1].name), name);
+}
+
+// The rename field tells what it left out of the typing as the Save window's
+// field does, keeps the fleet's name while it is left empty, and under the
+// Save window only the Save field, which has the keys, shows a caret.
+TEST_F(GlInputOwnerTest, RenameFieldTellsWhatItLeftOutAndKeepsTheName) {
+    const std::string HOLD = "Typed characters a fleet name cannot hold were left out.";
+    const std::string LENGTH = "A fleet name has at most 30 characters; the rest typed was left out.";
+    L_MODE = LMODE_FLEET;
+    LS_MODE = 1;
+    SELECTED_FLEET = 1;
+    step();
+    click(320); // Rename
+    ASSERT_EQ(LS_MODE, 10);
+    const std::string name = Fleet[1].name;
+    ASSERT_FALSE(name.empty());
+    CDrawnRecord drawn;
+    auto shown = [&](const std::string& text) {
+        drawn.clear();
+        step();
+        return (int)drawn.textStarting(text).size();
+    };
+
+    // The field emptied: the fleet keeps its name, and the field stays empty
+    // for the new one.
+    std::vector<SDL_Event> erase;
+    for (size_t k = 0; k < name.size(); k++) {
+        erase.push_back(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+        erase.push_back(key(SDL_KEYUP, SDLK_BACKSPACE));
+    }
+    step(erase);
+    step();
+    step();
+    EXPECT_EQ(std::string(Fleet[1].name), name);
+    EXPECT_EQ(shown("Enter new fleet name:"), 1);
+    type("Nova");
+    EXPECT_EQ(std::string(Fleet[1].name), "Nova");
+    EXPECT_EQ(shown(HOLD), 0);
+
+    // Letters of a German keyboard: left out, and said where the label was.
+    type("f\xc3\xbcr");
+    EXPECT_EQ(std::string(Fleet[1].name), "Novafr");
+    EXPECT_EQ(shown(HOLD), 1);
+    EXPECT_EQ(shown("Enter new fleet name:"), 0);
+    for (int i = 0; i < 3; i++) step(); // the note stays while the player goes on
+    EXPECT_EQ(shown(HOLD), 1);
+    shot("fleet-rename-dropped");
+    // Past the field's 30 characters.
+    type(std::string(40, 'q').c_str());
+    EXPECT_EQ(std::string(Fleet[1].name), "Novafr" + std::string(24, 'q'));
+    EXPECT_EQ(shown(LENGTH), 1);
+    shot("fleet-rename-cut");
+    // A proposed name starts the field again, without a note.
+    click(361);
+    EXPECT_EQ(std::string(Fleet[1].name), "Imperial Armada");
+    EXPECT_EQ(shown(LENGTH), 0);
+    EXPECT_EQ(shown("Enter new fleet name:"), 1);
+
+    // One caret: the rename field's, then under the Save window the Save
+    // field's alone (a caret is an 8-pixel-wide block, its outline aside).
+    auto carets = [&] {
+        drawn.clear();
+        step();
+        std::vector<CDrawnRect> out;
+        for (const CDrawnRect& r : drawRecorded())
+            if (r.kind == DRAWN_FILL && r.w == 8 && r.h > 2) out.push_back(r);
+        return out;
+    };
+    const std::vector<CDrawnRect> renameCaret = carets();
+    ASSERT_EQ(renameCaret.size(), 1u);
+    openQuickMenu();
+    click(3); // Save
+    ASSERT_EQ(QM_MODE, 3);
+    type("ab");
+    const std::vector<CDrawnRect> saveCaret = carets();
+    ASSERT_EQ(saveCaret.size(), 1u) << "both fields show a caret";
+    EXPECT_NE(saveCaret[0].y, renameCaret[0].y) << "the one caret is the Save field's";
+    shot("save-over-fleet-rename-one-caret");
+    EXPECT_EQ(std::string(Fleet[1].name), "Imperial Armada");
+    press(SDLK_ESCAPE);
 }
 
 // Enter and the wheel under the quick menu, alone or with its question up,
