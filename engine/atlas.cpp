@@ -103,6 +103,7 @@ bool findShelf(int w, int h, int kind, int& page, int& shelf) {
     if (kind == ATLAS_LABEL && oldest(g_frame - 1)) return true;
     if ((int)g_pages.size() < ATLAS_MAX_PAGES) {
         CPage pg;
+        // Left undefined: every box is written with its transparent ring.
         pg.texture = easydrawCreateTexture(ATLAS_PAGE, ATLAS_PAGE, nullptr);
         if (pg.texture == 0) return false;
         pg.filtered = filtered; // as easydrawCreateTexture chose

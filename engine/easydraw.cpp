@@ -76,15 +76,13 @@ void glSendRun() {
 // are drawn before any texture or state change that follows them.
 void glEndQuads() { glSendRun(); }
 
+// Without pixels the texture's storage is left as OpenGL makes it: the
+// atlases that ask for such a texture write every texel they later draw
+// from (each box with its own transparent ring), so zeroing megabytes of it
+// first would be work nobody sees.
 unsigned int glCreateTextureImpl(int w, int h, const unsigned char* rgba, int linear) {
     glEndQuads();
     if (!hasContext() || w <= 0 || h <= 0) return 0;
-    unsigned char* blank = nullptr;
-    if (!rgba) {
-        blank = (unsigned char*)calloc((size_t)w * (size_t)h, 4);
-        if (!blank) return 0;
-        rgba = blank;
-    }
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -95,7 +93,6 @@ unsigned int glCreateTextureImpl(int w, int h, const unsigned char* rgba, int li
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    free(blank);
     return tex;
 }
 

@@ -110,7 +110,7 @@ void easydrawFlush();
 int easydrawBatchOpen();
 // Texture helpers for other texture owners (glyphs): filtering follows the UI
 // scale, and the bind cache is kept consistent with the direct binds they do.
-// A null rgba makes a fully transparent texture.
+// A null rgba leaves the texels undefined: the caller writes each one it draws from.
 unsigned int easydrawCreateTexture(int w, int h, const unsigned char* rgba);
 void easydrawUpdateTexture(unsigned int tex, int x, int y, int w, int h, const unsigned char* rgba);
 void easydrawDeleteTexture(unsigned int tex);

@@ -199,8 +199,19 @@ int CGlyph::create(int c, TTF_Font* font, int aamode, int debugcalledby) {
     image = buf;
     w = buf ? sw : 0;
     h = buf ? sh : 0;
+    hasink = 0;
+    for (size_t i = 3; buf && i < (size_t)w * h * 4 && !hasink; i += 4) hasink = buf[i] != 0;
     TTF_GlyphMetrics(font, (Uint16)c, &minx, &maxx, &miny, &maxy, &advance);
     status = GLYPH_BITMAP;
+    return 1;
+}
+
+int CGlyph::measure(int c, TTF_Font* font) {
+    if (status != GLYPH_NONE) return 1;
+    // The font's own creation already said why it has no face.
+    if (c <= 31 || !font) return 0;
+    if (TTF_GlyphMetrics(font, (Uint16)c, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    status = GLYPH_METRICS;
     return 1;
 }
 
@@ -214,6 +225,7 @@ void CGlyph::release() {
     page = -1;
     free(image);
     image = nullptr;
+    hasink = 0;
     status = GLYPH_NONE;
 }
 
@@ -273,7 +285,7 @@ int CFontCache::place(int w, int h, int& x, int& y) {
     }
     CGlyphPage pg;
     pg.size = pageSizeFor(w, h);
-    pg.texture = easydrawCreateTexture(pg.size, pg.size, nullptr); // transparent
+    pg.texture = easydrawCreateTexture(pg.size, pg.size, nullptr); // each box writes its own texels
     if (pg.texture == 0) return -1;                   // no context yet: measurable, drawn once a page can be made
     pg.filtered = Config.screenscale != 1.0f ? 1 : 0; // as easydrawCreateTexture chose
     pg.x = w;
@@ -298,22 +310,23 @@ int CFontCache::makeTexture(CGlyph& g) {
     if (p < 0) return 0;
     // A filtered page blends one texel beyond the ink into the picture.
     g.findInk(pages[p].filtered);
-    // The bitmap with one ring of its own edge pixels around it.
-    int pw = g.w + 2, ph = g.h + 2;
-    unsigned char* buf = (unsigned char*)malloc((size_t)pw * (size_t)ph * 4);
+    // The whole box: the bitmap, one ring of its own edge pixels, and
+    // transparency out to the box's edge (a new page's texels are undefined).
+    const int pw = g.w + 2 * P, ph = g.h + 2 * P;
+    unsigned char* buf = (unsigned char*)calloc((size_t)pw * (size_t)ph, 4);
     if (!buf) {
         Log.e("[font] out of memory placing a glyph.\n");
         return 0;
     }
-    for (int y = 0; y < ph; y++) {
-        int sy = y - 1 < 0 ? 0 : (y - 1 >= g.h ? g.h - 1 : y - 1);
-        for (int x = 0; x < pw; x++) {
-            int sx = x - 1 < 0 ? 0 : (x - 1 >= g.w ? g.w - 1 : x - 1);
+    for (int y = P - 1; y < ph - P + 1; y++) {
+        int sy = y - P < 0 ? 0 : (y - P >= g.h ? g.h - 1 : y - P);
+        for (int x = P - 1; x < pw - P + 1; x++) {
+            int sx = x - P < 0 ? 0 : (x - P >= g.w ? g.w - 1 : x - P);
             memcpy(buf + ((size_t)y * pw + x) * 4, g.image + ((size_t)sy * g.w + sx) * 4, 4);
         }
     }
     const CGlyphPage& pg = pages[p];
-    easydrawUpdateTexture(pg.texture, bx + P - 1, by + P - 1, pw, ph, buf);
+    easydrawUpdateTexture(pg.texture, bx, by, pw, ph, buf);
     free(buf);
     g.page = p;
     g.texture = pg.texture;
@@ -348,6 +361,12 @@ void CFontCache::releaseAll() {
 // ---------------------------------------------------------------- glyph cache
 
 CGlyph* CFontCache::printable(unsigned char c, TTF_Font* font, int aamode) {
+    CGlyph* g = rendered(c, font, aamode);
+    if (g && g->status == GLYPH_BITMAP) makeTexture(*g);
+    return g;
+}
+
+CGlyph* CFontCache::rendered(unsigned char c, TTF_Font* font, int aamode) {
     bool substituted = false;
     c = substituteQuote(c, substituted);
     if (substituted && !g_loggedPrintQuotes) {
@@ -360,8 +379,7 @@ CGlyph* CFontCache::printable(unsigned char c, TTF_Font* font, int aamode) {
         return nullptr;
     }
     CGlyph& g = Glyph[c];
-    if (g.status == GLYPH_NONE) g.create(c, font, aamode, 1);
-    if (g.status == GLYPH_BITMAP) makeTexture(g);
+    if (g.status == GLYPH_NONE || g.status == GLYPH_METRICS) g.create(c, font, aamode, 1);
     return &g;
 }
 
@@ -432,7 +450,7 @@ void CFontCache::printOutlineString(const unsigned char* s, int len, int x, int 
     for (int i = 0; i < len; i++) printOutlineChar(s[i], y, c, font, aamode);
 }
 
-int CFontCache::getStringLen(const unsigned char* s, int len, TTF_Font* font, int aamode) {
+int CFontCache::getStringLen(const unsigned char* s, int len, TTF_Font* font) {
     curx = 0;
     for (int i = 0; i < len; i++) {
         bool substituted = false;
@@ -448,7 +466,7 @@ int CFontCache::getStringLen(const unsigned char* s, int len, TTF_Font* font, in
             return 0;
         }
         CGlyph& g = Glyph[c];
-        if (g.status == GLYPH_NONE && g.create(c, font, aamode, 2)) makeTexture(g);
+        if (g.status == GLYPH_NONE) g.measure(c, font);
         if (g.status != GLYPH_NONE) curx += g.advance;
     }
     return curx;
@@ -489,8 +507,8 @@ void sweepLabels() {
 // Several passes of one colour cover together 1 - the product of what each
 // lets through, so below full alpha the outline stays as dense as eight
 // passes leave it; the fill then lies over the outline. One picture, one
-// quad: the fewest pixels for the renderer to blend. 0 when a glyph cannot
-// be drawn yet or there is no room (the caller draws the line glyph by glyph).
+// quad: the fewest pixels for the renderer to blend. 0 when there is no ink
+// or no room (the caller draws the line glyph by glyph).
 int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font, int aamode, SDL_Color fill,
                  SDL_Color shadow, CLabel& out) {
     struct CPlaced {
@@ -501,10 +519,11 @@ int composeLabel(CFontCache& fc, const unsigned char* s, int len, TTF_Font* font
     placed.clear();
     int pen = 0, minx = 0, maxx = 0, maxh = 0;
     for (int i = 0; i < len; i++) {
-        CGlyph* g = fc.printable(s[i], font, aamode);
+        // The label is drawn from its own picture: its glyphs need their
+        // bitmaps, not places in the font's pages.
+        CGlyph* g = fc.rendered(s[i], font, aamode);
         if (!g) continue;
-        if (g->status == GLYPH_BITMAP) return 0; // no atlas page for it yet
-        if (g->status == GLYPH_TEXTURE && g->texture && g->image) {
+        if ((g->status == GLYPH_BITMAP || g->status == GLYPH_TEXTURE) && g->image && g->hasink) {
             const int x = g->iscentred ? pen - g->w / 2 : pen;
             if (placed.empty() || x - 1 < minx) minx = x - 1;
             if (placed.empty() || x + g->w + 1 > maxx) maxx = x + g->w + 1;
@@ -731,7 +750,7 @@ void CFontEngine::printLine(const unsigned char* s, int len) {
     default: break;
     }
     CFont& f = Font[currentfont];
-    currentx += f.fontcache.getStringLen(s, len, f.ttf_font, f.antialiasingmode);
+    currentx += f.fontcache.getStringLen(s, len, f.ttf_font);
 }
 
 void CFontEngine::printText(const char* s) {
@@ -752,7 +771,7 @@ void CFontEngine::printText(const char* s) {
 int CFontEngine::stringLen(const char* s) {
     if (!s) return 0;
     CFont& f = Font[currentfont];
-    return f.fontcache.getStringLen((const unsigned char*)s, (int)strlen(s), f.ttf_font, f.antialiasingmode);
+    return f.fontcache.getStringLen((const unsigned char*)s, (int)strlen(s), f.ttf_font);
 }
 
 void CFontEngine::createWindow(int n, int x, int y, int ex, int ey) {

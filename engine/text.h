@@ -29,8 +29,9 @@ enum textparam_enum {
 // Glyph states.
 enum glyphstatus_enum {
     GLYPH_NONE = 0,    // not made
-    GLYPH_BITMAP = 1,  // bitmap and metrics made (enough to measure)
+    GLYPH_BITMAP = 1,  // bitmap and metrics made (enough to compose an outlined label)
     GLYPH_TEXTURE = 2, // placed in the font's atlas as well (enough to draw)
+    GLYPH_METRICS = 3, // metrics only (enough to measure; nothing rendered yet)
 };
 
 // Atlas geometry: each glyph's place in a page keeps GLYPH_ATLAS_PAD texels
@@ -48,6 +49,7 @@ public:
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     char iscentred = 0;
     unsigned char* image = nullptr; // RGBA, w x h, bottom row first
+    char hasink = 0;                // some pixel of the bitmap is not transparent
     unsigned int texture = 0;       // the atlas page holding it; 0: nothing to draw
     int page = -1;                  // index of that page in the font's cache
     int ax = 0, ay = 0;             // its bitmap's bottom-left texel in the page
@@ -60,6 +62,9 @@ public:
 
     // Makes bitmap and metrics. Returns 1 when the glyph can be measured.
     int create(int c, TTF_Font* font, int aamode, int debugcalledby);
+    // Metrics alone, for a glyph not made yet: a width needs no rendering.
+    // Returns 1 when the glyph can be measured.
+    int measure(int c, TTF_Font* font);
     // Drops bitmap and atlas place of a glyph that has them (the pages go
     // with the cache).
     void unload();
@@ -100,8 +105,8 @@ public:
     // nullptr while c's own glyph cannot be drawn.
     const CGlyph* outlineGlyph(unsigned char c);
     // Width of len bytes of s: the sum of the advances; 0 when a byte is out of range.
-    int getStringLen(const unsigned char* s, int len, TTF_Font* font, int aamode);
-    // Puts a measured glyph into the atlas; 1 when it can be drawn.
+    int getStringLen(const unsigned char* s, int len, TTF_Font* font);
+    // Puts a rendered glyph into the atlas; 1 when it can be drawn.
     int makeTexture(CGlyph& g);
     // Unloads every glyph that has its texture and deletes the pages.
     void unloadAll();
@@ -110,6 +115,9 @@ public:
     // The glyph byte c prints with (typographic quotes substituted), made
     // and placed when needed; nullptr for a byte that never prints (logged).
     CGlyph* printable(unsigned char c, TTF_Font* font, int aamode);
+    // The same with its bitmap made but not placed: enough for an outlined
+    // label, which draws from a picture of its own.
+    CGlyph* rendered(unsigned char c, TTF_Font* font, int aamode);
 
 private:
     void printChar(unsigned char c, int y, SDL_Color col, TTF_Font* font, int aamode);

@@ -538,7 +538,7 @@ static void genMenuBackground(CGenOutput& out) {
 
     artVignette(img, 0.55f, 0.25f, 0.1f);
     artToneMap(img, 1.25f);
-    out.png(img, "images/background/menu.png", false);
+    out.background(img, "images/background/menu.png");
 }
 
 static void genGameOverBackground(CGenOutput& out) {
@@ -584,7 +584,7 @@ static void genGameOverBackground(CGenOutput& out) {
             img.at(x, y) = artScale(img.at(x, y), k);
         }
     artToneMap(img, 1.2f);
-    out.png(img, "images/background/gameover.png", false);
+    out.background(img, "images/background/gameover.png");
 }
 
 static void genVictoryBackground(CGenOutput& out) {
@@ -644,7 +644,7 @@ static void genVictoryBackground(CGenOutput& out) {
         }
     artVignette(img, 0.45f, 0.35f, 0.0f);
     artToneMap(img, 1.2f);
-    out.png(img, "images/background/victory.png", false);
+    out.background(img, "images/background/victory.png");
 }
 
 static bool writeBackgroundSet(CGenOutput& out) {

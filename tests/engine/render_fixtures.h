@@ -61,7 +61,9 @@ inline unsigned int createTexture(int w, int h, const unsigned char* rgba, int) 
         Texture& t = s.textures[s.nextTexture];
         t.w = w;
         t.h = h;
-        t.rgba.assign((size_t)w * h * 4, 0);
+        // OpenGL leaves a texture made without pixels undefined: noise here,
+        // so a reader of texels nobody wrote shows up.
+        t.rgba.assign((size_t)w * h * 4, 0xA5);
         if (rgba) t.rgba.assign(rgba, rgba + (size_t)w * h * 4);
     }
     return s.nextTexture++;

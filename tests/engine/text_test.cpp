@@ -309,7 +309,10 @@ TEST_F(TextTest, GlyphsAreMadeOnceAndRebuiltAfterUnload) {
     // Two glyphs uploaded once each into one atlas page.
     EXPECT_EQ(1, renderfake::state().created);
     EXPECT_EQ(2, renderfake::state().updates);
-    // Both share the page: one bind for all five characters.
+    // Both share the page: in the next frame one bind for all five characters.
+    EasyDrawSystem.newFrame();
+    tPrint("aab");
+    tPrint("ba");
     EXPECT_EQ(1, EasyDrawSystem.cnt_bindtexturetracker[2]);
 
     tUnloadAll();
@@ -333,7 +336,10 @@ TEST_F(TextTest, OutlinedLinesAreComposedOnceAndCostOneQuadEach) {
     tPrintRaw(text);
     EXPECT_EQ(1u, quads().size());
     EXPECT_EQ(1, ttLabelsCached());
-    EXPECT_EQ(2, renderfake::state().created); // the font's glyph page and the atlas page
+    // The atlas page alone: the label is its own picture, so its glyphs
+    // take no place in a page of the font.
+    EXPECT_EQ(1, renderfake::state().created);
+    EXPECT_TRUE(FontEngine.Font[FontEngine.currentfont].fontcache.pages.empty());
     tPrintRaw("IV jagged");
     const int created = renderfake::state().created, updates = renderfake::state().updates;
     for (int frame = 0; frame < 3; frame++) {
@@ -363,7 +369,7 @@ TEST_F(TextTest, OutlinedLinesAreComposedOnceAndCostOneQuadEach) {
     EXPECT_EQ(0, ttLabelsCached());
     const int reloaded = renderfake::state().updates;
     tPrintRaw("K");
-    EXPECT_EQ(reloaded + 2, renderfake::state().updates); // K's glyph and its label
+    EXPECT_EQ(reloaded + 1, renderfake::state().updates); // K's label
 }
 
 // The label holds what the outline style draws: the fill's colour where a
@@ -493,19 +499,35 @@ TEST_F(TextTest, AtlasKeepsEveryGlyphApartAndReadsItsOwnPixels) {
     }
     // Spaces are measured but take no place and draw nothing.
     EXPECT_GT(tStrlen(" "), 0);
+    tPrint(" ");
     EXPECT_EQ(GLYPH_TEXTURE, glyph(' ').status);
     EXPECT_EQ(0u, glyph(' ').texture);
 }
 
-TEST_F(TextTest, MeasuredBeforeAnyContextStillDrawsLater) {
-    easydrawSetBackend(nullptr); // the OpenGL backend without a window makes no textures
-    EXPECT_GT(tStrlen("Q"), 0);
-    EXPECT_EQ(GLYPH_BITMAP, FontEngine.Font[1].fontcache.Glyph['Q'].status);
-    renderfake::install();
-    tSetPosition(0, 0);
-    tPrint("Q");
-    EXPECT_EQ(1u, quads().size());
-    EXPECT_EQ(GLYPH_TEXTURE, FontEngine.Font[1].fontcache.Glyph['Q'].status);
+// Measuring needs the advances alone: nothing is rendered or placed until a
+// character is drawn, and then it is drawn as wide as it was measured, with
+// a window or before one exists.
+TEST_F(TextTest, MeasuringRendersNothingAndDrawsAsMeasured) {
+    for (bool context : {true, false}) {
+        SCOPED_TRACE(context);
+        tUnloadAll(); // every glyph unmade
+        renderfake::install();
+        if (!context) easydrawSetBackend(nullptr); // the OpenGL backend without a window makes no textures
+        const int width = tStrlen("Qz");
+        EXPECT_GT(width, 0);
+        const CGlyph& q = glyph('Q');
+        EXPECT_EQ(GLYPH_METRICS, q.status);
+        EXPECT_EQ(nullptr, q.image);
+        EXPECT_EQ(0, renderfake::state().created);
+        EXPECT_EQ(0, renderfake::state().updates);
+        renderfake::install();
+        tSetPosition(0, 0);
+        tPrint("Qz");
+        EXPECT_EQ(2u, quads().size());
+        EXPECT_EQ(GLYPH_TEXTURE, q.status);
+        EXPECT_EQ(width, tGetX());
+        EXPECT_EQ(width, tStrlen("Qz"));
+    }
 }
 
 TEST_F(TextTest, LetterJIsCentredOnThePen) {
@@ -524,7 +546,7 @@ TEST_F(TextTest, GlyphRowsFollowThePitch) {
         tSetFontSize(size);
         for (unsigned char c : {'l', '|', 'I'}) {
             SCOPED_TRACE(std::to_string(size) + " " + (char)c);
-            tStrlen(std::string(1, (char)c));
+            tPrint(std::string(1, (char)c));
             const CGlyph& g = FontEngine.Font[FontEngine.currentfont].fontcache.Glyph[c];
             ASSERT_NE(nullptr, g.image);
             int firstLeft = -1, inked = 0;
@@ -549,7 +571,7 @@ TEST_F(TextTest, SolidRenderingForFontsMadeAfterTheSwitch) {
     tSetFontSize(18);
     EXPECT_EQ(0, FontEngine.Font[FontEngine.currentfont].antialiasingmode);
     EXPECT_EQ(1, FontEngine.Font[1].antialiasingmode);
-    tStrlen("O");
+    tPrintRaw("O");
     const CGlyph& g = FontEngine.Font[FontEngine.currentfont].fontcache.Glyph['O'];
     ASSERT_NE(nullptr, g.image);
     int ink = 0;
