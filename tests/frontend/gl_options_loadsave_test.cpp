@@ -143,9 +143,10 @@ TEST_P(GlOptionsLoadSaveTest, OptionsAreKeptAfterARestart) {
     EXPECT_EQ(configGetInt("screen", "width"), nw);
     EXPECT_EQ(configGetInt("screen", "height"), nh);
     const std::string refused = "could not be made at " + std::to_string(nw) + "x" + std::to_string(nh);
-    if (Config.screenwidth != nw || Config.screenheight != nh)
+    if (Config.screenwidth != nw || Config.screenheight != nh) {
         EXPECT_NE(std::string(noticeText()).find(refused), std::string::npos)
             << "a " << Config.screenwidth << "x" << Config.screenheight << " window and no word of it";
+    }
     EXPECT_EQ(Config.soundvolume, effects);
     EXPECT_EQ(effects, 90); // the last row's "-" (Effects) keeps the id
     stop();
