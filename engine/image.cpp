@@ -164,6 +164,13 @@ int wholeFactor(int have, int want) {
     return 0;
 }
 
+// A picture that failed to load, or was refused for its size, is read again
+// on its next use (it is tried once otherwise, not once a frame).
+void retryOnNextUse(CEasyDrawObject& o) {
+    if (o.status == IMAGESTATUS_FAILED && !o.filename.empty()) o.status = IMAGESTATUS_DEFINED;
+    if (o.status == IMAGESTATUS_DEFINED) o.sizerejected = 0;
+}
+
 // Status 1 -> load, status 3 -> ready; 1 when the slot can be drawn.
 bool ensureLoaded(int id) {
     CEasyDrawObject& o = Draw[id];
@@ -448,9 +455,13 @@ int easydrawUnload(int id) {
     CEasyDrawObject& o = Draw[id];
     if (o.status == IMAGESTATUS_LOADED)
         o.unload();
-    else if (o.status == IMAGESTATUS_DEFINED)
-        o.sizerejected = 0; // a replaced file gets its chance on the next use
+    else
+        retryOnNextUse(o); // a file added or replaced gets its chance
     return 1;
+}
+
+void easydrawRetryFailed() {
+    for (int id = FIRST_ID; id <= LAST_ID; id++) retryOnNextUse(Draw[id]);
 }
 
 int easydrawUnloadAll() {

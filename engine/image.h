@@ -51,8 +51,13 @@ int gBlit(const char* filename, int x, int y);
 int gBlit(const char* filename, int x, int y, int w, int h);
 int gBlitPart(int id, int x, int y, int w, int h, int sx, int sy, int ex, int ey);
 int gGetImageVariable(int variable, int imageid, int param1, int param2);
+// Unloads a loaded picture; one that failed to load is tried again on its
+// next use (the developer's reload of every picture runs it on all).
 int easydrawUnload(int id);
 int easydrawUnloadAll();
+// Every picture that failed to load, or was refused for its size, is tried
+// again on its next use, as in a freshly started program.
+void easydrawRetryFailed();
 int gReserveIdRange(int fromid, int toid);
 int easydraw_internal_LoadIMG(int id, const char* s, int w, int h, int r, int g, int b, int resizeifneeded);
 int easydraw_internal_preloadIMG(int id);

@@ -67,7 +67,9 @@ void inputownerEnter(int layer) {
 int inputownerTop() { return g_top; }
 int inputownerHeld() { return g_held; }
 
-void inputownerFrameEnd() {
+void inputownerFrameEnd() { inputownerReset(); }
+
+void inputownerReset() {
     release();
     g_top = INPUTLAYER_SCREEN;
 }

@@ -28,3 +28,6 @@ int inputownerHeld();
 // End of the frame: whatever is still held goes back, for the loop's own
 // keys and for the buttons held across frames.
 void inputownerFrameEnd();
+// The screens' reset: no window claims the input (a screen drawn without the
+// loop's frame, as a test does, may have left its claim).
+void inputownerReset();

@@ -18,11 +18,6 @@
 #include "model/savefields.h"
 #include "model/screenstate.h"
 
-std::vector<CMilitary> Military;
-std::vector<CMilitaryStack> MilitaryStack;
-std::vector<CFleet> Fleet;
-std::vector<CShip> Ship;
-
 int SELECTED_FLEET = 1;
 
 [[maybe_unused]] static const int SELECTION_RESET = resetGameStateAdd([] { SELECTED_FLEET = 1; });

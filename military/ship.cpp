@@ -12,8 +12,6 @@
 #include "model/globals.h"
 #include "model/savefields.h"
 
-std::vector<CFleetShipDesign> FleetShipDesign;
-
 namespace {
 
 // The electricity effect that slows ship construction (index into Game.electricityeffect).

@@ -14,8 +14,6 @@
 #include "engine/strformat.h"
 #include "model/globals.h"
 
-std::vector<CShipDesign> ShipDesign;
-
 int SHIPDEFINE_HULLSTRUCTURETYPE = SHIPHULL_CERAMIC;
 float SHIPDEFINE_HULLTECHLEVEL = 1.0f;
 

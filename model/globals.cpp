@@ -1,6 +1,7 @@
-// Definitions of every model global. They live in this one file because
-// C++ orders static construction only within a translation unit, and the
-// tables must be built in exactly this order (the version text first).
+// Definitions of the model globals that globals.h and limits.h declare. They
+// live in this one file because C++ orders static construction only within a
+// translation unit, and the tables must be built in exactly this order (the
+// version text first).
 #include "model/globals.h"
 #include "model/planet.h"
 
@@ -12,11 +13,6 @@ CGamerules Gamerules;
 CGame Game;
 COwner Owner[OWNER_HARD_NUM];
 COwnerCache OwnerCache[OWNER_HARD_NUM];
-CDiplomacy Diplomacy[OWNER_HARD_NUM][OWNER_HARD_NUM];
-CPlanet Planet[PLANET_HARD_NUM];
-CPlanetCache PlanetCache[PLANET_HARD_NUM];
-CPlanetOwner PlanetOwner[PLANET_HARD_NUM][OWNER_HARD_NUM];
-CPlanetOwnerCache PlanetOwnerCache[PLANET_HARD_NUM][OWNER_HARD_NUM];
 CProduct Product[PRODUCT_HARD_MAX + 1];
 CResource Resource[RESOURCE_NUM];
 CBuildingKind BuildingKind[17];

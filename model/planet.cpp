@@ -8,6 +8,12 @@
 
 #include <iterator>
 
+CPlanet Planet[PLANET_HARD_NUM];
+CPlanetCache PlanetCache[PLANET_HARD_NUM];
+CPlanetOwner PlanetOwner[PLANET_HARD_NUM][OWNER_HARD_NUM];
+CPlanetOwnerCache PlanetOwnerCache[PLANET_HARD_NUM][OWNER_HARD_NUM];
+CDiplomacy Diplomacy[OWNER_HARD_NUM][OWNER_HARD_NUM];
+
 void CPlanet::CBuild::clear() {
     quantity = 0;
     pillaged = 0;

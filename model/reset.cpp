@@ -1,6 +1,7 @@
 // The reset of one game: the records, their lists and the selections that
 // name them here, the per-game state of the layers above through the resets
-// they add.
+// they add; and the new-game choices it keeps, which a fresh program starts
+// from.
 //
 // The records' clear members keep some fields on purpose (a loaded game's
 // values, treaty flags, planet type and resource ...). A new game must not
@@ -46,6 +47,18 @@ static void modelResetGamerules() {
     memcpy(setup, Gamerules.setup, sizeof(setup));
     Gamerules = CGamerules();
     memcpy(Gamerules.setup, setup, sizeof(setup));
+}
+
+void resetNewGameChoices() {
+    const CGame fresh;
+    Game.seed = fresh.seed;
+    Game.setup = fresh.setup;
+    Game.difficulty = fresh.difficulty;
+    Game.gamemode = fresh.gamemode;
+    Game.relativedifficulty = fresh.relativedifficulty;
+    Game.scoremultiplier = fresh.scoremultiplier;
+    const CGamerules rules;
+    memcpy(Gamerules.setup, rules.setup, sizeof(Gamerules.setup));
 }
 
 static std::vector<void (*)()>& addedResets() {

@@ -16,6 +16,12 @@
 // file in; it runs the records' resets, then those added below.
 void resetGameState();
 
+// The new-game choices that resetGameState keeps, as a fresh program has them
+// (no perk, every slider in the middle, the start-up difficulty and game
+// mode, no seed); the version stays. Part of the program's run: its reset and the
+// model tests start from it.
+void resetNewGameChoices();
+
 // Per-game state kept above the records (a turn-logic cache, the battle being
 // fought, the in-game pages) adds its reset here from a static initialiser beside it; the
 // resets run in no particular order. Returns 1.

@@ -32,6 +32,9 @@
 
 CSaveGlobal SaveGlobal;
 CSaveFileHeader SaveFileHeader;
+// Installed by the new game, which owns what they rebuild; none until then.
+void (*SAVEGAME_CLEARHOOK)() = nullptr;
+void (*SAVEGAME_UPDATEHOOK)() = nullptr;
 
 static const char SAVE_SIGNATURE[6] = {'V', 'K', 'R', 'S', 'A', 'V'};
 

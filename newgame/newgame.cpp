@@ -483,9 +483,11 @@ int newGame() {
 }
 
 // The loader calls these around reading a game; the new game owns what
-// they rebuild, so it is the one that installs them.
-void (*SAVEGAME_CLEARHOOK)() = newgameClearOnGameLoad;
-void (*SAVEGAME_UPDATEHOOK)() = newgameUpdateOnGameLoad;
+// they rebuild, so it is the one that installs them. The hooks start as
+// null pointers before any initialiser runs, so the order of files does not
+// matter.
+[[maybe_unused]] static const int SAVEGAME_HOOKS =
+    (SAVEGAME_CLEARHOOK = newgameClearOnGameLoad, SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad, 1);
 
 void newgameClearOnGameLoad() {
     newgameEdict();

@@ -11,6 +11,7 @@
 #include "model/content.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
+#include "model/reset.h"
 
 void initGame() {
     initGameContent();
@@ -20,10 +21,12 @@ void initGame() {
 
 void resetProgramRun() {
     initGameVersion();
+    resetNewGameChoices();
     Settings = CSettings();
     HighScore.clear();
     HighScoreHeader = CHighScoreHeader();
     NameGenerator.clear(); // read again on first use, from the run's own data
+    easydrawRetryFailed(); // no picture has failed yet in a fresh program
     initGame();
 }
 

@@ -10,9 +10,10 @@ void initGame();
 void resourceLoadColorTable(const char* filename);
 
 // The program's run as start-up begins it, whatever ran before: the version,
-// the settings of a fresh install read over by config.ini, the difficulty
+// the new-game choices, the settings of a fresh install read over by config.ini, the difficulty
 // tables, content kinds, resource colours and court (initGame), an empty hall
-// of fame and the name lists (read again on first use). The engine's fonts and
-// pictures are the window's start-up's.
+// of fame and the name lists (read again on first use), and no picture known
+// to be missing (each is tried again). The engine's fonts and the pictures
+// loaded are the window's start-up's.
 // The tests that make a game start from it.
 void resetProgramRun();

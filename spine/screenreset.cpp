@@ -15,6 +15,7 @@
 #include "frontend/devtools.h"
 #include "frontend/help.h"
 #include "frontend/newgamesetup_page.h"
+#include "interface/inputowner.h"
 #include "interface/page.h"
 #include "interface/screenmodes.h"
 #include "military/fleet_pages.h"
@@ -60,6 +61,7 @@ static void resetInGamePages() {
 
 void resetScreens() {
     resetScreenModes();
+    inputownerReset();
     resetInGamePages();
     helpReset();
     devPanelReset();

@@ -14,6 +14,7 @@
 #include "engine/text.h"
 
 CGUISystem GUISystem;
+CGUILayout GUILayout;
 CGUIInterface GUI;
 
 void CGUISystem::clear() {

@@ -4,8 +4,6 @@
 #include "engine/gui/gui.h"
 #include "engine/nameddata.h"
 
-CGUILayout GUILayout;
-
 void CGUILayout::getcolor(float m, int& r, int& g, int& b) const {
     r = CGUISystem::safeColor((int)((float)baser * m));
     g = CGUISystem::safeColor((int)((float)baseg * m));

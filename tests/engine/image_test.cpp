@@ -82,6 +82,32 @@ TEST_F(ImageTest, NamesKeepTheirIdsAndMissingFilesFailOnce) {
     EXPECT_EQ(gGetImageVariable(GRAPHICS_IMAGE_WIDTH, 1500, 0, 0), 0);
 }
 
+// A picture added to data/ after its first use shows after the developer's
+// reload of every picture, or in the next program's run; until then it is
+// not looked for again on every use.
+TEST_F(ImageTest, AMissingPictureIsTriedAgainByAReloadOrANewRun) {
+    const struct {
+        const char* name;
+        const char* file;
+        void (*retry)();
+    } ways[] = {{"reload of every picture", "late1.bmp", [] { easydrawUnloadAll(); }},
+                {"the program's run begun anew", "late2.bmp", easydrawRetryFailed}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(gGetImageIdFromFilename(w.file), 0);
+        const int id = gGetImageIdFromFilename(w.file);
+        ASSERT_GT(id, 0);
+        ASSERT_EQ(Draw[id].status, IMAGESTATUS_FAILED);
+        ASSERT_TRUE(fixture::saveBmp24(w.file, 1, 1, {GREEN}));
+        EXPECT_EQ(gBlit(id, 0, 0), 0);
+        EXPECT_EQ(logCount((std::string("probably missing file (") + w.file + ")").c_str()), 1);
+        w.retry();
+        EXPECT_EQ(gBlit(id, 0, 0), 1);
+        EXPECT_EQ(Draw[id].status, IMAGESTATUS_LOADED);
+        EXPECT_EQ(gGetImageIdFromFilename(w.file), id);
+    }
+}
+
 TEST_F(ImageTest, BmpIsKeyedOnMagentaWhilePngKeepsItsOwnAlpha) {
     // 2x2, magenta top-left.
     ASSERT_TRUE(fixture::saveBmp24("k.bmp", 2, 2, {MAGENTA, RED, GREEN, BLUE}));

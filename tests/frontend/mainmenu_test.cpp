@@ -15,6 +15,7 @@
 #include "model/globals.h"
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
+#include "spine/screenreset.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
@@ -47,14 +48,11 @@ protected:
         TempWorkDir::writeFile("data/variable.ini", "[menu-beginmenubox:y]\nv=" + std::to_string(MENU_Y0) + "\n");
         variableUnloadAll();
         uifixture::startFakeFrame();
+        resetScreens();
         frontendSetTickSource(fakeTicks);
         g_now = 10000;
         Config.screenwidth = 1024;
         Config.screenheight = 768;
-        MAIN_MODE = 1;
-        MAINMODE_JUSTCHANGED = 0;
-        MM_MODE = H_MODE = CB_MODE = 0;
-        REQUEST_QUITAPP = 0;
         LOADSAVE_JUSTCALLED = 0;
         Settings.testermode = 0;
         initGameVersion();
@@ -62,10 +60,9 @@ protected:
     void TearDown() override {
         for (int i = 0; i < OWNER_HARD_NUM; i++) Owner[i] = savedOwners[i];
         uifixture::endFakeFrame();
+        resetScreens();
         frontendSetTickSource(nullptr);
         variableUnloadAll();
-        MAIN_MODE = 1;
-        MM_MODE = CB_MODE = REQUEST_QUITAPP = 0;
         Settings.testermode = 0;
     }
 

@@ -39,7 +39,7 @@ void writeColorTable(const char* path, int w) {
 
 TEST(ModelContent, InitGameDefinesTheKindsAndReadsSettings) {
     TempWorkDir dir(true); // data/ of the repository, no config.ini
-    initGame();
+    resetProgramRun();     // start-up's definitions (initGame) over a fresh program's run
 
     // No config.ini: the keyed switches read 0, autosave its default 5.
     EXPECT_EQ(Settings.showfps, 0);

@@ -19,6 +19,7 @@
 #include "model/globals.h"
 #include "model/newgamekeys.h"
 #include "model/planet.h"
+#include "model/reset.h"
 #include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "spine/gameinit.h"
@@ -72,8 +73,7 @@ void dataWith(const std::map<std::string, std::string>& files) {
 int startNewGame(int galaxysize) {
     Settings = CSettings();
     initGameVersion();
-    memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
-    memset(Gamerules.setup, 0, sizeof(Gamerules.setup));
+    resetNewGameChoices();
     Game.difficulty = 4;
     Game.gamemode = 1;
     Settings.setup_galaxysize = galaxysize;

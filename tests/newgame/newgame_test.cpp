@@ -107,9 +107,7 @@ void dataWith(const std::map<std::string, std::string>& files) {
 // Set-up choices of a new game, then newGame. Every choice the set-up screen
 // leaves in the model is set here, whatever earlier tests left behind.
 void runNewGame(int seed, int galaxysize = 3, int gamemode = 1, int difficulty = 4) {
-    resetProgramRun(); // the content kinds (luxury resources among them) as start-up defines them
-    memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
-    memset(Gamerules.setup, 0, sizeof(Gamerules.setup));
+    resetProgramRun(); // the content kinds (luxury resources among them) and no perk or slider chosen
     Game.difficulty = difficulty;
     Game.gamemode = gamemode;
     Settings.setup_galaxysize = galaxysize;

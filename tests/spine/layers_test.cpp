@@ -1,6 +1,7 @@
 // Keeps the layer map of the source tree true: every quoted #include of the
-// game's folders goes to its own layer or one below, and headless turn logic
-// and records include no drawing header. Layers, lowest first:
+// game's folders goes to its own layer or one below, headless turn logic and
+// records include no drawing header, and only the engine's .cpp files include
+// OpenGL. Layers, lowest first:
 //   engine   engine/
 //   records  model/, and *_records / *_table files of the subsystems
 //   logic    the rest of newgame/ economy/ empire/ military/ battle/ court/ ai/
@@ -58,11 +59,17 @@ Layer layerOf(const std::string& path) {
     return LOGIC;
 }
 
+// The OpenGL and GLU headers, whichever way they are named.
+bool isOpenGLHeader(const std::string& inc) {
+    static const std::regex re(R"(^((GL|GLES\d*|EGL|KHR)/.*|(SDL2/)?SDL_opengl\w*\.h)$)");
+    return std::regex_match(inc, re);
+}
+
 // Headers that draw or read the player's input devices: records and turn
 // logic never need them.
 bool isDrawingHeader(const std::string& inc) {
-    static const std::regex re(R"(^(engine/(easydraw|text|image|cursor)\.h|engine/gui/.*|GL/.*|SDL2/SDL_opengl\.h)$)");
-    return std::regex_match(inc, re);
+    static const std::regex re(R"(^(engine/(easydraw|text|image|cursor)\.h|engine/gui/.*)$)");
+    return std::regex_match(inc, re) || isOpenGLHeader(inc);
 }
 
 // The file an include names, relative to the source root, as the compiler
@@ -83,6 +90,11 @@ std::string resolveInclude(const std::string& file, const std::string& inc, bool
 // the file the include resolves to.
 std::string checkInclude(const std::string& file, const std::string& inc) {
     const Layer from = layerOf(file), to = layerOf(inc);
+    // OpenGL calls live in the engine's sources alone: an engine header that
+    // included OpenGL would hand it to every layer above.
+    if (from != OUTSIDE && isOpenGLHeader(inc) && (from != ENGINE || !endsWith(file, ".cpp")))
+        return std::string(LAYER_NAMES[from]) + (from == ENGINE ? " header" : "") + " includes the OpenGL header " +
+               inc + ": OpenGL calls live in the engine's .cpp files alone";
     if ((from == RECORDS || from == LOGIC) && isDrawingHeader(inc))
         return std::string(LAYER_NAMES[from]) + " includes the drawing header " + inc;
     if (to != OUTSIDE && from != OUTSIDE && to > from)
@@ -130,9 +142,53 @@ std::string codeOnly(const std::string& text) {
     return out;
 }
 
-// A free function named at the top level of a file: declared (ends in ';')
-// or defined (ends in a body).
-struct TopLevelFunction {
+// A statement at the top level of a file (inside a namespace or an extern
+// "C" block counts as the top level): its text up to the ';' that ends it or
+// the '{' that opens its body or initialiser, and the line it starts on.
+struct TopLevelStatement {
+    std::string text;
+    int line;
+    char end; // ';' or '{'
+};
+
+std::vector<TopLevelStatement> topLevelStatements(const std::string& text) {
+    const std::string code = codeOnly(text);
+    static const std::regex opensScope(R"(^\s*(namespace\b[\w\s:]*|extern\s*"\s*")\s*$)");
+    std::vector<TopLevelStatement> found;
+    std::string stmt;
+    int line = 1, stmtLine = 1;
+    for (size_t i = 0; i < code.size(); i++) {
+        const char c = code[i];
+        if (c == ';' || c == '{') {
+            const bool scope = c == '{' && std::regex_match(stmt, opensScope);
+            if (!scope) found.push_back({stmt, stmtLine, c});
+            if (c == '{' && !scope) { // skip the body
+                int depth = 1;
+                while (depth > 0 && ++i < code.size()) {
+                    if (code[i] == '{') depth++;
+                    if (code[i] == '}') depth--;
+                    if (code[i] == '\n') line++;
+                }
+            }
+            stmt.clear();
+            continue;
+        }
+        if (c == '}') { // the end of a namespace
+            stmt.clear();
+            continue;
+        }
+        if (c == '\n') line++;
+        if (stmt.find_first_not_of(" \t\n") == std::string::npos && !std::isspace(static_cast<unsigned char>(c)))
+            stmtLine = line;
+        stmt += c;
+    }
+    return found;
+}
+
+// A free function or variable named at the top level of a file: declared
+// (a function ending in ';', an extern variable without initialiser) or
+// defined.
+struct TopLevelName {
     std::string name;
     int line;
     bool defined;
@@ -159,41 +215,72 @@ std::string functionNamed(const std::string& stmt) {
     return name;
 }
 
-// The free functions a file declares or defines at its top level (inside a
-// namespace or an extern "C" block counts as the top level).
-std::vector<TopLevelFunction> topLevelFunctions(const std::string& text) {
-    const std::string code = codeOnly(text);
-    static const std::regex opensScope(R"(^\s*(namespace\b[\w\s:]*|extern\s*"\s*")\s*$)");
-    std::vector<TopLevelFunction> found;
-    std::string stmt;
-    int line = 1, stmtLine = 1;
-    for (size_t i = 0; i < code.size(); i++) {
-        const char c = code[i];
-        if (c == ';' || c == '{') {
-            const bool scope = c == '{' && std::regex_match(stmt, opensScope);
-            if (!scope) {
-                const std::string name = functionNamed(stmt);
-                if (!name.empty()) found.push_back({name, stmtLine, c == '{'});
-            }
-            if (c == '{' && !scope) { // skip the body
-                int depth = 1;
-                while (depth > 0 && ++i < code.size()) {
-                    if (code[i] == '{') depth++;
-                    if (code[i] == '}') depth--;
-                    if (code[i] == '\n') line++;
-                }
-            }
-            stmt.clear();
+// The free functions a file declares or defines at its top level.
+std::vector<TopLevelName> topLevelFunctions(const std::string& text) {
+    std::vector<TopLevelName> found;
+    for (const TopLevelStatement& s : topLevelStatements(text)) {
+        const std::string name = functionNamed(s.text);
+        if (!name.empty()) found.push_back({name, s.line, s.end == '{'});
+    }
+    return found;
+}
+
+// The declarators of a statement split at its top-level commas (template
+// arguments, calls and initialisers hold theirs).
+std::vector<std::string> declarators(const std::string& stmt) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    bool initialiser = false; // past the '=' of this declarator: '<' is an operator there
+    for (const char c : stmt) {
+        if (c == '(' || c == '[' || c == '{' || (c == '<' && !initialiser)) depth++;
+        if (c == ')' || c == ']' || c == '}' || (c == '>' && !initialiser)) depth--;
+        if (c == '=' && depth == 0) initialiser = true;
+        if (c == ',' && depth == 0) {
+            parts.emplace_back();
+            initialiser = false;
             continue;
         }
-        if (c == '}') { // the end of a namespace
-            stmt.clear();
-            continue;
+        parts.back() += c;
+    }
+    return parts;
+}
+
+// The variable one declarator names: the last name before its initialiser and
+// array bounds, or the name of a pointer to function ("(*NAME)(...)"); ""
+// for a member defined outside its class or anything else.
+std::string declaratorName(const std::string& part) {
+    static const std::regex pointerToFunction(R"(^[^=]*\(\s*\*\s*(\w+)\s*\)\s*\()");
+    std::smatch m;
+    if (std::regex_search(part, m, pointerToFunction)) return m[1].str();
+    std::string decl = part.substr(0, part.find('='));
+    if (decl.find('(') != std::string::npos) return ""; // a call or a constructor's arguments
+    static const std::regex named(R"((^|[^:\w])(\w+)\s*(\[[^\]]*\]\s*)*$)");
+    if (!std::regex_search(decl, m, named)) return "";
+    const std::string name = m[2].str();
+    return std::isdigit(static_cast<unsigned char>(name[0])) ? "" : name;
+}
+
+// The variables a file declares or defines at its top level: an extern one
+// without initialiser is declared, any other defined.
+std::vector<TopLevelName> topLevelVariables(const std::string& text) {
+    static const std::regex notVariable(
+        R"(^\s*((typedef|using|template|friend|static_assert|struct|class|enum|union|namespace)\b|extern\s*"))");
+    static const std::regex externWord(R"(^\s*extern\b)");
+    static const std::regex typed(R"(\w[\w:<>*&\s]*\s[*&\s]*\(?\s*\*?\s*\w)");
+    std::vector<TopLevelName> found;
+    for (const TopLevelStatement& s : topLevelStatements(text)) {
+        if (s.text.find_first_not_of(" \t\n") == std::string::npos) continue;
+        if (std::regex_search(s.text, notVariable) || !functionNamed(s.text).empty()) continue;
+        const bool declaredOnly = s.end == ';' && std::regex_search(s.text, externWord);
+        const std::vector<std::string> parts = declarators(s.text);
+        for (size_t k = 0; k < parts.size(); k++) {
+            // The first declarator stands after the type; a lone name is a
+            // macro's statement, no variable.
+            if (k == 0 && !std::regex_search(parts[0], typed)) continue;
+            const std::string name = declaratorName(parts[k]);
+            if (!name.empty())
+                found.push_back({name, s.line, !(declaredOnly && parts[k].find('=') == std::string::npos)});
         }
-        if (c == '\n') line++;
-        if (stmt.find_first_not_of(" \t\n") == std::string::npos && !std::isspace(static_cast<unsigned char>(c)))
-            stmtLine = line;
-        stmt += c;
     }
     return found;
 }
@@ -242,6 +329,15 @@ TEST(Layers, CatchesIncludesThatGoUp) {
         {"interface/report.cpp", "battle/battle_pages.h", true},
         {"economy/era.cpp", "engine/text.h", true},
         {"model/content.cpp", "engine/easydraw.h", true},
+        {"interface/report.cpp", "GL/gl.h", true},
+        {"economy/finances_page.cpp", "GL/glu.h", true},
+        {"frontend/options.cpp", "SDL2/SDL_opengl.h", true},
+        {"spine/mainloop.cpp", "SDL_opengl.h", true},
+        {"economy/endturn.cpp", "GL/gl.h", true},
+        {"engine/easydraw.h", "GL/gl.h", true},
+        {"engine/easydraw.cpp", "GL/gl.h", false},
+        {"engine/easydraw.cpp", "SDL2/SDL_opengl.h", false},
+        {"interface/report.cpp", "SDL2/SDL.h", false},
         {"economy/endturn.cpp", "court/personnel_records.h", false},
         {"interface/report.cpp", "battle/battle_entry_draw.h", false},
         {"economy/finances_page.cpp", "engine/text.h", false},
@@ -319,7 +415,7 @@ TEST(Headers, FindsTheFunctionsAFileDeclaresAndDefines) {
                              "void CThing::clear() {}\n"
                              "namespace {\nvoid helper() {}\n} // namespace\n"
                              "int sum(int a,\n        int b);\n";
-    const std::vector<TopLevelFunction> found = topLevelFunctions(text);
+    const std::vector<TopLevelName> found = topLevelFunctions(text);
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].name, "name");
     EXPECT_EQ(found[0].line, 8);
@@ -332,49 +428,93 @@ TEST(Headers, FindsTheFunctionsAFileDeclaresAndDefines) {
     EXPECT_EQ(found[3].line, 14);
 }
 
-// Every function a game header X.h declares is defined in X.cpp beside it
-// (or in the header itself), so a reader finds a function in the header of
-// its own file. A header with no X.cpp (the page lists of a subsystem, the
-// star map's pieces) declares only functions defined in its own layer.
+TEST(Headers, FindsTheVariablesAFileDeclaresAndDefines) {
+    const std::string text = "extern int TABLE[3];\n"
+                             "extern std::vector<CThing> Things;\n"
+                             "extern void (*HOOK)();\n"
+                             "int A = 0, B[2][3], C = 1 < 2;\n"
+                             "std::map<int, int> Lookup;\n"
+                             "const char* const NAMES[] = {\"a\", \"b\"};\n"
+                             "CThing One{};\n"
+                             "void (*OTHERHOOK)() = nullptr;\n"
+                             "[[maybe_unused]] static const int ADDED = add([] { A = 1; });\n"
+                             "extern const int LIMIT = 5;\n"
+                             "int CThing::count = 0;\n"
+                             "struct CThing;\nenum Kind { KIND_A, KIND_B };\nusing Alias = int;\n"
+                             "int twice(int v);\n"
+                             "MACRO_STATEMENT;\n"
+                             "namespace {\nint hidden = 0;\n} // namespace\n";
+    const struct {
+        const char* name;
+        int line;
+        bool defined;
+    } expected[] = {
+        {"TABLE", 1, false}, {"Things", 2, false}, {"HOOK", 3, false},   {"A", 4, true},   {"B", 4, true},
+        {"C", 4, true},      {"Lookup", 5, true},  {"NAMES", 6, true},   {"One", 7, true}, {"OTHERHOOK", 8, true},
+        {"ADDED", 9, true},  {"LIMIT", 10, true},  {"hidden", 18, true},
+    };
+    const std::vector<TopLevelName> found = topLevelVariables(text);
+    ASSERT_EQ(found.size(), std::size(expected));
+    for (size_t k = 0; k < found.size(); k++) {
+        EXPECT_EQ(found[k].name, expected[k].name) << k;
+        EXPECT_EQ(found[k].line, expected[k].line) << expected[k].name;
+        EXPECT_EQ(found[k].defined, expected[k].defined) << expected[k].name;
+    }
+}
+
+// Every function and variable a game header X.h declares is defined in X.cpp
+// beside it (or, for a function, in the header itself), so a reader finds a
+// name in the header of its own file. A header with no X.cpp (the records of
+// a subsystem, the page lists, the star map's pieces) declares only what is
+// defined in its own layer.
 TEST(Headers, EveryHeaderDeclaresWhatItsOwnFileDefines) {
     const fs::path root = VELKARAN_SOURCE_DIR;
-    std::vector<std::string> headers;
-    std::map<std::string, std::vector<std::string>> definedIn; // function -> sources defining it
-    for (const std::string& dir : gameDirs()) {
+    using Finder = std::vector<TopLevelName> (*)(const std::string&);
+    const struct {
+        const char* kind;
+        Finder find;
+    } kinds[] = {{"function", topLevelFunctions}, {"variable", topLevelVariables}};
+    std::vector<std::string> headers, sources;
+    for (const std::string& dir : gameDirs())
         for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
             const std::string rel = fs::relative(entry.path(), root).generic_string();
             if (entry.path().extension() == ".h") headers.push_back(rel);
-            if (entry.path().extension() != ".cpp") continue;
-            for (const TopLevelFunction& f : topLevelFunctions(readFile(entry.path())))
-                if (f.defined) definedIn[f.name].push_back(rel);
+            if (entry.path().extension() == ".cpp") sources.push_back(rel);
         }
-    }
     int pairs = 0;
-    for (const std::string& rel : headers) {
-        const std::string source = rel.substr(0, rel.size() - 2) + ".cpp";
-        const bool ownSource = fs::is_regular_file(root / source);
-        pairs += ownSource;
-        const std::vector<TopLevelFunction> inHeader = topLevelFunctions(readFile(root / rel));
-        for (const TopLevelFunction& f : inHeader) {
-            if (f.defined) continue;
-            bool inline_ = false;
-            for (const TopLevelFunction& g : inHeader) inline_ = inline_ || (g.defined && g.name == f.name);
-            const std::vector<std::string>& where = definedIn[f.name];
-            if (inline_) continue;
-            if (ownSource) {
-                if (std::find(where.begin(), where.end(), source) == where.end())
-                    ADD_FAILURE() << rel << ":" << f.line << ": declares " << f.name << ", which " << source
-                                  << " does not define";
-                continue;
+    for (const auto& kind : kinds) {
+        std::map<std::string, std::vector<std::string>> definedIn; // name -> sources defining it
+        for (const std::string& rel : sources)
+            for (const TopLevelName& f : kind.find(readFile(root / rel)))
+                if (f.defined) definedIn[f.name].push_back(rel);
+        for (const std::string& rel : headers) {
+            const std::string source = rel.substr(0, rel.size() - 2) + ".cpp";
+            const bool ownSource = fs::is_regular_file(root / source);
+            pairs += ownSource;
+            const std::vector<TopLevelName> inHeader = kind.find(readFile(root / rel));
+            for (const TopLevelName& f : inHeader) {
+                if (f.defined) continue;
+                bool inline_ = false;
+                for (const TopLevelName& g : inHeader) inline_ = inline_ || (g.defined && g.name == f.name);
+                const std::vector<std::string>& where = definedIn[f.name];
+                if (inline_) continue;
+                if (ownSource) {
+                    if (std::find(where.begin(), where.end(), source) == where.end())
+                        ADD_FAILURE() << rel << ":" << f.line << ": declares the " << kind.kind << " " << f.name
+                                      << ", which " << source << " does not define"
+                                      << (where.empty() ? "" : " (" + where[0] + " does)");
+                    continue;
+                }
+                bool sameLayer = false;
+                for (const std::string& w : where) sameLayer = sameLayer || layerOf(w) == layerOf(rel);
+                if (!sameLayer)
+                    ADD_FAILURE() << rel << ":" << f.line << ": declares the " << kind.kind << " " << f.name
+                                  << ", which no file of its layer (" << LAYER_NAMES[layerOf(rel)] << ") defines"
+                                  << (where.empty() ? "" : " (" + where[0] + " does)");
             }
-            bool sameLayer = false;
-            for (const std::string& w : where) sameLayer = sameLayer || layerOf(w) == layerOf(rel);
-            if (!sameLayer)
-                ADD_FAILURE() << rel << ":" << f.line << ": declares " << f.name << ", which no file of its layer ("
-                              << LAYER_NAMES[layerOf(rel)] << ") defines";
         }
     }
-    EXPECT_GT(pairs, 100); // the walk really found the game's headers
+    EXPECT_GT(pairs, 200); // the walk really found the game's headers, for both kinds
 }
 
 } // namespace

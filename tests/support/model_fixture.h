@@ -26,9 +26,11 @@
 
 namespace modelfixture {
 
-// A clean model with no planets; Military and MilitaryStack hold their dummy.
+// A clean model with no planets and the new-game choices of a fresh program;
+// Military and MilitaryStack hold their dummy.
 inline void reset() {
     resetGameState();
+    resetNewGameChoices();
     PLANET_MAX = 0;
     PLANET_NUM = 1;
     Game.turn = 1;

@@ -18,15 +18,12 @@
 #include "spine/gameinit.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace wholegame {
 
 void prepareSeededGame(const CSetup& setup) {
-    resetProgramRun();
+    resetProgramRun(); // no perk or slider chosen
     Settings.autosavefrequency = setup.autosavefrequency;
-    memset(Game.setup.perk, 0, sizeof(Game.setup.perk));
-    memset(Gamerules.setup, 0, sizeof(Gamerules.setup));
     Game.difficulty = setup.difficulty;
     Game.gamemode = setup.gamemode;
     Settings.setup_galaxysize = setup.galaxysize;
