@@ -18,6 +18,7 @@
 #include "spine/gameinit.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace wholegame {
 
