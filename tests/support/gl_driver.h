@@ -45,10 +45,12 @@ inline void glFreshProgram() {
 }
 
 // Starts the program in a w x h window that opens at the main menu, with
-// `extra` appended to its config.ini; no game, no new-game choice and the
-// screens as a fresh program has them, whatever ran before. Call it through
+// `extra` appended to its config.ini; a fresh log (no error seen yet), no
+// game, no new-game choice and the screens as a fresh program has them,
+// whatever ran before. Call it through
 // ASSERT_NO_FATAL_FAILURE.
 inline void glStartAtMainMenu(int w, int h, const std::string& extra = GL_TEST_GAMEPLAY) {
+    sys_DebugResetForTests();
     resetGameState();
     resetNewGameChoices();
     resetScreens();
