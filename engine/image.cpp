@@ -29,6 +29,8 @@ const int LAST_ID = IMAGE_SLOTS - 1;
 std::unordered_multimap<size_t, int> g_nameIndex;
 int g_indexedUpTo = 0;
 
+unsigned int g_generation = 1;
+
 size_t nameHash(const char* name) { return std::hash<std::string_view>()(std::string_view(name)); }
 
 void indexSlot(int id) { g_nameIndex.emplace(nameHash(Draw[id].filename.c_str()), id); }
@@ -56,6 +58,7 @@ void syncNameIndex() {
 
 // Gives slot id a new file name, keeping the index in step.
 void renameSlot(int id, const char* name) {
+    if (!Draw[id].filename.empty() && Draw[id].filename != name) g_generation++;
     unindexSlot(id);
     Draw[id].filename = name;
     if (id <= g_indexedUpTo) indexSlot(id);
@@ -167,8 +170,14 @@ int wholeFactor(int have, int want) {
 // A picture that failed to load, or was refused for its size, is read again
 // on its next use (it is tried once otherwise, not once a frame).
 void retryOnNextUse(CEasyDrawObject& o) {
-    if (o.status == IMAGESTATUS_FAILED && !o.filename.empty()) o.status = IMAGESTATUS_DEFINED;
-    if (o.status == IMAGESTATUS_DEFINED) o.sizerejected = 0;
+    if (o.status == IMAGESTATUS_FAILED && !o.filename.empty()) {
+        o.status = IMAGESTATUS_DEFINED;
+        g_generation++;
+    }
+    if (o.status == IMAGESTATUS_DEFINED && o.sizerejected) {
+        o.sizerejected = 0;
+        g_generation++;
+    }
 }
 
 // Status 1 -> load, status 3 -> ready; 1 when the slot can be drawn.
@@ -487,7 +496,10 @@ void easydraw_internal_forgetTextures() {
     EasyDrawSystem.invalidateGLSettings();
 }
 
+unsigned int easydrawRegistryGeneration() { return g_generation; }
+
 void easydraw_internal_resetRegistryForTests() {
+    g_generation++;
     for (int id = 0; id < IMAGE_SLOTS; id++) {
         if (Draw[id].status == IMAGESTATUS_LOADED && !Draw[id].spot.texture) easydrawDeleteTexture(Draw[id].texture);
         Draw[id].clear();

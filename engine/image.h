@@ -58,6 +58,10 @@ int easydrawUnloadAll();
 // Every picture that failed to load, or was refused for its size, is tried
 // again on its next use, as in a freshly started program.
 void easydrawRetryFailed();
+// Counts the changes after which an id handed out earlier may name another
+// picture (a slot given a new file, the registry emptied) or a picture that
+// failed may now load (its retry): a cache of ids is good while it is unchanged.
+unsigned int easydrawRegistryGeneration();
 int gReserveIdRange(int fromid, int toid);
 int easydraw_internal_LoadIMG(int id, const char* s, int w, int h, int r, int g, int b, int resizeifneeded);
 int easydraw_internal_preloadIMG(int id);

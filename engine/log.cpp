@@ -55,6 +55,7 @@ void sys_Debug(const char* string) {
 }
 
 void sys_DebugResetForTests() {
+    Log.status = 0; // the worst severity belongs to the run that saw it
     closeFile();
     g_truncated = false;
     g_failed = false;

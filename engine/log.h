@@ -20,7 +20,8 @@ void Debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void sys_Debug(const char* string);
 
 // Test hook: forget that logs.txt was emptied this run, so the next message
-// empties it again (a fresh "run" inside one test process).
+// empties it again, and the worst severity seen (a fresh "run" inside one
+// test process).
 void sys_DebugResetForTests();
 // Test hook: the working folder changed; the next message appends to the
 // logs.txt of the new one, as a reopen for each message would.

@@ -13,6 +13,8 @@ extern float MAPCENTERX; // world units (map units x 3) at the screen centre
 extern float MAPCENTERY;
 extern int INTERFACE_MAPDRAGMODE;     // 1 while the map is dragged
 extern int INTERFACE_MINIMAPDRAGMODE; // 1 while the left button is held in minimap mode
+// The view as a fresh program has it (part of the screens' reset).
+void starmapViewReset();
 
 const float MAPZOOM_MIN = 0.1f;
 const float MAPZOOM_MAX = 3.0f;

@@ -12,6 +12,14 @@ int internal_worldToScreenY(long double wy);
 float internal_starmapSavedZoom();
 // Minimap drag and view rectangle (end of a minimap drawing).
 void internal_minimapEpilogue();
+// An image id kept by the map, with the state of the image registry it was
+// resolved in.
+struct CMapImage {
+    int id = 0; // -1: the lookup failed
+    unsigned int generation = 0;
+};
 // Image id of a file name, resolved on first use and then remembered in
-// cache (a failed load is remembered as -1 and gives 0).
-int internal_starmapImage(int& cache, const char* filename);
+// cache (a failed lookup as -1, giving 0) while the registry is unchanged:
+// once it was emptied, gave a slot another file or retries its failed
+// pictures (the developer's reload), the name is looked up again.
+int internal_starmapImage(CMapImage& cache, const char* filename);

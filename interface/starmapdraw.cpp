@@ -40,20 +40,20 @@ int g_hoverCommitted = 0;
 
 // Ids of the pictures the map draws every frame, resolved once.
 struct CMapImages {
-    int circle = 0, warning = 0, rift = 0, outline = 0, infantry = 0;
-    int colonize = 0, explore = 0, terraform = 0, adm9 = 0, adm8 = 0;
-    int norecons = 0, noreconb = 0;
-    int planetmap[10] = {0};
-    int spec[6] = {0};
-    int ruins[10] = {0};
-    int nebula[7] = {0};
+    CMapImage circle, warning, rift, outline, infantry;
+    CMapImage colonize, explore, terraform, adm9, adm8;
+    CMapImage norecons, noreconb;
+    CMapImage planetmap[10];
+    CMapImage spec[6];
+    CMapImage ruins[10];
+    CMapImage nebula[7];
 };
 CMapImages g_img;
 
 // A crest id per owner, remembered with the file name it came from.
 struct CCrestCache {
     char name[256] = {0};
-    int id = 0;
+    CMapImage image;
 };
 CCrestCache g_crest[OWNER_HARD_NUM][2];
 
@@ -61,15 +61,14 @@ int crestImage(int oid, int small) {
     const char* name = small ? Owner[oid].crestfilename32 : Owner[oid].crestfilename;
     if (!name[0]) return 0;
     CCrestCache& c = g_crest[oid][small ? 1 : 0];
-    if (c.id == 0 || strncmp(c.name, name, sizeof(c.name)) != 0) {
+    if (strncmp(c.name, name, sizeof(c.name)) != 0) {
         snprintf(c.name, sizeof(c.name), "%s", name);
-        c.id = gGetImageIdFromFilename(c.name);
-        if (!c.id) c.id = -1;
+        c.image = CMapImage();
     }
-    return c.id > 0 ? c.id : 0;
+    return internal_starmapImage(c.image, c.name);
 }
 
-int numberedImage(int* table, int size, const char* format, int n) {
+int numberedImage(CMapImage* table, int size, const char* format, int n) {
     if (n < 0 || n >= size) return 0;
     char name[96];
     snprintf(name, sizeof(name), format, n);
@@ -179,12 +178,14 @@ const float kCommColor[6][3] = {{0, 0, 0},      {147, 234, 249}, {110, 255, 81},
 
 float internal_starmapSavedZoom() { return g_savedZoom; }
 
-int internal_starmapImage(int& cache, const char* filename) {
-    if (cache == 0) {
-        cache = gGetImageIdFromFilename(filename);
-        if (!cache) cache = -1;
+int internal_starmapImage(CMapImage& cache, const char* filename) {
+    const unsigned int now = easydrawRegistryGeneration();
+    if (cache.id == 0 || cache.generation != now) {
+        cache.id = gGetImageIdFromFilename(filename);
+        if (!cache.id) cache.id = -1;
+        cache.generation = now;
     }
-    return cache > 0 ? cache : 0;
+    return cache.id > 0 ? cache.id : 0;
 }
 
 int starmapValidOwner(int id) { return id > 0 && id <= OWNER_MAX && id < OWNER_HARD_NUM; }

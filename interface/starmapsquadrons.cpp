@@ -120,7 +120,7 @@ void starmapDrawSquadrons(int p) {
 
     const int prevHover = MAPPREVMOUSEOVERPLANET == p && MAPPREVMOUSEOVERFLOTILLA != 0;
     int hitgroup = 0, hit = 0, outlined = 0;
-    static int outlineImg = 0, outlineMoveImg = 0;
+    static CMapImage outlineImg, outlineMoveImg;
     for (int idx : PlanetCache[p].mapMilitaryIndex) {
         int group = mapSquadronGroup(p, idx);
         if (group == MAPGROUP_NONE) continue;

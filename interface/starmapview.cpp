@@ -24,6 +24,13 @@ float MAPCENTERX = 3000.0f;
 float MAPCENTERY = 3000.0f;
 int INTERFACE_MAPDRAGMODE = 0;
 int INTERFACE_MINIMAPDRAGMODE = 0;
+
+void starmapViewReset() {
+    MAPZOOM = 1.0f;
+    MAPCENTERX = MAPCENTERY = 3000.0f;
+    INTERFACE_MAPDRAGMODE = INTERFACE_MINIMAPDRAGMODE = 0;
+}
+
 // Every conversion below truncates toward zero, in the order the drawing
 // layers and the hit tests share, so that both agree to the pixel.
 int internal_worldToScreenX(long double wx) {

@@ -116,7 +116,10 @@ void CReportPage::add(int atype, int atarget, int atarget2, const char* atitle, 
     }
     if (atype == REPORT_DEV && !Settings.devshowdevreports) return;
     numReport++;
+    // A slot once held a report of a loaded game or an earlier turn: nothing
+    // of it (its subtype, which only the loader sets) passes to the new one.
     CReport& r = rep[numReport];
+    r = CReport();
     r.type = atype;
     r.target = atarget;
     r.target2 = atarget2;

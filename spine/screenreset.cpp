@@ -18,6 +18,7 @@
 #include "interface/inputowner.h"
 #include "interface/page.h"
 #include "interface/screenmodes.h"
+#include "interface/starmap.h"
 #include "military/fleet_pages.h"
 #include "model/globals.h"
 #include "model/reset.h"
@@ -61,6 +62,7 @@ static void resetInGamePages() {
 
 void resetScreens() {
     resetScreenModes();
+    starmapViewReset();
     inputownerReset();
     resetInGamePages();
     helpReset();

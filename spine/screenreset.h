@@ -1,5 +1,5 @@
 // The reset of the screens: which screen is up and every mode under it, the
-// pages' tabs and scroll positions, open windows and pending choices, back
+// map's view, the pages' tabs and scroll positions, open windows and pending choices, back
 // to what a freshly started program shows. The game's own state has its
 // reset in model/reset.h.
 #pragma once

@@ -84,7 +84,8 @@ TEST_F(ImageTest, NamesKeepTheirIdsAndMissingFilesFailOnce) {
 
 // A picture added to data/ after its first use shows after the developer's
 // reload of every picture, or in the next program's run; until then it is
-// not looked for again on every use.
+// not looked for again on every use. The retry changes the registry's
+// generation, so the screens that keep ids (the map) look them up again.
 TEST_F(ImageTest, AMissingPictureIsTriedAgainByAReloadOrANewRun) {
     const struct {
         const char* name;
@@ -101,7 +102,9 @@ TEST_F(ImageTest, AMissingPictureIsTriedAgainByAReloadOrANewRun) {
         ASSERT_TRUE(fixture::saveBmp24(w.file, 1, 1, {GREEN}));
         EXPECT_EQ(gBlit(id, 0, 0), 0);
         EXPECT_EQ(logCount((std::string("probably missing file (") + w.file + ")").c_str()), 1);
+        const unsigned int generation = easydrawRegistryGeneration();
         w.retry();
+        EXPECT_NE(easydrawRegistryGeneration(), generation);
         EXPECT_EQ(gBlit(id, 0, 0), 1);
         EXPECT_EQ(Draw[id].status, IMAGESTATUS_LOADED);
         EXPECT_EQ(gGetImageIdFromFilename(w.file), id);

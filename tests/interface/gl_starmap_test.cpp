@@ -328,6 +328,27 @@ TEST_P(GlStarMapTest, KeptPicturesAreMadeAnewInANewWindow) {
     for (unsigned int t : others) easydrawDeleteTexture(t);
 }
 
+// The map keeps the ids of the pictures it draws every frame. When the
+// registry is emptied (as other window tests of the run do) the old ids name
+// free slots or other pictures: the map looks its pictures up again.
+TEST_P(GlStarMapTest, MapFindsItsPicturesAgainAfterTheRegistryWasEmptied) {
+    auto discs = [&]() {
+        frame();
+        drawRecordStart();
+        draw();
+        drawRecordStop();
+        endFrame();
+        int n = 0;
+        for (const CDrawnRect& r : drawRecorded()) n += r.kind == DRAWN_IMAGE && r.what == "data/images/circle.png";
+        return n;
+    };
+    const int before = discs();
+    ASSERT_GT(before, 0);
+    easydraw_internal_resetRegistryForTests();
+    ASSERT_GT(gGetImageIdFromFilename("data/images/ruins1.png"), 0); // takes the lowest free id
+    EXPECT_EQ(discs(), before);
+}
+
 TEST_P(GlStarMapTest, PlanetPictureWithItsBadges) {
     const int p = Game.capitalplanetid;
     Planet[p].resource = 1;

@@ -167,6 +167,11 @@ TEST_F(ReportTest, SectionRoundTripInMemoryAndThroughTheFile) {
     EXPECT_EQ(ReportPage.numReport, 511);
     EXPECT_EQ(ReportPage.rep[1].title, title1023);
     EXPECT_EQ(ReportPage.rep[511].text, "text 511");
+
+    // The loaded records leave nothing in the slots the next reports take.
+    reportsClearAll();
+    for (int i = 1; i <= 5; i++) addReport(REPORT_MISC, "title", "new %d", i);
+    EXPECT_EQ(ReportPage.rep[5].subtype, 0);
 }
 
 TEST_F(ReportTest, BadSectionsAreRefused) {

@@ -12,6 +12,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/screenstate.h"
+#include "spine/screenreset.h"
 #include "tests/model/lane_fixture.h"
 #include "tests/support/model_fixture.h"
 #include "tests/support/testenv.h"
@@ -119,6 +120,22 @@ TEST_F(StarMapTest, TransformsTruncateInTheirFixedOrder) {
     EXPECT_EQ(minimapToScreenY(1000), 105);
     EXPECT_EQ(minimapToScreenX(0), 1024 - 105 - 105);
     EXPECT_EQ(minimapToScreenY(2000), 210);
+}
+
+// The view belongs to the screens: their reset (a fresh program's screens,
+// where every window test starts) brings back the first view, so a map
+// zoomed or dragged by one test does not move what the next one draws.
+TEST_F(StarMapTest, ScreensResetBringsBackTheFirstView) {
+    MAPZOOM = 0.36f;
+    MAPCENTERX = 120.0f;
+    MAPCENTERY = 4500.0f;
+    INTERFACE_MAPDRAGMODE = INTERFACE_MINIMAPDRAGMODE = 1;
+    resetScreens();
+    EXPECT_FLOAT_EQ(MAPZOOM, 1.0f);
+    EXPECT_FLOAT_EQ(MAPCENTERX, 3000.0f);
+    EXPECT_FLOAT_EQ(MAPCENTERY, 3000.0f);
+    EXPECT_EQ(INTERFACE_MAPDRAGMODE, 0);
+    EXPECT_EQ(INTERFACE_MINIMAPDRAGMODE, 0);
 }
 
 TEST_F(StarMapTest, ZoomStepIsAFixedFractionAndStaysInRange) {

@@ -14,6 +14,7 @@
 #include "model/globals.h"
 #include "model/reset.h"
 #include "model/screenstate.h"
+#include "spine/gameinit.h"
 #include "spine/mainloop.h"
 #include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
@@ -45,12 +46,14 @@ inline void glFreshProgram() {
 }
 
 // Starts the program in a w x h window that opens at the main menu, with
-// `extra` appended to its config.ini; no game, no new-game choice and the
-// screens as a fresh program has them, whatever ran before. Call it through
+// `extra` appended to its config.ini; a fresh log (no error seen yet), no
+// game, the program's run (settings, no new-game choice) and the screens as
+// a fresh program has them, whatever ran before. Call it through
 // ASSERT_NO_FATAL_FAILURE.
 inline void glStartAtMainMenu(int w, int h, const std::string& extra = GL_TEST_GAMEPLAY) {
+    sys_DebugResetForTests();
     resetGameState();
-    resetNewGameChoices();
+    resetProgramRun(); // the settings and new-game choices an earlier test changed
     resetScreens();
     TempWorkDir::writeFile("config.ini", "[screen]\nwidth=" + std::to_string(w) + "\nheight=" + std::to_string(h) +
                                              "\n[config]\nskiptomode=3\n" + extra);
