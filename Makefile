@@ -7,7 +7,7 @@ SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-dejavu-extra \
-            libgtest-dev libbenchmark-dev libvorbis-dev clang-format
+            libgtest-dev libbenchmark-dev libvorbis-dev zlib1g-dev clang-format
 
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
