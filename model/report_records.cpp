@@ -116,10 +116,8 @@ void CReportPage::add(int atype, int atarget, int atarget2, const char* atitle, 
     }
     if (atype == REPORT_DEV && !Settings.devshowdevreports) return;
     numReport++;
-    // A slot once held a report of a loaded game or an earlier turn: nothing
-    // of it (its subtype, which only the loader sets) passes to the new one.
+    // The subtype stays as the slot holds it: only the loader sets it.
     CReport& r = rep[numReport];
-    r = CReport();
     r.type = atype;
     r.target = atarget;
     r.target2 = atarget2;
@@ -158,6 +156,13 @@ int CReportPage::indexInFolder(int folder, int position) const {
 }
 
 void reportsClearAll() { ReportPage.clear(); }
+
+void reportsForgetGame() {
+    ReportPage.clear();
+    // The slots keep what the last game's reports (or its file) put there
+    // until they are written again: none of it passes to the next game.
+    for (CReportPage::CReport& r : ReportPage.rep) r = CReportPage::CReport();
+}
 
 void reportsPrepareAfterEndTurn() {
     if ((L_MODE == 4 || L_MODE == 5) && ReportPage.numReport < 1) L_MODE = 0;

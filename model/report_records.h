@@ -122,6 +122,8 @@ int reportFolderOfKind(int kind);
 int reportIsPlanetKind(int kind);
 
 void reportsClearAll();
+// The turn's reports cleared and every slot back as constructed: a new game or a load.
+void reportsForgetGame();
 // Last step of the end of turn: opens the report popup when an important
 // report is among the turn's.
 void reportsPrepareAfterEndTurn();

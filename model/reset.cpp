@@ -109,7 +109,7 @@ static void modelResetLists() {
     Audience.clear();
     Storyline.clear();
     Artifact.clear();
-    reportsClearAll();
+    reportsForgetGame();
 }
 
 // Ids into the last game's records mean nothing in the next one.

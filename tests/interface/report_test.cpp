@@ -168,8 +168,12 @@ TEST_F(ReportTest, SectionRoundTripInMemoryAndThroughTheFile) {
     EXPECT_EQ(ReportPage.rep[1].title, title1023);
     EXPECT_EQ(ReportPage.rep[511].text, "text 511");
 
-    // The loaded records leave nothing in the slots the next reports take.
+    // A loaded subtype stays with its slot for the rest of that game; the
+    // next game (or load) starts from slots as constructed.
     reportsClearAll();
+    for (int i = 1; i <= 5; i++) addReport(REPORT_MISC, "title", "new %d", i);
+    EXPECT_EQ(ReportPage.rep[5].subtype, 77);
+    reportsForgetGame();
     for (int i = 1; i <= 5; i++) addReport(REPORT_MISC, "title", "new %d", i);
     EXPECT_EQ(ReportPage.rep[5].subtype, 0);
 }
