@@ -218,10 +218,8 @@ struct CNewgameMode {
 // slider's own steps give (the sliders are kept from the game before, so
 // whatever they hold, the next game's pirates and rebels stay within them).
 static float newgameSliderScaled(float rule, int slider) {
-    const float a = rule + rule * GAMERULESSETUP_SLIDER_MIN / 4, b = rule + rule * GAMERULESSETUP_SLIDER_MAX / 4;
-    const float scaled = rule + rule * slider / 4;
-    const float lo = a < b ? a : b, hi = a < b ? b : a;
-    return scaled < lo ? lo : (scaled > hi ? hi : scaled);
+    slider = std::clamp(slider, GAMERULESSETUP_SLIDER_MIN, GAMERULESSETUP_SLIDER_MAX);
+    return rule + rule * slider / 4;
 }
 
 static void newgameLoadBalance() {
