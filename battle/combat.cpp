@@ -13,6 +13,7 @@
 #include "court/personnel_records.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
@@ -128,7 +129,7 @@ void gravitonGun(int battleid) {
         for (int c = 0; c < (int)CombatStack.size(); c++) {
             CCombatStack& cs = CombatStack[(size_t)c];
             if (CombatGroup[(size_t)cs.combatgroupid].battlesideid != sid) continue;
-            int damage = (int)((long double)ShipDesign[(size_t)cs.design].hp * pct / 100.0L * cs.num);
+            int damage = truncToInt((long double)ShipDesign[(size_t)cs.design].hp * pct / 100.0L * cs.num);
             int lost = battleDealDamageToCombatStack(&cs, damage);
             battlelogStackDamage(COMBATLOG_GRAVITON, 0, c, damage, lost);
         }

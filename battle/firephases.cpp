@@ -11,6 +11,7 @@
 #include "battle/combatlog.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/globals.h"
@@ -118,8 +119,11 @@ void battleIterateFightersToFindTargetAndDropBombs() {
         const CShipDesign& d = designOf(target);
         const COwner& attacker = Owner[side.owner];
         long long bombs = (long long)side.fighters + side.heavyfighters;
-        long long pdfire = (long long)target.num * d.pd *
-                           (Owner[target.owner].pdbonus + 100 - attacker.fighterpdresistancebonus) / 100;
+        // Stacks, guns and bonuses at the top of their saved ranges multiply
+        // past 64 bits: the product is formed in extended precision.
+        long long pdfire =
+            truncToLong((long double)target.num * d.pd *
+                        ((long double)Owner[target.owner].pdbonus + 100 - attacker.fighterpdresistancebonus) / 100);
         bombs -= pdfire / 10;
         float penalty = 0;
         if (d.type == SHIPTYPE_CAPITALSHIP) {
@@ -134,9 +138,9 @@ void battleIterateFightersToFindTargetAndDropBombs() {
         int lost = battleDealDamageToCombatStack(&target, clampInt(damage));
         battlelogFighterDamage(side.owner, f, hf, t, clampInt(damage), lost, clampInt(pdfire), clampInt(bombs));
         if (side.fighters > 0)
-            side.fighters = clampInt(side.fighters - pdfire);
+            side.fighters = clampAmount(side.fighters - pdfire);
         else
-            side.heavyfighters = clampInt(side.heavyfighters - pdfire / 3);
+            side.heavyfighters = clampAmount(side.heavyfighters - pdfire / 3);
         if (side.fighters < 0) side.fighters = 0;
         if (side.heavyfighters < 0) side.heavyfighters = 0;
     }

@@ -17,6 +17,7 @@
 #include "model/globals.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void battleGroundInvasion(int pid, int oid, int battleid) {
         if (unit >= 0 && unit < UNIT_NUM) {
             amount = random(lo, hi);
             if (amount < 0) amount = 0;
-            PlanetOwner[pid][oid].unit[unit] += amount;
+            addAmount(PlanetOwner[pid][oid].unit[unit], amount); // a garrison at the top stays there
         } else {
             Log.e("battleGroundInvasion - owner #%d drops unknown unit kind %d, nothing dropped.\n", oid, unit);
         }

@@ -56,6 +56,11 @@ void endturnSetCallRecorder(std::vector<std::string>* calls) { RECORDER = calls;
 
 void updateAdministrationStatus() {}
 
+void endturnDeriveModifiers() {
+    ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
+    ENDTURN_CALL(researchUpdateAll);
+}
+
 void endturnUpdateScore() {
     // In extended precision: a float product would round 1000 x 0.715 up to 715.
     Game.score =
@@ -285,8 +290,7 @@ void endTurn() {
     // The turn's later steps (audiences, court, treasury) changed what the
     // modifiers are derived from: derive them again, so that the next turn
     // starts from the values a reloaded save derives too.
-    ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
-    ENDTURN_CALL(researchUpdateAll);
+    endturnDeriveModifiers();
     // The counter stops at the last turn a saved game holds.
     if (Game.turn > SAVE_TURN_MAX) Game.turn = SAVE_TURN_MAX;
     ENDTURN_CALL(endturnAutosave);          // 44

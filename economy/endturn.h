@@ -11,6 +11,11 @@ void newgameEndTurn();
 void endTurn();
 // Kept for the call sites; does nothing.
 void updateAdministrationStatus();
+// The court's factions and departments, then the empire's modifiers derived
+// from them and from everything else they read: the turn's last step, and
+// what a new game, a load and a save that kept a figure at its bound derive
+// the running game with, so each goes on from the same figures.
+void endturnDeriveModifiers();
 // Game.score from prestige and the difficulty's multiplier, halved after a game over.
 void endturnUpdateScore();
 

@@ -58,7 +58,7 @@ void governorChoiceWeights(int p, int w[8]) {
     for (int i = 0; i < 8; i++) w[i] = 0;
     const int pop = planetWorkers(p).pop;
     if (pl.build[BUILD_CITY].quantity <= 1) w[6] += 5;
-    if (pop != 0 && pop <= planetCities(pl) * 10 * ow.citycapacity / 100) w[6] += 5;
+    if (pop != 0 && pop <= (long long)planetCities(pl) * 10 * ow.citycapacity / 100) w[6] += 5;
     for (int k = BUILD_FARM; k <= BUILD_OFFICE; k++) w[k] += 7;
     if (pl.qualityfood > 5) w[BUILD_FARM] += 2;
     if (pl.qualitymineral > 5) w[BUILD_MINE] += 2;

@@ -122,7 +122,7 @@ int ownerCommRangeBase(int adminlevel) { return adminlevel == 0 ? 80 : 100 + 20 
 void updateCommRangeAndShipyardTravelTime() {
     const int admin = Game.budget[BUDGET_ADMINISTRATION];
     Game.commrangebase = ownerCommRangeBase(admin);
-    const int range = Game.commrangebase * (Game.commrangebonus + 100) / 100;
+    const int range = clampAmount((long long)Game.commrangebase * ((long long)Game.commrangebonus + 100) / 100);
     int capital = Game.capitalplanetid;
     if (capital < 0 || capital >= PLANET_NUM) capital = 0;
     const int second = Game.secondcapitalplanetid;

@@ -160,7 +160,7 @@ static void electricity() {
     const long double gas = (long double)Game.gasconversionrate * pw.producttotal[PRODUCT_GAS];
     const int production =
         truncToInt((long double)Game.electricityRESERVED + Game.electricitysolar + Game.electricitygeothermal +
-                   Game.electricitynuclear + (pw.resource[RESOURCE_URANIUM] * 10 + truncToInt(gas)));
+                   Game.electricitynuclear + ((long double)pw.resource[RESOURCE_URANIUM] * 10 + truncToLong(gas)));
     const int need = truncToInt((long double)Game.cityelectricityneed * pw.numcity +
                                 (long double)Game.planetelectricityneed * pw.numplanet);
     Game.electricitycoverage = productionElectricityCoverage(production, need);

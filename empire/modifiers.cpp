@@ -22,56 +22,63 @@ namespace {
 
 int fieldLevel(int f) { return f >= 1 && f < (int)ResearchField.size() ? ResearchField[(size_t)f].level : 0; }
 
-void resetToBase() {
+// Every whole-number modifier the recomputation derives, with the value it
+// starts from: the one list both the reset and the final saturation walk.
+template <class Visit>
+void eachModifier(Visit visit) {
     COwner& p = Owner[PLAYEROWNERID];
-    p.maxdevelopmentlevel = 3.0f;
+    visit(Game.researchpointsmodifier, 0);
+    visit(p.citycapacity, 100);
+    visit(Game.crimebonus, 0);
+    visit(Game.rebellionsupportbonus, 0);
+    visit(p.foodusagemultiplier, 100);
+    visit(p.mineralusagemultiplier, 100);
+    visit(p.gasusagemultiplier, 100);
+    visit(Game.happinessfromtax, (10LL - Game.poptax) * 10);
+    visit(p.luxuryfromtechnology, 0);
+    visit(p.spydefence, 100);
+    visit(p.spyattack, 100);
+    visit(p.crewusagemultiplier, 100);
+    visit(p.crewperpop, 100);
+    visit(Game.quickershipproductionchance, 0);
+    visit(Game.quickershiprepairchance, 0);
+    visit(Game.commrangebonus, 0);
+    visit(Game.commrangetaxpenalty, 8);
+    visit(Game.imperialguardbonus, (long long)Game.perma_imperialguardbonus + Game.budgetimperialguardmodifier);
+    visit(Game.imperialfoodtesterbonus, Game.perma_imperialfoodtesterbonus);
+    visit(Game.imperialRESERVED, Game.perma_imperialRESERVED);
+    visit(Game.taxbonus, 0);
+    visit(Game.archaeologybonus, 0);
+    visit(p.armymorale, p.armybasemorale);
+    visit(p.groundcombatbonus, 0);
+    visit(p.tractorbeambonus, 0);
+    visit(p.maneuveringbonus, 0);
+    visit(p.accuracybonus, 0);
+    visit(p.damagebonus, 0);
+    visit(p.hpbonus, 0);
+    visit(p.pdbonus, 0);
+    visit(p.missileevadecapitalbonus, 0);
+    visit(p.missileevadeescortbonus, 0);
+    visit(p.ecmbonus, 0);
+    visit(p.shieldsresistancebonus, 0);
+    visit(p.fighterpdresistancebonus, 0);
+    visit(p.fighterbombbonus, 0);
+    visit(Game.recruits2bonus, 0);
+    for (int32_t& m : p.strategicweaponperera) visit(m, 0);
+    for (int32_t& m : p.industrybonus) visit(m, 0);
+    for (int32_t& m : p.damagevshullbonus) visit(m, 0);
+    visit(p.laserresistance, 0);
+    visit(p.ionresistance, 0);
+    visit(p.plasmaresistance, 0);
+    visit(Game.happinessfromgov, 0);
+    visit(Game.happinessfromother, 0);
+}
+
+void resetToBase() {
+    eachModifier([](int32_t& m, long long base) { m = clampAmount(base); });
+    Owner[PLAYEROWNERID].maxdevelopmentlevel = 3.0f;
     Game.electricitynuclear = 0.0f;
-    Game.researchpointsmodifier = 0;
-    p.citycapacity = 100;
-    Game.crimebonus = 0;
-    Game.rebellionsupportbonus = 0;
-    p.foodusagemultiplier = 100;
-    p.mineralusagemultiplier = 100;
-    p.gasusagemultiplier = 100;
-    Game.happinessfromtax = (10 - Game.poptax) * 10;
-    p.luxuryfromtechnology = 0;
-    p.spydefence = 100;
-    p.spyattack = 100;
-    p.crewusagemultiplier = 100;
-    p.crewperpop = 100;
-    Game.quickershipproductionchance = 0;
-    Game.quickershiprepairchance = 0;
-    Game.commrangebonus = 0;
-    Game.commrangetaxpenalty = 8;
-    Game.imperialguardbonus = Game.perma_imperialguardbonus + Game.budgetimperialguardmodifier;
-    Game.imperialfoodtesterbonus = Game.perma_imperialfoodtesterbonus;
-    Game.imperialRESERVED = Game.perma_imperialRESERVED;
-    Game.taxbonus = 0;
-    Game.archaeologybonus = 0;
-    p.armymorale = p.armybasemorale;
-    p.groundcombatbonus = 0;
-    p.tractorbeambonus = 0;
-    p.maneuveringbonus = 0;
-    p.accuracybonus = 0;
-    p.damagebonus = 0;
-    p.hpbonus = 0;
-    p.pdbonus = 0;
-    p.missileevadecapitalbonus = 0;
-    p.missileevadeescortbonus = 0;
-    p.ecmbonus = 0;
-    p.shieldsresistancebonus = 0;
-    p.fighterpdresistancebonus = 0;
-    p.fighterbombbonus = 0;
-    Game.recruits2bonus = 0;
-    std::fill(std::begin(p.strategicweaponperera), std::end(p.strategicweaponperera), 0);
-    std::fill(std::begin(p.industrybonus), std::end(p.industrybonus), 0);
-    std::fill(std::begin(p.damagevshullbonus), std::end(p.damagevshullbonus), 0);
-    p.laserresistance = 0;
-    p.ionresistance = 0;
-    p.plasmaresistance = 0;
     for (int f = 1; f <= 5 && f < (int)ResearchField.size(); f++) ResearchField[(size_t)f].costmodifier = 100;
-    Game.happinessfromgov = 0;
-    Game.happinessfromother = 0;
 }
 
 void applySetupPerks() {
@@ -205,41 +212,8 @@ void applyRareResources() {
 // Every source at the top of the saved range (a loaded game's bases, levels
 // and budget) would carry a modifier past it: the sums saturate there.
 void keepModifiersInRange() {
-    COwner& p = Owner[PLAYEROWNERID];
-    for (int32_t* m : {&Game.crimebonus,
-                       &Game.rebellionsupportbonus,
-                       &Game.happinessfromtax,
-                       &Game.quickershipproductionchance,
-                       &Game.quickershiprepairchance,
-                       &Game.commrangebonus,
-                       &Game.imperialguardbonus,
-                       &Game.imperialfoodtesterbonus,
-                       &Game.imperialRESERVED,
-                       &Game.taxbonus,
-                       &Game.archaeologybonus,
-                       &Game.recruits2bonus,
-                       &Game.happinessfromgov,
-                       &Game.happinessfromother,
-                       &p.citycapacity,
-                       &p.foodusagemultiplier,
-                       &p.luxuryfromtechnology,
-                       &p.armymorale,
-                       &p.groundcombatbonus,
-                       &p.tractorbeambonus,
-                       &p.maneuveringbonus,
-                       &p.accuracybonus,
-                       &p.damagebonus,
-                       &p.hpbonus,
-                       &p.pdbonus,
-                       &p.fighterbombbonus,
-                       &p.fighterpdresistancebonus,
-                       &p.laserresistance,
-                       &p.ionresistance,
-                       &p.plasmaresistance})
-        *m = clampAmount(*m);
-    for (int32_t& m : p.industrybonus) m = clampAmount(m);
-    for (int32_t& m : p.damagevshullbonus) m = clampAmount(m);
-    for (int32_t& m : p.strategicweaponperera) m = clampAmount(m);
+    eachModifier([](int32_t& m, long long) { m = clampAmount(m); });
+    Owner[PLAYEROWNERID].maxdevelopmentlevel = clampAmountFloat(Owner[PLAYEROWNERID].maxdevelopmentlevel);
     Game.electricitynuclear = clampAmountFloat(Game.electricitynuclear);
 }
 } // namespace

@@ -99,7 +99,7 @@ void researchAcceleratedStart(int levelresearchall) {
 
 void updateResearchCost() {
     for (CResearch& r : Research)
-        r.cost = truncToInt((long double)(10 * r.level + 40) * Gamerules.researchcostmultiplier);
+        r.cost = clampAmount(truncToLong((10.0L * r.level + 40) * Gamerules.researchcostmultiplier));
 }
 
 int researchPointsFor(int numplanet, int pop, int modifier, int budgetmodifier) {

@@ -35,6 +35,7 @@ CSaveFileHeader SaveFileHeader;
 // Installed by the new game, which owns what they rebuild; none until then.
 void (*SAVEGAME_CLEARHOOK)() = nullptr;
 void (*SAVEGAME_UPDATEHOOK)() = nullptr;
+void (*SAVEGAME_DERIVEHOOK)() = nullptr;
 
 static const char SAVE_SIGNATURE[6] = {'V', 'K', 'R', 'S', 'A', 'V'};
 
@@ -303,6 +304,14 @@ int gameSave(const char* filename, int autosave) {
 
     CSaveBuffer b;
     saveBuildFile(b);
+    // A figure kept at its bound may be one others are derived from: the
+    // running game derives them again as a load of the file would, and the
+    // file is written from the result, so the game and its reload agree.
+    if (b.kept > 0 && SAVEGAME_DERIVEHOOK) {
+        SAVEGAME_DERIVEHOOK();
+        b = CSaveBuffer();
+        saveBuildFile(b);
+    }
     int result = SAVEGAME_OK;
     // A failed report section is still written whole (long texts are cut).
     if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;

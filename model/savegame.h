@@ -93,9 +93,12 @@ const int SAVEGAME_PROGRAM_MINOR = 4;
 const int SAVEGAME_PROGRAM_PATCH = 0;
 
 // The new-game hooks a load runs around its copy (newgameClearOnGameLoad,
-// newgameUpdateOnGameLoad). Tests that compare the raw records swap them out.
+// newgameUpdateOnGameLoad), and the derivation of the figures a save runs
+// after it kept one at its bound (newgameDeriveOnGameLoad). Tests that
+// compare the raw records swap them out.
 extern void (*SAVEGAME_CLEARHOOK)();
 extern void (*SAVEGAME_UPDATEHOOK)();
+extern void (*SAVEGAME_DERIVEHOOK)();
 
 // gameSave's `autosave`: the end of turn's own save, which tries again later.
 const int SAVEGAME_AUTOSAVE = 1;
@@ -104,7 +107,11 @@ const int SAVEGAME_AUTOSAVE = 1;
 // folder (created when missing) that replaces the target only when every
 // write succeeded. 0, -9 (report section failed, file written) or -5: the
 // player is told why in a notice (gameSaveFailureText), the log keeps the
-// system's error.
+// system's error. A figure outside the range the loader accepts is written
+// at its bound and logged, and the running game keeps that value too; when
+// it kept one, the running game derives its figures again as a load does
+// (SAVEGAME_DERIVEHOOK) and the file is written from the result, so the
+// game and a reload of the file go on from the same figures.
 int gameSave(const char* filename, int autosave = 0);
 
 // The notice's sentence when saving `filename` failed with errno `err`: the

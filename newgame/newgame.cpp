@@ -460,9 +460,7 @@ int newGame() {
         int id = Game.courtmatrix[f][random(1, 3)];
         if (id > 0 && id < (int)Personnel.size()) Personnel[id].faction = (uint8_t)f;
     }
-    courtRecalculateFactionsAndDepartments(); // the factions just changed; a reload derives the same values
-
-    researchUpdateAll();
+    endturnDeriveModifiers(); // the factions just changed; a reload derives the same values
     for (int p = 0; p < PLANET_NUM; p++) endturnPlanetGovernorChangeOrUpdate(p);
     if (Settings.devstartinbattlemode) {
         SELECTED_BATTLE = 0;
@@ -485,7 +483,8 @@ int newGame() {
 // null pointers before any initialiser runs, so the order of files does not
 // matter.
 [[maybe_unused]] static const int SAVEGAME_HOOKS =
-    (SAVEGAME_CLEARHOOK = newgameClearOnGameLoad, SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad, 1);
+    (SAVEGAME_CLEARHOOK = newgameClearOnGameLoad, SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad,
+     SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad, 1);
 
 void newgameClearOnGameLoad() {
     newgameEdict();
@@ -494,13 +493,16 @@ void newgameClearOnGameLoad() {
     newgameResearch();
 }
 
+void newgameDeriveOnGameLoad() {
+    updateCache();
+    fleetUpdateAutonomousPlanetSector();
+    endturnDeriveModifiers();
+}
+
 void newgameUpdateOnGameLoad() {
     reloadOwnerCache();
     mapInvalidateCache();
-    updateCache();
-    fleetUpdateAutonomousPlanetSector();
-    researchUpdateAll();
-    courtRecalculateFactionsAndDepartments();
+    newgameDeriveOnGameLoad();
     empireVictoryNewGameOrReload();
     MAIN_MODE = 4;
     L_MODE = 0;

@@ -15,7 +15,11 @@ int newgameCheckData(int gamemode);
 void reloadOwnerCache();
 // Code-defined tables a saved game does not hold, rebuilt before its records are read.
 void newgameClearOnGameLoad();
-// Caches and derived values rebuilt after a load; enters the in-game frame.
+// The caches and derived figures a load rebuilds from the records, in the
+// end of turn's order; a save that kept a figure at its bound runs it too.
+void newgameDeriveOnGameLoad();
+// newgameDeriveOnGameLoad, the owners' texts and the victory check after a
+// load; enters the in-game frame.
 void newgameUpdateOnGameLoad();
 
 // Owners 0..OWNER_MAX from data/owner.ini with their derived flags.

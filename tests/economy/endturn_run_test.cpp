@@ -118,9 +118,9 @@ TEST(EndTurnRun, LongGameKeepsTheModelSoundAndRepeatsFromTheSeed) {
     EXPECT_GT(Owner[PLAYEROWNERID].pop, 0);
     EXPECT_GT(Game.currentera, 1);
     const std::vector<unsigned char> first = savedBytes("data/save/first.sav");
-    // The bytes this seed saved before the free slots were kept in a list
-    // (the lists were walked from the front for each new record): the game
-    // must not change when the way a slot is found does.
+    // The bytes this seed's game saves, as recorded: work that changes how
+    // the turn computes (free slots, the order of a load's derivations)
+    // without changing its rules leaves them as they are.
     const struct {
         int turns;
         unsigned long long fnv;

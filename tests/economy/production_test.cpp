@@ -2,7 +2,9 @@
 // coverage, luxury and happiness, with small hand-made planets.
 #include "economy/production.h"
 #include "empire/victory.h"
+#include "model/content.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -155,6 +157,27 @@ TEST_F(ProductionTest, PowerFromUraniumGasAndPerks) {
     productionPlanetPass1();
     EXPECT_FLOAT_EQ(Game.electricitygeothermal, 5.0f);
     EXPECT_FLOAT_EQ(Game.electricitysolar, 3.0f); // desert 2, lava and Terran at 3.0 0.5 each
+}
+
+// Uranium beside gas power beyond the int range (a loaded file's conversion
+// rate and refineries at the top of their saved ranges): the plants cover
+// the need, nothing wraps.
+TEST_F(ProductionTest, PowerBeyondTheIntRangeCoversTheNeed) {
+    Gamerules.refineryoutputmultiplier = 1.0f;
+    Game.gasconversionrate = (float)SAVE_AMOUNT_MAX;
+    Game.planetelectricityneed = 1.0f;
+    for (int p : {1, 2}) {
+        own(p, PLAYEROWNERID, 100);
+        Planet[p].resource = RESOURCE_URANIUM;
+        Planet[p].qualitygas = SAVE_AMOUNT_MAX;
+        Planet[p].build[BUILD_REFINERY].quantity = SAVE_AMOUNT_MAX;
+    }
+    productionResetOwners();
+    productionPlanetPass1();
+    productionPhases();
+    EXPECT_EQ(Owner[PLAYEROWNERID].resource[RESOURCE_URANIUM], 2);
+    EXPECT_FLOAT_EQ(Owner[PLAYEROWNERID].producttotal[PRODUCT_GAS], (float)SAVE_AMOUNT_MAX);
+    EXPECT_EQ(Game.electricitycoverage, SAVE_AMOUNT_MAX);
 }
 
 } // namespace

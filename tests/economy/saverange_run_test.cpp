@@ -1,7 +1,9 @@
 // Whole games checked against the loader's own ranges after every turn:
 // a seeded game on the hardest difficulty, every accepted file of the
-// loader's fuzz corpus played on, and a game whose loaded figures all sit
-// at the top of their ranges. Every saved number of the running game must
+// loader's fuzz corpus played on, a game whose loaded figures all sit at
+// the top of their ranges, and a game played a few hundred turns whose
+// amounts (the Game record, every owner, the player's planets) sit at the
+// top or the bottom of theirs, which must also reload to the same figures. Every saved number of the running game must
 // pass the same check that refuses a damaged file after every turn: the turn
 // code keeps them there by itself (nothing walks the records in the player's
 // turn; only the save keeps a stray figure at its bound), and the game's save
@@ -9,9 +11,13 @@
 // the way into a failure. VELKARAN_SAVERANGE_TURNS sets the seeded game's
 // length (default 40; make soak plays 400), VELKARAN_SAVERANGE_CORPUS_TURNS
 // the turns of each corpus game (default 2).
+#include "battle/battle_records.h"
 #include "economy/endturn.h"
 #include "fuzz/fuzz_gameload_input.h"
+#include "military/military_records.h"
 #include "model/globals.h"
+#include "model/limits.h"
+#include "model/planet.h"
 #include "model/savefields.h"
 #include "model/savegame.h"
 #include "newgame/newgame.h"
@@ -24,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,20 +156,23 @@ TEST_F(SaveRangeRun, CorpusGamesPlayOnInsideTheSavedRanges) {
     EXPECT_GT(loaded, 0);
 }
 
+// Sets field `f` of record `rec` to `v`.
+void setField(unsigned char* rec, const CSaveField& f, int32_t v) {
+    for (uint32_t k = 0; k < f.count; k++) {
+        unsigned char* p = rec + f.offset + k * 4;
+        if (f.kind == SAVEFIELD_INT) {
+            memcpy(p, &v, 4);
+        } else {
+            const float x = (float)v;
+            memcpy(p, &x, 4);
+        }
+    }
+}
+
 // Sets field `f` of `count` records of type `record` from `at` to its top.
 void setToTop(Bytes& b, size_t at, size_t count, int record, const CSaveField& f) {
     const size_t size = saveRecordFields(record).size;
-    for (size_t i = 0; i < count; i++)
-        for (uint32_t k = 0; k < f.count; k++) {
-            unsigned char* p = b.data() + at + i * size + f.offset + k * 4;
-            if (f.kind == SAVEFIELD_INT) {
-                const int32_t v = f.hi;
-                memcpy(p, &v, 4);
-            } else {
-                const float v = (float)f.hi;
-                memcpy(p, &v, 4);
-            }
-        }
+    for (size_t i = 0; i < count; i++) setField(b.data() + at + i * size, f, f.hi);
 }
 
 // A real game's save with every number the loader accepts at the top of
@@ -234,6 +244,194 @@ TEST_F(SaveRangeRun, GameWithEveryFigureAtTheTopPlaysTenTurnsAndSaves) {
     }
     saveAndLoad("data/save/top.sav");
     printf("[saverange] every figure at the top: %d fields raised, 10 turns played\n", raised);
+}
+
+// A played game: the given setup, played TURNS turns, as a file.
+Bytes playedGame(const wholegame::CSetup& setup, int turns, const std::string& dir) {
+    Bytes out;
+    if (wholegame::newSeededGame(setup) != 0) return out;
+    for (int t = 0; t < turns; t++) playOneTurn();
+    printf("[saverange] played game: %s, %zu militaries, %zu battles\n", wholegame::planetsPerOwnerLine().c_str(),
+           Military.size(), Battle.size());
+    const std::string path = dir + "/played.sav";
+    if (gameSave(path.c_str()) != SAVEGAME_OK) return out;
+    const std::string s = TempWorkDir::readFile(path);
+    out.assign(s.begin(), s.end());
+    return out;
+}
+
+// `base` with every amount (int and float fields) of the Game record, every
+// owner and the player's planets (their planet records and planet-owner
+// rows) at the top (`top`) or the bottom of its saved range. A field stays
+// as it was where the loader refuses the file for it (an id of a table);
+// the refused fields are found by halving the set.
+Bytes everyAmountAtABound(const Bytes& base, bool top, int* raised, const char* keep = nullptr) {
+    const savefixture::Layout L = savefixture::walk(base);
+    int32_t owners, planets;
+    memcpy(&owners, base.data() + L.ownermax, 4);
+    memcpy(&planets, base.data() + L.planetmax, 4);
+    const size_t planetSize = saveRecordFields(SAVEREC_PLANET).size;
+    const size_t poSize = saveRecordFields(SAVEREC_PLANETOWNER).size;
+    // (record kind, offset of a record) of every record touched.
+    std::vector<std::pair<int, size_t>> recs = {{SAVEREC_GAME, L.game}};
+    for (int o = 0; o <= owners; o++)
+        recs.push_back({SAVEREC_OWNER, L.owners + (size_t)o * saveRecordFields(SAVEREC_OWNER).size});
+    const size_t ownerOffset = offsetof(CPlanet, owner);
+    for (int p = 1; p <= planets; p++) {
+        int32_t owner;
+        memcpy(&owner, base.data() + L.planets + (size_t)p * planetSize + ownerOffset, 4);
+        if (owner != PLAYEROWNERID) continue;
+        recs.push_back({SAVEREC_PLANET, L.planets + (size_t)p * planetSize});
+        for (int o = 0; o <= owners; o++)
+            recs.push_back({SAVEREC_PLANETOWNER, L.planetowners + ((size_t)p * (owners + 1) + o) * poSize});
+    }
+    // Every (record kind, field) pair: a field is set in every record of its kind.
+    std::vector<std::pair<int, const CSaveField*>> fields;
+    for (int kind : {SAVEREC_GAME, SAVEREC_OWNER, SAVEREC_PLANET, SAVEREC_PLANETOWNER}) {
+        const CSaveRecordFields& r = saveRecordFields(kind);
+        for (size_t i = 0; i < r.num; i++)
+            if (r.field[i].checked && (r.field[i].kind == SAVEFIELD_INT || r.field[i].kind == SAVEFIELD_FLOAT) &&
+                !(keep && strcmp(r.field[i].name, keep) == 0))
+                fields.push_back({kind, &r.field[i]});
+    }
+    auto apply = [&](Bytes& b, size_t from, size_t to) {
+        for (size_t i = from; i < to; i++)
+            for (const auto& rec : recs)
+                if (rec.first == fields[i].first)
+                    setField(b.data() + rec.second, *fields[i].second,
+                             top ? fields[i].second->hi : fields[i].second->lo);
+    };
+    SAVEGAME_CLEARHOOK = nullptr; // the trial loads only check
+    SAVEGAME_UPDATEHOOK = nullptr;
+    auto accepted = [](const Bytes& b) { return gameLoadFromMemory(b.data(), b.size(), "bound") == SAVEGAME_OK; };
+    Bytes out = base;
+    *raised = 0;
+    // Halves a refused range of fields until each refused field stands alone.
+    std::vector<std::pair<size_t, size_t>> todo = {{0, fields.size()}};
+    while (!todo.empty()) {
+        const auto [from, to] = todo.back();
+        todo.pop_back();
+        Bytes trial = out;
+        apply(trial, from, to);
+        if (accepted(trial)) {
+            out.swap(trial);
+            *raised += (int)(to - from);
+        } else if (to - from > 1) {
+            todo.push_back({from, (from + to) / 2});
+            todo.push_back({(from + to) / 2, to});
+        }
+    }
+    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
+    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    return out;
+}
+
+// The played game the extreme files start from: seed 31 on the hardest
+// difficulty with every slider at its top, VELKARAN_PLAYED_TURNS turns
+// (default 300) with planets taken and fleets at war. Made once a process.
+const Bytes& hardPlayedGame(const std::string& dir) {
+    static Bytes played;
+    if (played.empty()) {
+        wholegame::CSetup setup;
+        setup.seed = 31;
+        setup.difficulty = 9;
+        setup.sliders = 2;
+        played = playedGame(setup, envTurns("VELKARAN_PLAYED_TURNS", 300), dir);
+    }
+    return played;
+}
+
+// The running game saved to `name`, as bytes.
+Bytes saved(const char* name) {
+    if (gameSave(name) != SAVEGAME_OK) return {};
+    const std::string s = TempWorkDir::readFile(name);
+    return Bytes(s.begin(), s.end());
+}
+
+// Where two saves differ, by record field; empty when they are the same
+// but for the header (its date) and the music last played, which a load
+// takes from the running program.
+std::string firstDifference(Bytes a, Bytes b) {
+    if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    const savefixture::Layout L = savefixture::walk(a);
+    for (Bytes* f : {&a, &b}) {
+        std::fill(f->begin(), f->begin() + (long)L.game, 0);
+        std::fill_n(f->begin() + (long)(L.game + offsetof(CGame, lastmusictype)), sizeof(CGame::lastmusictype), 0);
+    }
+    size_t at = 0;
+    while (at < a.size() && a[at] == b[at]) at++;
+    if (at == a.size()) return "";
+    // Named where the record is one of the fixed blocks.
+    const struct {
+        int record;
+        size_t from;
+    } blocks[] = {{SAVEREC_GAME, L.game},
+                  {SAVEREC_OWNER, L.owners},
+                  {SAVEREC_DIPLOMACY, L.diplomacy},
+                  {SAVEREC_PLANET, L.planets},
+                  {SAVEREC_PLANETOWNER, L.planetowners}};
+    for (int k = 4; k >= 0; k--) {
+        if (at < blocks[k].from) continue;
+        const CSaveRecordFields& r = saveRecordFields(blocks[k].record);
+        const size_t index = (at - blocks[k].from) / r.size, in = (at - blocks[k].from) % r.size;
+        for (size_t i = 0; i < r.num; i++)
+            if (in >= r.field[i].offset &&
+                in < r.field[i].offset + r.field[i].count * (r.field[i].kind <= SAVEFIELD_FLOAT ? 4 : 1))
+                return std::string(r.field[i].name) + " of record " + std::to_string(index);
+        break;
+    }
+    return "byte " + std::to_string(at);
+}
+
+TEST_F(SaveRangeRun, PlayedGameWithEveryAmountAtABoundPlaysOn) {
+    const Bytes& base = hardPlayedGame(dir.path());
+    ASSERT_FALSE(base.empty());
+    struct Case {
+        const char* name;
+        bool top;
+        const char* keep;
+    };
+    for (const Case& c : {Case{"top", true, nullptr}, Case{"bottom", false, nullptr},
+                          Case{"top, at the turn it was played", true, "CGame.turn"}}) {
+        SCOPED_TRACE(c.name);
+        int raised = 0;
+        const Bytes file = everyAmountAtABound(base, c.top, &raised, c.keep);
+        ASSERT_EQ(gameLoadFromMemory(file.data(), file.size(), "bound"), SAVEGAME_OK);
+        printf("[saverange] played game at turn %d, %s: %d fields set\n", Game.turn, c.name, raised);
+        for (int t = 0; t < 20; t++) {
+            endOneTurn();
+            ASSERT_EQ(outOfRange(), "") << "turn " << t + 1;
+        }
+        saveAndLoad("data/save/bound.sav");
+    }
+}
+
+// A file the loader takes, loaded and saved, then loaded and saved again,
+// gives the same bytes: the load derives the figures the game goes on from
+// in one pass, in the end of turn's order, and a save that keeps a figure
+// at its bound derives the rest from it, as the reload does.
+TEST_F(SaveRangeRun, AFileReloadsToTheFiguresItWasSavedWith) {
+    const Bytes& base = hardPlayedGame(dir.path());
+    ASSERT_FALSE(base.empty());
+    for (bool top : {true, false}) {
+        SCOPED_TRACE(top ? "top" : "bottom");
+        int raised = 0;
+        const Bytes file = everyAmountAtABound(base, top, &raised);
+        ASSERT_EQ(gameLoadFromMemory(file.data(), file.size(), "bound"), SAVEGAME_OK);
+        const Bytes first = saved("data/save/first.sav");
+        ASSERT_EQ(gameLoad("data/save/first.sav"), SAVEGAME_OK);
+        EXPECT_EQ(firstDifference(first, saved("data/save/second.sav")), "");
+    }
+    // A tax the save keeps at its bound: the happiness derived from it
+    // follows in the running game, as in the reload.
+    ASSERT_EQ(gameLoadFromMemory(base.data(), base.size(), "played"), SAVEGAME_OK);
+    Game.poptax = 2 * SAVE_PERCENT_MAX;
+    const Bytes kept = saved("data/save/kept.sav");
+    EXPECT_EQ(Game.poptax, SAVE_PERCENT_MAX);
+    EXPECT_EQ(Game.happinessfromtax, (10 - SAVE_PERCENT_MAX) * 10);
+    EXPECT_EQ(firstDifference(kept, saved("data/save/again.sav")), "") << "the running game against its file";
+    ASSERT_EQ(gameLoad("data/save/kept.sav"), SAVEGAME_OK);
+    EXPECT_EQ(firstDifference(kept, saved("data/save/reloaded.sav")), "") << "the reload against the file";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // costs, the research step of the end of turn, ranking, the accelerated start
 // and the queue and focus rules of the Research page.
 #include "empire/techtable.h"
+#include "model/savefields.h"
 #include "tests/empire/empire_fixture.h"
 
 #include <set>
@@ -154,6 +155,14 @@ TEST_F(ResearchTest, CostsAndPrices) {
     Gamerules.researchcostmultiplier = 1.4f; // extended precision: 50 * 1.4f is 69.99..., truncated
     updateResearchCost();
     EXPECT_EQ(Research[1].cost, 69);
+    // Levels a loaded file may hold: the cost saturates where it is computed,
+    // inside the range a save keeps.
+    Gamerules.researchcostmultiplier = 10.0f;
+    Research[1].level = 50000001;
+    Research[2].level = -SAVE_AMOUNT_MAX;
+    updateResearchCost();
+    EXPECT_EQ(Research[1].cost, SAVE_AMOUNT_MAX);
+    EXPECT_EQ(Research[2].cost, -SAVE_AMOUNT_MAX);
 }
 
 TEST_F(ResearchTest, RanksOrderFieldsByLevelWithTiesToTheLowerField) {

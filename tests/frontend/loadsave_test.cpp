@@ -58,6 +58,7 @@ protected:
         mkdir("data/save", 0755);
         SAVEGAME_CLEARHOOK = nullptr;
         SAVEGAME_UPDATEHOOK = nullptr;
+        SAVEGAME_DERIVEHOOK = nullptr;
         LoadSaveBrowser.clear();
         CB_MODE = CBTYPE = 0;
         CB_STRING = "";
@@ -65,6 +66,7 @@ protected:
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+        SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad;
         LoadSaveBrowser.clear();
         CB_MODE = CBTYPE = 0;
         CB_STRING = "";

@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         SAVEGAME_CLEARHOOK = nullptr;
         SAVEGAME_UPDATEHOOK = nullptr;
+        SAVEGAME_DERIVEHOOK = nullptr;
         savefixture::fill(40);
         mkdir("data", 0755);
         mkdir("data/save", 0755);
@@ -40,6 +41,7 @@ protected:
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+        SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad;
         Settings.autosavefrequency = CSettings().autosavefrequency;
         noticeClearAll();
         savefixture::reset();

@@ -56,10 +56,12 @@ protected:
         // Raw records only: the rebuild after a load has tests of its own.
         SAVEGAME_CLEARHOOK = nullptr;
         SAVEGAME_UPDATEHOOK = nullptr;
+        SAVEGAME_DERIVEHOOK = nullptr;
     }
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+        SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad;
         savefixture::reset();
     }
     // A valid file of the fixture game (planets 0..planetMax).

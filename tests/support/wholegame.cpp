@@ -28,6 +28,8 @@ void prepareSeededGame(const CSetup& setup) {
     Game.difficulty = setup.difficulty;
     Game.gamemode = setup.gamemode;
     Settings.setup_galaxysize = setup.galaxysize;
+    for (int s = GAMERULESSETUP_AUDIENCEFREQUENCY; s <= GAMERULESSETUP_PIRATES; s++)
+        Gamerules.setup[s] = (int8_t)setup.sliders;
     setRandomSeed(setup.seed);
 }
 

@@ -21,6 +21,7 @@ struct CSetup {
     int gamemode = 1;
     int difficulty = 5;
     int autosavefrequency = 0;
+    int sliders = 0; // every slider of the new-game screen at this step (-2..2)
 };
 
 // The option the player picks for audience `a` (AudienceTmp holds its
