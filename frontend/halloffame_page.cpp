@@ -73,7 +73,6 @@ void runHighScore() {
         return;
     }
     g_scroll = interfaceScroller(x - 3, y + 10, y + 10 + ROWS * ROW_H, g_scroll, 0, count, ROWS, 1, 1, 1, 0);
-    if (g_scroll < 0) g_scroll = 0;
     for (int k = g_scroll; k < g_scroll + ROWS && k < count; k++) {
         const CHighScore& h = HighScore[(size_t)order[(size_t)k]];
         // Columns, so that scores and names line up whatever their widths.

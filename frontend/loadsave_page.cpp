@@ -100,7 +100,6 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
     const int count = (int)b.entries.size();
     const int top = tGetY();
     b.scroll = interfaceScroller(sx + 10, top + 8, top + ROWS * ROW_STEP, b.scroll, 0, count, ROWS, 1, 1, 1, 0);
-    if (b.scroll < 0) b.scroll = 0;
 
     int justselected = 0;
     for (int k = 0; k < ROWS; k++) {

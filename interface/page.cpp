@@ -210,7 +210,10 @@ int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maxi
         }
     }
 
-    const int last = maximum - visibleperpage;
+    // The first row of the last full page: a list no longer than a page has
+    // only its first row to start from, so what comes back is always a row
+    // the caller can start drawing at.
+    const int last = maximum - visibleperpage > minimum ? maximum - visibleperpage : minimum;
     if (current < minimum) current = minimum;
     if (current > last) current = last;
 

@@ -42,6 +42,11 @@ CPageRect pageFrameRect(int pageposition, int widemode, int centerposition, int 
 int pageTitleStripWidth(int w, int helpmode, int settingsmode);
 
 // --- Scroller ---
+// The bar of a list of rows minimum .. maximum - 1 showing visibleperpage at a
+// time, and the first row to show this frame: current moved by the arrows,
+// wheel, keys or a drag, and always a valid first row, never below minimum
+// nor past the first row of the last full page (minimum for a list no
+// longer than a page).
 int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maximum, int visibleperpage, int step,
                       int allowmousewhell, int allowkeyboard, int specialcontrolcode);
 // Knob geometry of a scroller bar from sy to ey; a page of no visible rows
