@@ -68,8 +68,7 @@ void drawStatus(int sx, int sy, int pagew, const std::string& text, int error) {
     if (text.empty()) return;
     tSetFontSize(14);
     tSetColor(error ? "red" : "green");
-    std::string s = text;
-    while (s.size() > 4 && tStrlen(s.c_str()) > pagew - 170) s = s.substr(0, s.size() - 4) + "...";
+    const std::string s = interfaceShortenToWidth(text, pagew - 170);
     tSetPosition(sx + 70, sy + 12);
     tPrint("%s", s.c_str());
     tSetColor(255, 255, 255);
