@@ -507,7 +507,6 @@ void battleDisplayUnitBox(int type) {
     int& scroll = g_unitScroll[type - 1];
     const int inside = MOUSEX >= x && MOUSEX <= ex && MOUSEY >= py && MOUSEY <= ey;
     scroll = interfaceScroller(ex - 24, top + 10, ey - 5, scroll, 0, (int)rows.size(), visible, 1, inside, 0, 0);
-    if (scroll < 0) scroll = 0;
     for (int r = 0; r < visible && scroll + r < (int)rows.size(); r++) {
         const CCombatStack& cs = CombatStack[(size_t)rows[(size_t)(scroll + r)]];
         if (!designOk(cs.design)) continue;

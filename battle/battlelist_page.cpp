@@ -52,7 +52,6 @@ void runBattleList() {
         if (battleIsListed(b)) shown.push_back(b);
     g_listScroll = interfaceScroller(7, LIST_TOP, LIST_BOTTOM, g_listScroll, 0, (int)shown.size(), LIST_ROWS, 1,
                                      INTERFACE_PAGE_IN_FOCUS, 0, 0);
-    if (g_listScroll < 0) g_listScroll = 0;
     int y = LIST_TOP - 5;
     for (int k = 0; k < LIST_ROWS && g_listScroll + k < (int)shown.size(); k++) {
         const CBattle& bt = Battle[(size_t)shown[(size_t)(g_listScroll + k)]];

@@ -47,7 +47,6 @@ void battleDisplayLogs() {
     const int inside = MOUSEX >= 0 && MOUSEX < 800 && MOUSEY < H - 60;
     g_logScroll =
         interfaceScroller(770, top + 10, bottom, g_logScroll, 0, (int)CombatLog.size(), visible, 1, inside, inside, 0);
-    if (g_logScroll < 0) g_logScroll = 0;
     if (CombatLog.empty()) {
         tSetFontSize(16);
         tSetColor(255, 255, 255);

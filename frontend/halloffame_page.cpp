@@ -73,7 +73,6 @@ void runHighScore() {
         return;
     }
     g_scroll = interfaceScroller(x - 3, y + 10, y + 10 + ROWS * ROW_H, g_scroll, 0, count, ROWS, 1, 1, 1, 0);
-    if (g_scroll < 0) g_scroll = 0;
     for (int k = g_scroll; k < g_scroll + ROWS && k < count; k++) {
         const CHighScore& h = HighScore[(size_t)order[(size_t)k]];
         // Columns, so that scores and names line up whatever their widths.
@@ -90,9 +89,8 @@ void runHighScore() {
         tSetPosition(x + 235, ry + 3);
         char mode[96];
         snprintf(mode, sizeof(mode), "%s #%d", h.gamemodename, h.gamemode);
-        std::string shown = mode; // a long mode name must not run into the date
-        while (shown.size() > 4 && tStrlen(shown.c_str()) > 275) shown = shown.substr(0, shown.size() - 4) + "...";
-        tPrint("%s", shown.c_str());
+        // A long mode name must not run into the date.
+        tPrint("%s", interfaceShortenToWidth(mode, 275).c_str());
         tSetFontSize(14);
         tSetColor("orange");
         tSetPosition(x + 520, ry + 4);

@@ -68,8 +68,7 @@ void drawStatus(int sx, int sy, int pagew, const std::string& text, int error) {
     if (text.empty()) return;
     tSetFontSize(14);
     tSetColor(error ? "red" : "green");
-    std::string s = text;
-    while (s.size() > 4 && tStrlen(s.c_str()) > pagew - 170) s = s.substr(0, s.size() - 4) + "...";
+    const std::string s = interfaceShortenToWidth(text, pagew - 170);
     tSetPosition(sx + 70, sy + 12);
     tPrint("%s", s.c_str());
     tSetColor(255, 255, 255);
@@ -100,7 +99,6 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
     const int count = (int)b.entries.size();
     const int top = tGetY();
     b.scroll = interfaceScroller(sx + 10, top + 8, top + ROWS * ROW_STEP, b.scroll, 0, count, ROWS, 1, 1, 1, 0);
-    if (b.scroll < 0) b.scroll = 0;
 
     int justselected = 0;
     for (int k = 0; k < ROWS; k++) {

@@ -238,7 +238,6 @@ void displayListOfCompatibleVideoModes() {
     const int n = easydrawCountCompatibleVideoModes(Config.minscreenwidth, Config.minscreenheight, 0);
     const int count = n > 0 ? n : 0;
     g_modeScroll = interfaceScroller(x, y0 + 8, y0 + rows * rowh + 8, g_modeScroll, 0, count, rows, 1, 1, 1, 0);
-    if (g_modeScroll < 0) g_modeScroll = 0;
 
     tSetFontSize(12);
     for (int k = 0; k < rows; k++) {

@@ -210,7 +210,10 @@ int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maxi
         }
     }
 
-    const int last = maximum - visibleperpage;
+    // The first row of the last full page: a list no longer than a page has
+    // only its first row to start from, so what comes back is always a row
+    // the caller can start drawing at.
+    const int last = maximum - visibleperpage > minimum ? maximum - visibleperpage : minimum;
     if (current < minimum) current = minimum;
     if (current > last) current = last;
 
@@ -278,7 +281,7 @@ int interfaceInputTextApply(char* text, const CTypedKey& k, int maxlength) {
     return INPUTTEXT_IGNORED;
 }
 
-const char* interfaceInputText(int controlcode, int param, const char* newtext) {
+const char* interfaceInputText(int controlcode, int param, const char* newtext, int fitwidth) {
     INTERFACE_INPUTTEXT_MODE = 1;
     INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR = 0;
     if (controlcode == -3) g_inputMaxLength = param;
@@ -299,14 +302,18 @@ const char* interfaceInputText(int controlcode, int param, const char* newtext) 
         if (r == INPUTTEXT_NOTHELD) g_inputDropped++;
         if (r == INPUTTEXT_PASTLENGTH) g_inputCut++;
     }
+    // The caret takes its 8 pixels and a gap after the text.
+    const int caretw = 9, size = tGetFontSize();
+    if (fitwidth > 0) interfaceFitFontSize(g_inputText, fitwidth - caretw, size, 10);
     tPrint("%s", g_inputText);
     // The caret marks the one field the keys go to: a field under a window
     // that has them shows its text alone.
     if (!g_textHeld) {
         const int fh = FontEngine.fontheight;
-        gFillRect(tGetX() + 1, tGetY(), 8, fh, 100, 100, 100, 255);
-        gRect(tGetX() + 1, tGetY(), 8, fh, 200, 200, 200, 255);
+        gFillRect(tGetX() + 1, tGetY(), caretw - 1, fh, 100, 100, 100, 255);
+        gRect(tGetX() + 1, tGetY(), caretw - 1, fh, 200, 200, 200, 255);
     }
+    tSetFontSize(size);
     return g_inputText;
 }
 
@@ -341,6 +348,22 @@ void CTypedNote::draw(int x, int fieldy) const {
     tSetColor(255, 255, 255);
     tSetFontSize(16);
     tSetPosition(x0, y0);
+}
+
+// --- Text in a given width ------------------------------------------------------
+
+int interfaceFitFontSize(const char* s, int width, int largest, int smallest) {
+    int size = largest;
+    for (;; size--) {
+        tSetFontSize(size);
+        if (size <= smallest || tStrlen(s) <= width) break;
+    }
+    return size;
+}
+
+std::string interfaceShortenToWidth(std::string s, int width) {
+    while (s.size() > 4 && tStrlen(s.c_str()) > width) s = s.substr(0, s.size() - 4) + "...";
+    return s;
 }
 
 // --- Word wrap ----------------------------------------------------------------

@@ -42,6 +42,11 @@ CPageRect pageFrameRect(int pageposition, int widemode, int centerposition, int 
 int pageTitleStripWidth(int w, int helpmode, int settingsmode);
 
 // --- Scroller ---
+// The bar of a list of rows minimum .. maximum - 1 showing visibleperpage at a
+// time, and the first row to show this frame: current moved by the arrows,
+// wheel, keys or a drag, and always a valid first row, never below minimum
+// nor past the first row of the last full page (minimum for a list no
+// longer than a page).
 int interfaceScroller(int sx, int sy, int ey, int current, int minimum, int maximum, int visibleperpage, int step,
                       int allowmousewhell, int allowkeyboard, int specialcontrolcode);
 // Knob geometry of a scroller bar from sy to ey; a page of no visible rows
@@ -58,8 +63,11 @@ void interfaceScrollerReset();
 
 // --- Text input ---
 const int INPUTTEXT_BUFFERSIZE = 1024;
-// -3 sets the maximum length (param), -1 empties, -2 sets the text; 0 edits and draws.
-const char* interfaceInputText(int controlcode, int param, const char* newtext);
+// -3 sets the maximum length (param), -1 empties, -2 sets the text; 0 edits
+// and draws, in the current font or, with a fitwidth, in the largest size from
+// the current one down to 10 at which the text and its caret fit in fitwidth
+// pixels (a field of wide letters keeps inside its box); the font is left as it was.
+const char* interfaceInputText(int controlcode, int param, const char* newtext, int fitwidth = 0);
 // What one typed entry does to a field's text: a character of the game's
 // text set (printable ASCII) is appended while the text is shorter than
 // maxlength (and the buffer), Backspace removes the last one; other key-downs
@@ -87,6 +95,14 @@ public:
 private:
     int dropped = 0, cut = 0;
 };
+
+// --- Text in a given width ---
+// The largest font size from `largest` down to `smallest` at which s is at
+// most `width` pixels wide, or `smallest` when none is; the font is left at it.
+int interfaceFitFontSize(const char* s, int width, int largest, int smallest);
+// s in the current font, cut short with "..." until it is at most `width`
+// pixels wide (or down to its first character and the dots).
+std::string interfaceShortenToWidth(std::string s, int width);
 
 // --- Word wrap and printing ---
 struct CWrapLine {

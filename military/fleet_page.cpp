@@ -1,6 +1,7 @@
 // The Fleet screen (L_MODE 10): the nine fleet tabs, the page tabs, the crest
 // box, and the Squadrons, Orders and rename pages. The Shipyard and Officers
 // pages have their own files; the orders themselves are in fleet_command.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -43,13 +44,17 @@ const char* const IMG_INBATTLE = "data/images/inbattle.bmp";
 
 int g_help = 0; // help page of the frame's help button
 
+const int PICTURE_X = 537; // left edge of the pages' picture
+const int FIELD_W = 350;   // the rename field's width
+
 // The rename tab's field: the fleet it names and the text typed so far, kept
 // here rather than in the shared field (which the Save window may hold), the
-// fleet's name as the field last left it, and what the field left out.
+// fleet's name when the field started from it, the fleet's name as the field
+// last left it, and what the field left out.
 const int FLEET_NAME_TYPED_MAX = 30;
 struct CRenameField {
     int fleet = 0;
-    std::string text, named;
+    std::string text, started, named;
     CTypedNote note;
 } g_rename;
 
@@ -270,29 +275,36 @@ void drawFleetCrestBox(int sx, int sy, int ex) {
         gSetColor(255, 255, 255, 255);
     }
     tintBlit(IMG_FLAG, cx, cy, 32, f.r, f.g, f.b);
+    // Rename and the fleet's number share the top row, so that the name has
+    // the box's width below them: a long one gets a smaller font, and one of
+    // wide letters is cut short.
     tSetFontSize(10);
-    GUI.addButton(320, sx + 3, sy + 10, GUI_AUTO, GUI_AUTO, "Rename");
+    GUI.addButton(320, sx + 3, sy + 2, GUI_AUTO, GUI_AUTO, "Rename");
     GUI.addTooltip(320, "Rename this fleet and change its colour");
     if (GUI.checkEvent(320)) {
         LS_MODE = 10;
         LSS_MODE = 0;
         g_rename.fleet = 0; // the field starts again from the fleet's name
     }
+    const int namey = std::max(sy + 20, GUISystem.prevobj_sy + GUISystem.prevobj_h + 1);
     tSetColor(255, 255, 255);
     char text[64];
     snprintf(text, sizeof text, "Fleet: %d ", SELECTED_FLEET);
     tSetFontSize(16);
     tSetPosition(cx - tStrlen(text), sy + 2);
     tPrint("%s", text);
-    snprintf(text, sizeof text, "%.*s ", (int)sizeof f.name, f.name);
+    const std::string name(f.name, strnlen(f.name, sizeof f.name));
     tSetFontSize(14);
-    tSetPosition(cx - tStrlen(text), sy + 20);
-    tPrint("%s", text);
+    const int room = cx - (sx + 3) - tStrlen(" ");
+    interfaceFitFontSize(name.c_str(), room, 14, 10);
+    const std::string shown = interfaceShortenToWidth(name, room) + " ";
+    tSetPosition(cx - tStrlen(shown), namey);
+    tPrint("%s", shown.c_str());
 }
 
 void drawFleetRightImage() {
     const int x = tGetX(), y = tGetY();
-    interfacePicture("screen_production", 537, y + 5, 256, 512);
+    interfacePicture("screen_production", PICTURE_X, y + 5, 256, 512);
     drawFleetCrestBox(getVariable("fleet-crestandname:x"), getVariable("fleet-crestandname:y"), 785);
     tSetPosition(x, y);
 }
@@ -478,18 +490,23 @@ void runFleetOrders(int sx, int sy) {
 void runFleetRename(int sx) {
     CFleet& f = selectedFleet();
     const int y0 = tGetY();
-    interfacePicture("screen_fleet", 537, y0 + 5, 256, 512);
+    interfacePicture("screen_fleet", PICTURE_X, y0 + 5, 256, 512);
     tSetPosition(sx, y0);
     tSetFontSize(16);
     tSetColor(255, 255, 255);
-    tPrint("Fleet #%d \"%.*s\"", SELECTED_FLEET, (int)sizeof f.name, f.name);
+    // The title keeps off the picture: a name of wide letters is cut short.
+    char title[32];
+    snprintf(title, sizeof title, "Fleet #%d \"\"", SELECTED_FLEET);
+    const std::string name(f.name, strnlen(f.name, sizeof f.name));
+    const std::string shown = interfaceShortenToWidth(name, PICTURE_X - 10 - sx - tStrlen(title));
+    tPrint("Fleet #%d \"%s\"", SELECTED_FLEET, shown.c_str());
     tNewline();
     tNewline();
     tSetFontSize(10);
     const int labely = tGetY();
     tNewline();
     const int fy = tGetY() + 2;
-    gFillRect(sx, fy, 350, 23, 160, 160, 160, 255);
+    gFillRect(sx, fy, FIELD_W, 23, 160, 160, 160, 255);
     tSetFontSize(16);
     tSetColor(0, 0, 0);
     tSetPosition(sx + 4, fy + 2);
@@ -497,16 +514,20 @@ void runFleetRename(int sx) {
     // game): the field starts from the fleet's name.
     if (g_rename.fleet != SELECTED_FLEET || g_rename.named != f.name) {
         g_rename.fleet = SELECTED_FLEET;
-        g_rename.text = g_rename.named = f.name;
+        g_rename.text = g_rename.started = g_rename.named = f.name;
         g_rename.note.clear();
     }
     interfaceInputText(-3, FLEET_NAME_TYPED_MAX, nullptr);
     interfaceInputText(-2, 0, g_rename.text.c_str());
-    g_rename.text = interfaceInputText(0, 0, nullptr);
+    g_rename.text = interfaceInputText(0, 0, nullptr, FIELD_W - 4);
     // The field was set this frame, so its counts are this frame's typing.
     g_rename.note.update("fleet name", FLEET_NAME_TYPED_MAX, interfaceInputTextDropped(), interfaceInputTextCut());
-    // A fleet always has a name: a field left empty (or blank) keeps the one it had.
-    if (g_rename.text.find_first_not_of(' ') != std::string::npos) f.setName(g_rename.text.c_str());
+    // The name follows the field as it is typed. A fleet always has a name: while
+    // the field is empty (or blank) the fleet has the name the field started
+    // from, not the last letters erased on the way there, so the player can
+    // leave the page from an empty field in any way and the fleet is unchanged.
+    const int blank = g_rename.text.find_first_not_of(' ') == std::string::npos;
+    f.setName(blank ? g_rename.started.c_str() : g_rename.text.c_str());
     g_rename.named = f.name;
     tSetColor(255, 255, 255);
     // What the field left out takes the label's place, right above the field.

@@ -1,11 +1,14 @@
 // The hall of fame: the record a finished game leaves, the order of the list
-// (best score first) with none, one and many records, the empty page, and
-// the credits drawn with their data keys missing.
+// (best score first) with none, one and many records, the empty page, a list
+// shorter than the page in its first rows, and the credits drawn with their
+// data keys missing.
+#include "engine/drawrecord.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "interface/interface.h"
 #include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
@@ -13,11 +16,14 @@
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
 
+#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +127,49 @@ TEST_F(FrontPagesTest, PagesDrawWithNothingToShow) {
     tSetPosition(10, 10);
     internal_runCreditsText();
     EXPECT_GT(tGetY(), 10);
+}
+
+// Twenty games scrolled to the end, then a hall of three (the list read
+// again from a shorter file): the three stand in the first rows, where the
+// first rows of a full list stand, with no empty band above them.
+TEST_F(FrontPagesTest, AShortListStartsAtItsFirstRow) {
+    auto rowsDrawn = [](int key) {
+        interfaceReset();
+        GUI.clearAll();
+        SIMPLEKEY = key;
+        drawRecordStart();
+        runHighScore();
+        drawRecordStop();
+        SIMPLEKEY = 0;
+        std::vector<CDrawnRect> rows; // the "#n " of each row, top to bottom
+        for (const CDrawnRect& d : drawRecorded())
+            if (d.kind == DRAWN_TEXT && d.what.size() > 1 && d.what[0] == '#' && isdigit((unsigned char)d.what[1]))
+                rows.push_back(d);
+        return rows;
+    };
+    MAPINFOCUS = 0;
+    for (int i = 0; i < 20; i++) finish(1000 - i, i);
+    const std::vector<CDrawnRect> full = rowsDrawn(SDLK_HOME);
+    ASSERT_EQ(full.size(), 13u);
+    EXPECT_EQ(full[0].what, "#1 ");
+    rowsDrawn(SDLK_END);
+    const std::vector<CDrawnRect> end = rowsDrawn(0);
+    ASSERT_EQ(end.size(), 13u);
+    EXPECT_EQ(end[0].what, "#8 ") << "the last page";
+
+    HighScore.resize(3);
+    const std::vector<CDrawnRect> shrunk = rowsDrawn(0);
+    ASSERT_EQ(shrunk.size(), 3u);
+    for (size_t k = 0; k < shrunk.size(); k++) {
+        EXPECT_EQ(shrunk[k].what, "#" + std::to_string(k + 1) + " ");
+        EXPECT_EQ(shrunk[k].y, full[k].y) << "row " << k;
+    }
+    // The wheel and the page keys leave a short list where it is.
+    for (int key : {SDLK_PAGEDOWN, SDLK_END}) {
+        const std::vector<CDrawnRect> moved = rowsDrawn(key);
+        ASSERT_EQ(moved.size(), 3u);
+        EXPECT_EQ(moved[0].y, full[0].y);
+    }
 }
 
 } // namespace

@@ -58,12 +58,26 @@ protected:
     }
 };
 
+// What comes back is a row to start drawing at: never before the first row,
+// never past the first row of the last full page, the first row for a list
+// no longer than a page, whatever the position kept from an earlier frame.
 TEST_F(PageTest, ScrollerPositionsAndKnob) {
     struct {
         const char* name;
         int current, maximum, visible, wheel, key, mapfocus, result;
     } cases[] = {
-        {"short list: last is below the first entry", 0, 3, 6, 0, 0, 0, -3},
+        {"short list starts at its first row", 0, 3, 6, 0, 0, 0, 0},
+        {"empty list", 0, 0, 6, 0, 0, 0, 0},
+        {"empty list, wheel down", 0, 0, 6, -1, 0, 0, 0},
+        {"list of exactly a page", 0, 6, 6, 0, 0, 0, 0},
+        {"list of exactly a page, page down", 0, 6, 6, 0, SDLK_PAGEDOWN, 0, 0},
+        {"short list, End", 0, 3, 6, 0, SDLK_END, 0, 0},
+        {"short list, wheel down", 0, 3, 6, -1, 0, 0, 0},
+        {"kept position below the first row", -4, 20, 5, 0, 0, 0, 0},
+        {"list shrank under a scrolled page", 12, 3, 6, 0, 0, 0, 0},
+        {"list shrank but still longer than a page", 12, 9, 6, 0, 0, 0, 3},
+        {"one row longer than a page, wheel down", 0, 7, 6, -1, 0, 0, 1},
+        {"one row longer than a page, wheel down twice", 1, 7, 6, -1, 0, 0, 1},
         {"no visible rows does not divide by zero", 5, 20, 0, 0, 0, 0, 5},
         {"wheel down", 4, 20, 5, -1, 0, 0, 5},
         {"wheel ignored over the map", 4, 20, 5, -1, 0, 1, 4},

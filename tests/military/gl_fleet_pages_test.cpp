@@ -11,6 +11,7 @@
 #include "engine/ini.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/nameddata.h"
 #include "frontend/frontend.h"
 #include "interface/interface.h"
 #include "interface/page.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,13 @@ protected:
         declared = GUISystem.obj;
         GUI.clearAll();
         engineNewFrame();
+    }
+    // The program ends as the player quits it.
+    void quit() {
+        REQUEST_QUITAPP = 1;
+        step();
+        mainShutdown();
+        Config = CConfig();
     }
     const CGUISystem::OButton* labelled(const std::string& prefix) const {
         for (const auto& o : declared)
@@ -263,10 +272,7 @@ TEST_P(GlFleetPagesTest, CreateASquadronAndSendItToANeighbour) {
     png("squadron-panel-arrived");
     EXPECT_EQ(Log.status, 0) << "a picture or colour the pages name is missing";
 
-    REQUEST_QUITAPP = 1;
-    step();
-    mainShutdown();
-    Config = CConfig();
+    quit();
 }
 
 // A squadron of 60 ships: its details page lists every ship and stack inside
@@ -321,10 +327,146 @@ TEST_P(GlFleetPagesTest, SquadronDetailsListScrollsInsideItsPanel) {
     EXPECT_GT(firstShown, 10);
     png("squadron-details-ships-end");
 
-    REQUEST_QUITAPP = 1;
-    step();
-    mainShutdown();
-    Config = CConfig();
+    quit();
+}
+
+// The rename field erased a key a frame, as a player holds BackSpace, and
+// left empty or blank: whichever way the player moves on (a page tab, another
+// fleet, closing the screen), the fleet has the name the field started with,
+// not the last letter erased. A name left with letters in it renames.
+TEST_P(GlFleetPagesTest, RenameLeftEmptyKeepsTheNameItStartedWith) {
+    const int w = GetParam().first, h = GetParam().second;
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
+    const std::string before = "Nova Corps!";
+    const struct {
+        const char* name;
+        size_t kept;       // letters of the name the BackSpaces leave
+        const char* typed; // then typed
+        int leave;         // the button that moves on
+        const char* after;
+    } cases[] = {
+        {"emptied, page tab", 0, "", 311, "Nova Corps!"},
+        {"emptied, another fleet", 0, "", 302, "Nova Corps!"},
+        {"emptied, screen closed", 0, "", 100, "Nova Corps!"},
+        {"blank, page tab", 0, "   ", 313, "Nova Corps!"},
+        {"blank, screen closed", 0, " ", 100, "Nova Corps!"},
+        {"one letter left, page tab", 1, "", 311, "N"},
+        {"typed anew, another fleet", 0, "Home Guard", 303, "Home Guard"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fleet[1].setName(before.c_str());
+        L_MODE = LMODE_FLEET;
+        SELECTED_FLEET = 1;
+        LS_MODE = 1;
+        LSS_MODE = 0;
+        step();
+        click(320); // Rename
+        ASSERT_EQ(LS_MODE, 10);
+        // A key at a time: the name follows the field down to its last letter.
+        for (size_t k = before.size(); k > c.kept; k--) {
+            step({eventfixture::key(SDL_KEYDOWN, SDLK_BACKSPACE), eventfixture::key(SDL_KEYUP, SDLK_BACKSPACE)});
+            step();
+            const std::string left = before.substr(0, k - 1);
+            EXPECT_EQ(std::string(Fleet[1].name), left.empty() ? before : left);
+        }
+        step(eventfixture::typing(c.typed));
+        step();
+        EXPECT_EQ(std::string(Fleet[1].name), c.after) << "while the field holds what was typed";
+        click(c.leave);
+        EXPECT_FALSE(L_MODE == LMODE_FLEET && LS_MODE == 10 && SELECTED_FLEET == 1) << "still on the rename page";
+        for (int k = 0; k < 3; k++) step();
+        EXPECT_EQ(std::string(Fleet[1].name), c.after);
+        // Back on the fleet's rename page, the field starts from that name.
+        L_MODE = LMODE_FLEET;
+        SELECTED_FLEET = 1;
+        LS_MODE = 1;
+        step();
+        click(320);
+        CDrawnRecord drawn;
+        step();
+        int shown = 0;
+        for (const SDrawnRect& t : drawn.text()) shown += t.text == c.after;
+        EXPECT_EQ(shown, 1) << "the field shows the name";
+        EXPECT_EQ(std::string(Fleet[1].name), c.after);
+    }
+
+    quit();
+}
+
+// The longest names the rename field takes, in the widest letters and as a
+// player writes one: on every page of the Fleet screen the name keeps off
+// the Rename button and inside the crest box, the rename page's title keeps
+// off its picture, and the field's text stays in the field.
+TEST_P(GlFleetPagesTest, LongestFleetNameFitsTheFleetScreen) {
+    const int w = GetParam().first, h = GetParam().second;
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
+    const std::string names[] = {std::string(30, 'W'), "Emperor's Finest Mobile Armada"};
+    const int pages[] = {1, 2, 4, 7, 10};
+    for (const std::string& name : names) {
+        ASSERT_EQ(name.size(), 30u);
+        for (int page : pages) {
+            SCOPED_TRACE(name + " on page " + std::to_string(page));
+            Fleet[1].setName(name.c_str());
+            L_MODE = LMODE_FLEET;
+            SELECTED_FLEET = 1;
+            LS_MODE = page;
+            LSS_MODE = 0;
+            step();
+            drawRecordStart();
+            step();
+            drawRecordStop();
+            const std::vector<CDrawnRect> drawn = drawRecorded();
+            EXPECT_EQ(std::string(Fleet[1].name), name);
+            // The screen's own drawing after its title strip (the map and the
+            // top menu lie under it, the title on the strip).
+            size_t from = 0;
+            while (from < drawn.size() && drawn[from].what.find("interface/title-end.bmp") == std::string::npos) from++;
+            while (from < drawn.size() && !(drawn[from].kind == DRAWN_TEXT && drawn[from].what == "Fleet")) from++;
+            ASSERT_LT(from++, drawn.size()) << "no title";
+            for (const std::string& c : fitTextCollisions(drawn, from)) ADD_FAILURE() << "labels collide: " << c;
+            for (const std::string& c : fitTextsOutside(drawn, {0, 0, w, h}, from))
+                ADD_FAILURE() << "off the window: " << c;
+            const CGUISystem::OButton* rename = button(320);
+            if (rename) {
+                const size_t box = fitFindFill(
+                    drawn, {getVariable("fleet-crestandname:x"), getVariable("fleet-crestandname:y"), 785 - 537, 40});
+                ASSERT_LT(box, drawn.size()) << "no crest box";
+                int named = 0;
+                for (const CDrawnRect& t : fitTexts(drawn)) {
+                    if (fitIsBlank(t) || t.what == "Rename") continue;
+                    EXPECT_FALSE(fitIntersects(fitRect(t), fitRect(*rename)))
+                        << fitDescribe(t) << " over the Rename button " << fitDescribe(fitRect(*rename));
+                    if (t.what.compare(0, 6, name.substr(0, 6)) == 0 &&
+                        fitIntersects(fitRect(t), fitRect(drawn[box]))) {
+                        named++;
+                        EXPECT_TRUE(fitInside(fitRect(t), fitRect(drawn[box])))
+                            << fitDescribe(t) << " off the crest box";
+                    }
+                }
+                EXPECT_EQ(named, 1) << "the name in the crest box";
+            }
+            if (page == 10) {
+                for (const std::string& c : fitTextsHalfOverPictures(drawn, from))
+                    ADD_FAILURE() << "over a picture: " << c;
+                // The grey field, and the name typed into it.
+                const CDrawnRect* field = nullptr;
+                for (const CDrawnRect& d : drawn)
+                    if (d.kind == DRAWN_FILL && d.w == 350 && d.h == 23) field = &d;
+                ASSERT_NE(field, nullptr);
+                int typed = 0;
+                for (const CDrawnRect& t : fitTexts(drawn, name.substr(0, 6)))
+                    if (fitIntersects(fitRect(t), fitRect(*field))) {
+                        typed++;
+                        EXPECT_TRUE(fitInside(fitRect(t), fitRect(*field))) << fitDescribe(t) << " off the field";
+                    }
+                EXPECT_EQ(typed, 1) << "the name in the field";
+            }
+            png(("fleet-longname-" + std::to_string(page) + (name[1] == 'W' ? "-w" : "")).c_str());
+        }
+    }
+
+    quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlFleetPagesTest,
