@@ -132,9 +132,6 @@ void runPlanetList() {
     // 21 rows of 30 pixels fill the page down to the scroller's end at 756.
     const int top = by + GUISystem.prevobj_h + 7;
     g_current = interfaceScroller(10 - 3, top + 10, 756, g_current, 0, total, PLANETLIST_ROWS, 5, 1, 1, 0);
-    // A list shorter than the page (an empire shrunk by rebellions) comes
-    // back below its first entry: the rows would start that many rows down.
-    if (g_current < 0) g_current = 0;
     int index = 0;
     for (int pid = 1; pid < PLANET_NUM; pid++) {
         if (!planetListShows(pid, LS_MODE)) continue;

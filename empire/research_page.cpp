@@ -364,7 +364,6 @@ void fieldPage(int field, int x, int y) {
     const int visible = std::max(1, std::min(TECHLIST_ROWS, fit));
     g_current = interfaceScroller(x - 3, listy + 2 + getVariable("research-scroller:sy"), ey, g_current, 0, total,
                                   visible, TECHLIST_STEP, 1, 1, 0);
-    g_current = std::max(0, std::min(g_current, std::max(0, total - visible)));
     int row = listy + 5;
     for (int i = g_current; i < total && i < g_current + visible; i++) {
         if (!techRow(techs[(size_t)i], field, row)) return;
