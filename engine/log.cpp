@@ -20,8 +20,9 @@ const char* LOG_FILE = "logs.txt";
 
 bool g_truncated = false;
 int g_fd = -1;
-dev_t g_dev = 0; // the identity of the open file, to tell when logs.txt
-ino_t g_ino = 0; // is no longer it
+// The open file's identity: while logs.txt names the same one, it is kept.
+dev_t g_dev = 0;
+ino_t g_ino = 0;
 
 void closeFile() {
     if (g_fd >= 0) close(g_fd);

@@ -100,7 +100,8 @@ TEST(Log, OneOpenFileWithEveryLineOnDiskAtOnce) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(logText(), "one\ntwo\n[error] three\n");
-    // A test's new folder gets its lines, appended as before.
+    // Another working folder (a test's own) has no logs.txt of this run: the
+    // next line starts one there.
     TempWorkDir other;
     Debug("four\n");
     EXPECT_EQ(logText(), "four\n");
