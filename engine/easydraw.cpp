@@ -18,9 +18,16 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_opengl.h>
 
+#include <errno.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 CEasyDrawSystem EasyDrawSystem;
@@ -470,18 +477,91 @@ void CEasyDrawSystem::setMode(int m, int v) {
 
 namespace {
 int g_noDisplay = 0;
-const int NODISPLAY_ATTEMPTS = 8;
+// A display that refuses the game's connection is asked again for this long.
+const Uint32 DISPLAY_RETRY_MS = 1000;
+const Uint32 DISPLAY_RETRY_PAUSE_MS = 50;
 
 int videoDriverAskedFor() {
     const char* asked = getenv("SDL_VIDEODRIVER");
     return asked && asked[0];
 }
 
-// The SDL video drivers that draw where nobody sees it.
-int driverShowsNothing(const char* driver) {
-    if (!driver) return 1;
+int absolutePath(const char* path) { return path && path[0] == '/'; }
+
+// The SDL video drivers worth trying for a window a player sees. Those that
+// draw where nobody sees it are not: SDL falls back to one where no display
+// answers, and the game would run unseen and without end. Nor is Wayland
+// when its library has no folder to find a compositor in: it says so on the
+// terminal each time it is asked.
+int driverMayShow(const char* driver) {
     for (const char* none : {"offscreen", "dummy", "evdev"})
-        if (strcmp(driver, none) == 0) return 1;
+        if (strcmp(driver, none) == 0) return 0;
+    if (strcmp(driver, "wayland") == 0)
+        return getenv("WAYLAND_SOCKET") || absolutePath(getenv("WAYLAND_DISPLAY")) ||
+               absolutePath(getenv("XDG_RUNTIME_DIR"));
+    return 1;
+}
+
+// 1 when `display` (DISPLAY's value) names an X display on this machine
+// whose server is there but did not take the connection: its socket (the
+// abstract one Linux servers open, or the file) accepts or is busy, or the
+// file is there and refuses (a server restarting). A display of another
+// host, or one with no socket, gives 0 without waiting on the network.
+int displayRefused(const char* display) {
+    if (!display) return 0;
+    if (strncmp(display, "unix:", 5) == 0) display += 4;
+    if (display[0] != ':' || display[1] < '0' || display[1] > '9') return 0;
+    char path[64];
+    snprintf(path, sizeof path, "/tmp/.X11-unix/X%d", atoi(display + 1));
+    const size_t length = strlen(path);
+    for (int abstract = 1; abstract >= 0; abstract--) {
+        sockaddr_un address;
+        memset(&address, 0, sizeof address);
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path + abstract, path, length); // abstract: a leading 0 byte
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) return 0;
+        const int connected =
+            connect(fd, (sockaddr*)&address, (socklen_t)(offsetof(sockaddr_un, sun_path) + abstract + length));
+        const int err = errno;
+        close(fd);
+        // An abstract socket nobody opened refuses as well: only the file's
+        // refusal tells of a server.
+        if (connected == 0 || err == EAGAIN || (!abstract && err == ECONNREFUSED)) return 1;
+    }
+    return 0;
+}
+
+// Starts SDL's video. SDL_VIDEODRIVER, when set, names the driver and SDL
+// keeps to it (tests and benchmarks ask for off-screen ones). Otherwise the
+// drivers that may show a window are tried in SDL's order; when none starts
+// and the X display named by DISPLAY is there but refused, it is asked again
+// for a moment (Xvfb refuses one connection now and then).
+int startVideo() {
+    if (videoDriverAskedFor()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return 1;
+        Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+        return 0;
+    }
+    const Uint32 giveUp = SDL_GetTicks() + DISPLAY_RETRY_MS;
+    std::string tried;
+    for (;;) {
+        tried.clear();
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+            const char* driver = SDL_GetVideoDriver(i);
+            if (!driver || !driverMayShow(driver)) continue;
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+            const int started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            if (started) return 1;
+            tried += tried.empty() ? driver : std::string(", ") + driver;
+        }
+        if (!displayRefused(getenv("DISPLAY")) || SDL_TICKS_PASSED(SDL_GetTicks(), giveUp)) break;
+        SDL_Delay(DISPLAY_RETRY_PAUSE_MS);
+    }
+    SDL_ClearError(); // each driver's "not available" is told by the line below
+    Log.e("easydrawInit() no display: no video driver that shows a window could start (tried: %s).\n",
+          tried.empty() ? "none" : tried.c_str());
     return 0;
 }
 } // namespace
@@ -499,43 +579,9 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     // A second start (tests, a restart) must not leave the first window behind.
     releaseWindow();
 
-    Uint32 subsystems = SDL_INIT_VIDEO | (enableaudio ? SDL_INIT_AUDIO : 0);
-    if (SDL_Init(subsystems) < 0) {
-        if (!enableaudio) {
-            Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
-            g_noDisplay = 1;
-            return 0;
-        }
-        // A machine without a sound device still gets its window.
-        Debug("easydrawInit() SDL_Init with audio failed: %s\n", SDL_GetError());
-        SDL_ClearError();
-        if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-            Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
-            g_noDisplay = 1;
-            return 0;
-        }
-    }
-    // Where no display answers, SDL falls back to a driver that draws off
-    // screen: the game would run unseen and without end. Only a run that
-    // asked for such a driver (tests, benchmarks) gets one. A display that
-    // is there may refuse one connection now and then (Xvfb does): it is
-    // asked a few times before the game gives up on it.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    for (int attempt = 1; driverShowsNothing(driver) && !videoDriverAskedFor(); attempt++) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (attempt == NODISPLAY_ATTEMPTS) {
-            Log.e("easydrawInit() no display: SDL fell back to the video driver \"%s\", which shows nothing.\n",
-                  driver ? driver : "?");
-            g_noDisplay = 1;
-            return 0;
-        }
-        SDL_Delay(20);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
-            Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
-            g_noDisplay = 1;
-            return 0;
-        }
-        driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !startVideo()) {
+        g_noDisplay = 1;
+        return 0;
     }
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -565,6 +611,10 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     Config.realscreenheight = h;
     // Textures of any earlier context were forgotten by releaseWindow above.
     if (!attachContext(win, fullscreen, "easydrawInit()")) return 0;
+    // Sound starts with the window, never without one; a machine without a
+    // sound device still gets its window.
+    if (enableaudio && !SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
+        Debug("easydrawInit() SDL audio could not start: %s\n", SDL_GetError());
 
     easydrawUpdateWindow();
     easydrawClearScreenAndDepthBuffer();

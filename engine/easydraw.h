@@ -118,8 +118,8 @@ void easydrawDeleteTexture(unsigned int tex);
 // --- Window and frame -----------------------------------------------------
 int easydrawInit(int w, int h, int fullscreen, int enableaudio);
 // 1 when the last easydrawInit found no display to show a window on: SDL's
-// video could not start, or it fell back to a driver that shows nothing
-// (off-screen, dummy) that SDL_VIDEODRIVER did not ask for.
+// video started on no driver that shows a window (off-screen and dummy ones
+// only when SDL_VIDEODRIVER asks for them).
 int easydrawFoundNoDisplay();
 // The window's title, kept for every window the renderer makes (set it
 // before easydrawInit).

@@ -3,6 +3,11 @@
 // written, so the file is complete even if the program dies.
 #include "engine/log.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -11,14 +16,54 @@ CLog Log;
 
 namespace {
 const int LOG_BUFFER_SIZE = 256000;
+const char* LOG_FILE = "logs.txt";
 
 bool g_truncated = false;
-bool g_failed = false;
-FILE* g_file = nullptr;
+int g_fd = -1;
+// The open file's identity: while logs.txt names the same one, it is kept.
+dev_t g_dev = 0;
+ino_t g_ino = 0;
 
 void closeFile() {
-    if (g_file) fclose(g_file);
-    g_file = nullptr;
+    if (g_fd >= 0) close(g_fd);
+    g_fd = -1;
+}
+
+// Opens logs.txt for appending, emptied first on the run's first message.
+// Appending: a process forked from the game, or a second copy of it in the
+// same folder, writes the same file, and each line lands after the last one
+// instead of over it.
+void openFile() {
+    closeFile();
+    int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+    if (!g_truncated) flags |= O_TRUNC;
+    g_truncated = true;
+    g_fd = open(LOG_FILE, flags, 0644);
+    struct stat st;
+    if (g_fd >= 0 && fstat(g_fd, &st) != 0) closeFile();
+    if (g_fd < 0) return;
+    g_dev = st.st_dev;
+    g_ino = st.st_ino;
+}
+
+// logs.txt deleted, moved away or replaced while the game runs: the lines
+// would go to a file nobody can find, so the log starts again under its
+// name. One stat per message: a turn writes a few dozen of them.
+bool fileStillNamed() {
+    struct stat st;
+    return stat(LOG_FILE, &st) == 0 && st.st_dev == g_dev && st.st_ino == g_ino;
+}
+
+// A write the system refuses (disk full, file size limit) loses the rest of
+// this message only: the next message tries again.
+void writeAll(const char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(g_fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        size -= (size_t)n;
+    }
 }
 
 // One heap buffer for the whole run: the message size limit is large and
@@ -37,31 +82,18 @@ void writeFormatted(const char* format, va_list args) {
 
 void sys_Debug(const char* string) {
     if (!string) return;
-    if (!g_truncated) {
-        g_truncated = true;
-        FILE* f = fopen("logs.txt", "wb");
-        if (f) fclose(f);
-    }
-    if (g_failed) return;
-    // Appending, as each message did when it opened the file on its own: a
-    // child process writing the same file never has its lines overwritten.
-    if (!g_file) g_file = fopen("logs.txt", "ab");
-    if (!g_file) {
-        g_failed = true;
-        return;
-    }
-    fwrite(string, 1, strlen(string), g_file);
-    fflush(g_file);
+    if (g_fd < 0 || !fileStillNamed()) openFile();
+    // Without a file (logs.txt cannot be made here) the message is lost; the
+    // next one tries to open it again.
+    if (g_fd < 0) return;
+    writeAll(string, strlen(string));
 }
 
 void sys_DebugResetForTests() {
     Log.status = 0; // the worst severity belongs to the run that saw it
     closeFile();
     g_truncated = false;
-    g_failed = false;
 }
-
-void sys_DebugReopenForTests() { closeFile(); }
 
 void Debug(const char* format, ...) {
     if (!format) return;

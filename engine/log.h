@@ -1,5 +1,8 @@
 // The game's one diagnostic sink: logs.txt in the working directory, with a
 // logger that remembers the worst severity seen (shown as an icon, kept in saves).
+// The file is opened once and written line by line; a logs.txt deleted or
+// replaced while the game runs is started again, and a line the system
+// refuses (disk full, file size limit) is lost alone.
 #pragma once
 
 #include <cstdarg>
@@ -23,6 +26,3 @@ void sys_Debug(const char* string);
 // empties it again, and the worst severity seen (a fresh "run" inside one
 // test process).
 void sys_DebugResetForTests();
-// Test hook: the working folder changed; the next message appends to the
-// logs.txt of the new one, as a reopen for each message would.
-void sys_DebugReopenForTests();

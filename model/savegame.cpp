@@ -246,21 +246,25 @@ std::string gameSaveFailureText(const char* filename, int err, int autosave) {
     const std::string path = filename ? filename : "";
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    // The reason, after a colon, where the system's error names one the
+    // player can act on; any other error sends the player to the log.
     std::string why;
     int inTheWay = 0; // something else has the name: there is no earlier save to keep
     if (err == ENOSPC || err == EDQUOT)
-        why = "the disk is full";
+        why = ": the disk is full";
+    else if (err == EFBIG)
+        why = ": the file would be larger than the system allows";
     else if (err == EACCES || err == EPERM || err == EROFS)
-        why = "the folder " + folder + " cannot be written";
+        why = ": the folder " + folder + " cannot be written";
     else if (err == EISDIR)
-        why = "a folder has that name", inTheWay = 1;
+        why = ": a folder has that name", inTheWay = 1;
     else if (err == ENOTDIR || err == EEXIST) // EEXIST: the folder could not be made over a file
-        why = "a file is where its folder should be", inTheWay = 1;
+        why = ": a file is where its folder should be", inTheWay = 1;
     else
-        why = "the file could not be written";
+        why = "; logs.txt says why";
     const std::string name = saveShownName(path.c_str());
     if (!autosave)
-        return "\"" + name + "\" could not be saved: " + why +
+        return "\"" + name + "\" could not be saved" + why +
                (inTheWay ? "." : ". Any file saved before under that name is kept.");
     const int every = Settings.autosavefrequency;
     const std::string when = every <= 1 ? "next turn" : "in " + std::to_string(every) + " turns";
@@ -268,7 +272,7 @@ std::string gameSaveFailureText(const char* filename, int err, int autosave) {
     // autosave. Without one there is nothing to keep, and the box says no more.
     struct stat st;
     const int earlier = !inTheWay && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    return "The autosave \"" + name + "\" could not be written: " + why +
+    return "The autosave \"" + name + "\" could not be written" + why +
            (earlier ? ". The previous autosave is kept, and autosaving" : ". Autosaving") + " will try again " + when +
            ".";
 }

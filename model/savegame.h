@@ -115,8 +115,9 @@ const int SAVEGAME_AUTOSAVE = 1;
 int gameSave(const char* filename, int autosave = 0);
 
 // The notice's sentence when saving `filename` failed with errno `err`: the
-// save's name and the reason in words (the disk is full, the folder cannot
-// be written, a folder has that name); an autosave adds that the earlier
+// save's name and the reason in words (the disk is full, the file would be
+// too large, the folder cannot be written, a folder has that name; for any
+// other error, that logs.txt says why); an autosave adds that the earlier
 // autosave is kept (only when there is one) and when it tries again.
 std::string gameSaveFailureText(const char* filename, int err, int autosave);
 

@@ -251,8 +251,6 @@ int mainOpenWindow(int fullscreen, int width, int height) {
 }
 
 namespace {
-int g_exitStatus = 0; // what the program returns: 1 when it had no window
-
 // The sentence told on the terminal when no window could be made: the display
 // it could not reach (`display`, the value of DISPLAY, or none set) when
 // `nodisplay`, else that the window failed.
@@ -266,9 +264,8 @@ std::string noWindowSentence(int nodisplay, const char* display) {
 }
 } // namespace
 
-void mainStartup(int argc, char** argv) {
+int mainStartup(int argc, char** argv) {
     Debug("INIT\n");
-    g_exitStatus = 0;
     initGameVersion();
     if (argc > 1) Log.i("Main arguments=%d ", argc);
     for (int i = 1; i < argc; i++) {
@@ -297,11 +294,12 @@ void mainStartup(int argc, char** argv) {
         Log.e("[main] easydrawInit failed. Quit App requested.\n");
         REQUEST_QUITAPP = 1;
         // The player looks at the terminal the game was started from: a game
-        // without a window says so there and ends as a failure.
+        // without a window says so there in one sentence and sets up nothing
+        // more, so nothing else follows it there.
         const std::string why = noWindowSentence(easydrawFoundNoDisplay(), getenv("DISPLAY"));
         fprintf(stderr, "%s\n", why.c_str());
         Log.e("[main] %s\n", why.c_str());
-        g_exitStatus = 1;
+        return 0;
     }
     engineNewFrame();
 
@@ -344,7 +342,11 @@ void mainStartup(int argc, char** argv) {
     GUI.init();
 
     Debug("\nRUN\n");
+    mainLoadFromConfig();
+    return 1;
+}
 
+void mainLoadFromConfig() {
     const char* load = iniGetString(CONFIG_FILE, "config", "load", "");
     if (load && *load) {
         Debug("Load \"%s\"\n", load);
@@ -353,8 +355,8 @@ void mainStartup(int argc, char** argv) {
             noticePost("The game could not be loaded",
                        "[main] [config] load names no file inside data/save/; ignored.\n");
         } else {
-            // A failed load reports itself (log and screen); start-up goes on
-            // in the mode chosen above.
+            // A failed load reports itself (log and screen); the game starts
+            // in the mode start-up chose.
             gameLoad(path.c_str());
         }
     }
@@ -367,8 +369,11 @@ void mainShutdown() {
 }
 
 int SDL_main(int argc, char** argv) {
-    mainStartup(argc, argv);
+    if (!mainStartup(argc, argv)) {
+        mainShutdown();
+        return 1; // no window: the program failed
+    }
     while (!mainRunFrame()) {}
     mainShutdown();
-    return g_exitStatus;
+    return 0;
 }

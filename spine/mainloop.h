@@ -16,9 +16,14 @@ void mainDispatchScreen();
 // The screen of MAIN_MODE, one frame.
 void mainDispatchOnMode();
 
-// Start-up up to the first frame, and shutdown after the last.
-void mainStartup(int argc, char** argv);
+// Start-up up to the first frame, and shutdown after the last. Start-up
+// returns 0 when no window could be made: the player was told on the
+// terminal, and nothing after the window was set up.
+int mainStartup(int argc, char** argv);
 void mainShutdown();
+// The saved game named by config.ini [config] load, loaded as start-up's
+// last step (a name that is not a plain file name is refused and told).
+void mainLoadFromConfig();
 // The [screen], [audio] and [controls] keys of config.ini into Config.
 void mainReadScreenConfig(int& fullscreen, int& width, int& height);
 void mainReadAudioConfig();

@@ -324,8 +324,9 @@ TEST_F(EndTurnTest, FailedAutosaveAfterAnEarlierOneSaysItIsKept) {
     EXPECT_EQ(Game.turn, 10);
     ASSERT_EQ(noticeCount(), 1);
     EXPECT_STREQ(noticeTitle(), "Autosave failed");
-    EXPECT_STREQ(noticeText(), "The autosave \"autosave.sav\" could not be written: the file could not be written. "
-                               "The previous autosave is kept, and autosaving will try again in 5 turns.");
+    EXPECT_STREQ(noticeText(), "The autosave \"autosave.sav\" could not be written: the file would be larger than "
+                               "the system allows. The previous autosave is kept, and autosaving will try again in "
+                               "5 turns.");
     noticeClearAll();
     EXPECT_TRUE(TempWorkDir::readFile(ENDTURN_AUTOSAVE) == earlier) << "the earlier autosave is as it was";
     unlink(ENDTURN_AUTOSAVE);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,13 +100,89 @@ TEST(Log, OneOpenFileWithEveryLineOnDiskAtOnce) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(logText(), "one\ntwo\n[error] three\n");
-    // Not reopened by name for each line: the lines follow the open file.
-    ASSERT_EQ(rename("logs.txt", "moved.txt"), 0);
-    Debug("four\n");
-    EXPECT_EQ(TempWorkDir::readFile("moved.txt"), "one\ntwo\n[error] three\nfour\n");
-    // A test's new folder gets its lines, appended as before.
+    // Another working folder (a test's own) has no logs.txt of this run: the
+    // next line starts one there.
     TempWorkDir other;
-    Debug("five\n");
-    EXPECT_EQ(logText(), "five\n");
+    Debug("four\n");
+    EXPECT_EQ(logText(), "four\n");
     sys_DebugResetForTests();
+}
+
+// logs.txt deleted, moved away or replaced by another file while the game
+// runs: the next line starts logs.txt again (appending to a file put there),
+// and every line after it is there too.
+TEST(Log, DeletedOrReplacedLogIsStartedAgain) {
+    const struct {
+        const char* what;
+        void (*change)();
+        const char* logAfter;
+        const char* moved; // moved.txt afterwards
+    } cases[] = {
+        {"deleted", [] { unlink("logs.txt"); }, "later\n[error] more\n", ""},
+        {"moved", [] { rename("logs.txt", "moved.txt"); }, "later\n[error] more\n", "earlier\n"},
+        {"replaced",
+         [] {
+             TempWorkDir::writeFile("other.txt", "another file\n");
+             rename("other.txt", "logs.txt");
+         },
+         "another file\nlater\n[error] more\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkDir dir;
+        sys_DebugResetForTests();
+        CLog log;
+        Debug("earlier\n");
+        c.change();
+        Debug("later\n");
+        log.e("more\n");
+        EXPECT_EQ(logText(), c.logAfter);
+        EXPECT_EQ(TempWorkDir::readFile("moved.txt"), c.moved);
+    }
+    sys_DebugResetForTests();
+}
+
+// A line the system refuses is lost alone: the program goes on, and the next
+// lines are written as soon as the system takes them again. A file-size limit
+// (the write fails with EFBIG once SIGXFSZ is ignored, as the game does) and a
+// full disk (/dev/full refuses every write with ENOSPC, until logs.txt is a
+// file again).
+TEST(Log, RefusedLineIsLostAloneAndLaterLinesAreWritten) {
+    TempWorkDir dir;
+    for (int disk = 0; disk <= 1; disk++) {
+        SCOPED_TRACE(disk ? "disk full" : "file size limit");
+        unlink("logs.txt");
+        if (disk) {
+            ASSERT_EQ(symlink("/dev/full", "logs.txt"), 0);
+        }
+        // In a child: the limit and the signal stay out of the test process.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            sys_DebugResetForTests();
+            struct rlimit before;
+            getrlimit(RLIMIT_FSIZE, &before);
+            struct rlimit limit = before;
+            if (!disk) {
+                Debug("kept\n");
+                limit.rlim_cur = 5; // what logs.txt holds now
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            Debug("lost\n");
+            Log.e("lost too\n");
+            if (disk) {
+                unlink("logs.txt");
+                TempWorkDir::writeFile("logs.txt", "kept\n");
+            }
+            setrlimit(RLIMIT_FSIZE, &before);
+            Debug("later\n");
+            _exit(Log.status == 2 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(logText(), "kept\nlater\n");
+    }
 }

@@ -148,9 +148,12 @@ TEST_F(SaveFiles, SaveFailuresAreToldInWords) {
          "name is kept."},
         {EISDIR, 0, "\"turn20.sav\" could not be saved: a folder has that name."},
         {ENOTDIR, 0, "\"turn20.sav\" could not be saved: a file is where its folder should be."},
+        {EFBIG, 0,
+         "\"turn20.sav\" could not be saved: the file would be larger than the system allows. Any file saved before "
+         "under that name is kept."},
+        // An error with no words for the player: the reason is in the log.
         {EIO, 0,
-         "\"turn20.sav\" could not be saved: the file could not be written. Any file saved before under that name is "
-         "kept."},
+         "\"turn20.sav\" could not be saved; logs.txt says why. Any file saved before under that name is kept."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(gameSaveFailureText("data/save/turn20.sav", c.err, c.autosave), c.shown) << strerror(c.err);
@@ -168,6 +171,12 @@ TEST_F(SaveFiles, SaveFailuresAreToldInWords) {
         {EISDIR, 1,
          "The autosave \"turn20.sav\" could not be written: a folder has that name. Autosaving will try "
          "again in 5 turns."},
+        {EFBIG, 1,
+         "The autosave \"turn20.sav\" could not be written: the file would be larger than the system allows. The "
+         "previous autosave is kept, and autosaving will try again in 5 turns."},
+        {EIO, 0,
+         "The autosave \"turn20.sav\" could not be written; logs.txt says why. Autosaving will try again in 5 "
+         "turns."},
     };
     for (const auto& c : autosaves) {
         SCOPED_TRACE(testing::Message() << strerror(c.err) << (c.earlier ? ", an earlier autosave" : ", none"));

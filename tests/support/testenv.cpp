@@ -1,7 +1,6 @@
 #include "tests/support/testenv.h"
 
 #include "engine/inikeys.h"
-#include "engine/log.h"
 #include "engine/notice.h"
 
 #include <unistd.h>
@@ -30,14 +29,12 @@ TempWorkDir::TempWorkDir(bool linkData) {
         perror("chdir");
         return;
     }
-    sys_DebugReopenForTests(); // the log follows the test into its folder
     if (linkData) linkRepositoryData();
 }
 
 TempWorkDir::~TempWorkDir() {
     if (dir_.empty()) return;
     if (!previous_.empty() && chdir(previous_.c_str()) != 0) perror("chdir");
-    sys_DebugReopenForTests();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
