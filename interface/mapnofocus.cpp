@@ -63,3 +63,8 @@ void mapNoFocusZoneNewFrame() {
     MAPNOZOOM = 0;
     InterfaceMapNoFocusZone.startnewcycle();
 }
+
+void mapNoFocusReset() {
+    MAPINFOCUS = MAPNOZOOM = 0;
+    InterfaceMapNoFocusZone.clear();
+}

@@ -31,3 +31,5 @@ void mapNoFocusNoZoomZone(int sx, int sy, int ex, int ey);
 void mapNoFocusZoneNewFrame();
 // End of every frame (interfaceReset): zones of older frames retire on the next add.
 void mapNoFocusZoneFrameEnded();
+// The map's focus as a fresh program has it: no focus, zoom allowed, no zone.
+void mapNoFocusReset();

@@ -26,6 +26,7 @@
 #include "model/screenstate.h"
 #include "spine/gameinit.h"
 #include "spine/ingame.h"
+#include "spine/screenreset.h"
 
 #include <SDL2/SDL.h>
 
@@ -146,7 +147,13 @@ void mainDispatchOnMode() {
     switch (MAIN_MODE) {
     case 1: runLogo(); break;
     case 2: runIntro(); break;
-    case 3: runMainMenu(); break;
+    case 3:
+        // The menu entered (after a game, from its end screens, at start-up)
+        // holds nothing of a game's screens: the map's focus of the game's
+        // last frame would keep the menu's lists from the wheel and the keys.
+        if (MAINMODE_JUSTCHANGED) resetGameScreens();
+        runMainMenu();
+        break;
     case 4: runGame(); break;
     case 5: runGameOver(); break;
     case 6: runOutro(); break;

@@ -1,6 +1,7 @@
 // The screens' reset: the spine reaches every page, so the one list of what
-// the screens remember lives here. The in-game pages' part also runs with the
-// reset of one game.
+// the screens remember lives here. The part that belongs to the screens of a
+// game also runs with the reset of one game and when a game is left for the
+// main menu.
 #include "spine/screenreset.h"
 
 #include "court/audience_page.h"
@@ -16,6 +17,7 @@
 #include "frontend/help.h"
 #include "frontend/newgamesetup_page.h"
 #include "interface/inputowner.h"
+#include "interface/mapnofocus.h"
 #include "interface/page.h"
 #include "interface/screenmodes.h"
 #include "interface/starmap.h"
@@ -34,14 +36,15 @@ static void resetScreenModes() {
     CB_STRING = "";
     OWNERFOCUS_MODE = OWNERFOCUS_ID = 0;
     INTERFACEPLANETORFLOTILLA_JUSTCHANGED = 0;
-    MAPINFOCUS = MAPNOSCROLL = MAPNOZOOM = 0;
     INTERFACE_PAGE_WIDTH = INTERFACE_PAGE_IN_FOCUS = 0;
     INTERFACE_INPUTTEXT_MODE = INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR = 0;
 }
 
-// The in-game pages' memory (tabs, rows, selections) describes the game on
-// screen: a new or loaded game opens them as a fresh program does.
-static void resetInGamePages() {
+void resetGameScreens() {
+    // The map's focus of the last in-game frame would hold back the wheel
+    // and the keys of every list drawn without the map.
+    mapNoFocusReset();
+    MAPNOSCROLL = 0;
     interfaceScrollerReset();
     planetPageReset();
     planetListReset();
@@ -58,13 +61,13 @@ static void resetInGamePages() {
     intelligencePageReset();
 }
 
-[[maybe_unused]] static const int INGAMEPAGES_RESET = resetGameStateAdd(resetInGamePages);
+[[maybe_unused]] static const int GAMESCREENS_RESET = resetGameStateAdd(resetGameScreens);
 
 void resetScreens() {
     resetScreenModes();
     starmapViewReset();
     inputownerReset();
-    resetInGamePages();
+    resetGameScreens();
     helpReset();
     devPanelReset();
     newgameSetupReset();

@@ -6,6 +6,11 @@
 
 // The screens as a fresh program has them. The window tests start with it
 // whatever ran before them; the screens' own reset functions are called
-// from here alone (the in-game pages' also from resetGameState, which a new
-// game and the loader run).
+// from here alone.
 void resetScreens();
+
+// The screens of a game as a fresh program has them: the star map's focus
+// and its no-focus zones, and what the in-game pages remember (tabs, rows,
+// selections). Part of resetScreens; resetGameState (a new game, the loader)
+// runs it too, and so does the main menu entered from a game.
+void resetGameScreens();

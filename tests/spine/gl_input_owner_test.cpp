@@ -2,7 +2,9 @@
 // nothing under the quick menu, a question, a notice or a page acts on a key,
 // a wheel turn or a click meant for the window over it; End Turn's
 // "Audience" always brings the audience into view; a question answered No
-// leaves nothing pending; the reload keys leave a running game as it was.
+// leaves nothing pending; the reload keys leave a running game as it was;
+// after a game, the main menu's lists take the wheel and keys as in a fresh
+// start.
 #include "engine/devswitches.h"
 #include "engine/drawrecord.h"
 #include "engine/input.h"
@@ -16,8 +18,10 @@
 #include "military/military.h"
 #include "military/military_records.h"
 #include "model/globals.h"
+#include "model/halloffame_records.h"
 #include "model/owner.h"
 #include "model/reset.h"
+#include "model/savegame.h"
 #include "model/savename.h"
 #include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
@@ -370,6 +374,97 @@ TEST_F(GlInputOwnerTest, ReloadKeysLeaveTheRunningGameAsItWas) {
     for (int o = 0; o <= OWNER_MAX; o++) EXPECT_EQ(Owner[o].r, before[(size_t)o].r) << "owner " << o;
     press(SDLK_F11);
     EXPECT_EQ(DEVMODE_AUTORELOAD, 0);
+}
+
+// The main menu's lists after a game left through the quick menu: the wheel,
+// Page Down, End and Home move the Hall of Fame and the Load list as they do
+// in a fresh start (the game's last frame, the mouse over the map, leaves
+// nothing that holds them back).
+TEST_F(GlInputOwnerTest, MainMenuListsScrollAfterAGameAsInAFreshStart) {
+    // More finished games and saved games than a page of each list shows.
+    auto fillLists = [] {
+        for (int i = 0; i < 20; i++) {
+            Game.score = 500 * i;
+            Game.turn = 10 + i;
+            highscoreAdd();
+        }
+    };
+    fillLists();
+    ASSERT_EQ(gameSave("data/save/game.sav"), SAVEGAME_OK);
+    const std::string bytes = TempWorkDir::readFile("data/save/game.sav");
+    for (int i = 1; i < 12; i++) TempWorkDir::writeFile("data/save/game" + std::to_string(i) + ".sav", bytes);
+
+    // Where each list's knob stands when opened and after each move; Home
+    // leaves the list at its top again.
+    struct {
+        int button, page, back;
+        const char* shot;
+    } lists[] = {{212, 10, 998, "mainmenu-halloffame-end"}, {203, 3, 90, "mainmenu-load-end"}};
+    auto knobs = [&](const std::string& when) {
+        std::vector<std::vector<int>> out;
+        for (const auto& l : lists) {
+            click(l.button);
+            EXPECT_EQ(MM_MODE, l.page);
+            std::vector<int> at;
+            auto knob = [&] {
+                step(); // the knob is drawn before the frame's move
+                const CGUISystem::OButton* b = button(9);
+                at.push_back(b ? b->y : -1);
+            };
+            knob();
+            wheelAt(Config.screenwidth / 2, Config.screenheight / 2, -1);
+            knob();
+            press(SDLK_PAGEDOWN);
+            knob();
+            press(SDLK_END);
+            knob();
+            shot((when + "-" + l.shot).c_str());
+            press(SDLK_HOME);
+            knob();
+            click(l.back);
+            EXPECT_EQ(MM_MODE, 1);
+            out.push_back(at);
+        }
+        return out;
+    };
+
+    // A turn played and its reports closed, then Main Menu and Yes in the
+    // quick menu, the mouse left on Yes, over the map, in the game's last
+    // frames.
+    press(SDLK_RETURN);
+    L_MODE = 0;
+    openQuickMenu();
+    click(7); // Main Menu
+    ASSERT_EQ(CB_MODE, 1);
+    const CGUISystem::OButton* yes = button(1); // the question's Yes
+    ASSERT_NE(yes, nullptr);
+    step(eventfixture::clickAt(yes->x + yes->w / 2, yes->y + yes->h / 2));
+    for (int frame = 0; frame < 3; frame++) step();
+    ASSERT_EQ(MAIN_MODE, 3);
+    const std::vector<std::vector<int>> afterGame = knobs("aftergame");
+
+    // The same lists in a program just started.
+    REQUEST_QUITAPP = 1;
+    step();
+    mainShutdown();
+    glFreshProgram();
+    ASSERT_NO_FATAL_FAILURE(glStartAtMainMenu(1024, 768));
+    step();
+    fillLists();
+    const std::vector<std::vector<int>> fresh = knobs("fresh");
+    HighScore.clear();
+
+    for (size_t k = 0; k < fresh.size(); k++) {
+        SCOPED_TRACE(lists[k].shot);
+        const std::vector<int>& at = fresh[k];
+        ASSERT_EQ(at.size(), 5u);
+        // Each move takes the list further down, Home back to its top.
+        EXPECT_LT(at[0], at[1]);
+        EXPECT_LT(at[1], at[2]);
+        EXPECT_LT(at[2], at[3]);
+        EXPECT_EQ(at[4], at[0]);
+        EXPECT_EQ(afterGame[k], at);
+    }
 }
 
 } // namespace
