@@ -33,7 +33,8 @@ const int TECHLIST_ROWS = 11;
 const int TECHLIST_STEP = 5;
 const int TECHLIST_ROWHEIGHT = 47;
 
-int g_current = 0; // first visible row of the technology list
+int g_current = 0;   // first visible row of the technology list
+int g_currentOf = 0; // the field that row belongs to; 0 none
 
 void effectImage(int type, char* out, size_t n) {
     snprintf(out, n, "data/images/interface/research-effect%d.png", type);
@@ -374,7 +375,7 @@ void fieldPage(int field, int x, int y) {
 }
 } // namespace
 
-void researchPageReset() { g_current = 0; }
+void researchPageReset() { g_current = g_currentOf = 0; }
 
 void runResearch() {
     beginPage(1401, 0);
@@ -387,6 +388,11 @@ void runResearch() {
     interfacePicture("screen_research", 542, 95, 256, 512);
     if (SELECTED_RESEARCHFIELD < 0 || SELECTED_RESEARCHFIELD > 5 || (int)ResearchField.size() < 6)
         SELECTED_RESEARCHFIELD = 0;
+    // A field opened anew (from the list of sciences, the bonuses or another
+    // field) starts at its first row, not at the row the last one was left at.
+    const int shown = LS_MODE == 2 ? 0 : SELECTED_RESEARCHFIELD;
+    if (shown != g_currentOf) g_current = 0;
+    g_currentOf = shown;
     if (LS_MODE == 2)
         bonusesPage();
     else if (SELECTED_RESEARCHFIELD == 0 && ResearchField.size() >= 6)

@@ -1,7 +1,8 @@
 // The Research screen, the Edicts page and the Victory page drawn in a running
 // game with a window, at two screen sizes: every picture they name loads, the
-// pages declare their buttons, the focus and queue buttons act, and an issued
-// edict is paid for. With VELKARAN_SHOTS set, each page is saved there as a PNG.
+// pages declare their buttons, the focus and queue buttons act, a field of
+// science opened anew starts at its first row, and an issued edict is paid
+// for. With VELKARAN_SHOTS set, each page is saved there as a PNG.
 #include "empire/edict.h"
 #include "empire/edict_page.h"
 #include "empire/modifiers.h"
@@ -234,6 +235,69 @@ TEST_P(GlEmpirePagesTest, ResearchEdictsAndVictoryPages) {
     step();
     mainShutdown();
     Config = CConfig();
+}
+
+// A field of science opened anew shows its first technology first, whatever
+// row the field before it was left at (another field, or the same one again
+// after the list of sciences); while a field stays open it keeps its row.
+TEST_P(GlEmpirePagesTest, AResearchFieldOpensAtItsFirstRow) {
+    const int w = GetParam().first, h = GetParam().second;
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { step(); }));
+    ASSERT_EQ(ResearchField.size(), 6u);
+    L_MODE = 40;
+    step();
+    step();
+    // The technology in the list's top row: its name leads the tooltip of
+    // the row's name and level.
+    auto topRow = [&] {
+        CDrawnRecord drawn;
+        step();
+        std::string top;
+        int topy = 1 << 30;
+        for (const SDrawnRect& a : drawn.areas())
+            if (a.text.find("\n Level ") != std::string::npos && a.y < topy) {
+                topy = a.y;
+                top = a.text.substr(0, a.text.find('\n'));
+            }
+        return top;
+    };
+    auto firstTech = [](int field) { return std::string(Research[(size_t)researchFieldTechnologies(field)[0]].name); };
+    // The field's card in the list of sciences: 12 pixels above the text
+    // line under the title, 75 apart.
+    auto openField = [&](int field) {
+        ASSERT_EQ(SELECTED_RESEARCHFIELD, 0);
+        clickAt(100, 68 + 2 * lineHeight(16) - 12 + (field - 1) * 75 + 20);
+        ASSERT_EQ(SELECTED_RESEARCHFIELD, field);
+    };
+    struct {
+        int left, opened;
+    } cases[] = {{1, 2}, {1, 1}, {3, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << c.left << " left at its end, then field " << c.opened);
+        ASSERT_NO_FATAL_FAILURE(openField(c.left));
+        EXPECT_EQ(topRow(), firstTech(c.left));
+        step({eventfixture::motion(200, 400)});
+        step({eventfixture::key(SDL_KEYDOWN, SDLK_END), eventfixture::key(SDL_KEYUP, SDLK_END)});
+        const std::string end = topRow();
+        EXPECT_NE(end, firstTech(c.left));
+        for (int frame = 0; frame < 3; frame++) step();
+        EXPECT_EQ(topRow(), end) << "the open field keeps its row";
+        // Back shares its id with the queue buttons drawn after it: it is
+        // found by its label.
+        std::vector<SDrawnRect> back;
+        {
+            CDrawnRecord drawn;
+            step();
+            back = drawn.textStarting("Back to list of sciences");
+        }
+        ASSERT_EQ(back.size(), 1u);
+        clickAt(back[0].x + back[0].w / 2, back[0].y + back[0].h / 2);
+        ASSERT_NO_FATAL_FAILURE(openField(c.opened));
+        EXPECT_EQ(topRow(), firstTech(c.opened));
+        shot("research-field-opened-anew");
+        SELECTED_RESEARCHFIELD = 0;
+        step();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlEmpirePagesTest,
