@@ -1,7 +1,7 @@
 // The planet screen and the planet list drawn in a running game with a
 // window, at two screen sizes: a planet opened from the star map and from the
 // list, every tab, an alien and an unexplored planet, the key latch, and the
-// list's filters. Every picture the pages name must load (no missing-file
+// list's filters and the row it keeps under either. Every picture the pages name must load (no missing-file
 // line in the log). With VELKARAN_SHOTS set, each page is saved there as PNG.
 #include "economy/economy_pages.h"
 #include "economy/planetactions.h"
@@ -266,6 +266,56 @@ TEST_P(GlPlanetPagesTest, PlanetListStartsWithItsFirstRow) {
         EXPECT_EQ(b->y, y) << "row " << k << " (" << Planet[own[(size_t)k]].name << ")";
     }
     shot("planetlist-late-game");
+}
+
+// The list keeps its row when its filter changes (a row index, counted in the
+// list now shown), and a shorter list shows its last full page: "Empire
+// only" at its end, then "All known", then "Empire only" again from the end
+// of the longer list.
+TEST_P(GlPlanetPagesTest, PlanetListKeepsItsRowUnderTheOtherFilter) {
+    const int w = GetParam().first, h = GetParam().second;
+    ASSERT_NO_FATAL_FAILURE(glStartSmallGame(w, h, [&] { gl.step(); }));
+    std::vector<int> shown[3];
+    for (int mode : {1, 2})
+        for (int p = 1; p < PLANET_NUM; p++)
+            if (planetListShows(p, mode)) shown[mode].push_back(p);
+    const int empire = (int)shown[1].size(), known = (int)shown[2].size();
+    ASSERT_GT(empire, PLANETLIST_ROWS);
+    ASSERT_GT(known, empire);
+    // The index of the planet in the top row, in the list of `mode`.
+    auto topRow = [&](int mode) {
+        int pid = 0, y = 1 << 30;
+        for (const auto& o : gl.declared)
+            if (o.type != 0 && o.oid > PLANETLIST_BUTTONBASE && o.y < y) {
+                y = o.y;
+                pid = o.oid - PLANETLIST_BUTTONBASE;
+            }
+        for (size_t k = 0; k < shown[mode].size(); k++)
+            if (shown[mode][k] == pid) return (int)k;
+        return -1;
+    };
+    auto end = [&] {
+        gl.step({eventfixture::motion(200, 400)});
+        gl.step({eventfixture::key(SDL_KEYDOWN, SDLK_END), eventfixture::key(SDL_KEYUP, SDLK_END)});
+        gl.step();
+        gl.step();
+    };
+    L_MODE = LMODE_PLANETLIST;
+    LS_MODE = 1;
+    gl.step();
+    gl.step();
+    EXPECT_EQ(topRow(1), 0);
+    end();
+    EXPECT_EQ(topRow(1), empire - PLANETLIST_ROWS);
+    gl.click(12); // All known
+    gl.step();
+    EXPECT_EQ(topRow(2), empire - PLANETLIST_ROWS);
+    shot("planetlist-known-kept-row");
+    end();
+    EXPECT_EQ(topRow(2), known - PLANETLIST_ROWS);
+    gl.click(11); // Empire only
+    gl.step();
+    EXPECT_EQ(topRow(1), empire - PLANETLIST_ROWS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GlPlanetPagesTest,
