@@ -58,13 +58,6 @@ int measureText(const char* s, int width) {
     return h;
 }
 
-// A label fitted into a button of width w from font `from` down to `to`.
-void fitFont(const char* s, int w, int from, int to) {
-    int f = from;
-    tSetFontSize(f);
-    while (f > to && tStrlen(s) > w - 10) tSetFontSize(--f);
-}
-
 // The page's font-size buttons: "-" (id 11) and "+" (id 10) left of `backx`.
 void fontButtons(int backx, int y, int h, int minusOffset, int plusOffset, int& size) {
     GUI.addButton(ID_FONTDOWN, backx - minusOffset, y, 20, h, "-");
@@ -89,7 +82,7 @@ int hubBookSection(int x, int y, int w, const char* heading, int book, int butto
     int by = y + 12 + headingfont;
     for (int k = 1; k <= n; k++) {
         const char* title = m.getPageTitle(k);
-        fitFont(title, buttonw, titlefont, 10);
+        interfaceFitFontSize(title, buttonw - 10, titlefont, 10); // 5 pixels clear at each end
         const int id = ID_CHAPTER + book * 100 + k;
         GUI.addButton(id, x + 10, by, buttonw, buttonh, title);
         if (GUI.checkEvent(id)) {
