@@ -94,7 +94,7 @@ const int SAVEGAME_PROGRAM_PATCH = 0;
 
 // The new-game hooks a load runs around its copy (newgameClearOnGameLoad,
 // newgameUpdateOnGameLoad), and the derivation of the figures a save runs
-// after it kept one at its bound (newgameDeriveOnGameLoad). Tests that
+// after it kept one at its bound (newgameDeriveFigures). Tests that
 // compare the raw records swap them out.
 extern void (*SAVEGAME_CLEARHOOK)();
 extern void (*SAVEGAME_UPDATEHOOK)();

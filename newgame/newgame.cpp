@@ -484,7 +484,7 @@ int newGame() {
 // matter.
 [[maybe_unused]] static const int SAVEGAME_HOOKS =
     (SAVEGAME_CLEARHOOK = newgameClearOnGameLoad, SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad,
-     SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad, 1);
+     SAVEGAME_DERIVEHOOK = newgameDeriveFigures, 1);
 
 void newgameClearOnGameLoad() {
     newgameEdict();
@@ -493,7 +493,7 @@ void newgameClearOnGameLoad() {
     newgameResearch();
 }
 
-void newgameDeriveOnGameLoad() {
+void newgameDeriveFigures() {
     updateCache();
     fleetUpdateAutonomousPlanetSector();
     endturnDeriveModifiers();
@@ -502,7 +502,7 @@ void newgameDeriveOnGameLoad() {
 void newgameUpdateOnGameLoad() {
     reloadOwnerCache();
     mapInvalidateCache();
-    newgameDeriveOnGameLoad();
+    newgameDeriveFigures();
     empireVictoryNewGameOrReload();
     MAIN_MODE = 4;
     L_MODE = 0;

@@ -17,8 +17,8 @@ void reloadOwnerCache();
 void newgameClearOnGameLoad();
 // The caches and derived figures a load rebuilds from the records, in the
 // end of turn's order; a save that kept a figure at its bound runs it too.
-void newgameDeriveOnGameLoad();
-// newgameDeriveOnGameLoad, the owners' texts and the victory check after a
+void newgameDeriveFigures();
+// newgameDeriveFigures, the owners' texts and the victory check after a
 // load; enters the in-game frame.
 void newgameUpdateOnGameLoad();
 

@@ -66,7 +66,7 @@ protected:
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
-        SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad;
+        SAVEGAME_DERIVEHOOK = newgameDeriveFigures;
         LoadSaveBrowser.clear();
         CB_MODE = CBTYPE = 0;
         CB_STRING = "";

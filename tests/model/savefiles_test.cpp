@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
-        SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad;
+        SAVEGAME_DERIVEHOOK = newgameDeriveFigures;
         Settings.autosavefrequency = CSettings().autosavefrequency;
         noticeClearAll();
         savefixture::reset();

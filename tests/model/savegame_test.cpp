@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
-        SAVEGAME_DERIVEHOOK = newgameDeriveOnGameLoad;
+        SAVEGAME_DERIVEHOOK = newgameDeriveFigures;
         savefixture::reset();
     }
     // A valid file of the fixture game (planets 0..planetMax).
