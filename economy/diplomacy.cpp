@@ -94,8 +94,8 @@ void diplomacyEndTurn() {
     for (int a = 1; a < OWNER_NUM; a++) {
         COwner& ow = Owner[a];
         if (ow.status == 0 || a == P) continue;
-        // The coalition's anger grows once a turn here; added in every rebuild
-        // of the relations it grew without bound.
+        // The coalition's anger grows here, once a turn: diplomacyUpdate
+        // runs any number of times a turn and must not add it.
         if (coalition && ow.major) {
             addAmount(Diplomacy[a][P].baseanger, 60);
             Diplomacy[a][P].update();

@@ -42,7 +42,7 @@ static bool planetUsable(int p, bool log) {
         return false;
     }
     if (pl.resource < 0 || pl.resource > RESOURCE_MAX) {
-        // A bad id used to abort the rest of the turn, every turn; the planet is skipped instead.
+        // A bad id skips this planet alone: the rest of the turn goes on.
         if (log) Log.e("endTurn: resource ID out of range - planet #%d skipped (CRASH PROTECTION)\n", p);
         return false;
     }

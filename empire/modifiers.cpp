@@ -202,8 +202,8 @@ void applyRareResources() {
     COwner& p = Owner[PLAYEROWNERID];
     Game.commrangebonus += std::min(2 * p.resource[RESOURCE_HYDROGEN], 25);
     // Braxium, Tritanium and Copperium each promise +5% factory output: a
-    // percentage bonus recomputed from base, not an amount added to the
-    // turn's output total on every run (which grew with each recomputation).
+    // percentage bonus rebuilt from base with the other modifiers, so the
+    // output is the same however often the modifiers are recomputed.
     for (int r : {RESOURCE_BRAXIUM, RESOURCE_TRITANIUM, RESOURCE_COPPERIUM})
         if (p.resource[r]) p.industrybonus[3] += 5;
     p.damagevshullbonus[1] += std::min(3 * p.resource[RESOURCE_BONUSVSORGANIC], 25);
