@@ -23,11 +23,11 @@ protected:
         Log.status = 0; // the worst severity so far belongs to earlier tests
         inputReset();
         Tooltip = CTooltip();
-        InterfaceMapNoFocusZone.clear();
+        mapNoFocusReset();
     }
     void TearDown() override {
         inputReset();
-        InterfaceMapNoFocusZone.clear();
+        mapNoFocusReset();
     }
 };
 

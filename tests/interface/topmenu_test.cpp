@@ -177,14 +177,13 @@ protected:
         reportsClearAll();
         Config.screenwidth = 1024;
         Config.screenheight = 768;
-        InterfaceMapNoFocusZone.clear();
+        mapNoFocusReset();
     }
     void TearDown() override {
         PLANET_NUM = savedPlanetNum;
         MAPMOUSEOVERPLANET = 0;
-        MAPINFOCUS = 0;
+        mapNoFocusReset();
         Planet[1] = CPlanet();
-        InterfaceMapNoFocusZone.clear();
         uifixture::endFakeFrame();
     }
     static int logCount(const char* line) { return fixture::countInFile("logs.txt", line); }
