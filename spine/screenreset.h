@@ -12,5 +12,6 @@ void resetScreens();
 // The screens of a game as a fresh program has them: the star map's focus
 // and its no-focus zones, and what the in-game pages remember (tabs, rows,
 // selections). Part of resetScreens; resetGameState (a new game, the loader)
-// runs it too, and so does the main menu entered from a game.
+// runs it too, and so does every entry into the main menu, a game left for
+// it among them.
 void resetGameScreens();
