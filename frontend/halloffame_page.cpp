@@ -45,6 +45,7 @@ void runHighScore() {
     tSetPosition(lx, ly);
     if (GUI.checkEvent(ID_BACK) || (SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTEXT_MODE == 0)) {
         MM_MODE = 1;
+        g_scroll = 0; // opened again, the list starts with the best game
         return;
     }
     const int count = (int)HighScore.size();

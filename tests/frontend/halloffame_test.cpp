@@ -129,9 +129,10 @@ TEST_F(FrontPagesTest, PagesDrawWithNothingToShow) {
     EXPECT_GT(tGetY(), 10);
 }
 
-// Twenty games scrolled to the end, then a hall of three (the list read
-// again from a shorter file): the three stand in the first rows, where the
-// first rows of a full list stand, with no empty band above them.
+// Twenty games scrolled to the end, left and opened again at the first
+// row, then a hall of three (the list read again from a shorter file): the
+// three stand in the first rows, where the first rows of a full list stand,
+// with no empty band above them.
 TEST_F(FrontPagesTest, AShortListStartsAtItsFirstRow) {
     auto rowsDrawn = [](int key) {
         interfaceReset();
@@ -156,6 +157,12 @@ TEST_F(FrontPagesTest, AShortListStartsAtItsFirstRow) {
     const std::vector<CDrawnRect> end = rowsDrawn(0);
     ASSERT_EQ(end.size(), 13u);
     EXPECT_EQ(end[0].what, "#8 ") << "the last page";
+    // Left at its last page and opened again: the list starts at its first row.
+    MM_MODE = 10;
+    rowsDrawn(SDLK_BACKSPACE);
+    EXPECT_EQ(MM_MODE, 1);
+    EXPECT_EQ(rowsDrawn(0)[0].what, "#1 ") << "opened again";
+    rowsDrawn(SDLK_END);
 
     HighScore.resize(3);
     const std::vector<CDrawnRect> shrunk = rowsDrawn(0);
