@@ -2,8 +2,8 @@
 // OpenGL): the failure is logged and start-up stops there, before sound,
 // text or the game are set up; the program ends as a failure. The game
 // program itself, started where no display can be reached, says so on the
-// terminal in one sentence and ends at once; under a file-size limit its
-// writes fail instead of ending it.
+// terminal in one sentence and ends at once; under a file-size limit, or
+// with nobody reading its terminal, its writes fail instead of ending it.
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/ini.h"
@@ -43,8 +43,9 @@ struct CGameRun {
 
 // A stand-in for an X server on a display number of its own: it takes each
 // client's connection setup request, then refuses with `status` (0 Failed,
-// 2 Authenticate) and `reason`, or, with status -1, drops the client
-// unanswered as a server that is not ready may.
+// 2 Authenticate) and `reason`; with status -1 it drops each client at once,
+// unanswered, as a server that is not ready may (before or after the client
+// has sent its request: the machine decides).
 struct CXServer {
     int listening = -1;
     int status = -1;
@@ -62,6 +63,7 @@ bool readAll(int fd, unsigned char* bytes, size_t size) {
 }
 
 void xServe(const CXServer& server, int client) {
+    if (server.status < 0) return;
     timeval guard = {60, 0}; // a client that sends nothing does not hold the test
     setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
     unsigned char head[12];
@@ -70,7 +72,7 @@ void xServe(const CXServer& server, int client) {
     auto field = [&](const unsigned char* at) { return little ? at[0] | at[1] << 8 : at[0] << 8 | at[1]; };
     auto padded = [](size_t n) { return (n + 3) / 4 * 4; };
     std::vector<unsigned char> credentials(padded((size_t)field(head + 6)) + padded((size_t)field(head + 8)));
-    if (!readAll(client, credentials.data(), credentials.size()) || server.status < 0) return;
+    if (!readAll(client, credentials.data(), credentials.size())) return;
     std::vector<unsigned char> answer(8 + padded(server.reason.size()));
     const size_t units = padded(server.reason.size()) / 4;
     answer[0] = (unsigned char)server.status;
@@ -83,37 +85,43 @@ void xServe(const CXServer& server, int client) {
         ADD_FAILURE() << "the answer was not sent";
 }
 
-// Runs the game program in the current folder as a player's shell starts
-// it: SDL_VIDEODRIVER as given (nullptr: unset), no Wayland compositor to
-// find (XDG_RUNTIME_DIR empty), DISPLAY as given (nullptr: unset), and files
-// limited to `fileLimit` bytes when it is not 0. `server`, when given, is
-// the X server on the display, served while the game runs.
-CGameRun runGame(const char* display, rlim_t fileLimit = 0, const CXServer* server = nullptr,
-                 const char* videodriver = nullptr) {
+// How the game program is started: as a player's shell starts it, with no
+// Wayland compositor to find (XDG_RUNTIME_DIR empty) and the rest as below.
+struct CGameStart {
+    const char* display = nullptr;     // DISPLAY; nullptr: unset
+    const char* videodriver = nullptr; // SDL_VIDEODRIVER; nullptr: unset
+    rlim_t fileLimit = 0;              // the file-size limit; 0: none
+    const CXServer* server = nullptr;  // the X server on the display, served while the game runs
+    bool terminalGone = false;         // nobody reads its stderr: the pipe's reader is closed at once
+};
+
+// Runs the game program in the current folder.
+CGameRun runGame(const CGameStart& start) {
     CGameRun run;
     int err[2];
     if (pipe(err) != 0) return run;
     const pid_t child = fork();
     if (child < 0) return run;
     if (child == 0) {
-        if (videodriver)
-            setenv("SDL_VIDEODRIVER", videodriver, 1);
+        if (start.videodriver)
+            setenv("SDL_VIDEODRIVER", start.videodriver, 1);
         else
             unsetenv("SDL_VIDEODRIVER");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("WAYLAND_SOCKET");
         setenv("XDG_RUNTIME_DIR", "", 1);
-        if (display)
-            setenv("DISPLAY", display, 1);
+        if (start.display)
+            setenv("DISPLAY", start.display, 1);
         else
             unsetenv("DISPLAY");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1); // the status is the game's own
-        signal(SIGXFSZ, SIG_DFL);                    // what the game does about it is its own
-        if (fileLimit) {
+        signal(SIGXFSZ, SIG_DFL);                    // what the game does about these is its own
+        signal(SIGPIPE, SIG_DFL);
+        if (start.fileLimit) {
             struct rlimit limit;
             getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = fileLimit;
+            limit.rlim_cur = start.fileLimit;
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(122);
         }
         if (dup2(err[1], 2) < 0) _exit(120);
@@ -123,7 +131,14 @@ CGameRun runGame(const char* display, rlim_t fileLimit = 0, const CXServer* serv
         _exit(121);
     }
     close(err[1]);
-    fcntl(err[0], F_SETFL, O_NONBLOCK);
+    int terminal = err[0];
+    if (start.terminalGone) {
+        close(terminal);
+        terminal = -1;
+    } else {
+        fcntl(terminal, F_SETFL, O_NONBLOCK);
+    }
+    const CXServer* server = start.server;
     const int listening = server ? server->listening : -1;
     if (listening >= 0) fcntl(listening, F_SETFL, O_NONBLOCK);
     // A guard of a minute, far beyond the start-up, keeps the test from
@@ -131,7 +146,8 @@ CGameRun runGame(const char* display, rlim_t fileLimit = 0, const CXServer* serv
     char buf[4096];
     for (int k = 0; k < 6000 && !run.ended; k++) {
         run.ended = waitpid(child, &run.status, WNOHANG) == child;
-        for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
+        for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;)
+            run.terminal.append(buf, (size_t)n);
         for (int c; listening >= 0 && (c = accept(listening, nullptr, nullptr)) >= 0; run.connections++) {
             xServe(*server, c);
             close(c);
@@ -143,8 +159,8 @@ CGameRun runGame(const char* display, rlim_t fileLimit = 0, const CXServer* serv
         kill(child, SIGKILL);
         waitpid(child, &run.status, 0);
     }
-    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
-    close(err[0]);
+    for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
+    if (terminal >= 0) close(terminal);
     return run;
 }
 
@@ -286,8 +302,11 @@ TEST(Startup, NoReachableDisplayIsSaidInOneSentence) {
         ASSERT_GE(held.number(), 0) << "no free X display number";
         const std::string display = held.name();
         CXServer server{held.socket(), c.server, c.reason};
-        const CGameRun run =
-            runGame(c.server == -2 ? nullptr : display.c_str(), 0, c.server >= -1 ? &server : nullptr, c.videodriver);
+        CGameStart start;
+        start.display = c.server == -2 ? nullptr : display.c_str();
+        start.videodriver = c.videodriver;
+        start.server = c.server >= -1 ? &server : nullptr;
+        const CGameRun run = runGame(start);
         ASSERT_TRUE(run.ended) << "the game ran on with no display";
         ASSERT_TRUE(WIFEXITED(run.status));
         EXPECT_EQ(WEXITSTATUS(run.status), 1);
@@ -305,7 +324,9 @@ TEST(Startup, NoReachableDisplayIsSaidInOneSentence) {
 // 1), not killed by SIGXFSZ.
 TEST(Startup, FileSizeLimitFailsWritesNotTheGame) {
     TempWorkDir dir(true);
-    const CGameRun run = runGame(nullptr, 100);
+    CGameStart start;
+    start.fileLimit = 100;
+    const CGameRun run = runGame(start);
     ASSERT_TRUE(run.ended);
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
@@ -313,4 +334,18 @@ TEST(Startup, FileSizeLimitFailsWritesNotTheGame) {
     const std::string log = TempWorkDir::readFile("logs.txt");
     EXPECT_EQ(log.size(), 100u);
     EXPECT_EQ(log.rfind("INIT\n", 0), 0u);
+}
+
+// With nobody left to read its terminal, the game's sentence is a write that
+// fails, not the end of the game by SIGPIPE: it ends with its own status. An
+// X server that drops the game before reading its request raises the same
+// signal, at a moment no test can choose.
+TEST(Startup, ClosedTerminalFailsTheWriteNotTheGame) {
+    TempWorkDir dir(true);
+    CGameStart start;
+    start.terminalGone = true;
+    const CGameRun run = runGame(start);
+    ASSERT_TRUE(run.ended);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
 }
