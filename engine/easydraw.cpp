@@ -19,11 +19,13 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <errno.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -477,9 +479,12 @@ void CEasyDrawSystem::setMode(int m, int v) {
 
 namespace {
 int g_noDisplay = 0;
-// A display that refuses the game's connection is asked again for this long.
-const Uint32 DISPLAY_RETRY_MS = 1000;
 const Uint32 DISPLAY_RETRY_PAUSE_MS = 50;
+// The longest wait for an X server's answer to the game's look at it; a
+// server silent that long counts as one that dropped the client. (The X
+// client library itself waits without end: a server silent to it keeps the
+// game from getting here at all.)
+const int DISPLAY_ANSWER_WAIT_MS = 10000;
 
 int videoDriverAskedFor() {
     const char* asked = getenv("SDL_VIDEODRIVER");
@@ -494,6 +499,7 @@ int absolutePath(const char* path) { return path && path[0] == '/'; }
 // when its library has no folder to find a compositor in: it says so on the
 // terminal each time it is asked.
 int driverMayShow(const char* driver) {
+    if (!driver) return 0;
     for (const char* none : {"offscreen", "dummy", "evdev"})
         if (strcmp(driver, none) == 0) return 0;
     if (strcmp(driver, "wayland") == 0)
@@ -502,17 +508,110 @@ int driverMayShow(const char* driver) {
     return 1;
 }
 
-// 1 when `display` (DISPLAY's value) names an X display on this machine
-// whose server is there but did not take the connection: its socket (the
-// abstract one Linux servers open, or the file) accepts or is busy, or the
-// file is there and refuses (a server restarting). A display of another
-// host, or one with no socket, gives 0 without waiting on the network.
-int displayRefused(const char* display) {
-    if (!display) return 0;
+// What the X server of a display on this machine made of a connection.
+enum CXAnswer {
+    X_ABSENT,   // no server there (or the display is not one of this machine)
+    X_MAY_PASS, // busy, restarting, dropped the client unanswered, or takes clients
+    X_REFUSES,  // answered the connection setup with a refusal: asking again changes nothing
+};
+
+// Reads up to `size` bytes of a server's answer: fewer when it closes the
+// connection or stays silent.
+int readUpTo(int fd, unsigned char* bytes, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        pollfd p = {fd, POLLIN, 0};
+        if (poll(&p, 1, DISPLAY_ANSWER_WAIT_MS) <= 0) break;
+        const ssize_t n = read(fd, bytes + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += (size_t)n;
+    }
+    return (int)got;
+}
+
+// The MIT-MAGIC-COOKIE-1 the X client library hands local display `number`:
+// the first entry of the authority file ($XAUTHORITY, else ~/.Xauthority)
+// for this host's local connections or any host, and that display or any.
+// Empty when there is none.
+std::string xCookie(int number) {
+    std::string path;
+    if (const char* file = getenv("XAUTHORITY"))
+        path = file;
+    else if (const char* home = getenv("HOME"))
+        path = std::string(home) + "/.Xauthority";
+    FILE* f = path.empty() ? nullptr : fopen(path.c_str(), "rb");
+    if (!f) return "";
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    const std::string display = std::to_string(number);
+    std::string cookie;
+    for (;;) {
+        unsigned char family[2];
+        std::string field[4]; // address, display number, kind, data
+        bool whole = fread(family, 1, 2, f) == 2;
+        for (std::string& s : field) {
+            unsigned char length[2];
+            whole = whole && fread(length, 1, 2, f) == 2;
+            if (!whole) break;
+            s.resize((size_t)(length[0] << 8 | length[1]));
+            whole = s.empty() || fread(&s[0], 1, s.size(), f) == s.size();
+        }
+        if (!whole) break;
+        const int kind = family[0] << 8 | family[1];
+        const bool thisHost = kind == 65535 || (kind == 256 && field[0] == host); // any host; local
+        if (thisHost && (field[1].empty() || field[1] == display) && field[2] == "MIT-MAGIC-COOKIE-1") {
+            cookie = field[3];
+            break;
+        }
+    }
+    fclose(f);
+    return cookie;
+}
+
+// Asks the X server listening on the connected socket `fd` to take a client
+// of local display `number`, as the X client library does (its byte order
+// and its credentials), and returns what it answered; a refusal's reason
+// goes to `reason`.
+CXAnswer xSetupAnswer(int fd, int number, std::string& reason) {
+    const std::string kind = "MIT-MAGIC-COOKIE-1", cookie = xCookie(number);
+    auto pad = [](std::string s) { return s.append((4 - s.size() % 4) % 4, '\0'); };
+    // The byte order mark, then protocol 11.0 and the two credential
+    // lengths in that (this machine's) order; the server answers in it too.
+    const uint16_t one = 1;
+    unsigned char head[12] = {(unsigned char)(*(const unsigned char*)&one == 1 ? 'l' : 'B'), 0};
+    const uint16_t fields[5] = {11, 0, (uint16_t)(cookie.empty() ? 0 : kind.size()), (uint16_t)cookie.size(), 0};
+    memcpy(head + 2, fields, sizeof fields);
+    std::string request((const char*)head, sizeof head);
+    if (!cookie.empty()) request += pad(kind) + pad(cookie);
+    if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != (ssize_t)request.size()) return X_MAY_PASS;
+    // Failed (0) and Authenticate (2) refuse; Success (1) takes the client.
+    unsigned char answer[8 + 1024];
+    if (readUpTo(fd, answer, 8) < 8 || (answer[0] != 0 && answer[0] != 2)) return X_MAY_PASS;
+    // The reason follows in 4-byte units; a Failed answer also gives its
+    // exact length.
+    uint16_t units = 0;
+    memcpy(&units, answer + 6, sizeof units);
+    size_t length = (size_t)units * 4 < sizeof answer - 8 ? (size_t)units * 4 : sizeof answer - 8;
+    length = (size_t)readUpTo(fd, answer + 8, length);
+    if (answer[0] == 0 && answer[1] < length) length = answer[1];
+    reason.assign((const char*)answer + 8, length);
+    while (!reason.empty() && (reason.back() == '\0' || reason.back() == '\n')) reason.pop_back();
+    return X_REFUSES;
+}
+
+// What the X server of `display` (DISPLAY's value) answers a client, when
+// the display is one of this machine. The socket tried first is the
+// abstract one Linux servers open, then the file; a file that refuses tells
+// of a server restarting. A display of another host gives X_ABSENT without
+// waiting on the network.
+CXAnswer xDisplayAnswer(const char* display, std::string& reason) {
+    if (!display) return X_ABSENT;
     if (strncmp(display, "unix:", 5) == 0) display += 4;
-    if (display[0] != ':' || display[1] < '0' || display[1] > '9') return 0;
+    if (display[0] != ':' || display[1] < '0' || display[1] > '9') return X_ABSENT;
+    const int number = atoi(display + 1);
     char path[64];
-    snprintf(path, sizeof path, "/tmp/.X11-unix/X%d", atoi(display + 1));
+    snprintf(path, sizeof path, "/tmp/.X11-unix/X%d", number);
     const size_t length = strlen(path);
     for (int abstract = 1; abstract >= 0; abstract--) {
         sockaddr_un address;
@@ -520,46 +619,68 @@ int displayRefused(const char* display) {
         address.sun_family = AF_UNIX;
         memcpy(address.sun_path + abstract, path, length); // abstract: a leading 0 byte
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd < 0) return 0;
+        if (fd < 0) return X_ABSENT;
         const int connected =
             connect(fd, (sockaddr*)&address, (socklen_t)(offsetof(sockaddr_un, sun_path) + abstract + length));
         const int err = errno;
+        const CXAnswer answer = connected == 0 ? xSetupAnswer(fd, number, reason) : X_ABSENT;
         close(fd);
+        if (connected == 0) return answer;
         // An abstract socket nobody opened refuses as well: only the file's
         // refusal tells of a server.
-        if (connected == 0 || err == EAGAIN || (!abstract && err == ECONNREFUSED)) return 1;
+        if (err == EAGAIN || (!abstract && err == ECONNREFUSED)) return X_MAY_PASS;
     }
+    return X_ABSENT;
+}
+
+// Starts SDL's video on `driver` alone, whatever SDL_VIDEODRIVER holds (an
+// empty one is as good as none). 0 with the reason in `why` when it does
+// not start, or starts on a driver that shows no window.
+int startVideoDriver(const char* driver, std::string& why) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        why = SDL_GetError();
+        return 0;
+    }
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (driverMayShow(current)) return 1;
+    why = std::string("started as ") + (current ? current : "?") + ", which shows no window";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
 }
 
 // Starts SDL's video. SDL_VIDEODRIVER, when set, names the driver and SDL
 // keeps to it (tests and benchmarks ask for off-screen ones). Otherwise the
 // drivers that may show a window are tried in SDL's order; when none starts
-// and the X display named by DISPLAY is there but refused, it is asked again
-// for a moment (Xvfb refuses one connection now and then).
+// and the local X server named by DISPLAY refused in a way that may pass,
+// they are tried again, EASYDRAW_DISPLAY_ATTEMPTS times at most. A server
+// that answered with a refusal is not asked again: the X client library has
+// told the terminal its reason once.
 int startVideo() {
     if (videoDriverAskedFor()) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return 1;
         Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
         return 0;
     }
-    const Uint32 giveUp = SDL_GetTicks() + DISPLAY_RETRY_MS;
     std::string tried;
-    for (;;) {
+    for (int attempt = 1;; attempt++) {
         tried.clear();
         for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
             const char* driver = SDL_GetVideoDriver(i);
-            if (!driver || !driverMayShow(driver)) continue;
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-            const int started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-            if (started) return 1;
-            tried += tried.empty() ? driver : std::string(", ") + driver;
+            if (!driverMayShow(driver)) continue;
+            std::string why;
+            if (startVideoDriver(driver, why)) return 1;
+            tried += (tried.empty() ? "" : "; ") + std::string(driver) + ": " + why;
         }
-        if (!displayRefused(getenv("DISPLAY")) || SDL_TICKS_PASSED(SDL_GetTicks(), giveUp)) break;
+        std::string reason;
+        const CXAnswer answer = xDisplayAnswer(getenv("DISPLAY"), reason);
+        if (answer == X_REFUSES) Log.e("easydrawInit() the X server refuses the game: %s\n", reason.c_str());
+        if (answer != X_MAY_PASS || attempt >= EASYDRAW_DISPLAY_ATTEMPTS) break;
         SDL_Delay(DISPLAY_RETRY_PAUSE_MS);
     }
-    SDL_ClearError(); // each driver's "not available" is told by the line below
+    SDL_ClearError(); // each driver's reason is told by the line below
     Log.e("easydrawInit() no display: no video driver that shows a window could start (tried: %s).\n",
           tried.empty() ? "none" : tried.c_str());
     return 0;

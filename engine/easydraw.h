@@ -121,6 +121,10 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio);
 // video started on no driver that shows a window (off-screen and dummy ones
 // only when SDL_VIDEODRIVER asks for them).
 int easydrawFoundNoDisplay();
+// How many times the video drivers are tried when none starts and the local
+// X server named by DISPLAY refused the game in a way that may pass (busy,
+// restarting, or dropping the connection unanswered).
+const int EASYDRAW_DISPLAY_ATTEMPTS = 20;
 // The window's title, kept for every window the renderer makes (set it
 // before easydrawInit).
 void easydrawSetWindowTitle(const char* title);

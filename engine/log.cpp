@@ -73,9 +73,14 @@ char* logBuffer() {
     return buffer.data();
 }
 
-void writeFormatted(const char* format, va_list args) {
+// The severity's mark and the message go out in one write: another process
+// appending to the same file, or the file started again, never lands
+// between them.
+void writeFormatted(const char* mark, const char* format, va_list args) {
     char* buf = logBuffer();
-    vsnprintf(buf, LOG_BUFFER_SIZE, format, args);
+    const size_t markLength = strlen(mark);
+    memcpy(buf, mark, markLength + 1);
+    vsnprintf(buf + markLength, LOG_BUFFER_SIZE - markLength, format, args);
     sys_Debug(buf);
 }
 } // namespace
@@ -99,7 +104,7 @@ void Debug(const char* format, ...) {
     if (!format) return;
     va_list args;
     va_start(args, format);
-    writeFormatted(format, args);
+    writeFormatted("", format, args);
     va_end(args);
 }
 
@@ -107,7 +112,7 @@ void CLog::i(const char* format, ...) {
     if (!format) return;
     va_list args;
     va_start(args, format);
-    writeFormatted(format, args);
+    writeFormatted("", format, args);
     va_end(args);
 }
 
@@ -115,8 +120,7 @@ void CLog::w(const char* format, ...) {
     if (!format) return;
     va_list args;
     va_start(args, format);
-    sys_Debug("[warning] ");
-    writeFormatted(format, args);
+    writeFormatted("[warning] ", format, args);
     va_end(args);
     if (status < 1) status = 1;
 }
@@ -125,8 +129,7 @@ void CLog::e(const char* format, ...) {
     if (!format) return;
     va_list args;
     va_start(args, format);
-    sys_Debug("[error] ");
-    writeFormatted(format, args);
+    writeFormatted("[error] ", format, args);
     va_end(args);
     if (status < 2) status = 2;
 }
@@ -135,8 +138,7 @@ void CLog::fe(const char* format, ...) {
     if (!format) return;
     va_list args;
     va_start(args, format);
-    sys_Debug("[fatal error] ");
-    writeFormatted(format, args);
+    writeFormatted("[fatal error] ", format, args);
     va_end(args);
     status = 3;
 }

@@ -299,7 +299,6 @@ int mainStartup(int argc, char** argv) {
     easydrawSetWindowTitle((std::string(GAMENAME) + " " + GAMEVERSION).c_str());
     if (!mainOpenWindow(fullscreen, width, height)) {
         Log.e("[main] easydrawInit failed. Quit App requested.\n");
-        REQUEST_QUITAPP = 1;
         // The player looks at the terminal the game was started from: a game
         // without a window says so there in one sentence and sets up nothing
         // more, so nothing else follows it there.

@@ -2,8 +2,9 @@
 // OpenGL): the failure is logged and start-up stops there, before sound,
 // text or the game are set up; the program ends as a failure. The game
 // program itself, started where no display can be reached, says so on the
-// terminal in one sentence and ends at once; under a file-size limit its
-// writes fail instead of ending it.
+// terminal in one sentence and ends at once; under a file-size limit, or
+// with nobody reading its terminal, its writes fail instead of ending it.
+#include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/ini.h"
 #include "engine/log.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -27,6 +29,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -35,37 +38,90 @@ struct CGameRun {
     bool ended = false;   // by itself, within the guard
     int status = 0;       // waitpid's
     std::string terminal; // all it wrote on stderr
-    int connections = 0;  // taken on the listening socket given to runGame
+    int connections = 0;  // taken by the stand-in X server
 };
 
-// Runs the game program in the current folder as a player's shell starts
-// it: no SDL_VIDEODRIVER, no Wayland compositor to find (XDG_RUNTIME_DIR
-// empty), DISPLAY as given (nullptr: unset), and files limited to
-// `fileLimit` bytes when it is not 0. `xserver`, when not -1, is a listening
-// socket standing for an X server that refuses every client: each connection
-// is taken and closed at once.
-CGameRun runGame(const char* display, rlim_t fileLimit = 0, int xserver = -1) {
+// A stand-in for an X server on a display number of its own: it takes each
+// client's connection setup request, then refuses with `status` (0 Failed,
+// 2 Authenticate) and `reason`; with status -1 it drops each client at once,
+// unanswered, as a server that is not ready may (before or after the client
+// has sent its request: the machine decides).
+struct CXServer {
+    int listening = -1;
+    int status = -1;
+    std::string reason;
+};
+
+bool readAll(int fd, unsigned char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t n = read(fd, bytes, size);
+        if (n <= 0) return false;
+        bytes += n;
+        size -= (size_t)n;
+    }
+    return true;
+}
+
+void xServe(const CXServer& server, int client) {
+    if (server.status < 0) return;
+    timeval guard = {60, 0}; // a client that sends nothing does not hold the test
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+    unsigned char head[12];
+    if (!readAll(client, head, sizeof head)) return;
+    const bool little = head[0] == 'l';
+    auto field = [&](const unsigned char* at) { return little ? at[0] | at[1] << 8 : at[0] << 8 | at[1]; };
+    auto padded = [](size_t n) { return (n + 3) / 4 * 4; };
+    std::vector<unsigned char> credentials(padded((size_t)field(head + 6)) + padded((size_t)field(head + 8)));
+    if (!readAll(client, credentials.data(), credentials.size())) return;
+    std::vector<unsigned char> answer(8 + padded(server.reason.size()));
+    const size_t units = padded(server.reason.size()) / 4;
+    answer[0] = (unsigned char)server.status;
+    answer[1] = (unsigned char)(server.status == 0 ? server.reason.size() : 0);
+    answer[little ? 2 : 3] = 11; // protocol major version
+    answer[little ? 6 : 7] = (unsigned char)units;
+    answer[little ? 7 : 6] = (unsigned char)(units >> 8);
+    memcpy(answer.data() + 8, server.reason.data(), server.reason.size());
+    if (send(client, answer.data(), answer.size(), MSG_NOSIGNAL) != (ssize_t)answer.size())
+        ADD_FAILURE() << "the answer was not sent";
+}
+
+// How the game program is started: as a player's shell starts it, with no
+// Wayland compositor to find (XDG_RUNTIME_DIR empty) and the rest as below.
+struct CGameStart {
+    const char* display = nullptr;     // DISPLAY; nullptr: unset
+    const char* videodriver = nullptr; // SDL_VIDEODRIVER; nullptr: unset
+    rlim_t fileLimit = 0;              // the file-size limit; 0: none
+    const CXServer* server = nullptr;  // the X server on the display, served while the game runs
+    bool terminalGone = false;         // nobody reads its stderr: the pipe's reader is closed at once
+};
+
+// Runs the game program in the current folder.
+CGameRun runGame(const CGameStart& start) {
     CGameRun run;
     int err[2];
     if (pipe(err) != 0) return run;
     const pid_t child = fork();
     if (child < 0) return run;
     if (child == 0) {
-        unsetenv("SDL_VIDEODRIVER");
+        if (start.videodriver)
+            setenv("SDL_VIDEODRIVER", start.videodriver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("WAYLAND_SOCKET");
         setenv("XDG_RUNTIME_DIR", "", 1);
-        if (display)
-            setenv("DISPLAY", display, 1);
+        if (start.display)
+            setenv("DISPLAY", start.display, 1);
         else
             unsetenv("DISPLAY");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1); // the status is the game's own
-        signal(SIGXFSZ, SIG_DFL);                    // what the game does about it is its own
-        if (fileLimit) {
+        signal(SIGXFSZ, SIG_DFL);                    // what the game does about these is its own
+        signal(SIGPIPE, SIG_DFL);
+        if (start.fileLimit) {
             struct rlimit limit;
             getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = fileLimit;
+            limit.rlim_cur = start.fileLimit;
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(122);
         }
         if (dup2(err[1], 2) < 0) _exit(120);
@@ -75,57 +131,91 @@ CGameRun runGame(const char* display, rlim_t fileLimit = 0, int xserver = -1) {
         _exit(121);
     }
     close(err[1]);
-    fcntl(err[0], F_SETFL, O_NONBLOCK);
-    if (xserver >= 0) fcntl(xserver, F_SETFL, O_NONBLOCK);
+    int terminal = err[0];
+    if (start.terminalGone) {
+        close(terminal);
+        terminal = -1;
+    } else {
+        fcntl(terminal, F_SETFL, O_NONBLOCK);
+    }
+    const CXServer* server = start.server;
+    const int listening = server ? server->listening : -1;
+    if (listening >= 0) fcntl(listening, F_SETFL, O_NONBLOCK);
     // A guard of a minute, far beyond the start-up, keeps the test from
     // waiting forever for a game that runs on unseen.
     char buf[4096];
     for (int k = 0; k < 6000 && !run.ended; k++) {
         run.ended = waitpid(child, &run.status, WNOHANG) == child;
-        for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
-        for (int c; xserver >= 0 && (c = accept(xserver, nullptr, nullptr)) >= 0; run.connections++) close(c);
-        if (!run.ended) usleep(10 * 1000);
+        for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;)
+            run.terminal.append(buf, (size_t)n);
+        for (int c; listening >= 0 && (c = accept(listening, nullptr, nullptr)) >= 0; run.connections++) {
+            xServe(*server, c);
+            close(c);
+        }
+        pollfd waitFor = {listening, POLLIN, 0};
+        if (!run.ended) poll(&waitFor, listening >= 0 ? 1 : 0, 10);
     }
     if (!run.ended) {
         kill(child, SIGKILL);
         waitpid(child, &run.status, 0);
     }
-    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
-    close(err[0]);
+    for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
+    if (terminal >= 0) close(terminal);
     return run;
 }
 
-// The address of X display `n`'s abstract socket, where an X server on
-// Linux listens (clients try it before the file in /tmp/.X11-unix).
-socklen_t xAbstractAddress(int n, sockaddr_un& address) {
-    memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    const int length = snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "/tmp/.X11-unix/X%d", n);
-    return (socklen_t)(offsetof(sockaddr_un, sun_path) + 1 + length);
-}
-
-// A display number no X server uses (no lock, no socket file, its abstract
-// socket free), below the ones xvfb-run hands out; with `listening`, the
-// abstract socket is kept bound and listening for the caller (-1 when none
-// was found).
-int unusedDisplay(int& listening) {
-    listening = -1;
-    for (int n = 60; n < 99; n++) {
-        struct stat st;
-        if (stat(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), &st) == 0) continue;
-        if (stat(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), &st) == 0) continue;
-        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address;
-        const socklen_t length = xAbstractAddress(n, address);
-        if (fd < 0 || bind(fd, (sockaddr*)&address, length) != 0 || listen(fd, 16) != 0) {
-            if (fd >= 0) close(fd);
-            continue;
+// An X display number held for this test as X servers hold theirs, so that
+// no other process (another copy of this test among them) takes it
+// meanwhile: its lock file /tmp/.X<n>-lock made exclusively with this
+// process's id (a server finding it after a crash sees it stale), no socket
+// file, and its abstract socket (where an X server on Linux listens, and
+// clients look first) bound by us. With `listen`, that socket takes
+// connections; without, it refuses them as a display with no server does.
+class CHeldDisplay {
+public:
+    explicit CHeldDisplay(bool listen) {
+        for (int n = 60; n < 99 && number_ < 0; n++) {
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+            if (fd < 0) continue;
+            char pid[16];
+            const int length = snprintf(pid, sizeof pid, "%10d\n", (int)getpid());
+            const bool written = write(fd, pid, (size_t)length) == length;
+            close(fd);
+            struct stat st;
+            const bool fileFree = stat(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), &st) != 0;
+            socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address;
+            memset(&address, 0, sizeof address);
+            address.sun_family = AF_UNIX;
+            const int name = snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "/tmp/.X11-unix/X%d", n);
+            const socklen_t size = (socklen_t)(offsetof(sockaddr_un, sun_path) + 1 + name);
+            if (written && fileFree && socket_ >= 0 && bind(socket_, (sockaddr*)&address, size) == 0 &&
+                (!listen || ::listen(socket_, 64) == 0)) {
+                number_ = n;
+                lock_ = lock;
+            } else {
+                if (socket_ >= 0) close(socket_);
+                socket_ = -1;
+                unlink(lock.c_str());
+            }
         }
-        listening = fd;
-        return n;
     }
-    return -1;
-}
+    ~CHeldDisplay() {
+        if (socket_ >= 0) close(socket_);
+        if (!lock_.empty()) unlink(lock_.c_str());
+    }
+    CHeldDisplay(const CHeldDisplay&) = delete;
+    CHeldDisplay& operator=(const CHeldDisplay&) = delete;
+    int number() const { return number_; }
+    std::string name() const { return ":" + std::to_string(number_); }
+    int socket() const { return socket_; }
+
+private:
+    int number_ = -1;
+    int socket_ = -1;
+    std::string lock_;
+};
 
 } // namespace
 
@@ -143,6 +233,7 @@ TEST(Startup, FailedWindowEndsStartupAtOnce) {
     EXPECT_EQ(fpsTablePos, 0); // no frame, not even start-up's first
     EXPECT_EQ(MAIN_MODE, 1);
     EXPECT_EQ(fixture::countInFile("logs.txt", "[error] [main] easydrawInit failed. Quit App requested.\n"), 1);
+    EXPECT_EQ(REQUEST_QUITAPP, 0); // the program ends by returning, before any frame could read a request
     // Nothing after the window: no settings read, no sound, text or game set
     // up, no saved game loaded.
     for (const char* later :
@@ -172,50 +263,59 @@ TEST(Startup, ConfigLoadHandsAPlainNameToTheLoader) {
     }
 }
 
-// The game program started with no display to reach: DISPLAY unset, DISPLAY
-// naming a display no server has, and one whose server refuses every client.
-// It prints one sentence naming the missing display, nothing else, and ends
-// with a failure status; the refusing display is asked again for a moment
-// before the game gives up on it, the missing one is not.
+// The game program started with no display to reach: DISPLAY unset (with
+// SDL_VIDEODRIVER unset or empty), DISPLAY naming a display no server has,
+// and one whose server refuses. It prints one sentence naming the missing
+// display, after at most the refusing server's one reason (the X client
+// library prints it), and ends with a failure status. A server that drops
+// the game unanswered may be starting: it is asked the fixed number of times
+// (each time by the X client, then by the game's look at what the server
+// answers). One that answers with a refusal is asked once.
 TEST(Startup, NoReachableDisplayIsSaidInOneSentence) {
     TempWorkDir dir(true);
-    int server = -1;
-    const int refusing = unusedDisplay(server);
-    ASSERT_GE(server, 0) << "no free X display number for the refusing server";
-    int unused = -1;
-    const int missing = unusedDisplay(unused);
-    ASSERT_GE(unused, 0) << "no free X display number";
-    close(unused); // nothing listens there now
-    const std::string missingName = ":" + std::to_string(missing), refusingName = ":" + std::to_string(refusing);
+    const std::string noneSet = "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): "
+                                "start it from a desktop session.\n";
+    auto unreachable = [](const std::string& display) {
+        return "Velkaran cannot reach the display \"" + display +
+               "\" named by DISPLAY, so there is no screen to show its window on.\n";
+    };
+    const std::string noAuth = "Authorization required, but no authorization protocol specified\n";
     const struct {
-        const char* display; // nullptr: unset
-        int xserver;         // the refusing server's socket, or -1
-        std::string said;
+        const char* name;
+        const char* videodriver; // nullptr: unset
+        int server;              // -2: DISPLAY unset, -3: a display with no server, else the server's answer
+        std::string reason;      // the refusal's
+        int connections;         // the server takes
     } cases[] = {
-        {nullptr, -1,
-         "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): start it from a "
-         "desktop session.\n"},
-        {missingName.c_str(), -1,
-         "Velkaran cannot reach the display \"" + missingName +
-             "\" named by DISPLAY, so there is no screen to show its window on.\n"},
-        {refusingName.c_str(), server,
-         "Velkaran cannot reach the display \"" + refusingName +
-             "\" named by DISPLAY, so there is no screen to show its window on.\n"},
+        {"DISPLAY unset", nullptr, -2, "", 0},
+        {"DISPLAY unset, SDL_VIDEODRIVER empty", "", -2, "", 0},
+        {"no server", nullptr, -3, "", 0},
+        {"no server, SDL_VIDEODRIVER empty", "", -3, "", 0},
+        {"drops every client", nullptr, -1, "", 2 * EASYDRAW_DISPLAY_ATTEMPTS},
+        {"fails the game", nullptr, 0, noAuth, 2},
+        {"fails the game, SDL_VIDEODRIVER empty", "", 0, noAuth, 2},
+        {"asks to authenticate", nullptr, 2, "Credentials needed here\n", 2}, // whole 4-byte units: no padding shown
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.display ? c.display : "DISPLAY unset");
-        const CGameRun run = runGame(c.display, 0, c.xserver);
+        SCOPED_TRACE(c.name);
+        CHeldDisplay held(c.server >= -1);
+        ASSERT_GE(held.number(), 0) << "no free X display number";
+        const std::string display = held.name();
+        CXServer server{held.socket(), c.server, c.reason};
+        CGameStart start;
+        start.display = c.server == -2 ? nullptr : display.c_str();
+        start.videodriver = c.videodriver;
+        start.server = c.server >= -1 ? &server : nullptr;
+        const CGameRun run = runGame(start);
         ASSERT_TRUE(run.ended) << "the game ran on with no display";
         ASSERT_TRUE(WIFEXITED(run.status));
         EXPECT_EQ(WEXITSTATUS(run.status), 1);
-        EXPECT_EQ(run.terminal, c.said);
-        // Each attempt connects twice (the X client, then the game's look at
-        // why it failed): more than one attempt was made.
-        if (c.xserver >= 0) {
-            EXPECT_GT(run.connections, 2);
-        }
+        // The X client library ends the server's reason with a line of its own.
+        EXPECT_EQ(run.terminal, c.server == -2 ? noneSet
+                                : c.server < 0 ? unreachable(display)
+                                               : c.reason + "\n" + unreachable(display));
+        EXPECT_EQ(run.connections, c.connections);
     }
-    close(server);
 }
 
 // Under a file-size limit the game's writes fail instead of ending it: its
@@ -224,7 +324,9 @@ TEST(Startup, NoReachableDisplayIsSaidInOneSentence) {
 // 1), not killed by SIGXFSZ.
 TEST(Startup, FileSizeLimitFailsWritesNotTheGame) {
     TempWorkDir dir(true);
-    const CGameRun run = runGame(nullptr, 100);
+    CGameStart start;
+    start.fileLimit = 100;
+    const CGameRun run = runGame(start);
     ASSERT_TRUE(run.ended);
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
@@ -232,4 +334,18 @@ TEST(Startup, FileSizeLimitFailsWritesNotTheGame) {
     const std::string log = TempWorkDir::readFile("logs.txt");
     EXPECT_EQ(log.size(), 100u);
     EXPECT_EQ(log.rfind("INIT\n", 0), 0u);
+}
+
+// With nobody left to read its terminal, the game's sentence is a write that
+// fails, not the end of the game by SIGPIPE: it ends with its own status. An
+// X server that drops the game before reading its request raises the same
+// signal, at a moment no test can choose.
+TEST(Startup, ClosedTerminalFailsTheWriteNotTheGame) {
+    TempWorkDir dir(true);
+    CGameStart start;
+    start.terminalGone = true;
+    const CGameRun run = runGame(start);
+    ASSERT_TRUE(run.ended);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
 }
