@@ -12,6 +12,7 @@
 #include "court/storyline_records.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
@@ -132,9 +133,12 @@ void scheduleEspionage(int chancellor) {
         const COwner& w = Owner[o];
         if (o == PLAYEROWNERID || !(w.major || w.minor) || !w.isactive || !w.status) continue;
         if (Diplomacy[o][PLAYEROWNERID].bordertension == 0) continue;
-        int weight = w.espionagepriority * 10;
-        if (w.major) weight *= 3;
-        if (Game.turn - w.lastespionage <= 25) weight /= 10;
+        // A priority at the top of its saved range passes the int range here;
+        // the weight a draw can take is at most an int.
+        long long wide = w.espionagepriority * 10LL;
+        if (w.major) wide *= 3;
+        if (Game.turn - w.lastespionage <= 25) wide /= 10;
+        const int weight = clampToInt(wide);
         Debug("[audience] espionage chance vs %s = %d  (last=%d)\n", w.name, weight, w.lastespionage);
         if (weight > 0) chanceAdd(o, weight);
     }

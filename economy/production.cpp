@@ -26,7 +26,7 @@ void productionResetOwners() {
         const CPlanet& pl = Planet[p];
         if (pl.status <= 0 || !economyValidOwner(pl.owner)) continue;
         Owner[pl.owner].numplanet += 1;
-        Owner[pl.owner].numcity += planetCities(pl);
+        addAmount(Owner[pl.owner].numcity, planetCities(pl)); // cities at the top of the saved range on many planets
     }
 }
 

@@ -5,6 +5,7 @@
 #include "court/audience.h"
 #include "court/audienceday.h"
 #include "engine/log.h"
+#include "model/savefields.h"
 
 #include <set>
 
@@ -233,6 +234,27 @@ TEST_F(AudienceTest, SummonedAdmiralAlwaysComesElseTheLeastRecent) {
         if (a.type == AUDIENCETYPE_VISIT) {
             EXPECT_EQ(a.officialid, a2);
         }
+}
+
+// A spy's weight is the race's priority x 10, x 3 for a major race: a major
+// race at the top of the saved range outweighs every other and the draw holds.
+TEST_F(AudienceTest, EspionageTargetsThePriorityAtTheTopOfItsRange) {
+    Owner[PLAYEROWNERID].spyattack = 150; // every day
+    const struct { int owner, major, priority; } races[] = {{11, 1, SAVE_AMOUNT_MAX}, {12, 0, 5}};
+    for (const auto& r : races) {
+        COwner& w = Owner[r.owner];
+        w.status = w.isactive = 1;
+        w.major = (int8_t)r.major;
+        w.minor = (int8_t)!r.major;
+        w.espionagepriority = r.priority;
+        w.lastespionage = -100;
+        Diplomacy[r.owner][PLAYEROWNERID].bordertension = 1;
+    }
+    Game.eraaudience = 5;
+    const std::vector<CAudience> d = scheduleDay();
+    ASSERT_EQ(countType(d, AUDIENCETYPE_ESPIONAGE), 1);
+    EXPECT_EQ(Owner[11].lastespionage, Game.turn);
+    EXPECT_EQ(Owner[12].lastespionage, -100);
 }
 
 TEST_F(AudienceTest, FirstDayOfAnEraIsCappedAtTwelve) {

@@ -137,6 +137,20 @@ TEST_F(ProductionTest, OnlyThePlayerProducesAndBadIdsAreSkipped) {
     EXPECT_EQ(pw.numplanet, 3);
 }
 
+// Cities at the top of the saved range and pillaged ones at its bottom on a
+// dozen planets: the owner's city count saturates at the saved range.
+TEST_F(ProductionTest, CityCountSaturatesAtTheSavedRange) {
+    modelfixture::galaxy(12);
+    for (int p = 1; p <= 12; p++) {
+        own(p, PLAYEROWNERID, 100);
+        Planet[p].build[BUILD_CITY].quantity = SAVE_AMOUNT_MAX;
+        Planet[p].build[BUILD_CITY].pillaged = -SAVE_AMOUNT_MAX;
+    }
+    productionResetOwners();
+    EXPECT_EQ(Owner[PLAYEROWNERID].numplanet, 12);
+    EXPECT_EQ(Owner[PLAYEROWNERID].numcity, SAVE_AMOUNT_MAX);
+}
+
 TEST_F(ProductionTest, PowerFromUraniumGasAndPerks) {
     Game.empireperk[EMPIREPERK_GEOTHERMALENERGY] = Game.empireperk[EMPIREPERK_SOLARENERGY] = 1;
     const struct {
