@@ -132,13 +132,13 @@ void battleIterateFightersToFindTargetAndDropBombs() {
         }
         float perbomb = (float)((attacker.fighterbombbonus + 100 + penalty) / 100);
         perbomb = (float)(perbomb * 10);
-        long long damage = (long long)(bombs * (long double)perbomb);
+        long long damage = truncToLong(bombs * (long double)perbomb);
         if (damage < 0) damage = 0;
         int f = side.fighters, hf = side.heavyfighters;
         int lost = battleDealDamageToCombatStack(&target, clampInt(damage));
         battlelogFighterDamage(side.owner, f, hf, t, clampInt(damage), lost, clampInt(pdfire), clampInt(bombs));
         if (side.fighters > 0)
-            side.fighters = clampAmount(side.fighters - pdfire);
+            side.fighters = clampAmount(truncToLong((long double)side.fighters - pdfire));
         else
             side.heavyfighters = clampAmount(side.heavyfighters - pdfire / 3);
         if (side.fighters < 0) side.fighters = 0;

@@ -6,6 +6,7 @@
 #include "battle/combatlog.h"
 #include "engine/engine.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
 
@@ -103,6 +104,51 @@ TEST_F(CombatTest, TractorBeamPenalty) {
     }
 }
 
+// The player's fighters bomb a pirate stack. Stacks, point defence and
+// bonuses at the ends of their saved ranges multiply past 64 bits: the
+// point-defence fire and the bombs saturate, the damage stays an int.
+TEST_F(CombatTest, FightersAndPointDefenceAtTheEndsOfTheSavedRanges) {
+    const int M = SAVE_AMOUNT_MAX;
+    const struct {
+        int num, hp, pd, pdbonus, bombbonus;
+        int fighters, lost; // after the pass
+        const char* why;
+    } cases[] = {
+        {10, 100, 3, 0, 0, 70, 9, "point defence 30, 97 bombs of 10: 970 damage"},
+        {M, 1, M, M, 0, 0, 0, "point defence past 64 bits: every fighter falls, no bomb lands"},
+        {M, 1, M, M, M, 0, 0, "and bombs of ten million each below zero"},
+        {M, 1, M, -M, 0, M, M, "point defence far below zero: fighters at the top, the stack gone"},
+    };
+    ShipDesign[22].type = SHIPTYPE_ESCORTSHIP;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        BattleSide.assign(2, CBattleSide());
+        CombatSystem.sidesnum = 2;
+        CombatSystem.sideslist[0] = 0;
+        CombatSystem.sideslist[1] = 1;
+        BattleSide[0].owner = PLAYEROWNERID;
+        BattleSide[1].owner = PIRATEOWNERID;
+        BattleSide[0].fighters = 100;
+        CombatGroup.assign(1, CCombatGroup());
+        CombatGroup[0].owner = PIRATEOWNERID;
+        CombatGroup[0].battlesideid = 1;
+        CombatGroup[0].num = c.num;
+        CCombatStack target;
+        target.owner = PIRATEOWNERID;
+        target.design = 22;
+        target.num = c.num;
+        target.unitmaxhp = c.hp;
+        target.totalhp = c.num * c.hp;
+        CombatStack.assign(1, target);
+        ShipDesign[22].pd = c.pd;
+        Owner[PIRATEOWNERID].pdbonus = c.pdbonus;
+        Owner[PLAYEROWNERID].fighterbombbonus = c.bombbonus;
+        battleIterateFightersToFindTargetAndDropBombs();
+        EXPECT_EQ(BattleSide[0].fighters, c.fighters);
+        EXPECT_EQ(CombatStack[0].loses, c.lost);
+    }
+}
+
 TEST_F(CombatTest, SideBonusesAtPreparation) {
     // Twelve ships: one battleship giving +3 to 5 ships and +1 to 20, eleven frigates.
     CShipDesign& cap = ShipDesign[3];
@@ -159,6 +205,22 @@ TEST_F(CombatTest, GravitonGunStrikesOnlyLargeAttackers) {
             } // defenders never hit
         }
     }
+    // A stack at the top of the saved range: the gun's damage passes the int
+    // range and takes every ship.
+    forcesReset();
+    Planet[3].owner = Planet[3].spaceowner = 7;
+    Owner[7].civilized = 1;
+    forcesDefence(7, 3, 4, 10);
+    ShipDesign[22].hp = SAVE_AMOUNT_MAX;
+    forcesSquadron(PIRATEOWNERID, 3, 22, SAVE_AMOUNT_MAX);
+    preparedBattle();
+    EXPECT_EQ(sideOf(PIRATEOWNERID).affectedbygravitongun, 20);
+    for (const CCombatStack& cs : CombatStack)
+        if (cs.owner == PIRATEOWNERID) {
+            EXPECT_EQ(cs.totalhp, 0);
+            EXPECT_EQ(cs.num, 0);
+        }
+
     // An uncivilised owner, or one without the orbit, has no gun.
     forcesReset();
     Planet[3].owner = 7;
