@@ -21,6 +21,17 @@ protected:
         return 0;
     }
     CBattleSide& sideOf(int owner) { return BattleSide[(size_t)Owner[owner].battlesideid]; }
+    // The working set's two sides, of owners a (side 0) and b (side 1).
+    static void twoSides(int a, int b) {
+        BattleSide.assign(2, CBattleSide());
+        CombatSystem.sidesnum = 2;
+        CombatSystem.sideslist[0] = 0;
+        CombatSystem.sideslist[1] = 1;
+        BattleSide[0].owner = a;
+        BattleSide[1].owner = b;
+        Owner[a].battlesideid = 0;
+        Owner[b].battlesideid = 1;
+    }
 };
 
 TEST(CombatRules, DamageRuleKeepsPartiallyDamagedShips) {
@@ -95,12 +106,7 @@ TEST_F(CombatTest, SquadronRollFollowsLuckOfficerAndClamps) {
 }
 
 TEST_F(CombatTest, TractorBeamPenalty) {
-    BattleSide.assign(2, CBattleSide());
-    CombatSystem.sidesnum = 2;
-    CombatSystem.sideslist[0] = 0;
-    CombatSystem.sideslist[1] = 1;
-    BattleSide[0].owner = PLAYEROWNERID;
-    BattleSide[1].owner = PIRATEOWNERID;
+    twoSides(PLAYEROWNERID, PIRATEOWNERID);
     struct {
         float power;
         int tonnage, penalty;
@@ -133,12 +139,7 @@ TEST_F(CombatTest, FightersAndPointDefenceAtTheEndsOfTheSavedRanges) {
     ShipDesign[22].type = SHIPTYPE_ESCORTSHIP;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        BattleSide.assign(2, CBattleSide());
-        CombatSystem.sidesnum = 2;
-        CombatSystem.sideslist[0] = 0;
-        CombatSystem.sideslist[1] = 1;
-        BattleSide[0].owner = PLAYEROWNERID;
-        BattleSide[1].owner = PIRATEOWNERID;
+        twoSides(PLAYEROWNERID, PIRATEOWNERID);
         BattleSide[0].fighters = 100;
         CombatGroup.assign(1, CCombatGroup());
         CombatGroup[0].owner = PIRATEOWNERID;
@@ -177,11 +178,7 @@ TEST_F(CombatTest, ShipFireAtTheEndsOfTheSavedRanges) {
     const int A = 1, D = 22;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        BattleSide.assign(2, CBattleSide());
-        BattleSide[0].owner = 11;
-        BattleSide[1].owner = PIRATEOWNERID;
-        Owner[11].battlesideid = 0;
-        Owner[PIRATEOWNERID].battlesideid = 1;
+        twoSides(11, PIRATEOWNERID);
         CombatGroup.assign(2, CCombatGroup());
         CombatGroup[0].owner = 11;
         CombatGroup[1].owner = PIRATEOWNERID;
