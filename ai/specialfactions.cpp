@@ -46,14 +46,16 @@ int aiEraEffectIs(int effect) {
 
 void aiSpawnOvermind() {
     const int hive = HIVEOWNERID;
-    int best = 0, bestscore = -999999;
+    int best = 0;
+    // Wide: importances and distances anywhere in their saved ranges.
+    long long bestscore = -999999;
     for (int n = 0; n < PLANET_NUM; n++) {
         const CPlanet& p = Planet[n];
         if (p.status <= 0 || (p.owner != 0 && p.owner != hive)) continue;
         const CPlanetOwner& po = PlanetOwner[n][hive];
         if (p.owner == hive && po.importance >= 9) continue;
-        int score = po.borderdistance;
-        if (p.owner == hive) score -= 100 * po.importance + 500;
+        long long score = po.borderdistance;
+        if (p.owner == hive) score -= 100LL * po.importance + 500;
         int d = getDistance(p.x, p.y, Planet[1].x, Planet[1].y);
         if (d > 800) score -= 8;
         if (d <= 299) score -= 2;
@@ -303,7 +305,8 @@ void aiProcessTransdimensional() {
     if (Game.riftinvasionwaveturn > 3) return;
     const int repeat = aiTransdimensionalRepeat(Game.riftinvasioncurrentwave);
     const int power = truncToInt((long double)Gamerules.annihilatorsspawnpower * Game.relativedifficulty / 10);
-    int spawned = 0, powersum = 0;
+    int spawned = 0;
+    long long powersum = 0; // a spawn power at the top of its range, hundreds of times
     for (int r = 0; r < repeat; r++)
         for (int n = 1; n < PLANET_NUM && w.aispecialvar1 < limit; n++) {
             if (Planet[n].rift <= 8 || Planet[n].status <= 0) continue;
@@ -317,6 +320,6 @@ void aiProcessTransdimensional() {
             powersum += power;
         }
     if (spawned)
-        Debug("Trans dimensional aliens: spawned %d squadrons this turn, %d total, spawn limit is %d\n", powersum,
+        Debug("Trans dimensional aliens: spawned %lld squadrons this turn, %d total, spawn limit is %d\n", powersum,
               w.aispecialvar1, limit);
 }

@@ -12,6 +12,7 @@
 #include "court/storyline_records.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "military/military_records.h"
 #include "model/globals.h"
 #include "model/planet.h"
@@ -87,10 +88,11 @@ void scheduleArchaeology() {
     if (random(1, 100) > 33) return;
     if (random(1, 100) >= Game.archaeologybonus + 50) return;
     const int scientist = audienceFindSpecialOfficial(OFFICE_SCIENTIST);
-    int rarity = random(100, 300) * (Game.archaeologybonus + 100) / 10000;
+    // Wide: a bonus at the top of its saved range passes the int range.
+    long long rarity = random(100, 300) * (Game.archaeologybonus + 100LL) / 10000;
     if (rarity < 1) rarity = 1;
     if (rarity > 3) rarity = 3;
-    audienceAddToQueueEx(AUDIENCETYPE_ARCHAEOLOGY, 0, rarity, scientist, random(1, 10), 0, 0, 0, 0);
+    audienceAddToQueueEx(AUDIENCETYPE_ARCHAEOLOGY, 0, (int)rarity, scientist, random(1, 10), 0, 0, 0, 0);
 }
 
 void scheduleEnvoys(int chancellor) {
@@ -132,9 +134,12 @@ void scheduleEspionage(int chancellor) {
         const COwner& w = Owner[o];
         if (o == PLAYEROWNERID || !(w.major || w.minor) || !w.isactive || !w.status) continue;
         if (Diplomacy[o][PLAYEROWNERID].bordertension == 0) continue;
-        int weight = w.espionagepriority * 10;
-        if (w.major) weight *= 3;
-        if (Game.turn - w.lastespionage <= 25) weight /= 10;
+        // A priority at the top of its saved range passes the int range here;
+        // the weight a draw can take is at most an int.
+        long long wide = w.espionagepriority * 10LL;
+        if (w.major) wide *= 3;
+        if (Game.turn - w.lastespionage <= 25) wide /= 10;
+        const int weight = clampToInt(wide);
         Debug("[audience] espionage chance vs %s = %d  (last=%d)\n", w.name, weight, w.lastespionage);
         if (weight > 0) chanceAdd(o, weight);
     }

@@ -31,11 +31,24 @@ void insectCities(int p) {
     // A multiplier of 0 read from the data would divide by zero; it counts as 1.
     if (PlanetOwner[p][pl.owner].pop / popMultiplier(Owner[pl.owner]) > b.quantity / 3) b.quantity++;
 }
+
+// The income's multiplier: a thousand workers each, counted in the race's
+// own people (a tiny multiplier counts millions of them).
+int incomeMultiplier(int p) {
+    return truncToInt((double)planetWorkers(p).pop / popMultiplier(Owner[Planet[p].owner]) / 1000 + 1);
+}
+
+// 1 when a slot building stands, one the governor may pull down.
+bool hasSlotBuilding(const CPlanet& pl) {
+    for (int k = BUILD_FARM; k <= BUILD_OFFICE; k++)
+        if (pl.build[k].quantity > 0) return true;
+    return false;
+}
 } // namespace
 
 int governorLocalIncome(int p) {
     const CPlanet& pl = Planet[p];
-    const int m = (int)((double)planetWorkers(p).pop / popMultiplier(Owner[pl.owner]) / 1000 + 1);
+    const int m = incomeMultiplier(p);
     const int t = (10 - Game.poptax) * 15;
     long long income = truncToLong((t + Game.budgetinfrastructuremodifier + 100) / 100.0 * m * 10);
     if (pl.owner == PLAYEROWNERID && pl.subsidy[SUBSIDY_ECONOMY]) income *= 2;
@@ -108,6 +121,10 @@ void governorBuildOnPlanet(int p) {
         if (Game.setupmode) amount = pl.land / 10;
         if (!city) {
             while (slots + amount > pl.land && slots > 0) {
+                // Buildings at the top of the saved range take no more yet are
+                // counted: the count may stay above the land once every slot
+                // building is down to zero or below, with nothing left to pull down.
+                if (!hasSlotBuilding(pl)) break;
                 int k;
                 do k = random(1, 5);
                 while (pl.build[k].quantity <= 0);
@@ -118,7 +135,9 @@ void governorBuildOnPlanet(int p) {
             slots += amount;
         }
         addAmount(pl.build[choice].quantity, amount);
-        pl.localmoney -= cost;
+        // A price below zero (buildings below zero in a damaged save) adds to
+        // the budget on every purchase: it saturates.
+        addAmount(pl.localmoney, -(long long)cost);
     }
 }
 
@@ -132,8 +151,7 @@ void endturnPlanetInfrastructureConstruction() {
         addAmount(pl.localmoney, pl.localincome);
         if (p == Game.capitalplanetid)
             Debug("[endTurn] planet (homeworld)  local Tax modifier: %+d%%, income %+f, multiplier %d (pop)\n",
-                  (10 - Game.poptax) * 15, (double)pl.localincome,
-                  (int)((double)planetWorkers(p).pop / popMultiplier(Owner[pl.owner]) / 1000 + 1));
+                  (10 - Game.poptax) * 15, (double)pl.localincome, incomeMultiplier(p));
         governorBuildOnPlanet(p);
     }
 }

@@ -18,10 +18,14 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 namespace {
-int LOYALTYSUM = 0, REBELSUPPORTSUM = 0, LOYALTYCOUNT = 0;
-}
+// Wide: governors at the ends of their ranges give planets loyalties of
+// hundreds of millions, hundreds of planets add them up.
+long long LOYALTYSUM = 0, REBELSUPPORTSUM = 0;
+int LOYALTYCOUNT = 0;
+} // namespace
 
 void endturnStabilityBase() {
     Game.stability = -Game.stabilitypenaltyfromcourtfactionunbalance;
@@ -173,7 +177,9 @@ void endturnPlanetPass2() {
 }
 
 int planetRebelSupportEstimate(int loyalty, int security) {
-    const int support = (int)((100 - security) / 100.0 * (100 - loyalty));
+    // A governor at the end of his range multiplies past the int range: the
+    // estimate is kept to a figure the save holds.
+    const int support = clampAmount(truncToLong((100.0 - security) / 100.0 * (100.0 - loyalty)));
     return support < 0 ? 0 : support;
 }
 

@@ -4,6 +4,7 @@
 #include "ai/specialfactions.h"
 #include "court/storyline_records.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -279,6 +280,28 @@ TEST_F(AiFactions, AnnihilatorsKeepTheirLimitAndEndTheInvasion) {
     EXPECT_EQ(Game.victorypoint[21].done, 1);
     EXPECT_EQ(Storyline[1].status, 0);
     Storyline.clear();
+}
+
+// Figures at the ends of their saved ranges: a hive planet's importance far
+// below zero outscores every free planet, and two rifts spawning at the top
+// of the power range sum past an int.
+TEST_F(AiFactions, OvermindAndAnnihilatorsTakeFiguresAtTheEndsOfTheirRanges) {
+    chain({1, 2, 3, 4});
+    for (int p = 5; p < PLANET_NUM; p++) Planet[p].status = 0;
+    own(3, HIVEOWNERID);
+    PlanetOwner[3][HIVEOWNERID].importance = -SAVE_AMOUNT_MAX;
+    PlanetOwner[2][HIVEOWNERID].borderdistance = SAVE_AMOUNT_MAX;
+    aiSpawnOvermind();
+    EXPECT_EQ(PlanetOwner[3][HIVEOWNERID].importance, 10);
+
+    Planet[1].rift = Planet[2].rift = 9;
+    Gamerules.annihilatorsstartturn = Game.turn + 1;
+    Gamerules.annihilatorsspawnlimit = 7;
+    Gamerules.annihilatorsspawnpower = SAVE_AMOUNT_MAX;
+    Game.relativedifficulty = 1000;
+    aiProcessTransdimensional();
+    EXPECT_EQ(Owner[ANNIHILATORSOWNERID].aispecialvar1, 2);
+    EXPECT_EQ(squadronsOf(ANNIHILATORSOWNERID), 2);
 }
 
 TEST(AiFactionRules, SquadronsPerRiftByWave) {

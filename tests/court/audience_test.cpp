@@ -5,6 +5,7 @@
 #include "court/audience.h"
 #include "court/audienceday.h"
 #include "engine/log.h"
+#include "model/savefields.h"
 
 #include <set>
 
@@ -156,27 +157,30 @@ TEST_F(AudienceTest, TipsAndCourtEventsNeverRepeat) {
 }
 
 TEST_F(AudienceTest, TwoDifferentDepartmentsAndArchaeologyWithinBounds) {
-    Game.archaeologybonus = 200;
-    int archaeology = 0;
-    for (int day = 0; day < 30; day++) {
-        Game.turn += 12;
-        const std::vector<CAudience> d = scheduleDay();
-        std::set<int> deps;
-        for (const CAudience& a : d) {
-            if (a.type >= AUDIENCETYPE_DEPARTMENT1 && a.type <= AUDIENCETYPE_DEPARTMENT5) {
-                deps.insert(a.type);
-                EXPECT_TRUE((a.subtype >= 100 && a.subtype <= 102) || (a.subtype >= 200 && a.subtype <= 202));
-                for (int v : {a.aux1, a.aux2, a.aux3, a.aux4, a.aux5}) EXPECT_TRUE(v == 0 || v == 1);
+    // A bonus at the top of the saved range gives the rarest finds, never more.
+    for (int bonus : {200, SAVE_AMOUNT_MAX}) {
+        Game.archaeologybonus = bonus;
+        int archaeology = 0;
+        for (int day = 0; day < 30; day++) {
+            Game.turn += 12;
+            const std::vector<CAudience> d = scheduleDay();
+            std::set<int> deps;
+            for (const CAudience& a : d) {
+                if (a.type >= AUDIENCETYPE_DEPARTMENT1 && a.type <= AUDIENCETYPE_DEPARTMENT5) {
+                    deps.insert(a.type);
+                    EXPECT_TRUE((a.subtype >= 100 && a.subtype <= 102) || (a.subtype >= 200 && a.subtype <= 202));
+                    for (int v : {a.aux1, a.aux2, a.aux3, a.aux4, a.aux5}) EXPECT_TRUE(v == 0 || v == 1);
+                }
+                if (a.type == AUDIENCETYPE_ARCHAEOLOGY) {
+                    archaeology++;
+                    EXPECT_GE(a.number, 1);
+                    EXPECT_LE(a.number, 3);
+                }
             }
-            if (a.type == AUDIENCETYPE_ARCHAEOLOGY) {
-                archaeology++;
-                EXPECT_GE(a.number, 1);
-                EXPECT_LE(a.number, 3);
-            }
+            EXPECT_EQ(deps.size(), 2u);
         }
-        EXPECT_EQ(deps.size(), 2u);
+        EXPECT_GT(archaeology, 0);
     }
-    EXPECT_GT(archaeology, 0);
 }
 
 TEST_F(AudienceTest, EmptyHeadSeatSendsTheChancellor) {
@@ -233,6 +237,27 @@ TEST_F(AudienceTest, SummonedAdmiralAlwaysComesElseTheLeastRecent) {
         if (a.type == AUDIENCETYPE_VISIT) {
             EXPECT_EQ(a.officialid, a2);
         }
+}
+
+// A spy's weight is the race's priority x 10, x 3 for a major race: a major
+// race at the top of the saved range outweighs every other and the draw holds.
+TEST_F(AudienceTest, EspionageTargetsThePriorityAtTheTopOfItsRange) {
+    Owner[PLAYEROWNERID].spyattack = 150; // every day
+    const struct { int owner, major, priority; } races[] = {{11, 1, SAVE_AMOUNT_MAX}, {12, 0, 5}};
+    for (const auto& r : races) {
+        COwner& w = Owner[r.owner];
+        w.status = w.isactive = 1;
+        w.major = (int8_t)r.major;
+        w.minor = (int8_t)!r.major;
+        w.espionagepriority = r.priority;
+        w.lastespionage = -100;
+        Diplomacy[r.owner][PLAYEROWNERID].bordertension = 1;
+    }
+    Game.eraaudience = 5;
+    const std::vector<CAudience> d = scheduleDay();
+    ASSERT_EQ(countType(d, AUDIENCETYPE_ESPIONAGE), 1);
+    EXPECT_EQ(Owner[11].lastespionage, Game.turn);
+    EXPECT_EQ(Owner[12].lastespionage, -100);
 }
 
 TEST_F(AudienceTest, FirstDayOfAnEraIsCappedAtTwelve) {

@@ -2,6 +2,7 @@
 // the purchase loop on hand-made planets.
 #include "economy/governor.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -103,6 +104,41 @@ TEST_F(GovernorTest, SpendingEndsWithMoneyLeftAndNeverOverbuilds) {
     EXPECT_GT(Planet[2].build[BUILD_CITY].quantity, 0);
     EXPECT_EQ(Planet[3].localmoney, 2000 + 3 * 60); // income kept, nothing to buy on land 0
     EXPECT_EQ(Planet[5].localmoney, 2000);          // pirates have no local budget
+}
+
+// Damaged saves mixing figures at the ends of their ranges: the governor's
+// purchases end, whatever the planet holds, with its figures inside the
+// saved range.
+TEST_F(GovernorTest, PurchasesEndOnPlanetsAtTheEndsOfTheSavedRanges) {
+    const int M = SAVE_AMOUNT_MAX;
+    const struct {
+        int setupmode, land, farms, others, money;
+        float popmul;
+        const char* why;
+    } cases[] = {
+        // Farms at the top take no more, yet count as built: once they are
+        // pulled down, the slot count still says the planet is full and
+        // nothing above zero is left to pull down.
+        {1, M, M, -M, M, 1.0f, "set-up builds with nothing left to pull down"},
+        {0, 2, -M, -M, M, 1.0f, "a price far below zero adds to the budget on every purchase"},
+        {0, 50, 0, 0, 1000, 1e-30f, "a thousand workers are billions of this race's people"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Game.setupmode = c.setupmode;
+        own(1, PLAYEROWNERID, M);
+        Owner[PLAYEROWNERID].racepopmultiplier = c.popmul;
+        CPlanet& pl = Planet[1];
+        pl.land = c.land;
+        pl.localmoney = c.money;
+        pl.qualityfood = pl.qualitymineral = pl.qualitygas = 6;
+        pl.build[BUILD_FARM].quantity = c.farms;
+        for (int k = BUILD_MINE; k <= BUILD_OFFICE; k++) pl.build[k].quantity = c.others;
+        endturnPlanetInfrastructureConstruction();
+        EXPECT_LE(pl.localmoney, M);
+        EXPECT_GE(pl.localmoney, -M);
+        for (int k = BUILD_FARM; k <= BUILD_CITY; k++) EXPECT_LE(pl.build[k].quantity, M) << k;
+    }
 }
 
 TEST_F(GovernorTest, HiveGrowsOneInsectCityPerTurnAndRepairsFirst) {

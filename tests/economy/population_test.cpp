@@ -4,6 +4,7 @@
 #include "economy/population.h"
 #include "empire/edict.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -84,6 +85,29 @@ TEST_F(PopulationTest, LoyaltyAndRebelSupportFromTheGovernor) {
     Planet[3].loyalty = 5;
     endturnPlanetGovernorChangeOrUpdate(3);
     EXPECT_EQ(Planet[3].loyalty, 5);
+}
+
+// Governors at the ends of their saved ranges on every planet: loyalties of
+// hundreds of millions below zero, rebel support far past the int range.
+// The estimate saturates at the saved range and the averages take every planet.
+TEST_F(PopulationTest, GovernorsAtTheEndsOfTheirRangesKeepLoyaltyFiguresAndAverages) {
+    modelfixture::galaxy(24); // enough to pass the int range at the saved top
+    for (int p = 1; p <= 24; p++) {
+        own(p, PLAYEROWNERID, 100);
+        Planet[p].commrange = 0;
+        governor(p, -SAVE_AMOUNT_MAX, -SAVE_AMOUNT_MAX, 0);
+    }
+    EXPECT_EQ(planetRebelSupportEstimate(3 * -SAVE_AMOUNT_MAX, 8 * -SAVE_AMOUNT_MAX), SAVE_AMOUNT_MAX);
+    EXPECT_EQ(planetRebelSupportEstimate(-SAVE_AMOUNT_MAX, INT32_MIN), SAVE_AMOUNT_MAX);
+    endturnPlanetPass2();
+    endturnLoyaltyAverages();
+    for (int p = 1; p <= 24; p++) {
+        EXPECT_EQ(Planet[p].loyalty, planetLoyaltyParts(p).total()) << p;
+        EXPECT_LT(Planet[p].loyalty, 2 * -SAVE_AMOUNT_MAX) << p; // three times the governor's loyalty
+        EXPECT_EQ(Planet[p].rebelsupport, SAVE_AMOUNT_MAX) << p;
+    }
+    EXPECT_FLOAT_EQ(Game.avgplanetloyalty, (float)Planet[1].loyalty);
+    EXPECT_FLOAT_EQ(Game.avgplanetrebelsupport, (float)SAVE_AMOUNT_MAX);
 }
 
 TEST_F(PopulationTest, PlanetPassClaimsNativesDesertionAndAverages) {

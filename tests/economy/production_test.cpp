@@ -137,6 +137,23 @@ TEST_F(ProductionTest, OnlyThePlayerProducesAndBadIdsAreSkipped) {
     EXPECT_EQ(pw.numplanet, 3);
 }
 
+// Cities and farms at the top of the saved range and pillaged ones at its
+// bottom on a dozen planets: the owner's counts saturate at the saved range.
+TEST_F(ProductionTest, CityAndFacilityCountsSaturateAtTheSavedRange) {
+    modelfixture::galaxy(12);
+    for (int p = 1; p <= 12; p++) {
+        own(p, PLAYEROWNERID, 100);
+        for (int k : {BUILD_FARM, BUILD_CITY}) {
+            Planet[p].build[k].quantity = SAVE_AMOUNT_MAX;
+            Planet[p].build[k].pillaged = -SAVE_AMOUNT_MAX;
+        }
+    }
+    productionResetOwners();
+    EXPECT_EQ(Owner[PLAYEROWNERID].numplanet, 12);
+    EXPECT_EQ(Owner[PLAYEROWNERID].numcity, SAVE_AMOUNT_MAX);
+    EXPECT_EQ(productionFacilityCount(BUILD_FARM), SAVE_AMOUNT_MAX);
+}
+
 TEST_F(ProductionTest, PowerFromUraniumGasAndPerks) {
     Game.empireperk[EMPIREPERK_GEOTHERMALENERGY] = Game.empireperk[EMPIREPERK_SOLARENERGY] = 1;
     const struct {
