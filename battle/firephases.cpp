@@ -68,10 +68,12 @@ int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage) {
     tcs->num -= lost;
     tcs->loses += lost;
     tcs->totalloses += lost;
-    // A group saturates at the top of the saved range, and its stacks' losses
-    // may take it below the range's floor.
-    if (tcs->combatgroupid >= 0 && tcs->combatgroupid < (int)CombatGroup.size())
-        addAmount(CombatGroup[(size_t)tcs->combatgroupid].num, -(long long)lost);
+    // A group's stacks may lose more than the group holds (a file's figures at
+    // the ends of their ranges): it stops at the range's floor.
+    if (tcs->combatgroupid >= 0 && tcs->combatgroupid < (int)CombatGroup.size()) {
+        int& group = CombatGroup[(size_t)tcs->combatgroupid].num;
+        group = (int)std::max((long long)group - lost, (long long)-SAVE_AMOUNT_MAX);
+    }
     return lost;
 }
 
@@ -263,13 +265,12 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
         // passes an int and the hits' total 64 bits. The damage saturates.
         int rolled = random(A.gun1mindamage, A.gun1maxdamage);
         int base = truncToInt(rolled * m);
-        int lo = truncToInt(A.gun1mindamage * m), hi = truncToInt(A.gun1maxdamage * m);
         long long pernormal = std::max((long long)base - protection, 0LL);
         long long percrit = std::max(2LL * base - protection, 0LL);
-        long long damage = truncToLong((long double)normal * pernormal);
+        long long damage = mulToLong(normal, pernormal);
         if (damage < 0) damage = 0;
-        if (crits > 0) damage = truncToLong(damage + (long double)crits * percrit);
-        if (resistance > 0) damage = truncToLong((long double)(100 - resistance) * damage / 100);
+        if (crits > 0) damage = addToLong(damage, mulToLong(crits, percrit));
+        if (resistance > 0) damage = mulToLong(100 - resistance, damage) / 100;
         if (S.owner == PLAYEROWNERID && S.squadron > 0 && S.squadron < (int)Military.size() &&
             Military[(size_t)S.squadron].type == MILTYPE_DEFENCE &&
             Game.electricityeffect[ELECTRICITYEFFECT_50_PLANETDEFHALVED])
@@ -277,9 +278,12 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
 
         int dealt = clampInt(damage);
         int lost = battleDealDamageToCombatStack(&T, dealt);
-        battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base, lo, hi,
-                               clampInt(normal), clampInt(pernormal), clampInt(crits), clampInt(percrit), armor, shield,
-                               resistance, 0, 0, 0, 0);
+        // The damage's range and parts are worked out for the detailed log alone.
+        if (battlelogDetailedEnabled())
+            battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base,
+                                   truncToInt(A.gun1mindamage * m), truncToInt(A.gun1maxdamage * m), clampInt(normal),
+                                   clampInt(pernormal), clampInt(crits), clampInt(percrit), armor, shield, resistance,
+                                   0, 0, 0, 0);
     }
 }
 

@@ -179,8 +179,8 @@ void endturnPlanetPass2() {
 int planetRebelSupportEstimate(int loyalty, int security) {
     // A governor at the end of his range multiplies past the int range: the
     // estimate is kept to a figure the save holds.
-    const int support = clampAmount(truncToLong((100.0 - security) / 100.0 * (100.0 - loyalty)));
-    return support < 0 ? 0 : support;
+    const double support = (100.0 - security) / 100.0 * (100.0 - loyalty);
+    return support >= SAVE_AMOUNT_MAX ? SAVE_AMOUNT_MAX : (support > 0 ? (int)support : 0);
 }
 
 CPlanetLoyaltyParts planetLoyaltyParts(int planet) {

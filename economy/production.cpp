@@ -22,12 +22,15 @@ void productionResetOwners() {
         for (int k = 0; k <= PRODUCT_MAX && k < 64; k++)
             ow.productbase[k] = ow.producttrade[k] = ow.producttotal[k] = ow.productneed[k] = 0;
     }
+    // Wide: cities at the top of the saved range on many planets pass an int.
+    long long cities[OWNER_HARD_NUM] = {};
     for (int p = 1; p < PLANET_NUM; p++) {
         const CPlanet& pl = Planet[p];
         if (pl.status <= 0 || !economyValidOwner(pl.owner)) continue;
         Owner[pl.owner].numplanet += 1;
-        addAmount(Owner[pl.owner].numcity, planetCities(pl)); // cities at the top of the saved range on many planets
+        cities[pl.owner] += planetCities(pl);
     }
+    for (int o = 0; o < OWNER_NUM; o++) Owner[o].numcity = clampAmount(cities[o]);
 }
 
 // 1 for a planet pass 1 and the phases may use: owner and resource ids in range.

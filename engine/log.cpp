@@ -78,8 +78,8 @@ char* logBuffer() {
 // between them.
 void writeFormatted(const char* mark, const char* format, va_list args) {
     char* buf = logBuffer();
-    const size_t markLength = strlen(mark);
-    memcpy(buf, mark, markLength + 1);
+    const size_t markLength = mark[0] ? strlen(mark) : 0;
+    if (markLength) memcpy(buf, mark, markLength);
     vsnprintf(buf + markLength, LOG_BUFFER_SIZE - markLength, format, args);
     sys_Debug(buf);
 }

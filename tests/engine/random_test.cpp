@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Random, SeedOneGivesTheKnownSequence) {
     setRandomSeed(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
@@ -113,4 +115,41 @@ TEST(Numeric, ExtendedPrecisionTruncation) {
     };
     for (const Case& c : cases) EXPECT_EQ(truncMul(c.a, c.f), c.expected) << c.a << " x " << c.f;
     EXPECT_EQ(truncToInt(-2.9L), -2);
+}
+
+// A float, double or long double figure truncates alike: toward zero, kept
+// at the target's limits, NaN as 0.
+TEST(Numeric, TruncationKeepsTheLimitsInEveryPrecision) {
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    struct Case {
+        long double v;
+        int asInt;
+        long long asLong;
+    } cases[] = {
+        {-2.9L, -2, -2},
+        {2147483520.0L, 2147483520, 2147483520LL},
+        {3e9L, INT32_MAX, 3000000000LL},
+        {-3e9L, INT32_MIN, -3000000000LL},
+        {-2147483648.0L, INT32_MIN, -2147483648LL},
+        {1e30L, INT32_MAX, INT64_MAX},
+        {-1e30L, INT32_MIN, INT64_MIN},
+        {nan, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((double)c.v);
+        EXPECT_EQ(truncToInt(c.v), c.asInt);
+        EXPECT_EQ(truncToInt((double)c.v), c.asInt);
+        EXPECT_EQ(truncToInt((float)c.v), c.asInt);
+        EXPECT_EQ(truncToLong(c.v), c.asLong);
+        EXPECT_EQ(truncToLong((double)c.v), c.asLong);
+        if (c.v == c.v && (c.v < -1e10L || c.v > 1e10L)) {
+            EXPECT_EQ(truncToLong((float)c.v), c.asLong);
+        }
+    }
+    EXPECT_EQ(mulToLong(INT64_MAX / 2, 3), INT64_MAX);
+    EXPECT_EQ(mulToLong(-(INT64_MAX / 2), 3), INT64_MIN);
+    EXPECT_EQ(mulToLong(-4, -5), 20);
+    EXPECT_EQ(addToLong(INT64_MAX, 1), INT64_MAX);
+    EXPECT_EQ(addToLong(INT64_MIN, -1), INT64_MIN);
+    EXPECT_EQ(addToLong(-7, 3), -4);
 }
