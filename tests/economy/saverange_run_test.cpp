@@ -45,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -531,7 +532,7 @@ volatile sig_atomic_t MIX_TURN = 0;
 size_t MIX_MEMORY_LIMIT = SIZE_MAX;
 // CPU seconds one turn (or the load, or the save) may take: a turn of the
 // largest game takes under one in the sanitizer build.
-const int MIX_TURN_CPU_SECONDS = 20;
+int MIX_TURN_CPU_SECONDS = 20;
 // Memory the child may take beyond what it started with.
 const size_t MIX_MEMORY_BYTES = (size_t)1 << 30;
 
@@ -556,22 +557,25 @@ void mixOnMalloc(const volatile void*, size_t size) {
     _exit(5);
 }
 
-// The CPU time limit set MIX_TURN_CPU_SECONDS past the time used so far.
-void mixLimitCpu() {
+// Step `turn` of the child begins: it may take MIX_TURN_CPU_SECONDS more.
+void mixStep(int turn) {
+    MIX_TURN = turn;
+    char line[48];
+    const int n = snprintf(line, sizeof line, "[mix] step at turn %d\n", turn);
+    if (write(2, line, (size_t)n) < 0) return;
     struct rusage u;
     getrusage(RUSAGE_SELF, &u);
     const rlim_t now = (rlim_t)(u.ru_utime.tv_sec + u.ru_stime.tv_sec);
-    struct rlimit r = {now + MIX_TURN_CPU_SECONDS, now + MIX_TURN_CPU_SECONDS + 5};
+    struct rlimit r = {now + (rlim_t)MIX_TURN_CPU_SECONDS, now + (rlim_t)MIX_TURN_CPU_SECONDS + 5};
     setrlimit(RLIMIT_CPU, &r);
 }
 
-// What the child does: loads `file`, plays `turns` turns, saves and loads
-// the result. Exit status 0 when all of it passed.
-[[noreturn]] void mixChild(const Bytes& file, int turns) {
+// The child's limits: CPU time per step, and memory beyond what it holds.
+void mixLimit() {
     signal(SIGXCPU, mixOnCpuLimit);
     if (__sanitizer_install_malloc_and_free_hooks && __sanitizer_get_current_allocated_bytes) {
         MIX_MEMORY_LIMIT = __sanitizer_get_current_allocated_bytes() + MIX_MEMORY_BYTES;
-        __sanitizer_install_malloc_and_free_hooks(mixOnMalloc, nullptr);
+        __sanitizer_install_malloc_and_free_hooks(mixOnMalloc, [](const volatile void*) {}); // takes both or none
     } else {
         struct rlimit r;
         getrlimit(RLIMIT_AS, &r);
@@ -581,81 +585,51 @@ void mixLimitCpu() {
         if (f) fclose(f);
         setrlimit(RLIMIT_AS, &r);
     }
-    int status = 0;
-    try {
-        mixLimitCpu();
-        if (gameLoadFromMemory(file.data(), file.size(), "mixed") != SAVEGAME_OK) {
-            fprintf(stderr, "[mix] fault: the file was refused at turn 0\n");
-            _exit(3);
-        }
-        for (int t = 1; t <= turns; t++) {
-            MIX_TURN = t;
-            mixLimitCpu();
-            endOneTurn();
-        }
-        MIX_TURN = turns + 1;
-        mixLimitCpu();
-        if ((gameSave("data/save/mixed.sav") != SAVEGAME_OK || gameLoad("data/save/mixed.sav") != 0)) {
-            fprintf(stderr, "[mix] fault: its save does not load at turn %d: %s\n", turns + 1,
-                    logLines("[gameLoad]").c_str());
-            status = 3;
-        }
-    } catch (const std::bad_alloc&) {
-        mixSay("out of memory");
-        status = 5;
-    }
-    fflush(stderr);
-    _exit(status);
+}
+
+// "path:line" of the game's source in `text` (a frame or a report line),
+// or "" when it names none.
+std::string mixSourceLine(const std::string& text) {
+    const std::string source = std::string(VELKARAN_SOURCE_DIR) + "/";
+    const size_t p = text.find(source);
+    if (p == std::string::npos || text.compare(p + source.size(), 6, "tests/") == 0) return "";
+    const std::string rest = text.substr(p + source.size());
+    const size_t colon = rest.find(':');
+    return rest.substr(0, rest.find_first_not_of("0123456789", colon + 1));
 }
 
 // The first site of the fault in a child's output, or "" when none: the
 // place of the first "runtime error" line, else the first frame in the
-// game's code under the report or the stack the child printed, else the
-// child's own fault line; *what says what it was.
+// game's code under a sanitizer's report or the stack the child printed,
+// else the child's own fault line; *what says what it was.
 std::string mixFaultSite(const std::string& out, std::string* what) {
-    const std::string source = std::string(VELKARAN_SOURCE_DIR) + "/";
     auto line = [&](size_t at) { return out.substr(at, out.find('\n', at) - at); };
     size_t at = out.find("runtime error: ");
     if (at != std::string::npos) {
-        const size_t from = out.rfind('\n', at) + 1;
-        std::string where = out.substr(from, at - from - 2); // "path:line:column"
-        if (where.compare(0, source.size(), source) == 0) where = where.substr(source.size());
         *what = line(at + 15);
-        return where.substr(0, where.rfind(':'));
+        const std::string where = mixSourceLine(line(out.rfind('\n', at) + 1));
+        return where.empty() ? line(out.rfind('\n', at) + 1).substr(0, 80) : where;
     }
-    size_t report = out.find("ERROR: AddressSanitizer");
-    if (report == std::string::npos) report = out.find("ERROR: LeakSanitizer");
-    if (report == std::string::npos) report = out.find("[mix] hang");
-    if (report == std::string::npos) report = out.find("[mix] out of memory");
-    if (report != std::string::npos) {
-        *what = line(report);
-        for (size_t f = out.find(" in ", report); f != std::string::npos; f = out.find(" in ", f + 1)) {
-            const std::string frame = line(f);
-            const size_t p = frame.find(source);
-            if (p == std::string::npos || frame.find("/tests/") != std::string::npos) continue;
-            return frame.substr(p + source.size(), frame.find_first_of(": ", p + source.size()) - p - source.size()) +
-                   ":" +
-                   frame.substr(frame.find(':', p + source.size()) + 1)
-                       .substr(0, frame.substr(frame.find(':', p + source.size()) + 1).find(':'));
-        }
-        return what->substr(0, 40);
+    for (const char* report :
+         {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "[mix] hang", "[mix] out of memory"}) {
+        at = out.find(report);
+        if (at == std::string::npos) continue;
+        *what = line(at);
+        for (size_t f = out.find(" in ", at); f != std::string::npos; f = out.find(" in ", f + 1))
+            if (const std::string where = mixSourceLine(line(f)); !where.empty()) return where;
+        return *what;
     }
     at = out.find("[mix] fault: ");
-    if (at != std::string::npos) {
-        *what = line(at + 13);
-        return what->substr(0, what->find(' '));
-    }
-    return "";
+    if (at == std::string::npos) return "";
+    *what = line(at + 13);
+    return what->substr(0, what->find(' '));
 }
 
-struct CMixFault {
-    std::string what, where;
-    int files = 0;
-};
-
-// Plays `file` for `turns` turns in a child; "" when it played clean, else
-// the fault's site (and *what, *turn: what happened, the turn it happened in).
-std::string mixPlay(const Bytes& file, int turns, std::string* what, int* turn) {
+// Runs `body` in a child process under the limits (each step it begins
+// with mixStep); its exit status is body's result. "" when it ended with 0,
+// else the fault's site, with *what (what happened) and *step (the step it
+// happened in).
+std::string mixRun(const std::function<int()>& body, std::string* what, int* step) {
     const std::string output = "mixchild.txt";
     fflush(stdout);
     fflush(stderr);
@@ -664,40 +638,118 @@ std::string mixPlay(const Bytes& file, int turns, std::string* what, int* turn) 
         const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, 1);
         dup2(fd, 2);
-        mixChild(file, turns);
+        mixLimit();
+        int status = 5;
+        try {
+            status = body();
+        } catch (const std::bad_alloc&) {
+            mixSay("out of memory");
+        }
+        fflush(stdout);
+        fflush(stderr);
+        _exit(status);
     }
-    if (pid < 0) {
-        *what = "fork failed";
-        return "fork";
-    }
-    // The last resort: a child that outlives every CPU limit it was given.
+    *what = "";
+    *step = 0;
+    if (pid < 0) return "fork failed";
+    // The last resort, a child that outlives the CPU limits it was given,
+    // is killed after ten minutes.
     int status = 0;
-    const long waitMs = (long)(turns + 2) * MIX_TURN_CPU_SECONDS * 4000;
-    long waited = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (waited > waitMs) {
+    for (long waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+        if (waited > 600000) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
+            *what = "hang: killed";
             break;
         }
         usleep(10000);
-        waited += 10;
     }
     const std::string out = TempWorkDir::readFile(output);
-    *turn = 0;
-    for (size_t at = out.find(" at turn "); at != std::string::npos; at = out.find(" at turn ", at + 1))
-        *turn = atoi(out.c_str() + at + 9);
-    std::string site = mixFaultSite(out, what);
+    for (size_t at = out.find("[mix] "); at != std::string::npos; at = out.find("[mix] ", at + 1))
+        if (const size_t t = out.find(" at turn ", at); t != std::string::npos && t < out.find('\n', at))
+            *step = atoi(out.c_str() + t + 9);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
-    if (site.empty()) {
+    if (const std::string site = mixFaultSite(out, what); !site.empty()) return site;
+    if (what->empty())
         *what = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
                                     : "exit status " + std::to_string(WEXITSTATUS(status));
-        site = *what;
-        const size_t tail = out.size() > 400 ? out.size() - 400 : 0;
-        *what += ": " + out.substr(tail);
-    }
-    return site;
+    return *what + ": " + out.substr(out.size() > 300 ? out.size() - 300 : 0);
 }
+
+// Loads `file`, plays `turns` turns, saves and loads the result, in a child.
+std::string mixPlay(const Bytes& file, int turns, std::string* what, int* turn) {
+    return mixRun(
+        [&] {
+            mixStep(0);
+            if (gameLoadFromMemory(file.data(), file.size(), "mixed") != SAVEGAME_OK) {
+                fprintf(stderr, "[mix] fault: the file was refused at turn 0\n");
+                return 3;
+            }
+            for (int t = 1; t <= turns; t++) {
+                mixStep(t);
+                endOneTurn();
+            }
+            mixStep(turns + 1);
+            if (gameSave("data/save/mixed.sav") != SAVEGAME_OK || gameLoad("data/save/mixed.sav") != SAVEGAME_OK) {
+                fprintf(stderr, "[mix] fault: its save does not load at turn %d: %s\n", turns + 1,
+                        logLines("[gameLoad]").c_str());
+                return 3;
+            }
+            return 0;
+        },
+        what, turn);
+}
+
+// The child's limits and reports: a step that does not end, memory taken
+// without end, an overflow and a clean end.
+TEST_F(SaveRangeRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
+    static volatile int sink;
+    static volatile unsigned spin;
+    const struct {
+        const char* name;
+        int cpuSeconds;
+        std::function<int()> body;
+        const char* what;
+    } cases[] = {
+        {"hang", 1,
+         [] {
+             mixStep(1);
+             for (;;) spin = spin + 1;
+             return 0;
+         },
+         "[mix] hang at turn 1"},
+        {"memory", 20,
+         [] {
+             mixStep(2);
+             std::vector<char> all(MIX_MEMORY_BYTES + (MIX_MEMORY_BYTES >> 1), 1);
+             return (int)all[12345];
+         },
+         "[mix] out of memory at turn 2"},
+        {"overflow", 20,
+         [] {
+             mixStep(3);
+             sink = INT32_MAX;
+             return sink + 1;
+         },
+         "signed integer overflow"},
+        {"clean", 20, [] { return 0; }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MIX_TURN_CPU_SECONDS = c.cpuSeconds;
+        std::string what;
+        int step = 0;
+        const std::string site = mixRun(c.body, &what, &step);
+        EXPECT_EQ(what.substr(0, strlen(c.what)), c.what) << site;
+        EXPECT_EQ(site.empty(), *c.what == 0) << site;
+    }
+    MIX_TURN_CPU_SECONDS = 20;
+}
+
+struct CMixFault {
+    std::string what, where;
+    int files = 0;
+};
 
 // Files of VELKARAN_SAVERANGE_MIX_FILES (default 3) mixed from the played
 // game (at its last turn and halfway) and a new game's third turn, seeds
