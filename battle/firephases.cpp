@@ -5,6 +5,7 @@
 
 #include "battle/combat.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "battle/battle.h"
@@ -67,8 +68,10 @@ int battleDealDamageToCombatStack(CCombatStack* tcs, int totaldamage) {
     tcs->num -= lost;
     tcs->loses += lost;
     tcs->totalloses += lost;
+    // A group saturates at the top of the saved range, and its stacks' losses
+    // may take it below the range's floor.
     if (tcs->combatgroupid >= 0 && tcs->combatgroupid < (int)CombatGroup.size())
-        CombatGroup[(size_t)tcs->combatgroupid].num -= lost;
+        addAmount(CombatGroup[(size_t)tcs->combatgroupid].num, -(long long)lost);
     return lost;
 }
 
@@ -256,15 +259,17 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
         if (A.bonus[SHIPBONUS_BYPASSARMOR] && random(1, 100) <= A.bonus[SHIPBONUS_BYPASSARMOR]) armor = 0;
         int protection = armor + shield;
 
+        // Guns, bonuses and armour at the ends of their saved ranges: a hit
+        // passes an int and the hits' total 64 bits. The damage saturates.
         int rolled = random(A.gun1mindamage, A.gun1maxdamage);
-        int base = (int)(rolled * m);
-        int lo = (int)(A.gun1mindamage * m), hi = (int)(A.gun1maxdamage * m);
-        int pernormal = base - protection > 0 ? base - protection : 0;
-        int percrit = 2 * base - protection > 0 ? 2 * base - protection : 0;
-        long long damage = normal * pernormal;
+        int base = truncToInt(rolled * m);
+        int lo = truncToInt(A.gun1mindamage * m), hi = truncToInt(A.gun1maxdamage * m);
+        long long pernormal = std::max((long long)base - protection, 0LL);
+        long long percrit = std::max(2LL * base - protection, 0LL);
+        long long damage = truncToLong((long double)normal * pernormal);
         if (damage < 0) damage = 0;
-        if (crits > 0) damage += crits * percrit;
-        if (resistance > 0) damage = (100 - resistance) * damage / 100;
+        if (crits > 0) damage = truncToLong(damage + (long double)crits * percrit);
+        if (resistance > 0) damage = truncToLong((long double)(100 - resistance) * damage / 100);
         if (S.owner == PLAYEROWNERID && S.squadron > 0 && S.squadron < (int)Military.size() &&
             Military[(size_t)S.squadron].type == MILTYPE_DEFENCE &&
             Game.electricityeffect[ELECTRICITYEFFECT_50_PLANETDEFHALVED])
@@ -273,8 +278,8 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
         int dealt = clampInt(damage);
         int lost = battleDealDamageToCombatStack(&T, dealt);
         battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base, lo, hi,
-                               clampInt(normal), pernormal, clampInt(crits), percrit, armor, shield, resistance, 0, 0,
-                               0, 0);
+                               clampInt(normal), clampInt(pernormal), clampInt(crits), clampInt(percrit), armor, shield,
+                               resistance, 0, 0, 0, 0);
     }
 }
 

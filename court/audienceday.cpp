@@ -88,10 +88,11 @@ void scheduleArchaeology() {
     if (random(1, 100) > 33) return;
     if (random(1, 100) >= Game.archaeologybonus + 50) return;
     const int scientist = audienceFindSpecialOfficial(OFFICE_SCIENTIST);
-    int rarity = random(100, 300) * (Game.archaeologybonus + 100) / 10000;
+    // Wide: a bonus at the top of its saved range passes the int range.
+    long long rarity = random(100, 300) * (Game.archaeologybonus + 100LL) / 10000;
     if (rarity < 1) rarity = 1;
     if (rarity > 3) rarity = 3;
-    audienceAddToQueueEx(AUDIENCETYPE_ARCHAEOLOGY, 0, rarity, scientist, random(1, 10), 0, 0, 0, 0);
+    audienceAddToQueueEx(AUDIENCETYPE_ARCHAEOLOGY, 0, (int)rarity, scientist, random(1, 10), 0, 0, 0, 0);
 }
 
 void scheduleEnvoys(int chancellor) {

@@ -251,12 +251,13 @@ int productionHappinessFromLuxury(int points, int era) {
 
 int productionFacilityCount(int industry) {
     if (industry < 1 || industry > 5) return 0;
-    int n = 0;
+    long long n = 0; // facilities at the top of the saved range on many planets
     for (int p = 1; p < PLANET_NUM; p++) {
         const CPlanet& pl = Planet[p];
-        if (pl.status > 0 && pl.owner == PLAYEROWNERID) n += pl.build[industry].quantity - pl.build[industry].pillaged;
+        if (pl.status > 0 && pl.owner == PLAYEROWNERID)
+            n += (long long)pl.build[industry].quantity - pl.build[industry].pillaged;
     }
-    return n;
+    return clampAmount(n);
 }
 
 void productionLuxuryAndHappiness() {

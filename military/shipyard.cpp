@@ -2,6 +2,7 @@
 // ships to the squadrons and the fleet reorganisation.
 #include "military/shipyard.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -88,7 +89,9 @@ void militaryFleetProduceEndTurn() {
     Log.i("[endturn] militaryFleetProduceEndTurn\n");
     float capacity = Game.shipyardcapacity;
     float spent = 0;
-    for (;;) {
+    // Designs that cost next to nothing under quotas of millions would be
+    // ordered without end: the run stops at what the shipyards lay down in a turn.
+    for (int ordered = 0; ordered < SHIPYARD_SHIPS_PER_TURN_MAX; ordered++) {
         int r = productionPickRow();
         if (r < 0) break;
         float cost = shipyardShipCost(FleetShipDesign[r].design);
@@ -104,9 +107,18 @@ void militaryFleetProduceEndTurn() {
     Log.i(" militaryFleetProduceEndTurn  Total production (minerals processed into ships) %.2f=%.2f \n",
           Game.shipyardcapacity - capacity, spent);
 
+    // A file's orders count with the run's: whatever a row holds, the turn
+    // adds no more ships than the shipyards lay down.
+    int laid = 0;
     for (int i = 0; i < (int)FleetShipDesign.size(); i++) {
         if (FleetShipDesign[i].planproduction <= 0) continue;
         CFleetShipDesign row = FleetShipDesign[i]; // the list may grow during the recount
+        row.planproduction = std::min(row.planproduction, SHIPYARD_SHIPS_PER_TURN_MAX - laid);
+        if (row.planproduction <= 0) {
+            FleetShipDesign[i].planproduction = 0;
+            continue;
+        }
+        laid += row.planproduction;
         Log.i(" militaryFleetProduceEndTurn Fleet:#%d Design:\"%s\" ReqPerSquadron:%d Squadrons:%d ExistingShips:%d "
               "ProducedShips:+%d\n",
               row.fleet, ShipDesign[row.design].name, row.reqpersquadron, Fleet[row.fleet].numsquadron, row.num,

@@ -21,6 +21,17 @@ protected:
         return 0;
     }
     CBattleSide& sideOf(int owner) { return BattleSide[(size_t)Owner[owner].battlesideid]; }
+    // The working set's two sides, of owners a (side 0) and b (side 1).
+    static void twoSides(int a, int b) {
+        BattleSide.assign(2, CBattleSide());
+        CombatSystem.sidesnum = 2;
+        CombatSystem.sideslist[0] = 0;
+        CombatSystem.sideslist[1] = 1;
+        BattleSide[0].owner = a;
+        BattleSide[1].owner = b;
+        Owner[a].battlesideid = 0;
+        Owner[b].battlesideid = 1;
+    }
 };
 
 TEST(CombatRules, DamageRuleKeepsPartiallyDamagedShips) {
@@ -42,6 +53,17 @@ TEST(CombatRules, DamageRuleKeepsPartiallyDamagedShips) {
         EXPECT_EQ(s.totalhp, c.totalhp);
         EXPECT_EQ(CombatGroup[0].num, c.left);
     }
+    // Two dozen stacks at the top of the saved range in one group, whose
+    // count saturated there: each lost whole, the group stops at the floor.
+    CombatGroup.assign(1, CCombatGroup());
+    CombatGroup[0].num = SAVE_AMOUNT_MAX;
+    for (int k = 0; k < 24; k++) {
+        CCombatStack s;
+        s.num = s.totalhp = SAVE_AMOUNT_MAX;
+        s.unitmaxhp = 1;
+        EXPECT_EQ(battleDealDamageToCombatStack(&s, SAVE_AMOUNT_MAX), SAVE_AMOUNT_MAX);
+    }
+    EXPECT_EQ(CombatGroup[0].num, -SAVE_AMOUNT_MAX);
 }
 
 TEST_F(CombatTest, SquadronRollFollowsLuckOfficerAndClamps) {
@@ -84,12 +106,7 @@ TEST_F(CombatTest, SquadronRollFollowsLuckOfficerAndClamps) {
 }
 
 TEST_F(CombatTest, TractorBeamPenalty) {
-    BattleSide.assign(2, CBattleSide());
-    CombatSystem.sidesnum = 2;
-    CombatSystem.sideslist[0] = 0;
-    CombatSystem.sideslist[1] = 1;
-    BattleSide[0].owner = PLAYEROWNERID;
-    BattleSide[1].owner = PIRATEOWNERID;
+    twoSides(PLAYEROWNERID, PIRATEOWNERID);
     struct {
         float power;
         int tonnage, penalty;
@@ -122,12 +139,7 @@ TEST_F(CombatTest, FightersAndPointDefenceAtTheEndsOfTheSavedRanges) {
     ShipDesign[22].type = SHIPTYPE_ESCORTSHIP;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        BattleSide.assign(2, CBattleSide());
-        CombatSystem.sidesnum = 2;
-        CombatSystem.sideslist[0] = 0;
-        CombatSystem.sideslist[1] = 1;
-        BattleSide[0].owner = PLAYEROWNERID;
-        BattleSide[1].owner = PIRATEOWNERID;
+        twoSides(PLAYEROWNERID, PIRATEOWNERID);
         BattleSide[0].fighters = 100;
         CombatGroup.assign(1, CCombatGroup());
         CombatGroup[0].owner = PIRATEOWNERID;
@@ -146,6 +158,64 @@ TEST_F(CombatTest, FightersAndPointDefenceAtTheEndsOfTheSavedRanges) {
         battleIterateFightersToFindTargetAndDropBombs();
         EXPECT_EQ(BattleSide[0].fighters, c.fighters);
         EXPECT_EQ(CombatStack[0].loses, c.lost);
+    }
+}
+
+// A race's stack fires at a pirate stack. Guns, hull bonuses, armour and
+// resistances at the ends of their saved ranges: the damage per hit, the
+// hits' total and the resistance's share pass 64 bits and saturate; the
+// target takes all of it and is gone.
+TEST_F(CombatTest, ShipFireAtTheEndsOfTheSavedRanges) {
+    const int M = SAVE_AMOUNT_MAX;
+    const struct {
+        int hullbonus, salvo, damage, armor, resistance;
+        const char* why;
+    } cases[] = {
+        {M, 1, M, -M, 0, "a hull bonus of a million times and armour far below zero: a hit past an int"},
+        {0, M, M, -M, 0, "the hits' total past 64 bits"},
+        {0, M, M, 0, 50, "half of a saturated total is taken off"},
+    };
+    const int A = 1, D = 22;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        twoSides(11, PIRATEOWNERID);
+        CombatGroup.assign(2, CCombatGroup());
+        CombatGroup[0].owner = 11;
+        CombatGroup[1].owner = PIRATEOWNERID;
+        CombatGroup[1].battlesideid = 1;
+        CombatGroup[1].num = M;
+        CombatMilitary.assign(1, CCombatMilitary());
+        CombatMilitary[0].owner = 11;
+        CombatMilitary[0].officerskill = 6;
+        CCombatStack shooter, target;
+        shooter.owner = 11;
+        shooter.design = A;
+        shooter.squadron = 1;
+        shooter.activenum = shooter.num = M;
+        shooter.unitmaxhp = 1;
+        shooter.totalhp = M;
+        target.owner = PIRATEOWNERID;
+        target.design = D;
+        target.combatgroupid = 1;
+        target.num = M;
+        target.unitmaxhp = 1;
+        target.totalhp = M;
+        CombatStack = {shooter, target};
+        CShipDesign& a = ShipDesign[A];
+        for (int& b : a.bonus) b = 0;
+        a.isstationary = 0;
+        a.gun1class = SHIPWEAPONCLASS_LASER;
+        a.gun1quantity = c.salvo;
+        a.gun1mindamage = a.gun1maxdamage = c.damage;
+        CShipDesign& d = ShipDesign[D];
+        for (int& b : d.bonus) b = 0;
+        d.armor = c.armor;
+        d.shield = 0;
+        for (int& b : Owner[11].damagevshullbonus) b = c.hullbonus;
+        Owner[PIRATEOWNERID].laserresistance = c.resistance;
+        battleIterateUnitsToFindTargetAndDealDamage();
+        EXPECT_EQ(CombatStack[1].num, 0);
+        EXPECT_EQ(CombatStack[1].loses, M);
     }
 }
 

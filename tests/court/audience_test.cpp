@@ -157,27 +157,30 @@ TEST_F(AudienceTest, TipsAndCourtEventsNeverRepeat) {
 }
 
 TEST_F(AudienceTest, TwoDifferentDepartmentsAndArchaeologyWithinBounds) {
-    Game.archaeologybonus = 200;
-    int archaeology = 0;
-    for (int day = 0; day < 30; day++) {
-        Game.turn += 12;
-        const std::vector<CAudience> d = scheduleDay();
-        std::set<int> deps;
-        for (const CAudience& a : d) {
-            if (a.type >= AUDIENCETYPE_DEPARTMENT1 && a.type <= AUDIENCETYPE_DEPARTMENT5) {
-                deps.insert(a.type);
-                EXPECT_TRUE((a.subtype >= 100 && a.subtype <= 102) || (a.subtype >= 200 && a.subtype <= 202));
-                for (int v : {a.aux1, a.aux2, a.aux3, a.aux4, a.aux5}) EXPECT_TRUE(v == 0 || v == 1);
+    // A bonus at the top of the saved range gives the rarest finds, never more.
+    for (int bonus : {200, SAVE_AMOUNT_MAX}) {
+        Game.archaeologybonus = bonus;
+        int archaeology = 0;
+        for (int day = 0; day < 30; day++) {
+            Game.turn += 12;
+            const std::vector<CAudience> d = scheduleDay();
+            std::set<int> deps;
+            for (const CAudience& a : d) {
+                if (a.type >= AUDIENCETYPE_DEPARTMENT1 && a.type <= AUDIENCETYPE_DEPARTMENT5) {
+                    deps.insert(a.type);
+                    EXPECT_TRUE((a.subtype >= 100 && a.subtype <= 102) || (a.subtype >= 200 && a.subtype <= 202));
+                    for (int v : {a.aux1, a.aux2, a.aux3, a.aux4, a.aux5}) EXPECT_TRUE(v == 0 || v == 1);
+                }
+                if (a.type == AUDIENCETYPE_ARCHAEOLOGY) {
+                    archaeology++;
+                    EXPECT_GE(a.number, 1);
+                    EXPECT_LE(a.number, 3);
+                }
             }
-            if (a.type == AUDIENCETYPE_ARCHAEOLOGY) {
-                archaeology++;
-                EXPECT_GE(a.number, 1);
-                EXPECT_LE(a.number, 3);
-            }
+            EXPECT_EQ(deps.size(), 2u);
         }
-        EXPECT_EQ(deps.size(), 2u);
+        EXPECT_GT(archaeology, 0);
     }
-    EXPECT_GT(archaeology, 0);
 }
 
 TEST_F(AudienceTest, EmptyHeadSeatSendsTheChancellor) {

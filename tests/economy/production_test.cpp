@@ -137,18 +137,21 @@ TEST_F(ProductionTest, OnlyThePlayerProducesAndBadIdsAreSkipped) {
     EXPECT_EQ(pw.numplanet, 3);
 }
 
-// Cities at the top of the saved range and pillaged ones at its bottom on a
-// dozen planets: the owner's city count saturates at the saved range.
-TEST_F(ProductionTest, CityCountSaturatesAtTheSavedRange) {
+// Cities and farms at the top of the saved range and pillaged ones at its
+// bottom on a dozen planets: the owner's counts saturate at the saved range.
+TEST_F(ProductionTest, CityAndFacilityCountsSaturateAtTheSavedRange) {
     modelfixture::galaxy(12);
     for (int p = 1; p <= 12; p++) {
         own(p, PLAYEROWNERID, 100);
-        Planet[p].build[BUILD_CITY].quantity = SAVE_AMOUNT_MAX;
-        Planet[p].build[BUILD_CITY].pillaged = -SAVE_AMOUNT_MAX;
+        for (int k : {BUILD_FARM, BUILD_CITY}) {
+            Planet[p].build[k].quantity = SAVE_AMOUNT_MAX;
+            Planet[p].build[k].pillaged = -SAVE_AMOUNT_MAX;
+        }
     }
     productionResetOwners();
     EXPECT_EQ(Owner[PLAYEROWNERID].numplanet, 12);
     EXPECT_EQ(Owner[PLAYEROWNERID].numcity, SAVE_AMOUNT_MAX);
+    EXPECT_EQ(productionFacilityCount(BUILD_FARM), SAVE_AMOUNT_MAX);
 }
 
 TEST_F(ProductionTest, PowerFromUraniumGasAndPerks) {

@@ -4,6 +4,7 @@
 
 #include "empire/victory.h"
 #include "military/upkeep.h"
+#include "model/savefields.h"
 #include "tests/battle/forces_fixture.h"
 
 namespace {
@@ -97,6 +98,40 @@ TEST_F(ShipyardTest, CapacityPriorityAndTheCheaperRowBehindAnUnaffordableOne) {
     Game.shipyardcapacity = 1000;
     militaryFleetProduceEndTurn();
     EXPECT_EQ(Ship.size(), 0u);
+}
+
+// A file's orders at the top of the saved range, and a design that costs
+// next to nothing under a quota of millions: the turn ends, the ships laid
+// down stop at the turn's limit and the list of ships stays small.
+TEST_F(ShipyardTest, ATurnLaysDownNoMoreThanTheShipyardsLimit) {
+    const int M = SAVE_AMOUNT_MAX;
+    const float MILLIONTH = 1.0f / 1048576; // too little to take off minerals of millions
+    const struct {
+        int saved, quota;
+        float cost, spent;
+        const char* why;
+    } cases[] = {
+        {M, 1, 10, 0, "a file's orders of the top of the saved range"},
+        {0, M, MILLIONTH, SHIPYARD_SHIPS_PER_TURN_MAX * MILLIONTH,
+         "ships of next to no cost under a quota of millions"},
+        {M / 2, M, MILLIONTH, SHIPYARD_SHIPS_PER_TURN_MAX * MILLIONTH, "both"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        forcesReset();
+        clearQuotas();
+        forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+        setQuota(1, 1, c.quota);
+        FleetShipDesign[(size_t)fleetShipDesignFind(1, 1)].planproduction = c.saved;
+        ShipDesign[1].cost = c.cost;
+        Game.minerals = (float)M;
+        Game.shipyardcapacity = (float)M;
+        militaryFleetProduceEndTurn();
+        EXPECT_EQ(Game.lastturnmineralsuse, c.spent); // the run orders no more than that either
+        EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), SHIPYARD_SHIPS_PER_TURN_MAX);
+        EXPECT_LE(Ship.size(), (size_t)SHIPYARD_SHIPS_PER_TURN_MAX + 1);
+        for (const CFleetShipDesign& row : FleetShipDesign) EXPECT_EQ(row.planproduction, 0);
+    }
 }
 
 TEST_F(ShipyardTest, CostModifiers) {
