@@ -17,7 +17,7 @@
 // game (default 2), VELKARAN_PLAYED_TURNS and VELKARAN_PLAYED_GALAXY the
 // played game the bound and mixed files start from (default 100 turns on 700
 // planets; make soak plays 300), VELKARAN_SAVERANGE_MIX_FILES, _TURNS and
-// _SEED the mixed files (default 3 files of 2 turns from seed 101).
+// _SEED the mixed files (default 3 files of 2 turns from seed 1).
 #include "battle/battle_records.h"
 #include "economy/endturn.h"
 #include "fuzz/fuzz_gameload_input.h"
@@ -753,13 +753,13 @@ struct CMixFault {
 
 // Files of VELKARAN_SAVERANGE_MIX_FILES (default 3) mixed from the played
 // game (at its last turn and halfway) and a new game's third turn, seeds
-// from VELKARAN_SAVERANGE_MIX_SEED (default 101) on, each played
+// from VELKARAN_SAVERANGE_MIX_SEED (default 1) on, each played
 // VELKARAN_SAVERANGE_MIX_TURNS turns (default 2). Faults are listed once
 // per site, with the first file and turn that met them.
 TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
     const int FILES = envTurns("VELKARAN_SAVERANGE_MIX_FILES", 3);
     const int TURNS = envTurns("VELKARAN_SAVERANGE_MIX_TURNS", 2);
-    const uint64_t SEED = (uint64_t)envTurns("VELKARAN_SAVERANGE_MIX_SEED", 101);
+    const uint64_t SEED = (uint64_t)envTurns("VELKARAN_SAVERANGE_MIX_SEED", 1);
     const CPlayedGame& played = hardPlayedGame(dir.path());
     ASSERT_FALSE(played.last.empty());
     const Bytes young = fuzzgameload::makeBase(dir.path());
