@@ -754,8 +754,10 @@ struct CMixFault {
 // Files of VELKARAN_SAVERANGE_MIX_FILES (default 3) mixed from the played
 // game (at its last turn and halfway) and a new game's third turn, seeds
 // from VELKARAN_SAVERANGE_MIX_SEED (default 1) on, each played
-// VELKARAN_SAVERANGE_MIX_TURNS turns (default 2). Faults are listed once
-// per site, with the first file and turn that met them.
+// VELKARAN_SAVERANGE_MIX_TURNS turns (default 2). A seed names its file
+// (with the played game's length): a fault reported for it comes back with
+// VELKARAN_SAVERANGE_MIX_FILES=1 and that seed. Faults are listed once per
+// site, with the first file and turn that met them.
 TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
     const int FILES = envTurns("VELKARAN_SAVERANGE_MIX_FILES", 3);
     const int TURNS = envTurns("VELKARAN_SAVERANGE_MIX_TURNS", 2);
@@ -771,7 +773,7 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
     std::map<std::string, CMixFault> faults;
     for (int i = 0; i < FILES; i++) {
         const uint64_t seed = SEED + (uint64_t)i;
-        const auto& base = bases[i % 3];
+        const auto& base = bases[seed % 3]; // one seed names one file
         int set = 0;
         const Bytes file = mixedFile(*base.file, seed, &set);
         std::string what;
