@@ -91,20 +91,28 @@ fuzz: deps data
 # The long runs that make test leaves out: a seeded whole game of SOAK_TURNS
 # turns in the sanitizer build (planets per owner at turns 100, 300, 1000 and
 # at the game's end), the long versions of the seeded-game tests (among them
-# SOAK_SAVERANGE_TURNS turns checked against the saved ranges), then the
+# SOAK_SAVERANGE_TURNS turns checked against the saved ranges, the bound
+# files made from a 300-turn game, and SOAK_MIX_FILES files that mix the
+# bounds, drawn from seed SOAK_MIX_SEED on, each played SOAK_MIX_TURNS turns;
+# give another SOAK_MIX_SEED to try files not tried before), then the
 # saved-game reader fuzzed for SOAK_FUZZ_SECONDS (its finds stay in build/fuzz).
 # Each test step prints the number of tests it ran and fails when its filter
 # selects none (tests/support/testcount.cpp).
 SOAK_TURNS           ?= 1000
 SOAK_SEED            ?= 7
 SOAK_SAVERANGE_TURNS ?= 400
+SOAK_MIX_FILES       ?= 60
+SOAK_MIX_TURNS       ?= 10
+SOAK_MIX_SEED        ?= 1
 SOAK_FUZZ_SECONDS    ?= 600
 soak: deps data
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
 	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests velkaran_gltests
 	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)
 	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \
-	  VELKARAN_SAVERANGE_TURNS=$(SOAK_SAVERANGE_TURNS) VELKARAN_SAVERANGE_CORPUS_TURNS=5 \
+	  VELKARAN_SAVERANGE_TURNS=$(SOAK_SAVERANGE_TURNS) VELKARAN_SAVERANGE_CORPUS_TURNS=5 VELKARAN_PLAYED_TURNS=300 \
+	  VELKARAN_SAVERANGE_MIX_FILES=$(SOAK_MIX_FILES) VELKARAN_SAVERANGE_MIX_TURNS=$(SOAK_MIX_TURNS) \
+	  VELKARAN_SAVERANGE_MIX_SEED=$(SOAK_MIX_SEED) \
 	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*:SaveRangeRun.*'
 	cd $(DEBUG) && VELKARAN_PLAY_TURNS=50 $(XVFB) ./velkaran_gltests --gtest_filter='GlPlayTest.*'
 	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) FUZZ_MERGE=0

@@ -145,7 +145,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
     case AUDIENCEEFFECT_CHOOSEPRIMARYENEMY: Game.primaryenemy = p1; break;
     case AUDIENCEEFFECT_STRATEGICWEAPON:
         if (!inRange(p1, 0, 4)) return badParameter(code);
-        Owner[me].strategicweapon[p1] += p2;
+        addAmount(Owner[me].strategicweapon[p1], p2);
         break;
     case AUDIENCEEFFECT_TRIGGEREVENT_MANAGEGOVERNORS: Game.lastaudience_managementgovernor = -999; break;
     case AUDIENCEEFFECT_TRIGGEREVENT_MANAGEOFFICERS: Game.lastaudience_managementofficer = -999; break;

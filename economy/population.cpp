@@ -154,8 +154,8 @@ void endturnPlanetPass2() {
         CPlanetOwner& pw = planetWorkers(p);
         if (pw.pop != 0 || (o != PLAYEROWNERID && o != REBELOWNERID)) {
             const long double g = populationGrowth(p, true);
-            pw.pop = truncToInt(pw.pop + g);
-            pl.growthlastturn = (float)g;
+            pw.pop = clampAmount(truncToLong(pw.pop + g));
+            pl.growthlastturn = clampAmountFloat(g);
         }
         otherPopulations(p, o);
         if (pl.nativepop >= 1 && pl.nativepop <= 29 && random(1, 100) <= 10) pl.nativepop++;

@@ -2,6 +2,7 @@
 #include "court/audienceday.h"
 #include "court/audienceeffects.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/court/court_fixture.h"
 
 #include <functional>
@@ -62,6 +63,8 @@ TEST_F(AudienceEffectsTest, GameWideCodes) {
         {"primary friend", 10, RACE, 0, 0, [] { EXPECT_EQ(Game.primaryfriend, RACE); }},
         {"primary enemy", 11, RACE, 0, 0, [] { EXPECT_EQ(Game.primaryenemy, RACE); }},
         {"strategic weapon", 12, 1, 4, 0, [] { EXPECT_EQ(Owner[ME].strategicweapon[1], 4); }},
+        {"strategic weapons past the saved range", 12, 1, SAVE_AMOUNT_MAX, 0,
+         [] { EXPECT_EQ(Owner[ME].strategicweapon[1], SAVE_AMOUNT_MAX); }},
         {"strategic weapon out of range", 12, 9, 4, 0, [] {}},
         {"governors' review", 13, 0, 0, 0, [] { EXPECT_EQ(Game.lastaudience_managementgovernor, -999); }},
         {"officers' review", 14, 0, 0, 0, [] { EXPECT_EQ(Game.lastaudience_managementofficer, -999); }},

@@ -6,6 +6,7 @@
 #include "military/military.h"
 #include "military/shipdesign.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/support/testenv.h"
 
@@ -149,6 +150,28 @@ TEST_F(GarrisonTest, RecruitsAndMaxima) {
     Owner[PLAYEROWNERID].maxarmy2 = 300;
     garrisonArmyPools();
     EXPECT_EQ(Owner[PLAYEROWNERID].maxarmy2, 300); // never shrinks
+}
+
+// Prestige and a recruiting bonus at the ends of the saved ranges: the
+// recruits stay inside the range, and each planet's two more saturate there.
+TEST_F(GarrisonTest, RecruitsFromFiguresAtTheEndsOfTheSavedRanges) {
+    const struct {
+        float prestige;
+        int bonus;
+        int recruits;
+    } cases[] = {
+        {(float)SAVE_AMOUNT_MAX, SAVE_AMOUNT_MAX, SAVE_AMOUNT_MAX},
+        {(float)-SAVE_AMOUNT_MAX, SAVE_AMOUNT_MAX, -SAVE_AMOUNT_MAX + 2},
+        {(float)SAVE_AMOUNT_MAX, -SAVE_AMOUNT_MAX, -SAVE_AMOUNT_MAX + 2},
+    };
+    own(1, PLAYEROWNERID, 100);
+    for (const auto& c : cases) {
+        Game.prestige = c.prestige;
+        Game.recruits2bonus = c.bonus;
+        garrisonRecruitBase();
+        garrisonPlanetMaxima(1);
+        EXPECT_EQ(Owner[PLAYEROWNERID].maxrecruits2, c.recruits) << c.prestige << " " << c.bonus;
+    }
 }
 
 } // namespace

@@ -141,6 +141,23 @@ TEST_F(PopulationTest, PlanetPassClaimsNativesDesertionAndAverages) {
     EXPECT_NEAR(financesTurnTax(), 10.8, 1e-5);
 }
 
+// A planet at the top of the saved ranges grows past it: the population
+// stays at the range's top, and the growth shown is the growth.
+TEST_F(PopulationTest, GrowthPastTheSavedRangeStaysAtItsTop) {
+    Owner[PLAYEROWNERID].maxdevelopmentlevel = 3.0f;
+    own(1, PLAYEROWNERID, SAVE_AMOUNT_MAX);
+    Planet[1].land = SAVE_AMOUNT_MAX;
+    Planet[1].build[BUILD_CITY].quantity = SAVE_AMOUNT_MAX;
+    Owner[PLAYEROWNERID].citycapacity = SAVE_AMOUNT_MAX;
+    Owner[PLAYEROWNERID].foodcoverage = SAVE_AMOUNT_MAX;
+    Planet[1].subsidy[SUBSIDY_POPULATION] = 1;
+    const double g = (double)populationGrowth(1, false);
+    ASSERT_GT(g, 0.0);
+    endturnPlanetPass2();
+    EXPECT_EQ(PlanetOwner[1][PLAYEROWNERID].pop, SAVE_AMOUNT_MAX);
+    EXPECT_FLOAT_EQ(Planet[1].growthlastturn, (float)g);
+}
+
 TEST_F(PopulationTest, OtherPopulationsShrink) {
     own(1, 11, 100);
     Owner[11].civilized = 1;

@@ -1,16 +1,23 @@
 // Whole games checked against the loader's own ranges after every turn:
 // a seeded game on the hardest difficulty, every accepted file of the
 // loader's fuzz corpus played on, a game whose loaded figures all sit at
-// the top of their ranges, and a game played a few hundred turns whose
-// amounts (the Game record, every owner, the player's planets) sit at the
-// top or the bottom of theirs, which must also reload to the same figures. Every saved number of the running game must
-// pass the same check that refuses a damaged file after every turn: the turn
-// code keeps them there by itself (nothing walks the records in the player's
-// turn; only the save keeps a stray figure at its bound), and the game's save
-// must load. The sanitizer build turns any overflow on
-// the way into a failure. VELKARAN_SAVERANGE_TURNS sets the seeded game's
-// length (default 40; make soak plays 400), VELKARAN_SAVERANGE_CORPUS_TURNS
-// the turns of each corpus game (default 2).
+// the top of their ranges, and a played game whose amounts (the Game record,
+// every owner, the player's planets) sit at the top or the bottom of theirs,
+// which must also reload to the same figures. Every saved number of the
+// running game must pass the same check that refuses a damaged file after
+// every turn: the turn code keeps them there by itself (nothing walks the
+// records in the player's turn; only the save keeps a stray figure at its
+// bound), and the game's save must load. The sanitizer build turns any
+// overflow on the way into a failure. Last, files that mix the tops, the
+// bottoms and zeros across every record play on in child processes under
+// limits of time and memory.
+//
+// VELKARAN_SAVERANGE_TURNS sets the seeded game's length (default 40; make
+// soak plays 400), VELKARAN_SAVERANGE_CORPUS_TURNS the turns of each corpus
+// game (default 2), VELKARAN_PLAYED_TURNS and VELKARAN_PLAYED_GALAXY the
+// played game the bound and mixed files start from (default 100 turns on 700
+// planets; make soak plays 300), VELKARAN_SAVERANGE_MIX_FILES, _TURNS and
+// _SEED the mixed files (default 3 files of 2 turns from seed 1).
 #include "battle/battle_records.h"
 #include "economy/endturn.h"
 #include "fuzz/fuzz_gameload_input.h"
@@ -27,11 +34,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,77 +171,128 @@ TEST_F(SaveRangeRun, CorpusGamesPlayOnInsideTheSavedRanges) {
     EXPECT_GT(loaded, 0);
 }
 
-// Sets field `f` of record `rec` to `v`.
-void setField(unsigned char* rec, const CSaveField& f, int32_t v) {
-    for (uint32_t k = 0; k < f.count; k++) {
-        unsigned char* p = rec + f.offset + k * 4;
-        if (f.kind == SAVEFIELD_INT) {
-            memcpy(p, &v, 4);
-        } else {
-            const float x = (float)v;
-            memcpy(p, &x, 4);
-        }
+// ---------------------------------------------------------------------------
+// Files with amounts set. A field set in some records of its kind is a unit
+// that the loader takes or refuses as a whole.
+
+// Field `f` of the records of kind `record` that the spans name: `count`
+// records from byte `at` of the file for each (at, count).
+struct CUnit {
+    int record;
+    const CSaveField* f;
+    std::vector<std::pair<size_t, size_t>> spans;
+};
+
+size_t entryBytes(const CSaveField& f) { return f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1; }
+
+// Entry `k` of field `f` of the record at `rec` set to `v`.
+void setEntry(unsigned char* rec, const CSaveField& f, uint32_t k, int32_t v) {
+    unsigned char* p = rec + f.offset + k * entryBytes(f);
+    if (f.kind == SAVEFIELD_INT) {
+        memcpy(p, &v, 4);
+    } else if (f.kind == SAVEFIELD_FLOAT) {
+        const float x = (float)v;
+        memcpy(p, &x, 4);
+    } else {
+        *p = (unsigned char)v;
     }
 }
 
-// Sets field `f` of `count` records of type `record` from `at` to its top.
-void setToTop(Bytes& b, size_t at, size_t count, int record, const CSaveField& f) {
-    const size_t size = saveRecordFields(record).size;
-    for (size_t i = 0; i < count; i++) setField(b.data() + at + i * size, f, f.hi);
+// The record blocks of a file: the Game record, the rules, the owners, the
+// diplomacy table, the planets, the planet-owner rows and the fourteen lists.
+struct CBlock {
+    int record;
+    size_t at, count;
+};
+std::vector<CBlock> recordBlocks(const Bytes& b) {
+    const savefixture::Layout L = savefixture::walk(b);
+    int32_t owners, planets;
+    memcpy(&owners, b.data() + L.ownermax, 4);
+    memcpy(&planets, b.data() + L.planetmax, 4);
+    std::vector<CBlock> blocks = {{SAVEREC_GAME, L.game, 1},
+                                  {SAVEREC_RULES, L.rules, 1},
+                                  {SAVEREC_OWNER, L.owners, (size_t)owners + 1},
+                                  {SAVEREC_DIPLOMACY, L.diplomacy, 31 * 31},
+                                  {SAVEREC_PLANET, L.planets, (size_t)planets + 1},
+                                  {SAVEREC_PLANETOWNER, L.planetowners, ((size_t)planets + 1) * ((size_t)owners + 1)}};
+    for (int i = 0; i < 14; i++) {
+        int32_t n;
+        memcpy(&n, b.data() + L.list[i], 4);
+        blocks.push_back({savefixture::LIST_RECORD[i], L.list[i] + 4, (size_t)n});
+    }
+    return blocks;
+}
+
+// A unit for every field the loader checks of every block.
+std::vector<CUnit> everyUnit(const Bytes& b) {
+    std::vector<CUnit> units;
+    for (const CBlock& k : recordBlocks(b)) {
+        const CSaveRecordFields& r = saveRecordFields(k.record);
+        for (size_t i = 0; i < r.num; i++)
+            if (r.field[i].checked) units.push_back({k.record, &r.field[i], {{k.at, k.count}}});
+    }
+    return units;
+}
+
+// Sets `units` on `file`, which holds `base`'s bytes wherever a unit lies:
+// entry `k` of the `n`th record of unit `u` (counted along its spans) takes
+// the value `value(u, n, k, &v)` gives, or stays where it returns false. A
+// set of units the loader refuses is halved until each refused unit stands
+// alone; a refused unit keeps `base`'s bytes. Returns the units set.
+template <class Value>
+int setWhatLoads(Bytes& file, const Bytes& base, const std::vector<CUnit>& units, Value value) {
+    auto put = [&](size_t u) {
+        const CUnit& unit = units[u];
+        const size_t size = saveRecordFields(unit.record).size;
+        size_t n = 0;
+        for (const auto& [at, count] : unit.spans)
+            for (size_t i = 0; i < count; i++, n++)
+                for (uint32_t k = 0; k < unit.f->count; k++) {
+                    int32_t v;
+                    if (value(u, n, k, &v)) setEntry(file.data() + at + i * size, *unit.f, k, v);
+                }
+    };
+    auto restore = [&](size_t u) {
+        const CUnit& unit = units[u];
+        const size_t size = saveRecordFields(unit.record).size, bytes = unit.f->count * entryBytes(*unit.f);
+        for (const auto& [at, count] : unit.spans)
+            for (size_t i = 0; i < count; i++) {
+                const size_t p = at + i * size + unit.f->offset;
+                memcpy(file.data() + p, base.data() + p, bytes);
+            }
+    };
+    fuzzgameload::disableLoadHooks(); // the trial loads only check
+    int set = 0;
+    std::vector<std::pair<size_t, size_t>> todo = {{0, units.size()}};
+    while (!todo.empty()) {
+        const auto [from, to] = todo.back();
+        todo.pop_back();
+        for (size_t u = from; u < to; u++) put(u);
+        if (gameLoadFromMemory(file.data(), file.size(), "trial") == SAVEGAME_OK) {
+            set += (int)(to - from);
+            continue;
+        }
+        for (size_t u = from; u < to; u++) restore(u);
+        if (to - from > 1) {
+            todo.push_back({from, (from + to) / 2});
+            todo.push_back({(from + to) / 2, to});
+        }
+    }
+    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
+    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    return set;
 }
 
 // A real game's save with every number the loader accepts at the top of
 // its range: a field stays as it was only where the loader checks it as an
 // id of its table (an owner, a planet, a list entry).
 Bytes everyFigureAtTheTop(const Bytes& base, int* raised) {
-    const savefixture::Layout L = savefixture::walk(base);
-    int32_t owners, planets;
-    memcpy(&owners, base.data() + L.ownermax, 4);
-    memcpy(&planets, base.data() + L.planetmax, 4);
-    struct Block {
-        int record;
-        size_t at, count;
-    };
-    std::vector<Block> blocks = {{SAVEREC_GAME, L.game, 1},
-                                 {SAVEREC_RULES, L.rules, 1},
-                                 {SAVEREC_OWNER, L.owners, (size_t)owners + 1},
-                                 {SAVEREC_DIPLOMACY, L.diplomacy, 31 * 31},
-                                 {SAVEREC_PLANET, L.planets, (size_t)planets + 1},
-                                 {SAVEREC_PLANETOWNER, L.planetowners, ((size_t)planets + 1) * ((size_t)owners + 1)}};
-    for (int i = 0; i < 14; i++) {
-        int32_t n;
-        memcpy(&n, base.data() + L.list[i], 4);
-        blocks.push_back({savefixture::LIST_RECORD[i], L.list[i] + 4, (size_t)n});
-    }
-    SAVEGAME_CLEARHOOK = nullptr; // the trial loads only check
-    SAVEGAME_UPDATEHOOK = nullptr;
-    auto accepted = [](const Bytes& b) { return gameLoadFromMemory(b.data(), b.size(), "top") == SAVEGAME_OK; };
+    const std::vector<CUnit> units = everyUnit(base);
     Bytes top = base;
-    *raised = 0;
-    for (const Block& k : blocks) {
-        const CSaveRecordFields& r = saveRecordFields(k.record);
-        // The whole record kind at once; field by field where that is refused.
-        Bytes all = top;
-        int n = 0;
-        for (size_t i = 0; i < r.num; i++)
-            if (r.field[i].checked) setToTop(all, k.at, k.count, k.record, r.field[i]), n++;
-        if (accepted(all)) {
-            top.swap(all);
-            *raised += n;
-            continue;
-        }
-        for (size_t i = 0; i < r.num; i++) {
-            if (!r.field[i].checked) continue;
-            Bytes one = top;
-            setToTop(one, k.at, k.count, k.record, r.field[i]);
-            if (accepted(one)) {
-                top.swap(one);
-                (*raised)++;
-            }
-        }
-    }
-    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
-    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    *raised = setWhatLoads(top, base, units, [&](size_t u, size_t, uint32_t, int32_t* v) {
+        *v = units[u].f->hi;
+        return true;
+    });
     return top;
 }
 
@@ -246,25 +312,10 @@ TEST_F(SaveRangeRun, GameWithEveryFigureAtTheTopPlaysTenTurnsAndSaves) {
     printf("[saverange] every figure at the top: %d fields raised, 10 turns played\n", raised);
 }
 
-// A played game: the given setup, played TURNS turns, as a file.
-Bytes playedGame(const wholegame::CSetup& setup, int turns, const std::string& dir) {
-    Bytes out;
-    if (wholegame::newSeededGame(setup) != 0) return out;
-    for (int t = 0; t < turns; t++) playOneTurn();
-    printf("[saverange] played game: %s, %zu militaries, %zu battles\n", wholegame::planetsPerOwnerLine().c_str(),
-           Military.size(), Battle.size());
-    const std::string path = dir + "/played.sav";
-    if (gameSave(path.c_str()) != SAVEGAME_OK) return out;
-    const std::string s = TempWorkDir::readFile(path);
-    out.assign(s.begin(), s.end());
-    return out;
-}
-
 // `base` with every amount (int and float fields) of the Game record, every
 // owner and the player's planets (their planet records and planet-owner
 // rows) at the top (`top`) or the bottom of its saved range. A field stays
-// as it was where the loader refuses the file for it (an id of a table);
-// the refused fields are found by halving the set.
+// as it was where the loader refuses the file for it (an id of a table).
 Bytes everyAmountAtABound(const Bytes& base, bool top, int* raised, const char* keep = nullptr) {
     const savefixture::Layout L = savefixture::walk(base);
     int32_t owners, planets;
@@ -272,80 +323,71 @@ Bytes everyAmountAtABound(const Bytes& base, bool top, int* raised, const char* 
     memcpy(&planets, base.data() + L.planetmax, 4);
     const size_t planetSize = saveRecordFields(SAVEREC_PLANET).size;
     const size_t poSize = saveRecordFields(SAVEREC_PLANETOWNER).size;
-    // (record kind, offset of a record) of every record touched.
-    std::vector<std::pair<int, size_t>> recs = {{SAVEREC_GAME, L.game}};
-    for (int o = 0; o <= owners; o++)
-        recs.push_back({SAVEREC_OWNER, L.owners + (size_t)o * saveRecordFields(SAVEREC_OWNER).size});
-    const size_t ownerOffset = offsetof(CPlanet, owner);
+    // The records touched, by kind.
+    std::vector<std::pair<size_t, size_t>> spans[SAVEREC_NUM];
+    spans[SAVEREC_GAME] = {{L.game, 1}};
+    spans[SAVEREC_OWNER] = {{L.owners, (size_t)owners + 1}};
     for (int p = 1; p <= planets; p++) {
         int32_t owner;
-        memcpy(&owner, base.data() + L.planets + (size_t)p * planetSize + ownerOffset, 4);
+        memcpy(&owner, base.data() + L.planets + (size_t)p * planetSize + offsetof(CPlanet, owner), 4);
         if (owner != PLAYEROWNERID) continue;
-        recs.push_back({SAVEREC_PLANET, L.planets + (size_t)p * planetSize});
-        for (int o = 0; o <= owners; o++)
-            recs.push_back({SAVEREC_PLANETOWNER, L.planetowners + ((size_t)p * (owners + 1) + o) * poSize});
+        spans[SAVEREC_PLANET].push_back({L.planets + (size_t)p * planetSize, 1});
+        spans[SAVEREC_PLANETOWNER].push_back({L.planetowners + (size_t)p * (owners + 1) * poSize, (size_t)owners + 1});
     }
-    // Every (record kind, field) pair: a field is set in every record of its kind.
-    std::vector<std::pair<int, const CSaveField*>> fields;
+    // A field is set in every record of its kind.
+    std::vector<CUnit> units;
     for (int kind : {SAVEREC_GAME, SAVEREC_OWNER, SAVEREC_PLANET, SAVEREC_PLANETOWNER}) {
         const CSaveRecordFields& r = saveRecordFields(kind);
         for (size_t i = 0; i < r.num; i++)
             if (r.field[i].checked && (r.field[i].kind == SAVEFIELD_INT || r.field[i].kind == SAVEFIELD_FLOAT) &&
                 !(keep && strcmp(r.field[i].name, keep) == 0))
-                fields.push_back({kind, &r.field[i]});
+                units.push_back({kind, &r.field[i], spans[kind]});
     }
-    auto apply = [&](Bytes& b, size_t from, size_t to) {
-        for (size_t i = from; i < to; i++)
-            for (const auto& rec : recs)
-                if (rec.first == fields[i].first)
-                    setField(b.data() + rec.second, *fields[i].second,
-                             top ? fields[i].second->hi : fields[i].second->lo);
-    };
-    SAVEGAME_CLEARHOOK = nullptr; // the trial loads only check
-    SAVEGAME_UPDATEHOOK = nullptr;
-    auto accepted = [](const Bytes& b) { return gameLoadFromMemory(b.data(), b.size(), "bound") == SAVEGAME_OK; };
     Bytes out = base;
-    *raised = 0;
-    // Halves a refused range of fields until each refused field stands alone.
-    std::vector<std::pair<size_t, size_t>> todo = {{0, fields.size()}};
-    while (!todo.empty()) {
-        const auto [from, to] = todo.back();
-        todo.pop_back();
-        Bytes trial = out;
-        apply(trial, from, to);
-        if (accepted(trial)) {
-            out.swap(trial);
-            *raised += (int)(to - from);
-        } else if (to - from > 1) {
-            todo.push_back({from, (from + to) / 2});
-            todo.push_back({(from + to) / 2, to});
-        }
-    }
-    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
-    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    *raised = setWhatLoads(out, base, units, [&](size_t u, size_t, uint32_t, int32_t* v) {
+        *v = top ? units[u].f->hi : units[u].f->lo;
+        return true;
+    });
     return out;
+}
+
+// The running game as a file (empty when it cannot be saved).
+Bytes savedAs(const std::string& path) {
+    if (gameSave(path.c_str()) != SAVEGAME_OK) return {};
+    const std::string s = TempWorkDir::readFile(path);
+    return Bytes(s.begin(), s.end());
 }
 
 // The played game the extreme files start from: seed 31 on the hardest
 // difficulty with every slider at its top, VELKARAN_PLAYED_TURNS turns
-// (default 300) with planets taken and fleets at war. Made once a process.
-const Bytes& hardPlayedGame(const std::string& dir) {
-    static Bytes played;
-    if (played.empty()) {
-        wholegame::CSetup setup;
-        setup.seed = 31;
-        setup.difficulty = 9;
-        setup.sliders = 2;
-        played = playedGame(setup, envTurns("VELKARAN_PLAYED_TURNS", 300), dir);
+// (default 100; make soak plays 300) on a galaxy of VELKARAN_PLAYED_GALAXY
+// (default 6, the 700 planets), with planets taken, fleets at war and
+// battles fought; also as it stood halfway. Made once a process.
+struct CPlayedGame {
+    Bytes half, last;
+    int battles = 0, squadrons = 0, planets = 0; // fought, in fleets, the player's
+};
+const CPlayedGame& hardPlayedGame(const std::string& dir) {
+    static CPlayedGame played;
+    if (!played.last.empty()) return played;
+    wholegame::CSetup setup;
+    setup.seed = 31;
+    setup.difficulty = 9;
+    setup.sliders = 2;
+    setup.galaxysize = envTurns("VELKARAN_PLAYED_GALAXY", 6);
+    const int turns = envTurns("VELKARAN_PLAYED_TURNS", 100);
+    if (wholegame::newSeededGame(setup) != 0) return played;
+    for (int t = 0; t < turns; t++) {
+        playOneTurn();
+        if (t == turns / 2) played.half = savedAs(dir + "/half.sav");
     }
+    for (const CBattle& b : Battle) played.battles += b.status != 0;
+    for (const CMilitary& m : Military) played.squadrons += m.status > 0 && m.fleet > 0;
+    played.planets = wholegame::planetsPerOwner()[PLAYEROWNERID];
+    printf("[saverange] played game: %s, %zu militaries, %d battles\n", wholegame::planetsPerOwnerLine().c_str(),
+           Military.size(), played.battles);
+    played.last = savedAs(dir + "/played.sav");
     return played;
-}
-
-// The running game saved to `name`, as bytes.
-Bytes saved(const char* name) {
-    if (gameSave(name) != SAVEGAME_OK) return {};
-    const std::string s = TempWorkDir::readFile(name);
-    return Bytes(s.begin(), s.end());
 }
 
 // Where two saves differ, by record field; empty when they are the same
@@ -384,8 +426,13 @@ std::string firstDifference(Bytes a, Bytes b) {
 }
 
 TEST_F(SaveRangeRun, PlayedGameWithEveryAmountAtABoundPlaysOn) {
-    const Bytes& base = hardPlayedGame(dir.path());
+    const CPlayedGame& played = hardPlayedGame(dir.path());
+    const Bytes& base = played.last;
     ASSERT_FALSE(base.empty());
+    // Battles, fleets and the player's planets all have records at their bounds.
+    EXPECT_GT(played.battles, 0);
+    EXPECT_GT(played.squadrons, 0);
+    EXPECT_GT(played.planets, 0);
     struct Case {
         const char* name;
         bool top;
@@ -411,27 +458,342 @@ TEST_F(SaveRangeRun, PlayedGameWithEveryAmountAtABoundPlaysOn) {
 // in one pass, in the end of turn's order, and a save that keeps a figure
 // at its bound derives the rest from it, as the reload does.
 TEST_F(SaveRangeRun, AFileReloadsToTheFiguresItWasSavedWith) {
-    const Bytes& base = hardPlayedGame(dir.path());
+    const Bytes& base = hardPlayedGame(dir.path()).last;
     ASSERT_FALSE(base.empty());
     for (bool top : {true, false}) {
         SCOPED_TRACE(top ? "top" : "bottom");
         int raised = 0;
         const Bytes file = everyAmountAtABound(base, top, &raised);
         ASSERT_EQ(gameLoadFromMemory(file.data(), file.size(), "bound"), SAVEGAME_OK);
-        const Bytes first = saved("data/save/first.sav");
+        const Bytes first = savedAs("data/save/first.sav");
         ASSERT_EQ(gameLoad("data/save/first.sav"), SAVEGAME_OK);
-        EXPECT_EQ(firstDifference(first, saved("data/save/second.sav")), "");
+        EXPECT_EQ(firstDifference(first, savedAs("data/save/second.sav")), "");
     }
     // A tax the save keeps at its bound: the happiness derived from it
     // follows in the running game, as in the reload.
     ASSERT_EQ(gameLoadFromMemory(base.data(), base.size(), "played"), SAVEGAME_OK);
     Game.poptax = 2 * SAVE_PERCENT_MAX;
-    const Bytes kept = saved("data/save/kept.sav");
+    const Bytes kept = savedAs("data/save/kept.sav");
     EXPECT_EQ(Game.poptax, SAVE_PERCENT_MAX);
     EXPECT_EQ(Game.happinessfromtax, (10 - SAVE_PERCENT_MAX) * 10);
-    EXPECT_EQ(firstDifference(kept, saved("data/save/again.sav")), "") << "the running game against its file";
+    EXPECT_EQ(firstDifference(kept, savedAs("data/save/again.sav")), "") << "the running game against its file";
     ASSERT_EQ(gameLoad("data/save/kept.sav"), SAVEGAME_OK);
-    EXPECT_EQ(firstDifference(kept, saved("data/save/reloaded.sav")), "") << "the reload against the file";
+    EXPECT_EQ(firstDifference(kept, savedAs("data/save/reloaded.sav")), "") << "the reload against the file";
+}
+
+// ---------------------------------------------------------------------------
+// Files that mix the bounds: each amount of every record, drawn per field
+// and per record, at the top, the bottom or zero of its range, or kept. Each
+// file plays some turns in a child process under a limit of CPU time per
+// turn and of memory; a sanitizer report, a turn that does not end, memory
+// exhausted or a save the game does not load again is a fault, reported at
+// its first site.
+
+// The files' own draws (splitmix64): the game's generator draws for the game.
+uint64_t mixHash(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// `base` with its amounts mixed by `seed`: each field of each block takes
+// one way for all its records (kept, top, bottom, zero) or a draw per
+// record and entry among the four. Where the loader refuses a field at the
+// values drawn, it stays as it was.
+Bytes mixedFile(const Bytes& base, uint64_t seed, int* set) {
+    const std::vector<CUnit> units = everyUnit(base);
+    Bytes out = base;
+    *set = setWhatLoads(out, base, units, [&](size_t u, size_t n, uint32_t k, int32_t* v) {
+        const uint64_t h = mixHash(seed * 0x100000001b3ULL + u);
+        int way = (int)(h % 6);
+        if (way >= 4) way = (int)(mixHash(h ^ (n * 4096 + k)) % 4);
+        const CSaveField& f = *units[u].f;
+        if (way == 0) return false;
+        *v = way == 1 ? f.hi : (way == 2 ? f.lo : (f.lo > 0 ? f.lo : (f.hi < 0 ? f.hi : 0)));
+        return true;
+    });
+    return out;
+}
+
+} // namespace
+
+// The sanitizer's own calls, where the build has them.
+extern "C" {
+__attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                                    void (*)(const volatile void*));
+__attribute__((weak)) size_t __sanitizer_get_current_allocated_bytes();
+__attribute__((weak)) void __sanitizer_print_stack_trace();
+}
+
+namespace {
+
+volatile sig_atomic_t MIX_TURN = 0;
+size_t MIX_MEMORY_LIMIT = SIZE_MAX;
+// CPU seconds one turn (or the load, or the save) may take: a turn of the
+// largest game takes under one in the sanitizer build.
+int MIX_TURN_CPU_SECONDS = 20;
+// Memory the child may take beyond what it started with.
+const size_t MIX_MEMORY_BYTES = (size_t)1 << 30;
+
+void mixSay(const char* what) {
+    char line[96];
+    const int n = snprintf(line, sizeof line, "[mix] %s at turn %d\n", what, (int)MIX_TURN);
+    if (write(2, line, (size_t)n) < 0) return;
+    if (__sanitizer_print_stack_trace) __sanitizer_print_stack_trace();
+}
+
+void mixOnCpuLimit(int) {
+    mixSay("hang");
+    _exit(4);
+}
+
+void mixOnMalloc(const volatile void*, size_t size) {
+    static unsigned calls;
+    if (size < (1u << 16) && (++calls & 1023) != 0) return;
+    if (__sanitizer_get_current_allocated_bytes() <= MIX_MEMORY_LIMIT) return;
+    MIX_MEMORY_LIMIT = SIZE_MAX; // the report's own allocations pass
+    mixSay("out of memory");
+    _exit(5);
+}
+
+// Step `turn` of the child begins: it may take MIX_TURN_CPU_SECONDS more.
+void mixStep(int turn) {
+    MIX_TURN = turn;
+    char line[48];
+    const int n = snprintf(line, sizeof line, "[mix] step at turn %d\n", turn);
+    if (write(2, line, (size_t)n) < 0) return;
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    const rlim_t now = (rlim_t)(u.ru_utime.tv_sec + u.ru_stime.tv_sec);
+    struct rlimit r = {now + (rlim_t)MIX_TURN_CPU_SECONDS, now + (rlim_t)MIX_TURN_CPU_SECONDS + 5};
+    setrlimit(RLIMIT_CPU, &r);
+}
+
+// The child's limits: CPU time per step, and memory beyond what it holds.
+void mixLimit() {
+    signal(SIGXCPU, mixOnCpuLimit);
+    if (__sanitizer_install_malloc_and_free_hooks && __sanitizer_get_current_allocated_bytes) {
+        MIX_MEMORY_LIMIT = __sanitizer_get_current_allocated_bytes() + MIX_MEMORY_BYTES;
+        __sanitizer_install_malloc_and_free_hooks(mixOnMalloc, [](const volatile void*) {}); // takes both or none
+    } else {
+        struct rlimit r;
+        getrlimit(RLIMIT_AS, &r);
+        FILE* f = fopen("/proc/self/statm", "r");
+        unsigned long pages = 0;
+        if (f && fscanf(f, "%lu", &pages) == 1) r.rlim_cur = pages * (rlim_t)sysconf(_SC_PAGESIZE) + MIX_MEMORY_BYTES;
+        if (f) fclose(f);
+        setrlimit(RLIMIT_AS, &r);
+    }
+}
+
+// "path:line" of the game's source in `text` (a frame or a report line),
+// or "" when it names none.
+std::string mixSourceLine(const std::string& text) {
+    const std::string source = std::string(VELKARAN_SOURCE_DIR) + "/";
+    const size_t p = text.find(source);
+    if (p == std::string::npos || text.compare(p + source.size(), 6, "tests/") == 0) return "";
+    const std::string rest = text.substr(p + source.size());
+    const size_t colon = rest.find(':');
+    return rest.substr(0, rest.find_first_not_of("0123456789", colon + 1));
+}
+
+// The first site of the fault in a child's output, or "" when none: the
+// place of the first "runtime error" line, else the first frame in the
+// game's code under a sanitizer's report or the stack the child printed,
+// else the child's own fault line; *what says what it was.
+std::string mixFaultSite(const std::string& out, std::string* what) {
+    auto line = [&](size_t at) { return out.substr(at, out.find('\n', at) - at); };
+    size_t at = out.find("runtime error: ");
+    if (at != std::string::npos) {
+        *what = line(at + 15);
+        const std::string where = mixSourceLine(line(out.rfind('\n', at) + 1));
+        return where.empty() ? line(out.rfind('\n', at) + 1).substr(0, 80) : where;
+    }
+    for (const char* report :
+         {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "[mix] hang", "[mix] out of memory"}) {
+        at = out.find(report);
+        if (at == std::string::npos) continue;
+        *what = line(at);
+        for (size_t f = out.find(" in ", at); f != std::string::npos; f = out.find(" in ", f + 1))
+            if (const std::string where = mixSourceLine(line(f)); !where.empty()) return where;
+        return *what;
+    }
+    at = out.find("[mix] fault: ");
+    if (at == std::string::npos) return "";
+    *what = line(at + 13);
+    return what->substr(0, what->find(' '));
+}
+
+// Runs `body` in a child process under the limits (each step it begins
+// with mixStep); its exit status is body's result. "" when it ended with 0,
+// else the fault's site, with *what (what happened) and *step (the step it
+// happened in).
+std::string mixRun(const std::function<int()>& body, std::string* what, int* step) {
+    const std::string output = "mixchild.txt";
+    fflush(stdout);
+    fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        mixLimit();
+        int status = 5;
+        try {
+            status = body();
+        } catch (const std::bad_alloc&) {
+            mixSay("out of memory");
+        }
+        fflush(stdout);
+        fflush(stderr);
+        _exit(status);
+    }
+    *what = "";
+    *step = 0;
+    if (pid < 0) return "fork failed";
+    // The last resort, a child that outlives the CPU limits it was given,
+    // is killed after ten minutes.
+    int status = 0;
+    for (long waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+        if (waited > 600000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            *what = "hang: killed";
+            break;
+        }
+        usleep(10000);
+    }
+    const std::string out = TempWorkDir::readFile(output);
+    for (size_t at = out.find("[mix] "); at != std::string::npos; at = out.find("[mix] ", at + 1))
+        if (const size_t t = out.find(" at turn ", at); t != std::string::npos && t < out.find('\n', at))
+            *step = atoi(out.c_str() + t + 9);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+    if (const std::string site = mixFaultSite(out, what); !site.empty()) return site;
+    if (what->empty())
+        *what = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                    : "exit status " + std::to_string(WEXITSTATUS(status));
+    return *what + ": " + out.substr(out.size() > 300 ? out.size() - 300 : 0);
+}
+
+// Loads `file`, plays `turns` turns, saves and loads the result, in a child.
+std::string mixPlay(const Bytes& file, int turns, std::string* what, int* turn) {
+    return mixRun(
+        [&] {
+            mixStep(0);
+            if (gameLoadFromMemory(file.data(), file.size(), "mixed") != SAVEGAME_OK) {
+                fprintf(stderr, "[mix] fault: the file was refused at turn 0\n");
+                return 3;
+            }
+            for (int t = 1; t <= turns; t++) {
+                mixStep(t);
+                endOneTurn();
+            }
+            mixStep(turns + 1);
+            if (gameSave("data/save/mixed.sav") != SAVEGAME_OK || gameLoad("data/save/mixed.sav") != SAVEGAME_OK) {
+                fprintf(stderr, "[mix] fault: its save does not load at turn %d: %s\n", turns + 1,
+                        logLines("[gameLoad]").c_str());
+                return 3;
+            }
+            return 0;
+        },
+        what, turn);
+}
+
+// The child's limits and reports: a step that does not end, memory taken
+// without end, an overflow and a clean end.
+TEST_F(SaveRangeRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
+    static volatile int sink;
+    static volatile unsigned spin;
+    const struct {
+        const char* name;
+        int cpuSeconds;
+        std::function<int()> body;
+        const char* what;
+    } cases[] = {
+        {"hang", 1,
+         [] {
+             mixStep(1);
+             for (;;) spin = spin + 1;
+             return 0;
+         },
+         "[mix] hang at turn 1"},
+        {"memory", 20,
+         [] {
+             mixStep(2);
+             std::vector<char> all(MIX_MEMORY_BYTES + (MIX_MEMORY_BYTES >> 1), 1);
+             return (int)all[12345];
+         },
+         "[mix] out of memory at turn 2"},
+        {"overflow", 20,
+         [] {
+             mixStep(3);
+             sink = INT32_MAX;
+             return sink + 1;
+         },
+         "signed integer overflow"},
+        {"clean", 20, [] { return 0; }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MIX_TURN_CPU_SECONDS = c.cpuSeconds;
+        std::string what;
+        int step = 0;
+        const std::string site = mixRun(c.body, &what, &step);
+        EXPECT_EQ(what.substr(0, strlen(c.what)), c.what) << site;
+        EXPECT_EQ(site.empty(), *c.what == 0) << site;
+    }
+    MIX_TURN_CPU_SECONDS = 20;
+}
+
+struct CMixFault {
+    std::string what, where;
+    int files = 0;
+};
+
+// Files of VELKARAN_SAVERANGE_MIX_FILES (default 3) mixed from the played
+// game (at its last turn and halfway) and a new game's third turn, seeds
+// from VELKARAN_SAVERANGE_MIX_SEED (default 1) on, each played
+// VELKARAN_SAVERANGE_MIX_TURNS turns (default 2). A seed names its file
+// (with the played game's length): a fault reported for it comes back with
+// VELKARAN_SAVERANGE_MIX_FILES=1 and that seed. Faults are listed once per
+// site, with the first file and turn that met them.
+TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
+    const int FILES = envTurns("VELKARAN_SAVERANGE_MIX_FILES", 3);
+    const int TURNS = envTurns("VELKARAN_SAVERANGE_MIX_TURNS", 2);
+    const uint64_t SEED = (uint64_t)envTurns("VELKARAN_SAVERANGE_MIX_SEED", 1);
+    const CPlayedGame& played = hardPlayedGame(dir.path());
+    ASSERT_FALSE(played.last.empty());
+    const Bytes young = fuzzgameload::makeBase(dir.path());
+    ASSERT_FALSE(young.empty());
+    const struct {
+        const Bytes* file;
+        const char* name;
+    } bases[] = {{&played.last, "the played game"}, {&played.half, "the played game halfway"}, {&young, "a new game"}};
+    std::map<std::string, CMixFault> faults;
+    for (int i = 0; i < FILES; i++) {
+        const uint64_t seed = SEED + (uint64_t)i;
+        const auto& base = bases[seed % 3]; // one seed names one file
+        int set = 0;
+        const Bytes file = mixedFile(*base.file, seed, &set);
+        std::string what;
+        int turn = 0;
+        const std::string site = mixPlay(file, TURNS, &what, &turn);
+        printf("[saverange] mixed file %llu from %s: %d fields set, %s\n", (unsigned long long)seed, base.name, set,
+               site.empty() ? "played clean" : (site + " at turn " + std::to_string(turn)).c_str());
+        if (site.empty()) continue;
+        CMixFault& f = faults[site];
+        if (f.files++ == 0) {
+            f.what = what;
+            f.where = "seed " + std::to_string(seed) + " from " + base.name + ", turn " + std::to_string(turn);
+        }
+    }
+    std::string list;
+    for (const auto& [site, f] : faults)
+        list += site + ": " + f.what + " (first: " + f.where + "; " + std::to_string(f.files) + " files)\n";
+    printf("[saverange] mixed files: %d from seed %llu, %d turns each, %zu fault sites\n%s", FILES,
+           (unsigned long long)SEED, TURNS, faults.size(), list.c_str());
+    EXPECT_EQ(list, "");
 }
 
 } // namespace
