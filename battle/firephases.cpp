@@ -143,7 +143,7 @@ void battleIterateFightersToFindTargetAndDropBombs() {
         int lost = battleDealDamageToCombatStack(&target, clampInt(damage));
         battlelogFighterDamage(side.owner, f, hf, t, clampInt(damage), lost, clampInt(pdfire), clampInt(bombs));
         if (side.fighters > 0)
-            side.fighters = clampAmount(truncToLong((long double)side.fighters - pdfire));
+            side.fighters = truncToAmount((long double)side.fighters - pdfire);
         else
             side.heavyfighters = clampAmount(side.heavyfighters - pdfire / 3);
         if (side.fighters < 0) side.fighters = 0;
@@ -175,6 +175,9 @@ void battleNewSquadronAction(int cmid) {
 void battleIterateUnitsToFindTargetAndDealDamage() {
     const int n = (int)CombatStack.size();
     int lastmilitary = 0;
+    // The damage's range and parts are worked out for the detailed log
+    // alone, kept or not for the whole battle.
+    const bool detailed = battlelogDetailedEnabled();
     for (int si = 0; si < n; si++) {
         if (CombatStack[(size_t)si].activenum <= 0) continue;
         if (CombatStack[(size_t)si].squadron != lastmilitary) {
@@ -278,8 +281,7 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
 
         int dealt = clampInt(damage);
         int lost = battleDealDamageToCombatStack(&T, dealt);
-        // The damage's range and parts are worked out for the detailed log alone.
-        if (battlelogDetailedEnabled())
+        if (detailed)
             battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base,
                                    truncToInt(A.gun1mindamage * m), truncToInt(A.gun1maxdamage * m), clampInt(normal),
                                    clampInt(pernormal), clampInt(crits), clampInt(percrit), armor, shield, resistance,

@@ -13,7 +13,7 @@
 void garrisonRecruitBase() {
     for (int o = 0; o < OWNER_NUM; o++) Owner[o].maxrecruits2 = 0;
     const long double base = ((long double)Game.prestige + Game.prestigebonus) / 10 + 200 - 10 * Game.difficulty;
-    Owner[PLAYEROWNERID].maxrecruits2 = clampAmount(truncToLong((Game.recruits2bonus + 100) / 100.0L * base));
+    Owner[PLAYEROWNERID].maxrecruits2 = truncToAmount((Game.recruits2bonus + 100) / 100.0L * base);
 }
 
 void garrisonSetPlanetMaxima(int p) {

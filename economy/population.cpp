@@ -154,7 +154,7 @@ void endturnPlanetPass2() {
         CPlanetOwner& pw = planetWorkers(p);
         if (pw.pop != 0 || (o != PLAYEROWNERID && o != REBELOWNERID)) {
             const long double g = populationGrowth(p, true);
-            pw.pop = clampAmount(truncToLong(pw.pop + g));
+            pw.pop = truncToAmount(pw.pop + g);
             pl.growthlastturn = clampAmountFloat(g);
         }
         otherPopulations(p, o);
@@ -179,8 +179,8 @@ void endturnPlanetPass2() {
 int planetRebelSupportEstimate(int loyalty, int security) {
     // A governor at the end of his range multiplies past the int range: the
     // estimate is kept to a figure the save holds.
-    const double support = (100.0 - security) / 100.0 * (100.0 - loyalty);
-    return support >= SAVE_AMOUNT_MAX ? SAVE_AMOUNT_MAX : (support > 0 ? (int)support : 0);
+    const int support = truncToAmount((100.0 - security) / 100.0 * (100.0 - loyalty));
+    return support < 0 ? 0 : support;
 }
 
 CPlanetLoyaltyParts planetLoyaltyParts(int planet) {

@@ -134,7 +134,7 @@ static void totalsFromBase() {
 
 int productionElectricityCoverage(long double production, long double need) {
     if (need == 0) return 100;
-    const int c = clampAmount(truncToLong((double)production / (double)need * 100.0));
+    const int c = truncToAmount((double)production / (double)need * 100.0);
     return c < 0 ? 0 : c;
 }
 
@@ -216,7 +216,7 @@ void productionFoodMineralsShipyards() {
     COwner& pw = Owner[PLAYEROWNERID];
     const float need = pw.productneed[PRODUCT_FOOD];
     int c = 100;
-    if (need != 0) c = clampAmount(truncToLong((long double)pw.producttotal[PRODUCT_FOOD] / need * 100));
+    if (need != 0) c = truncToAmount((long double)pw.producttotal[PRODUCT_FOOD] / need * 100);
     pw.foodcoverage = c < 0 ? 0 : c;
     Game.happinessfromfood = productionHappinessFromFood(pw.foodcoverage);
     for (int o = 1; o <= OWNER_MAX; o++)
@@ -281,6 +281,6 @@ void productionGasCoverageAfterUpkeep() {
     pw.productneed[PRODUCT_GAS] = Game.totalfuelneed;
     const float need = pw.productneed[PRODUCT_GAS];
     int c = 100;
-    if (need != 0) c = clampAmount(truncToLong((long double)pw.producttotal[PRODUCT_GAS] / need * 100));
+    if (need != 0) c = truncToAmount((long double)pw.producttotal[PRODUCT_GAS] / need * 100);
     pw.gascoverage = c < 0 ? 0 : c;
 }

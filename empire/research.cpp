@@ -98,8 +98,7 @@ void researchAcceleratedStart(int levelresearchall) {
 }
 
 void updateResearchCost() {
-    for (CResearch& r : Research)
-        r.cost = clampAmount(truncToLong((10.0L * r.level + 40) * Gamerules.researchcostmultiplier));
+    for (CResearch& r : Research) r.cost = truncToAmount((10.0L * r.level + 40) * Gamerules.researchcostmultiplier);
 }
 
 int researchPointsFor(int numplanet, int pop, int modifier, int budgetmodifier) {
@@ -109,7 +108,7 @@ int researchPointsFor(int numplanet, int pop, int modifier, int budgetmodifier) 
     base += pop / 4000;
     // An extreme game must not overflow: the points stay inside the saved range.
     const long double pts = (long double)base * ((long double)modifier + 100 + budgetmodifier) / 100.0L;
-    return clampAmount(truncToLong(pts));
+    return truncToAmount(pts);
 }
 
 void updateResearchField() {

@@ -136,9 +136,9 @@ void CDiplomacy::update() {
     // relations / 100 is a fraction: compute in floating point, truncate once.
     long double share = (long double)anger * ((long double)relations / 100.0L);
     if (anger >= 0)
-        threat = clampAmount(truncToLong((long double)anger - share));
+        threat = truncToAmount((long double)anger - share);
     else
-        threat = clampAmount(truncToLong((long double)anger + share));
+        threat = truncToAmount((long double)anger + share);
 }
 
 void CDiplomacy::endturn() {

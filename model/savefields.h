@@ -50,8 +50,16 @@ inline int32_t clampAmount(long long v) {
 // The same for a fractional amount; NaN, which no sum of real figures
 // gives, becomes 0.
 inline float clampAmountFloat(long double v) {
-    if (v != v) return 0.0f;
-    return v > SAVE_AMOUNT_MAX ? (float)SAVE_AMOUNT_MAX : (v < -SAVE_AMOUNT_MAX ? (float)-SAVE_AMOUNT_MAX : (float)v);
+    if (v > SAVE_AMOUNT_MAX) return (float)SAVE_AMOUNT_MAX;
+    if (v >= -SAVE_AMOUNT_MAX) return (float)v;
+    return v != v ? 0.0f : (float)-SAVE_AMOUNT_MAX;
+}
+// A fractional amount truncated toward zero into an amount field (as
+// clampAmount(truncToLong(v)), in one pass).
+inline int32_t truncToAmount(long double v) {
+    if (v >= SAVE_AMOUNT_MAX) return SAVE_AMOUNT_MAX;
+    if (v > -SAVE_AMOUNT_MAX) return (int32_t)v;
+    return v != v ? 0 : -SAVE_AMOUNT_MAX;
 }
 // Adds to a figure that may already sit at the top of the saved range: the
 // sum saturates there, so the game still saves.

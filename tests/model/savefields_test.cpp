@@ -24,6 +24,34 @@ namespace {
 
 size_t entrySize(const CSaveField& f) { return f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1; }
 
+// A figure stored into an amount field stays inside the saved range,
+// whatever its type; NaN becomes 0.
+TEST(SaveFields, AmountsKeepToTheSavedRange) {
+    const long double nan = NAN;
+    const struct {
+        long double v;
+        int32_t whole;
+        float fraction;
+    } cases[] = {
+        {2.9L, 2, 2.9f},
+        {-2.9L, -2, -2.9f},
+        {1e8L + 0.5L, SAVE_AMOUNT_MAX, (float)SAVE_AMOUNT_MAX},
+        {-1e8L - 0.5L, -SAVE_AMOUNT_MAX, (float)-SAVE_AMOUNT_MAX},
+        {1e30L, SAVE_AMOUNT_MAX, (float)SAVE_AMOUNT_MAX},
+        {-1e30L, -SAVE_AMOUNT_MAX, (float)-SAVE_AMOUNT_MAX},
+        {nan, 0, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((double)c.v);
+        EXPECT_EQ(truncToAmount(c.v), c.whole);
+        EXPECT_EQ(clampAmountFloat(c.v), c.fraction);
+    }
+    EXPECT_EQ(clampAmount(3000000000LL), SAVE_AMOUNT_MAX);
+    int32_t top = SAVE_AMOUNT_MAX - 1;
+    addAmount(top, 2);
+    EXPECT_EQ(top, SAVE_AMOUNT_MAX);
+}
+
 TEST(SaveFields, TablesCoverEveryByteOfEachRecord) {
     for (int r = 0; r < SAVEREC_NUM; r++) {
         const CSaveRecordFields& rec = saveRecordFields(r);
