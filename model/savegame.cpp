@@ -565,6 +565,12 @@ static void saveCheckLists(CSaveCheck& k) {
         k.planet(m.planet, "Military.planet", i);
         k.planet(m.planetsrc, "Military.planetsrc", i);
         k.planet(m.planetdst, "Military.planetdst", i);
+        // Ship records belong to the player's squadrons alone (record 0, the
+        // "none" every reference may name, takes no forces): flagged anywhere
+        // else, a computer player's reinforcements or a planet's defences would
+        // be made one record a ship, millions of them.
+        if (i > 0 && m.hasphysicalships && m.status != 0 && (m.owner != PLAYEROWNERID || m.type != MILTYPE_SQUADRON))
+            k.fail("Military.hasphysicalships", i);
     });
     saveForEach<CMilitaryStack>(k, LIST_STACK, [&](const CMilitaryStack& s, int i) {
         k.listId(s.nextstack, LIST_STACK, "MilitaryStack.nextstack", i);

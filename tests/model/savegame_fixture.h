@@ -232,6 +232,8 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
         m.planet = i % P;
         m.planetsrc = (i + 1) % P;
         m.planetdst = (i + 2) % P;
+        // Ship records only where the game keeps them: the player's squadrons.
+        m.hasphysicalships = m.owner == PLAYEROWNERID && m.type == MILTYPE_SQUADRON;
     }
     for (int i = 0; i < nStack; i++) {
         CMilitaryStack& k = MilitaryStack[i];

@@ -2,6 +2,7 @@
 // damaged files with the running game untouched, migrations, and saves
 // that fail without destroying the previous file.
 #include "engine/filerw.h"
+#include "military/military_records.h"
 #include "model/planet.h"
 #include "model/savefields.h"
 #include "model/savegame.h"
@@ -343,6 +344,19 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     patched("capital planet", L.game + 7216, -1);
     patched("military fleet", L.list[1] + 4 + 2 * 556 + 64, 10);
     patched("military stack", L.list[1] + 4 + 2 * 556 + 32, -2);
+    {
+        // Ship records of a squadron that is not the player's.
+        const size_t military2 = L.list[1] + 4 + 2 * 556;
+        for (const auto& [owner, type] : {std::pair<int, int>{3, MILTYPE_SQUADRON}, {PLAYEROWNERID, MILTYPE_DEFENCE}}) {
+            Bytes b = good;
+            b[military2 + 44] = 1;
+            setInt(b, military2 + 48, 1);
+            setInt(b, military2 + 52, owner);
+            setInt(b, military2 + 56, type);
+            cases.push_back({"ship records for owner " + std::to_string(owner) + " type " + std::to_string(type), b,
+                             SAVEGAME_MALFORMED});
+        }
+    }
     patched("stack design", L.list[2] + 4 + 5 * 80 + 28, 1000);
     patched("ship squadron", L.list[3] + 4 + 2 * 28 + 12, 40);
     patched("fleet-design fleet", L.list[5] + 4 + 4, 10);
