@@ -6,7 +6,6 @@
 #include "battle/combat.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "battle/battle.h"
 #include "battle/combatlog.h"
@@ -38,8 +37,6 @@ int pickTarget(int owner, int n, int tries) {
     }
     return -1;
 }
-
-int clampInt(long long v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : (int)v); }
 
 } // namespace
 
@@ -140,8 +137,8 @@ void battleIterateFightersToFindTargetAndDropBombs() {
         long long damage = truncToLong(bombs * (long double)perbomb);
         if (damage < 0) damage = 0;
         int f = side.fighters, hf = side.heavyfighters;
-        int lost = battleDealDamageToCombatStack(&target, clampInt(damage));
-        battlelogFighterDamage(side.owner, f, hf, t, clampInt(damage), lost, clampInt(pdfire), clampInt(bombs));
+        int lost = battleDealDamageToCombatStack(&target, clampToInt(damage));
+        battlelogFighterDamage(side.owner, f, hf, t, clampToInt(damage), lost, clampToInt(pdfire), clampToInt(bombs));
         if (side.fighters > 0)
             side.fighters = truncToAmount((long double)side.fighters - pdfire);
         else
@@ -279,13 +276,13 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
             Game.electricityeffect[ELECTRICITYEFFECT_50_PLANETDEFHALVED])
             damage /= 2;
 
-        int dealt = clampInt(damage);
+        int dealt = clampToInt(damage);
         int lost = battleDealDamageToCombatStack(&T, dealt);
         if (detailed)
             battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base,
-                                   truncToInt(A.gun1mindamage * m), truncToInt(A.gun1maxdamage * m), clampInt(normal),
-                                   clampInt(pernormal), clampInt(crits), clampInt(percrit), armor, shield, resistance,
-                                   0, 0, 0, 0);
+                                   truncToInt(A.gun1mindamage * m), truncToInt(A.gun1maxdamage * m), clampToInt(normal),
+                                   clampToInt(pernormal), clampToInt(crits), clampToInt(percrit), armor, shield,
+                                   resistance, 0, 0, 0, 0);
     }
 }
 

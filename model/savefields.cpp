@@ -955,9 +955,8 @@ int saveFieldsClamp(int record, unsigned char* rec, const CSaveField** first) {
     for (size_t i = 0; i < r.num; i++) {
         const CSaveField& f = r.field[i];
         if (!f.checked || saveFieldFirstBad(f, rec + f.offset) < 0) continue;
-        const size_t step = f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1;
         for (uint32_t k = 0; k < f.count; k++)
-            if (saveFieldEntryClamp(f, rec + f.offset + k * step)) {
+            if (saveFieldEntryClamp(f, rec + f.offset + k * f.entryBytes())) {
                 if (first && changed == 0) *first = &f;
                 changed++;
             }

@@ -79,6 +79,8 @@ public:
     uint8_t kind;   // enum_savefieldkind
     uint8_t checked;
     int32_t lo, hi; // floats: the same bounds, and finite
+    // Bytes of one entry: 4 for an int or a float, 1 for a byte.
+    size_t entryBytes() const { return kind == SAVEFIELD_INT || kind == SAVEFIELD_FLOAT ? 4 : 1; }
 };
 
 class CSaveRecordFields {

@@ -183,11 +183,9 @@ struct CUnit {
     std::vector<std::pair<size_t, size_t>> spans;
 };
 
-size_t entryBytes(const CSaveField& f) { return f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1; }
-
 // Entry `k` of field `f` of the record at `rec` set to `v`.
 void setEntry(unsigned char* rec, const CSaveField& f, uint32_t k, int32_t v) {
-    unsigned char* p = rec + f.offset + k * entryBytes(f);
+    unsigned char* p = rec + f.offset + k * f.entryBytes();
     if (f.kind == SAVEFIELD_INT) {
         memcpy(p, &v, 4);
     } else if (f.kind == SAVEFIELD_FLOAT) {
@@ -254,7 +252,7 @@ int setWhatLoads(Bytes& file, const Bytes& base, const std::vector<CUnit>& units
     };
     auto restore = [&](size_t u) {
         const CUnit& unit = units[u];
-        const size_t size = saveRecordFields(unit.record).size, bytes = unit.f->count * entryBytes(*unit.f);
+        const size_t size = saveRecordFields(unit.record).size, bytes = unit.f->count * unit.f->entryBytes();
         for (const auto& [at, count] : unit.spans)
             for (size_t i = 0; i < count; i++) {
                 const size_t p = at + i * size + unit.f->offset;
@@ -417,8 +415,7 @@ std::string firstDifference(Bytes a, Bytes b) {
         const CSaveRecordFields& r = saveRecordFields(blocks[k].record);
         const size_t index = (at - blocks[k].from) / r.size, in = (at - blocks[k].from) % r.size;
         for (size_t i = 0; i < r.num; i++)
-            if (in >= r.field[i].offset &&
-                in < r.field[i].offset + r.field[i].count * (r.field[i].kind <= SAVEFIELD_FLOAT ? 4 : 1))
+            if (in >= r.field[i].offset && in < r.field[i].offset + r.field[i].count * r.field[i].entryBytes())
                 return std::string(r.field[i].name) + " of record " + std::to_string(index);
         break;
     }

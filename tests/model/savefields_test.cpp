@@ -22,8 +22,6 @@
 
 namespace {
 
-size_t entrySize(const CSaveField& f) { return f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1; }
-
 // A figure stored into an amount field stays inside the saved range,
 // whatever its type; NaN becomes 0.
 TEST(SaveFields, AmountsKeepToTheSavedRange) {
@@ -58,9 +56,9 @@ TEST(SaveFields, TablesCoverEveryByteOfEachRecord) {
         std::vector<int> owner(rec.size, -1);
         for (size_t i = 0; i < rec.num; i++) {
             const CSaveField& f = rec.field[i];
-            EXPECT_EQ(f.offset % entrySize(f), 0u) << f.name;
+            EXPECT_EQ(f.offset % f.entryBytes(), 0u) << f.name;
             EXPECT_LE(f.lo, f.hi) << f.name;
-            for (size_t b = f.offset; b < f.offset + f.count * entrySize(f); b++) {
+            for (size_t b = f.offset; b < f.offset + f.count * f.entryBytes(); b++) {
                 ASSERT_LT(b, rec.size) << f.name;
                 EXPECT_EQ(owner[b], -1) << f.name << " overlaps " << rec.field[owner[b]].name;
                 owner[b] = (int)i;

@@ -199,7 +199,7 @@ std::vector<Case> makeCases(const Bytes& good, bool all) {
         const CSaveRecordFields& r = saveRecordFields(t.record);
         for (size_t fi = 0; fi < r.num; fi++) {
             const CSaveField& f = r.field[fi];
-            const size_t step = f.kind == SAVEFIELD_INT || f.kind == SAVEFIELD_FLOAT ? 4 : 1;
+            const size_t step = f.entryBytes();
             for (uint32_t entry : {0u, all ? f.count - 1 : 0u}) {
                 if (entry == f.count - 1 && f.count == 1 && entry != 0) continue;
                 const size_t at = t.offset + f.offset + entry * step;
