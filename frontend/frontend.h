@@ -59,5 +59,10 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh);
 void internal_runCreditsText();
 // One frame of the hall of fame, the main menu's page 10.
 void runHighScore();
+// The hall of fame's list back at its first row.
+void highscorePageReset();
+// The main menu's memory of its pages: no page shown yet, and the lists that
+// start at their first row whenever a page is opened back there.
+void mainmenuPagesReset();
 // The developer panel (L_MODE 97).
 void runDev();

@@ -25,6 +25,10 @@ const int ROW_H = 28; // one line a game, so a page of 13 fits a 768-pixel scree
 const int ID_BACK = 998;
 } // namespace
 
+// Opened again, the list starts with the best game: the main menu calls
+// this when it opens a page anew, whichever way the last one was left.
+void highscorePageReset() { g_scroll = 0; }
+
 void runHighScore() {
     if (!g_loaded) {
         g_loaded = 1;
@@ -45,7 +49,6 @@ void runHighScore() {
     tSetPosition(lx, ly);
     if (GUI.checkEvent(ID_BACK) || (SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTEXT_MODE == 0)) {
         MM_MODE = 1;
-        g_scroll = 0; // opened again, the list starts with the best game
         return;
     }
     const int count = (int)HighScore.size();

@@ -36,6 +36,7 @@ const char* MAKER_NAME = "Orbemund";
 unsigned int (*g_ticks)() = nullptr;
 
 unsigned int logoStartTick = 0, logoCurrentTick = 0;
+int pageShown = 0; // the MM_MODE of the menu's last frame; 0 when none was shown
 int menuInitDone = 0, menuBackgroundsRead = 0, gameoverBackgroundRead = 0, victoryBackgroundRead = 0;
 char menuBackground[256] = {0}, titleBackground[256] = {0};
 char gameoverBackground[256] = {0}, victoryBackground[256] = {0};
@@ -290,6 +291,11 @@ void mainmenuShowNews(int mode) { helpDocs(1, mode); }
 
 void mainmenuPrepareInit() {}
 
+void mainmenuPagesReset() {
+    pageShown = 0;
+    highscorePageReset();
+}
+
 void runMainMenu() {
     if (!menuInitDone) {
         menuInitDone = 1;
@@ -326,6 +332,14 @@ void runMainMenu() {
     // A question over the menu owns the frame's input.
     if (CB_MODE > 0) inputownerClaim(INPUTLAYER_QUESTION);
 
+    // Another page than in the last frame is a page opened anew, whichever
+    // way the last one was left (its Back, Backspace, Escape or its frame's
+    // close): its list starts at the first row.
+    if (MM_MODE != pageShown) {
+        pageShown = MM_MODE;
+        highscorePageReset();
+    }
+
     switch (MM_MODE) {
     case 1: break;
     case 2: runNewGameSelect(); break;
@@ -341,6 +355,9 @@ void runMainMenu() {
     case 199: mainmenuShowNews(MM_MODE); break;
     default: MM_MODE = 1; break;
     }
+    // Escape closes a page as its frame's close button does; the buttons
+    // come back in the next frame, so the key does not reach their Exit too.
+    if (MM_MODE != 1 && SIMPLEKEY == SDLK_ESCAPE) pageClose();
     if (MM_MODE == 1) menuButtons();
 
     if (CB_MODE > 0) {

@@ -73,6 +73,12 @@ int pageTitleStripWidth(int w, int helpmode, int settingsmode) {
     return t;
 }
 
+void pageClose() {
+    if (H_MODE == 0) L_MODE = 0;
+    H_MODE = 0;
+    MM_MODE = 0;
+}
+
 void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy, int nozoom,
                  int centerposition) {
     const CPageRect r = pageFrameRect(pageposition, widemode, centerposition, Config.screenwidth, Config.screenheight);
@@ -95,11 +101,7 @@ void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode,
     gBlit(IMG_TITLE_END, x + t - 25, y + 4);
 
     GUI.addButtonImage(100, x + w - 30, y + 4, 23, 23, gGetImageIdFromFilename(IMG_CLOSE));
-    if (GUI.checkEvent(100)) {
-        if (H_MODE == 0) L_MODE = 0;
-        H_MODE = 0;
-        MM_MODE = 0;
-    }
+    if (GUI.checkEvent(100)) pageClose();
     if (helpmode) {
         GUI.addButtonImage(101, x + w - 55, y + 4, 23, 23, gGetImageIdFromFilename(IMG_HELP));
         if (GUI.checkEvent(101)) {

@@ -18,6 +18,10 @@ extern int INTERFACE_INPUTTEXT_MODE_PREPARETOCLEAR;
 // --- Page frames ---
 void beginPageEx(int pageposition, int widemode, int helpmode, int settingsmode, int innersx, int innersy, int nozoom,
                  int centerposition);
+// What the close button of a page frame does: a help page shown over an
+// in-game page gives way to that page, any other in-game page closes, and a
+// page of the main menu gives way to the menu's buttons.
+void pageClose();
 void beginPage(int helpmode, int settingsmode);
 void beginPageCenter(int helpmode, int settingsmode);
 void endPage();

@@ -14,6 +14,7 @@
 #include "empire/research_page.h"
 #include "empire/throneroom_page.h"
 #include "frontend/devtools.h"
+#include "frontend/frontend.h"
 #include "frontend/help.h"
 #include "frontend/newgamesetup_page.h"
 #include "interface/inputowner.h"
@@ -69,6 +70,7 @@ void resetScreens() {
     inputownerReset();
     resetGameScreens();
     helpReset();
+    mainmenuPagesReset();
     devPanelReset();
     newgameSetupReset();
 }

@@ -12,6 +12,8 @@
 #include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
+#include "model/screenstate.h"
+#include "spine/screenreset.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
@@ -129,10 +131,9 @@ TEST_F(FrontPagesTest, PagesDrawWithNothingToShow) {
     EXPECT_GT(tGetY(), 10);
 }
 
-// Twenty games scrolled to the end, left and opened again at the first
-// row, then a hall of three (the list read again from a shorter file): the
-// three stand in the first rows, where the first rows of a full list stand,
-// with no empty band above them.
+// Twenty games scrolled to the end, then a hall of three (the list read
+// again from a shorter file): the three stand in the first rows, where the
+// first rows of a full list stand, with no empty band above them.
 TEST_F(FrontPagesTest, AShortListStartsAtItsFirstRow) {
     auto rowsDrawn = [](int key) {
         interfaceReset();
@@ -157,12 +158,6 @@ TEST_F(FrontPagesTest, AShortListStartsAtItsFirstRow) {
     const std::vector<CDrawnRect> end = rowsDrawn(0);
     ASSERT_EQ(end.size(), 13u);
     EXPECT_EQ(end[0].what, "#8 ") << "the last page";
-    // Left at its last page and opened again: the list starts at its first row.
-    MM_MODE = 10;
-    rowsDrawn(SDLK_BACKSPACE);
-    EXPECT_EQ(MM_MODE, 1);
-    EXPECT_EQ(rowsDrawn(0)[0].what, "#1 ") << "opened again";
-    rowsDrawn(SDLK_END);
 
     HighScore.resize(3);
     const std::vector<CDrawnRect> shrunk = rowsDrawn(0);
@@ -177,6 +172,59 @@ TEST_F(FrontPagesTest, AShortListStartsAtItsFirstRow) {
         ASSERT_EQ(moved.size(), 3u);
         EXPECT_EQ(moved[0].y, full[0].y);
     }
+}
+
+// Left at its last page and opened again from the menu's button, the list
+// starts at its first row whichever way it was left: its Back, Backspace,
+// its title bar's close (X) or Escape. The menu runs its frames as the loop
+// does; Escape leaves the page, not the game.
+TEST_F(FrontPagesTest, AListOpenedAgainStartsAtItsFirstRowByEveryWayOut) {
+    // One frame of the menu with a key or a click on a button of the last
+    // frame; the first row of the hall drawn, empty when none is.
+    auto frame = [](int key, int button) {
+        if (button) {
+            const CGUISystem::OButton* b = GUISystem.find(button);
+            if (!b) return std::string("button ") + std::to_string(button) + " not declared";
+            MOUSEX = MOUSECLICKEDSTARTX = b->x + b->w / 2;
+            MOUSEY = MOUSECLICKEDSTARTY = b->y + b->h / 2;
+            MOUSECLICKED = 1;
+        }
+        SIMPLEKEY = key;
+        GUI.clearAll();
+        drawRecordStart();
+        runMainMenu();
+        drawRecordStop();
+        SIMPLEKEY = MOUSECLICKED = 0;
+        MOUSEX = MOUSEY = -100;
+        for (const CDrawnRect& d : drawRecorded())
+            if (d.kind == DRAWN_TEXT && d.what.size() > 1 && d.what[0] == '#' && isdigit((unsigned char)d.what[1]))
+                return d.what;
+        return std::string();
+    };
+    const int HALL_BUTTON = 212, BACK = 998, CLOSE = 100;
+    const struct {
+        const char* way;
+        int key, button;
+    } ways[] = {
+        {"Back", 0, BACK}, {"Backspace", SDLK_BACKSPACE, 0}, {"title bar's X", 0, CLOSE}, {"Escape", SDLK_ESCAPE, 0}};
+    for (int i = 0; i < 20; i++) finish(1000 - i, i);
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        resetScreens();
+        MAIN_MODE = 3;
+        MAPINFOCUS = 0;
+        frame(0, 0);
+        frame(0, HALL_BUTTON); // the page shows from the next frame on
+        EXPECT_EQ(frame(0, 0), "#1 ");
+        EXPECT_EQ(frame(SDLK_END, 0), "#8 ") << "the last page";
+        frame(w.key, w.button);
+        if (MM_MODE != 1) frame(0, 0); // a page closed to 0 shows the buttons in the next frame
+        ASSERT_EQ(MM_MODE, 1);
+        EXPECT_EQ(REQUEST_QUITAPP, 0);
+        frame(0, HALL_BUTTON);
+        EXPECT_EQ(frame(0, 0), "#1 ") << "opened again";
+    }
+    resetScreens();
 }
 
 } // namespace

@@ -239,6 +239,20 @@ TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
         clickButton(p.back);
         if (p.page == 9 && MM_MODE == 0) frame();
         EXPECT_EQ(MM_MODE, p.after);
+
+        // Escape closes the page as its frame's close button does, and only
+        // the page: the buttons come back without quitting.
+        MM_MODE = p.page;
+        if (p.page == 9) H_MODE = 900;
+        frame();
+        SIMPLEKEY = SDLK_ESCAPE;
+        frame();
+        SIMPLEKEY = 0;
+        EXPECT_EQ(MM_MODE, 0);
+        EXPECT_EQ(H_MODE, 0);
+        frame();
+        EXPECT_NE(GUISystem.find(202), nullptr);
+        EXPECT_EQ(REQUEST_QUITAPP, 0);
     }
     H_MODE = 0;
 }
