@@ -635,11 +635,21 @@ CXAnswer xDisplayAnswer(const char* display, std::string& reason) {
 
 // Starts SDL's video on `driver` alone, whatever SDL_VIDEODRIVER holds (an
 // empty one is as good as none). 0 with the reason in `why` when it does
-// not start, or starts on a driver that shows no window.
+// not start, or starts on a driver that shows no window. Every SDL 2 takes
+// its driver from the environment variable, so it names the driver for this
+// start only and is then put back as it was: unset stays unset, and a driver
+// named later (a restart, a test) is the one SDL takes. (A hint set over the
+// environment could not be taken back before SDL 2.24.)
 int startVideoDriver(const char* driver, std::string& why) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const char* before = getenv("SDL_VIDEODRIVER");
+    const bool wasSet = before != nullptr;
+    const std::string was = wasSet ? before : "";
+    setenv("SDL_VIDEODRIVER", driver, 1);
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (wasSet)
+        setenv("SDL_VIDEODRIVER", was.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
     if (!started) {
         why = SDL_GetError();
         return 0;

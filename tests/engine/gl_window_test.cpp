@@ -14,6 +14,7 @@
 #include <SDL2/SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -80,6 +81,46 @@ TEST(GlWindow, DrawingFollowsTheRealWindowForAnyConfiguredSize) {
         }
         easydrawQuit();
     }
+}
+
+// The game names SDL's video driver for its own start only: SDL_VIDEODRIVER
+// unset stays unset and an empty one stays empty, whichever driver the window
+// was made on (or none, without a display), and a driver named afterwards
+// (a restart, the next test) is the one SDL takes.
+TEST(GlWindow, TheDriverIsNamedForTheGamesStartOnly) {
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    const std::string before = asked ? asked : "";
+    const bool wasSet = asked != nullptr;
+    const char* cases[] = {nullptr, ""};
+    for (const char* c : cases) {
+        SCOPED_TRACE(c ? "empty" : "unset");
+        TempWorkDir dir;
+        sys_DebugResetForTests();
+        Config = CConfig();
+        easydrawQuit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (c)
+            setenv("SDL_VIDEODRIVER", c, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        easydrawInit(1024, 768, 0, 0);
+        const char* after = getenv("SDL_VIDEODRIVER");
+        EXPECT_STREQ(after ? after : "(unset)", c ? c : "(unset)");
+        const char* hint = SDL_GetHint("SDL_VIDEODRIVER");
+        EXPECT_TRUE(hint == nullptr || hint[0] == 0) << hint;
+
+        easydrawQuit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (wasSet)
+        setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    Config = CConfig();
 }
 
 } // namespace
