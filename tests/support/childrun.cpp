@@ -88,9 +88,8 @@ std::string faultSite(const std::string& out, const std::string& tag, std::strin
         const std::string where = sourceLine(line(out.rfind('\n', at) + 1));
         return where.empty() ? line(out.rfind('\n', at) + 1).substr(0, 80) : where;
     }
-    for (const std::string& report :
-         {std::string("ERROR: AddressSanitizer"), std::string("ERROR: LeakSanitizer"), tag + " hang",
-          tag + " out of memory"}) {
+    for (const std::string& report : {std::string("ERROR: AddressSanitizer"), std::string("ERROR: LeakSanitizer"),
+                                      tag + " hang", tag + " out of memory"}) {
         at = out.find(report);
         if (at == std::string::npos) continue;
         *what = line(at);
@@ -218,9 +217,7 @@ void expectInChild(const std::function<void()>& checks, const CChildLimits& limi
         limits);
     if (r.site.empty()) return;
     const std::string& out = r.output;
-    const bool where = r.site.compare(0, r.what.size(), r.what) != 0;
-    ADD_FAILURE() << r.what << (where ? " in " + r.site : "") << "\nthe child's output:\n"
-                  << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+    ADD_FAILURE() << r.fault() << "\nthe child's output:\n" << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
 }
 
 bool buildReportsUndefinedBehaviour() {

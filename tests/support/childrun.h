@@ -30,6 +30,11 @@ struct CChildResult {
     std::string what; // what it was: "[child] hang at step 1", "signed integer overflow..."
     std::string output;
     int step = 0; // the step it happened in
+    // What happened and where, "" when the child ended with 0.
+    std::string fault() const {
+        if (site.empty() || site.compare(0, what.size(), what) == 0) return site;
+        return what + " in " + site;
+    }
 };
 
 // Step `step` of the child begins: it may take the limit's CPU seconds more.

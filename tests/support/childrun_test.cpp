@@ -76,7 +76,8 @@ TEST(ChildRun, AFailedCheckInTheChildFailsTheTest) {
 }
 
 TEST(ChildRun, AnOverflowIsReportedWithItsStep) {
-    if (!buildReportsUndefinedBehaviour()) GTEST_SKIP() << "undefined behaviour is reported in the sanitizer build only";
+    if (!buildReportsUndefinedBehaviour())
+        GTEST_SKIP() << "undefined behaviour is reported in the sanitizer build only";
     static volatile int sink;
     const CChildResult r = childRun(
         [] {
