@@ -4,6 +4,7 @@
 #include "model/planet.h"
 #include "model/savefields.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/support/childrun.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ TEST_F(GovernorTest, SpendingEndsWithMoneyLeftAndNeverOverbuilds) {
 
 // Damaged saves mixing figures at the ends of their ranges: the governor's
 // purchases end, whatever the planet holds, with its figures inside the
-// saved range.
+// saved range. Each turn runs in a child: where a bound is missing, the
+// limits end it within seconds.
 TEST_F(GovernorTest, PurchasesEndOnPlanetsAtTheEndsOfTheSavedRanges) {
     const int M = SAVE_AMOUNT_MAX;
     const struct {
@@ -134,10 +136,14 @@ TEST_F(GovernorTest, PurchasesEndOnPlanetsAtTheEndsOfTheSavedRanges) {
         pl.qualityfood = pl.qualitymineral = pl.qualitygas = 6;
         pl.build[BUILD_FARM].quantity = c.farms;
         for (int k = BUILD_MINE; k <= BUILD_OFFICE; k++) pl.build[k].quantity = c.others;
-        endturnPlanetInfrastructureConstruction();
-        EXPECT_LE(pl.localmoney, M);
-        EXPECT_GE(pl.localmoney, -M);
-        for (int k = BUILD_FARM; k <= BUILD_CITY; k++) EXPECT_LE(pl.build[k].quantity, M) << k;
+        expectInChild(
+            [&] {
+                endturnPlanetInfrastructureConstruction();
+                EXPECT_LE(pl.localmoney, M);
+                EXPECT_GE(pl.localmoney, -M);
+                for (int k = BUILD_FARM; k <= BUILD_CITY; k++) EXPECT_LE(pl.build[k].quantity, M) << k;
+            },
+            CHILD_UNIT_LIMITS);
     }
 }
 

@@ -29,16 +29,11 @@
 #include "model/savegame.h"
 #include "newgame/newgame.h"
 #include "tests/model/savegame_fixture.h"
+#include "tests/support/childrun.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -513,164 +508,20 @@ Bytes mixedFile(const Bytes& base, uint64_t seed, int* set) {
     return out;
 }
 
-} // namespace
+// A mixed file's child: a turn (or the load, or the save) may take 20 CPU
+// seconds (a turn of the largest game takes under one in the sanitizer
+// build) and 1 GiB more memory; its turns are the child's steps.
+const CChildLimits MIX_LIMITS = {20, (size_t)1 << 30, 600, "mix"};
+void (*const mixStep)(int turn) = childStep;
 
-// The sanitizer's own calls, where the build has them.
-extern "C" {
-__attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
-                                                                    void (*)(const volatile void*));
-__attribute__((weak)) size_t __sanitizer_get_current_allocated_bytes();
-__attribute__((weak)) void __sanitizer_print_stack_trace();
-}
-
-namespace {
-
-volatile sig_atomic_t MIX_TURN = 0;
-size_t MIX_MEMORY_LIMIT = SIZE_MAX;
-// CPU seconds one turn (or the load, or the save) may take: a turn of the
-// largest game takes under one in the sanitizer build.
-int MIX_TURN_CPU_SECONDS = 20;
-// Memory the child may take beyond what it started with.
-const size_t MIX_MEMORY_BYTES = (size_t)1 << 30;
-
-void mixSay(const char* what) {
-    char line[96];
-    const int n = snprintf(line, sizeof line, "[mix] %s at turn %d\n", what, (int)MIX_TURN);
-    if (write(2, line, (size_t)n) < 0) return;
-    if (__sanitizer_print_stack_trace) __sanitizer_print_stack_trace();
-}
-
-void mixOnCpuLimit(int) {
-    mixSay("hang");
-    _exit(4);
-}
-
-void mixOnMalloc(const volatile void*, size_t size) {
-    static unsigned calls;
-    if (size < (1u << 16) && (++calls & 1023) != 0) return;
-    if (__sanitizer_get_current_allocated_bytes() <= MIX_MEMORY_LIMIT) return;
-    MIX_MEMORY_LIMIT = SIZE_MAX; // the report's own allocations pass
-    mixSay("out of memory");
-    _exit(5);
-}
-
-// Step `turn` of the child begins: it may take MIX_TURN_CPU_SECONDS more.
-void mixStep(int turn) {
-    MIX_TURN = turn;
-    char line[48];
-    const int n = snprintf(line, sizeof line, "[mix] step at turn %d\n", turn);
-    if (write(2, line, (size_t)n) < 0) return;
-    struct rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    const rlim_t now = (rlim_t)(u.ru_utime.tv_sec + u.ru_stime.tv_sec);
-    struct rlimit r = {now + (rlim_t)MIX_TURN_CPU_SECONDS, now + (rlim_t)MIX_TURN_CPU_SECONDS + 5};
-    setrlimit(RLIMIT_CPU, &r);
-}
-
-// The child's limits: CPU time per step, and memory beyond what it holds.
-void mixLimit() {
-    signal(SIGXCPU, mixOnCpuLimit);
-    if (__sanitizer_install_malloc_and_free_hooks && __sanitizer_get_current_allocated_bytes) {
-        MIX_MEMORY_LIMIT = __sanitizer_get_current_allocated_bytes() + MIX_MEMORY_BYTES;
-        __sanitizer_install_malloc_and_free_hooks(mixOnMalloc, [](const volatile void*) {}); // takes both or none
-    } else {
-        struct rlimit r;
-        getrlimit(RLIMIT_AS, &r);
-        FILE* f = fopen("/proc/self/statm", "r");
-        unsigned long pages = 0;
-        if (f && fscanf(f, "%lu", &pages) == 1) r.rlim_cur = pages * (rlim_t)sysconf(_SC_PAGESIZE) + MIX_MEMORY_BYTES;
-        if (f) fclose(f);
-        setrlimit(RLIMIT_AS, &r);
-    }
-}
-
-// "path:line" of the game's source in `text` (a frame or a report line),
-// or "" when it names none.
-std::string mixSourceLine(const std::string& text) {
-    const std::string source = std::string(VELKARAN_SOURCE_DIR) + "/";
-    const size_t p = text.find(source);
-    if (p == std::string::npos || text.compare(p + source.size(), 6, "tests/") == 0) return "";
-    const std::string rest = text.substr(p + source.size());
-    const size_t colon = rest.find(':');
-    return rest.substr(0, rest.find_first_not_of("0123456789", colon + 1));
-}
-
-// The first site of the fault in a child's output, or "" when none: the
-// place of the first "runtime error" line, else the first frame in the
-// game's code under a sanitizer's report or the stack the child printed,
-// else the child's own fault line; *what says what it was.
-std::string mixFaultSite(const std::string& out, std::string* what) {
-    auto line = [&](size_t at) { return out.substr(at, out.find('\n', at) - at); };
-    size_t at = out.find("runtime error: ");
-    if (at != std::string::npos) {
-        *what = line(at + 15);
-        const std::string where = mixSourceLine(line(out.rfind('\n', at) + 1));
-        return where.empty() ? line(out.rfind('\n', at) + 1).substr(0, 80) : where;
-    }
-    for (const char* report :
-         {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "[mix] hang", "[mix] out of memory"}) {
-        at = out.find(report);
-        if (at == std::string::npos) continue;
-        *what = line(at);
-        for (size_t f = out.find(" in ", at); f != std::string::npos; f = out.find(" in ", f + 1))
-            if (const std::string where = mixSourceLine(line(f)); !where.empty()) return where;
-        return *what;
-    }
-    at = out.find("[mix] fault: ");
-    if (at == std::string::npos) return "";
-    *what = line(at + 13);
-    return what->substr(0, what->find(' '));
-}
-
-// Runs `body` in a child process under the limits (each step it begins
-// with mixStep); its exit status is body's result. "" when it ended with 0,
-// else the fault's site, with *what (what happened) and *step (the step it
-// happened in).
+// Runs `body` in a child under the mixed files' limits: "" when it ended
+// with 0, else the fault's site, with *what (what happened) and *step (the
+// turn it happened in).
 std::string mixRun(const std::function<int()>& body, std::string* what, int* step) {
-    const std::string output = "mixchild.txt";
-    fflush(stdout);
-    fflush(stderr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        mixLimit();
-        int status = 5;
-        try {
-            status = body();
-        } catch (const std::bad_alloc&) {
-            mixSay("out of memory");
-        }
-        fflush(stdout);
-        fflush(stderr);
-        _exit(status);
-    }
-    *what = "";
-    *step = 0;
-    if (pid < 0) return "fork failed";
-    // The last resort, a child that outlives the CPU limits it was given,
-    // is killed after ten minutes.
-    int status = 0;
-    for (long waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
-        if (waited > 600000) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            *what = "hang: killed";
-            break;
-        }
-        usleep(10000);
-    }
-    const std::string out = TempWorkDir::readFile(output);
-    for (size_t at = out.find("[mix] "); at != std::string::npos; at = out.find("[mix] ", at + 1))
-        if (const size_t t = out.find(" at turn ", at); t != std::string::npos && t < out.find('\n', at))
-            *step = atoi(out.c_str() + t + 9);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
-    if (const std::string site = mixFaultSite(out, what); !site.empty()) return site;
-    if (what->empty())
-        *what = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                    : "exit status " + std::to_string(WEXITSTATUS(status));
-    return *what + ": " + out.substr(out.size() > 300 ? out.size() - 300 : 0);
+    const CChildResult r = childRun(body, MIX_LIMITS);
+    *what = r.what;
+    *step = r.step;
+    return r.site;
 }
 
 // Loads `file`, plays `turns` turns, saves and loads the result, in a child.
@@ -695,52 +546,6 @@ std::string mixPlay(const Bytes& file, int turns, std::string* what, int* turn) 
             return 0;
         },
         what, turn);
-}
-
-// The child's limits and reports: a step that does not end, memory taken
-// without end, an overflow and a clean end.
-TEST_F(SaveRangeRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
-    static volatile int sink;
-    static volatile unsigned spin;
-    const struct {
-        const char* name;
-        int cpuSeconds;
-        std::function<int()> body;
-        const char* what;
-    } cases[] = {
-        {"hang", 1,
-         [] {
-             mixStep(1);
-             for (;;) spin = spin + 1;
-             return 0;
-         },
-         "[mix] hang at turn 1"},
-        {"memory", 20,
-         [] {
-             mixStep(2);
-             std::vector<char> all(MIX_MEMORY_BYTES + (MIX_MEMORY_BYTES >> 1), 1);
-             return (int)all[12345];
-         },
-         "[mix] out of memory at turn 2"},
-        {"overflow", 20,
-         [] {
-             mixStep(3);
-             sink = INT32_MAX;
-             return sink + 1;
-         },
-         "signed integer overflow"},
-        {"clean", 20, [] { return 0; }, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        MIX_TURN_CPU_SECONDS = c.cpuSeconds;
-        std::string what;
-        int step = 0;
-        const std::string site = mixRun(c.body, &what, &step);
-        EXPECT_EQ(what.substr(0, strlen(c.what)), c.what) << site;
-        EXPECT_EQ(site.empty(), *c.what == 0) << site;
-    }
-    MIX_TURN_CPU_SECONDS = 20;
 }
 
 struct CMixFault {

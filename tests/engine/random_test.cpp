@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <iomanip>
 #include <limits>
 
 TEST(Random, SeedOneGivesTheKnownSequence) {
@@ -146,10 +149,124 @@ TEST(Numeric, TruncationKeepsTheLimitsInEveryPrecision) {
             EXPECT_EQ(truncToLong((float)c.v), c.asLong);
         }
     }
-    EXPECT_EQ(mulToLong(INT64_MAX / 2, 3), INT64_MAX);
-    EXPECT_EQ(mulToLong(-(INT64_MAX / 2), 3), INT64_MIN);
-    EXPECT_EQ(mulToLong(-4, -5), 20);
-    EXPECT_EQ(addToLong(INT64_MAX, 1), INT64_MAX);
-    EXPECT_EQ(addToLong(INT64_MIN, -1), INT64_MIN);
-    EXPECT_EQ(addToLong(-7, 3), -4);
+}
+
+// Each precision at the exact limits of int and long long (2^31, 2^63 and
+// their negatives) and one step of its own inside and outside them: a
+// comparison one off lets the value at the limit through to a conversion
+// that is undefined (it gives INT_MIN on x86-64).
+TEST(Numeric, EachPrecisionTruncatesAtItsLimitsAndOneStepEitherSide) {
+    const float f31 = 2147483648.0f, f63 = 9223372036854775808.0f;
+    const double d31 = 2147483648.0, d63 = 9223372036854775808.0;
+    const long double l31 = 2147483648.0L, l63 = 9223372036854775808.0L;
+    const long long L31 = 2147483648LL;
+    const struct {
+        char type; // f, d or l: the value goes in as a float, a double or a long double
+        long double v;
+        int asInt;
+        long long asLong;
+    } cases[] = {
+        {'f', f31, INT32_MAX, L31},
+        {'f', std::nextafter(f31, 0.0f), 2147483520, 2147483520LL},
+        {'f', std::nextafter(f31, 1e38f), INT32_MAX, 2147483904LL},
+        {'f', -f31, INT32_MIN, -L31},
+        {'f', std::nextafter(-f31, 0.0f), -2147483520, -2147483520LL},
+        {'f', std::nextafter(-f31, -1e38f), INT32_MIN, -2147483904LL},
+        {'f', f63, INT32_MAX, INT64_MAX},
+        {'f', std::nextafter(f63, 0.0f), INT32_MAX, 9223371487098961920LL},
+        {'f', std::nextafter(f63, 1e38f), INT32_MAX, INT64_MAX},
+        {'f', -f63, INT32_MIN, INT64_MIN},
+        {'f', std::nextafter(-f63, 0.0f), INT32_MIN, -9223371487098961920LL},
+        {'f', std::nextafter(-f63, -1e38f), INT32_MIN, INT64_MIN},
+        {'d', d31, INT32_MAX, L31},
+        {'d', d31 - 1, INT32_MAX, L31 - 1},
+        {'d', std::nextafter(d31, 0.0), INT32_MAX, L31 - 1},
+        {'d', d31 - 1.5, INT32_MAX - 1, L31 - 2},
+        {'d', std::nextafter(d31, 1e300), INT32_MAX, L31},
+        {'d', -d31, INT32_MIN, -L31},
+        {'d', std::nextafter(-d31, 0.0), INT32_MIN + 1, -L31 + 1},
+        {'d', std::nextafter(-d31, -1e300), INT32_MIN, -L31},
+        {'d', -d31 - 1, INT32_MIN, -L31 - 1},
+        {'d', d63, INT32_MAX, INT64_MAX},
+        {'d', std::nextafter(d63, 0.0), INT32_MAX, 9223372036854774784LL},
+        {'d', std::nextafter(d63, 1e300), INT32_MAX, INT64_MAX},
+        {'d', -d63, INT32_MIN, INT64_MIN},
+        {'d', std::nextafter(-d63, 0.0), INT32_MIN, -9223372036854774784LL},
+        {'d', std::nextafter(-d63, -1e300), INT32_MIN, INT64_MIN},
+        {'l', l31, INT32_MAX, L31},
+        {'l', std::nextafter(l31, 0.0L), INT32_MAX, L31 - 1},
+        {'l', l31 - 1.5L, INT32_MAX - 1, L31 - 2},
+        {'l', std::nextafter(l31, 1e300L), INT32_MAX, L31},
+        {'l', -l31, INT32_MIN, -L31},
+        {'l', std::nextafter(-l31, 0.0L), INT32_MIN + 1, -L31 + 1},
+        {'l', std::nextafter(-l31, -1e300L), INT32_MIN, -L31},
+        {'l', l63, INT32_MAX, INT64_MAX},
+        {'l', std::nextafter(l63, 0.0L), INT32_MAX, INT64_MAX},
+        {'l', l63 - 1.5L, INT32_MAX, INT64_MAX - 1},
+        {'l', std::nextafter(l63, 1e300L), INT32_MAX, INT64_MAX},
+        {'l', -l63, INT32_MIN, INT64_MIN},
+        {'l', std::nextafter(-l63, 0.0L), INT32_MIN, -INT64_MAX},
+        {'l', std::nextafter(-l63, -1e300L), INT32_MIN, INT64_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << std::setprecision(21) << c.v);
+        if (c.type == 'f') {
+            ASSERT_EQ((long double)(float)c.v, c.v) << "a float row holds a float";
+            EXPECT_EQ(truncToInt((float)c.v), c.asInt);
+            EXPECT_EQ(truncToLong((float)c.v), c.asLong);
+        } else if (c.type == 'd') {
+            ASSERT_EQ((long double)(double)c.v, c.v) << "a double row holds a double";
+            EXPECT_EQ(truncToInt((double)c.v), c.asInt);
+            EXPECT_EQ(truncToLong((double)c.v), c.asLong);
+        } else {
+            EXPECT_EQ(truncToInt(c.v), c.asInt);
+            EXPECT_EQ(truncToLong(c.v), c.asLong);
+        }
+    }
+}
+
+// Whole figures at the exact limits and one either side: where a limit is
+// one off, a figure just inside is clamped or one just outside wraps.
+TEST(Numeric, WholeFiguresSaturateAtExactlyTheirLimits) {
+    const long long I32 = INT32_MAX, J32 = INT32_MIN;
+    const struct {
+        long long v;
+        int clamped;
+    } ints[] = {
+        {I32, INT32_MAX},         {I32 - 1, INT32_MAX - 1}, {I32 + 1, INT32_MAX},   {J32, INT32_MIN},
+        {J32 + 1, INT32_MIN + 1}, {J32 - 1, INT32_MIN},     {INT64_MAX, INT32_MAX}, {INT64_MIN, INT32_MIN},
+    };
+    for (const auto& c : ints) EXPECT_EQ(clampToInt(c.v), c.clamped) << c.v;
+    const int bytes[][2] = {{-1, 0}, {0, 0}, {1, 1}, {254, 254}, {255, 255}, {256, 255}, {INT_MIN, 0}, {INT_MAX, 255}};
+    for (const auto& b : bytes) EXPECT_EQ(clampToByte(b[0]), b[1]) << b[0];
+    const long long P32 = 1LL << 32, P31 = 1LL << 31, ROOT = 3037000499LL; // ROOT^2 < 2^63 - 1 < (ROOT + 1)^2
+    const struct {
+        long long a, b, product, sum;
+    } pairs[] = {
+        {INT64_MAX / 2, 3, INT64_MAX, INT64_MAX / 2 + 3},
+        {-(INT64_MAX / 2), 3, INT64_MIN, -(INT64_MAX / 2) + 3},
+        {-4, -5, 20, -9},
+        {-7, 3, -21, -4},
+        {INT64_MAX, 1, INT64_MAX, INT64_MAX},
+        {INT64_MAX - 1, 1, INT64_MAX - 1, INT64_MAX},
+        {INT64_MAX, -1, -INT64_MAX, INT64_MAX - 1},
+        {INT64_MIN, 1, INT64_MIN, INT64_MIN + 1},
+        {INT64_MIN, -1, INT64_MAX, INT64_MIN},
+        {INT64_MIN + 1, -1, INT64_MAX, INT64_MIN},
+        {-1, INT64_MIN, INT64_MAX, INT64_MIN},
+        {INT64_MAX, INT64_MIN, INT64_MIN, -1},
+        {P32, P31, INT64_MAX, P32 + P31},
+        {P32, -P31, INT64_MIN, P32 - P31},
+        {-P32, P31, INT64_MIN, P31 - P32},
+        {-P32, -P31, INT64_MAX, -P32 - P31},
+        {ROOT, ROOT, ROOT * ROOT, 2 * ROOT},
+        {ROOT + 1, ROOT + 1, INT64_MAX, 2 * ROOT + 2},
+        {-(ROOT + 1), ROOT + 1, INT64_MIN, 0},
+        {0, INT64_MIN, 0, INT64_MIN},
+    };
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+        EXPECT_EQ(mulToLong(c.a, c.b), c.product);
+        EXPECT_EQ(addToLong(c.a, c.b), c.sum);
+    }
 }

@@ -15,11 +15,11 @@
 #include <cstring>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TEXT_TEST_CAN_COUNT_ALLOCATIONS 1
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                                         void (*free_hook)(const volatile void*));
-#endif
+// The sanitizer's allocation hooks, where the build has them.
+extern "C" {
+__attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                                    void (*)(const volatile void*));
+}
 
 namespace {
 
@@ -638,9 +638,7 @@ void countMalloc(const volatile void*, size_t) {
 void ignoreFree(const volatile void*) {}
 
 TEST_F(TextTest, WarmFrameDoesNotAllocate) {
-#ifndef TEXT_TEST_CAN_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "allocation hooks need the sanitizer build";
-#else
+    if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "allocation hooks need the sanitizer build";
     static const CEasyDrawBackend counting = {[](int, int, const unsigned char*, int) -> unsigned int { return 7; },
                                               [](unsigned int) {},
                                               [](unsigned int) {},
@@ -678,7 +676,6 @@ TEST_F(TextTest, WarmFrameDoesNotAllocate) {
     std::string probe(100, 'x');
     g_countAllocations = false;
     EXPECT_GT(g_allocations, 0);
-#endif
 }
 
 } // namespace

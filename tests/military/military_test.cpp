@@ -2,6 +2,7 @@
 // the list operations, plus the cases the random walk reaches only by luck.
 #include "model/screenstate.h"
 #include "tests/military/military_fixture.h"
+#include "tests/support/childrun.h"
 
 #include <algorithm>
 #include <cstring>
@@ -426,7 +427,9 @@ TEST_F(MilitaryTest, TakeoverOfAPlayerSquadronLeavesNoPlayerShipsBehind) {
 
 // A damaged chain (a loop back, a stack pointing at itself, an id past the
 // list) ends the same way wherever the game walks it: after the chain's own
-// stacks, never more steps than the stack list has ids.
+// stacks, never more steps than the stack list has ids. Each case runs in a
+// child: a walk without the bound ends there within seconds, not after
+// taking the machine's memory.
 TEST_F(MilitaryTest, EveryWalkOfADamagedStackChainEndsAtTheSameBound) {
     const struct {
         const char* what;
@@ -438,34 +441,40 @@ TEST_F(MilitaryTest, EveryWalkOfADamagedStackChainEndsAtTheSameBound) {
         {"first points below zero", 0, -5},
     };
     for (const auto& c : cases) {
-        militaryResetModel();
-        const int a = militaryCreate(0, 1, 7);
-        for (int d = 1; d <= 3; d++) militaryAddForces(a, d, d, SHIPORDER_ACTIVE);
-        std::vector<int> chain;
-        for (int s : militaryStackChain(Military[a].firststack)) chain.push_back(s);
-        ASSERT_EQ(chain.size(), 3u) << c.what;
-        const int target = c.to >= 0 && c.to <= 2 ? chain[(size_t)c.to] : c.to;
-        MilitaryStack[(size_t)chain[(size_t)c.from]].nextstack = target;
+        expectInChild(
+            [&] {
+                militaryResetModel();
+                const int a = militaryCreate(0, 1, 7);
+                for (int d = 1; d <= 3; d++) militaryAddForces(a, d, d, SHIPORDER_ACTIVE);
+                std::vector<int> chain;
+                for (int s : militaryStackChain(Military[a].firststack)) chain.push_back(s);
+                ASSERT_EQ(chain.size(), 3u) << c.what;
+                const int target = c.to >= 0 && c.to <= 2 ? chain[(size_t)c.to] : c.to;
+                MilitaryStack[(size_t)chain[(size_t)c.from]].nextstack = target;
 
-        std::vector<int> walked;
-        for (int s : militaryStackChain(Military[a].firststack)) walked.push_back(s);
-        const bool loops = target > 0 && target < (int)MilitaryStack.size();
-        const size_t bound = MilitaryStack.size() - 1;
-        if (loops)
-            EXPECT_EQ(walked.size(), bound) << c.what;
-        else
-            EXPECT_EQ(walked, std::vector<int>(chain.begin(), chain.begin() + c.from + 1)) << c.what;
-        for (size_t i = 0; i < walked.size() && i <= (size_t)c.from; i++) EXPECT_EQ(walked[i], chain[i]) << c.what;
+                std::vector<int> walked;
+                for (int s : militaryStackChain(Military[a].firststack)) walked.push_back(s);
+                const bool loops = target > 0 && target < (int)MilitaryStack.size();
+                const size_t bound = MilitaryStack.size() - 1;
+                if (loops)
+                    EXPECT_EQ(walked.size(), bound) << c.what;
+                else
+                    EXPECT_EQ(walked, std::vector<int>(chain.begin(), chain.begin() + c.from + 1)) << c.what;
+                for (size_t i = 0; i < walked.size() && i <= (size_t)c.from; i++)
+                    EXPECT_EQ(walked[i], chain[i]) << c.what;
 
-        // The walks of the turn end too: adding to the last design the chain
-        // reaches adds once, and disbanding frees every stack it reaches.
-        int reached = 0;
-        while (reached < 3 && std::find(walked.begin(), walked.end(), chain[(size_t)reached]) != walked.end())
-            reached++;
-        EXPECT_EQ(reached, c.from + 1) << c.what;
-        militaryAddForces(a, reached, 4, SHIPORDER_ACTIVE);
-        EXPECT_EQ(MilitaryStack[(size_t)chain[(size_t)reached - 1]].num, reached + 4) << c.what;
-        militaryDisband(a);
-        for (int i = 0; i < reached; i++) EXPECT_EQ(MilitaryStack[(size_t)chain[(size_t)i]].status, 0) << c.what;
+                // The walks of the turn end too: adding to the last design the chain
+                // reaches adds once, and disbanding frees every stack it reaches.
+                int reached = 0;
+                while (reached < 3 && std::find(walked.begin(), walked.end(), chain[(size_t)reached]) != walked.end())
+                    reached++;
+                EXPECT_EQ(reached, c.from + 1) << c.what;
+                militaryAddForces(a, reached, 4, SHIPORDER_ACTIVE);
+                EXPECT_EQ(MilitaryStack[(size_t)chain[(size_t)reached - 1]].num, reached + 4) << c.what;
+                militaryDisband(a);
+                for (int i = 0; i < reached; i++)
+                    EXPECT_EQ(MilitaryStack[(size_t)chain[(size_t)i]].status, 0) << c.what;
+            },
+            CHILD_UNIT_LIMITS);
     }
 }

@@ -6,6 +6,7 @@
 #include "military/upkeep.h"
 #include "model/savefields.h"
 #include "tests/battle/forces_fixture.h"
+#include "tests/support/childrun.h"
 
 namespace {
 
@@ -102,7 +103,9 @@ TEST_F(ShipyardTest, CapacityPriorityAndTheCheaperRowBehindAnUnaffordableOne) {
 
 // A file's orders at the top of the saved range, and a design that costs
 // next to nothing under a quota of millions: the turn ends, the ships laid
-// down stop at the turn's limit and the list of ships stays small.
+// down stop at the turn's limit and the list of ships stays small. Each
+// turn runs in a child: without the limit, it runs out of its memory or CPU
+// time within seconds.
 TEST_F(ShipyardTest, ATurnLaysDownNoMoreThanTheShipyardsLimit) {
     const int M = SAVE_AMOUNT_MAX;
     const float MILLIONTH = 1.0f / 1048576; // too little to take off minerals of millions
@@ -126,11 +129,15 @@ TEST_F(ShipyardTest, ATurnLaysDownNoMoreThanTheShipyardsLimit) {
         ShipDesign[1].cost = c.cost;
         Game.minerals = (float)M;
         Game.shipyardcapacity = (float)M;
-        militaryFleetProduceEndTurn();
-        EXPECT_EQ(Game.lastturnmineralsuse, c.spent); // the run orders no more than that either
-        EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), SHIPYARD_SHIPS_PER_TURN_MAX);
-        EXPECT_LE(Ship.size(), (size_t)SHIPYARD_SHIPS_PER_TURN_MAX + 1);
-        for (const CFleetShipDesign& row : FleetShipDesign) EXPECT_EQ(row.planproduction, 0);
+        expectInChild(
+            [&] {
+                militaryFleetProduceEndTurn();
+                EXPECT_EQ(Game.lastturnmineralsuse, c.spent); // the run orders no more than that either
+                EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), SHIPYARD_SHIPS_PER_TURN_MAX);
+                EXPECT_LE(Ship.size(), (size_t)SHIPYARD_SHIPS_PER_TURN_MAX + 1);
+                for (const CFleetShipDesign& row : FleetShipDesign) EXPECT_EQ(row.planproduction, 0);
+            },
+            CHILD_UNIT_LIMITS);
     }
 }
 

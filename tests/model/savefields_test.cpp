@@ -23,9 +23,14 @@
 namespace {
 
 // A figure stored into an amount field stays inside the saved range,
-// whatever its type; NaN becomes 0.
+// whatever its type; NaN becomes 0. The rows at the range's ends and one
+// step of each precision inside and outside them hold a limit that is one
+// off.
 TEST(SaveFields, AmountsKeepToTheSavedRange) {
     const long double nan = NAN;
+    const float MAXF = (float)SAVE_AMOUNT_MAX; // exact: a float's step there is 8
+    const double MAXD = SAVE_AMOUNT_MAX;
+    const long double MAXL = SAVE_AMOUNT_MAX;
     const struct {
         long double v;
         int32_t whole;
@@ -33,6 +38,23 @@ TEST(SaveFields, AmountsKeepToTheSavedRange) {
     } cases[] = {
         {2.9L, 2, 2.9f},
         {-2.9L, -2, -2.9f},
+        {MAXL, SAVE_AMOUNT_MAX, MAXF},
+        {-MAXL, -SAVE_AMOUNT_MAX, -MAXF},
+        {std::nextafter(MAXF, 0.0f), SAVE_AMOUNT_MAX - 8, MAXF - 8},
+        {std::nextafter(MAXF, 1e38f), SAVE_AMOUNT_MAX, MAXF},
+        {std::nextafter(-MAXF, 0.0f), 8 - SAVE_AMOUNT_MAX, 8 - MAXF},
+        {std::nextafter(-MAXF, -1e38f), -SAVE_AMOUNT_MAX, -MAXF},
+        {std::nextafter(MAXD, 0.0), SAVE_AMOUNT_MAX - 1, MAXF},
+        {std::nextafter(MAXD, 1e300), SAVE_AMOUNT_MAX, MAXF},
+        {std::nextafter(-MAXD, 0.0), 1 - SAVE_AMOUNT_MAX, -MAXF},
+        {std::nextafter(-MAXD, -1e300), -SAVE_AMOUNT_MAX, -MAXF},
+        {std::nextafter(MAXL, 0.0L), SAVE_AMOUNT_MAX - 1, MAXF},
+        {std::nextafter(MAXL, 1e300L), SAVE_AMOUNT_MAX, MAXF},
+        {std::nextafter(-MAXL, 0.0L), 1 - SAVE_AMOUNT_MAX, -MAXF},
+        {std::nextafter(-MAXL, -1e300L), -SAVE_AMOUNT_MAX, -MAXF},
+        {MAXL - 1, SAVE_AMOUNT_MAX - 1, MAXF},
+        {MAXL - 1.5L, SAVE_AMOUNT_MAX - 2, MAXF},
+        {1.5L - MAXL, 2 - SAVE_AMOUNT_MAX, -MAXF},
         {1e8L + 0.5L, SAVE_AMOUNT_MAX, (float)SAVE_AMOUNT_MAX},
         {-1e8L - 0.5L, -SAVE_AMOUNT_MAX, (float)-SAVE_AMOUNT_MAX},
         {1e30L, SAVE_AMOUNT_MAX, (float)SAVE_AMOUNT_MAX},
@@ -44,7 +66,10 @@ TEST(SaveFields, AmountsKeepToTheSavedRange) {
         EXPECT_EQ(truncToAmount(c.v), c.whole);
         EXPECT_EQ(clampAmountFloat(c.v), c.fraction);
     }
-    EXPECT_EQ(clampAmount(3000000000LL), SAVE_AMOUNT_MAX);
+    const long long M = SAVE_AMOUNT_MAX;
+    const long long wholes[][2] = {{M, M},       {M - 1, M - 1},    {M + 1, M},     {-M, -M},       {1 - M, 1 - M},
+                                   {-M - 1, -M}, {3000000000LL, M}, {INT64_MAX, M}, {INT64_MIN, -M}};
+    for (const auto& w : wholes) EXPECT_EQ(clampAmount(w[0]), w[1]) << w[0];
     int32_t top = SAVE_AMOUNT_MAX - 1;
     addAmount(top, 2);
     EXPECT_EQ(top, SAVE_AMOUNT_MAX);

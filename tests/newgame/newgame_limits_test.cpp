@@ -26,14 +26,11 @@
 #include "spine/mainloop.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/ui_fixture.h"
+#include "tests/support/childrun.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -44,23 +41,19 @@
 
 namespace {
 
-// A time limit per row without a second process: a row that does not finish
-// in time ends this test's process with its name (ctest runs each test in a
-// process of its own, so only this test fails).
-char g_row[256];
-void rowTimedOut(int) {
-    static const char msg[] = "\n[  FAILED  ] did not finish within the time limit: ";
-    if (write(2, msg, sizeof msg - 1) < 0 || write(2, g_row, strlen(g_row)) < 0 || write(2, "\n", 1) < 0) _exit(2);
-    _exit(1);
-}
-std::string withinSeconds(int seconds, const std::string& row, const std::function<std::string()>& body) {
-    snprintf(g_row, sizeof g_row, "%s", row.c_str());
-    signal(SIGALRM, rowTimedOut);
-    alarm((unsigned)seconds);
-    std::string r = body();
-    alarm(0);
-    signal(SIGALRM, SIG_DFL);
-    return r;
+// A row in a child under limits of CPU time and memory: a row that does not
+// finish, or takes memory without end, fails alone within seconds, with its
+// name; "" when it finished with nothing broken.
+std::string withinLimits(const std::function<std::string()>& body) {
+    return childRun(
+               [&] {
+                   const std::string broken = body();
+                   if (broken.empty()) return 0;
+                   printf("broken: %s\n", broken.c_str());
+                   return 1;
+               },
+               CHILD_UNIT_LIMITS)
+        .fault();
 }
 
 void dataWith(const std::map<std::string, std::string>& files) {
@@ -141,14 +134,11 @@ TEST(NewGameLimits, ExtremeGameModeValuesFinishAndKeepInvariants) {
         SCOPED_TRACE(std::string(r.key) + "=" + r.value);
         TempWorkDir dir;
         dataWith({{"gamemode.ini", std::string("[1]\nname=Extreme\n") + r.key + "=" + r.value + "\n"}});
-        const auto started = std::chrono::steady_clock::now();
-        std::string failed = withinSeconds(30, std::string(r.key) + "=" + r.value, [] {
-            if (startNewGame(-1) != NEWGAME_OK) return std::string("refused"); // 100 planets: fast
-            return modelInvariants();
-        });
-        EXPECT_EQ(failed, "");
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        EXPECT_LT(s, 30.0);
+        EXPECT_EQ(withinLimits([] {
+                      if (startNewGame(-1) != NEWGAME_OK) return std::string("refused"); // 100 planets: fast
+                      return modelInvariants();
+                  }),
+                  "");
         // Any value clamped says so once, with the file, key and value used.
         if (std::string(r.value) != "0" && std::string(r.key) != "rebelsentiment") {
             EXPECT_EQ(
@@ -161,8 +151,6 @@ TEST(NewGameLimits, ExtremeGameModeValuesFinishAndKeepInvariants) {
 // Every numeric key of the three files at one extreme value: a new game of a
 // small galaxy (and the start-up reads of config.ini) under the sanitizers.
 TEST(NewGameLimits, EveryNumericKeyAtIntegerExtremes) {
-    const CConfig keptConfig = Config; // start-up reads change them: the next tests get them back
-    const CSettings keptSettings = Settings;
     const char* values[] = {"0", "-1", "2147483647", "-2147483648"};
     const struct {
         const CIniKeyTable* table;
@@ -190,7 +178,7 @@ TEST(NewGameLimits, EveryNumericKeyAtIntegerExtremes) {
                 dataWith({});
                 TempWorkDir::writeFile(name, text);
             }
-            std::string failed = withinSeconds(30, std::string(file.file) + " at " + v, [] {
+            std::string failed = withinLimits([] {
                 int fullscreen = 0, w = 0, h = 0;
                 mainReadScreenConfig(fullscreen, w, h);
                 mainReadAudioConfig();
@@ -204,8 +192,6 @@ TEST(NewGameLimits, EveryNumericKeyAtIntegerExtremes) {
             });
             EXPECT_EQ(failed, "");
         }
-    Config = keptConfig;
-    Settings = keptSettings;
 }
 
 class NewGameRefused : public ::testing::Test {
