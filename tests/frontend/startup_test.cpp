@@ -235,7 +235,8 @@ void takeBackStaleLock(int n) {
 // Makes a socket file at `path` that nobody listens on: what an X server
 // that crashed leaves.
 bool makeStaleSocketFile(const std::string& path) {
-    mkdir("/tmp/.X11-unix", 01777);
+    if (mkdir("/tmp/.X11-unix", 01777) == 0)
+        chmod("/tmp/.X11-unix", 01777); // as an X server makes it, whatever the umask
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address;
     memset(&address, 0, sizeof address);
