@@ -19,9 +19,11 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -478,13 +480,20 @@ void CEasyDrawSystem::setMode(int m, int v) {
 // ---------------------------------------------------------------- window
 
 namespace {
-int g_noDisplay = 0;
+int g_noDisplay = EASYDRAW_DISPLAY_USABLE;
+std::string g_displayReason;
 const Uint32 DISPLAY_RETRY_PAUSE_MS = 50;
-// The longest wait for an X server's answer to the game's look at it; a
-// server silent that long counts as one that dropped the client. (The X
-// client library itself waits without end: a server silent to it keeps the
-// game from getting here at all.)
-const int DISPLAY_ANSWER_WAIT_MS = 10000;
+// A look at the display made when the whole wait is over still gives the
+// server this long: an answer on its way is not taken for silence.
+const long long DISPLAY_LOOK_LEAST_MS = 200;
+const char* const MIT_COOKIE = "MIT-MAGIC-COOKIE-1";
+const char* const XDM_AUTHORIZATION = "XDM-AUTHORIZATION-1";
+
+long long monotonicMs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
 
 int videoDriverAskedFor() {
     const char* asked = getenv("SDL_VIDEODRIVER");
@@ -508,73 +517,60 @@ int driverMayShow(const char* driver) {
     return 1;
 }
 
-// What the X server of a display on this machine made of a connection.
+// What the X server of a display on this machine made of the game's look.
 enum CXAnswer {
-    X_ABSENT,   // no server there (or the display is not one of this machine)
-    X_MAY_PASS, // busy, restarting, dropped the client unanswered, or takes clients
-    X_REFUSES,  // answered the connection setup with a refusal: asking again changes nothing
+    X_ABSENT,   // nothing listens there (or the display is not one of this machine)
+    X_STALE,    // a socket file nobody listens on: what a server that crashed leaves
+    X_MAY_PASS, // busy, dropped the look unanswered or kept silent: it may take the game in a moment
+    X_REFUSES,  // answered with a refusal: asking again changes nothing
+    X_ANSWERED, // answered, and not with a refusal
 };
 
-// Reads up to `size` bytes of a server's answer: fewer when it closes the
-// connection or stays silent.
-int readUpTo(int fd, unsigned char* bytes, size_t size) {
+struct CXLook {
+    CXAnswer answer = X_ABSENT;
+    std::string seen;         // for the log: what the server did, or its refusal's reason
+    std::string sent;         // the credentials the look sent
+    std::string librarySends; // the kind the X client library sends ("" none)
+};
+
+// Reads up to `size` bytes of a server's answer until `deadline`: fewer when
+// it closes the connection, or stays silent (`silent` set).
+int readUpTo(int fd, unsigned char* bytes, size_t size, long long deadline, bool& silent) {
     size_t got = 0;
+    silent = false;
     while (got < size) {
+        const long long left = deadline - monotonicMs();
         pollfd p = {fd, POLLIN, 0};
-        if (poll(&p, 1, DISPLAY_ANSWER_WAIT_MS) <= 0) break;
+        const int ready = poll(&p, 1, left > 0 ? (int)left : 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) silent = true;
+        if (ready <= 0) break;
         const ssize_t n = read(fd, bytes + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) break;
         got += (size_t)n;
     }
     return (int)got;
 }
 
-// The MIT-MAGIC-COOKIE-1 the X client library hands local display `number`:
-// the first entry of the authority file ($XAUTHORITY, else ~/.Xauthority)
-// for this host's local connections or any host, and that display or any.
-// Empty when there is none.
-std::string xCookie(int number) {
-    std::string path;
-    if (const char* file = getenv("XAUTHORITY"))
-        path = file;
-    else if (const char* home = getenv("HOME"))
-        path = std::string(home) + "/.Xauthority";
-    FILE* f = path.empty() ? nullptr : fopen(path.c_str(), "rb");
-    if (!f) return "";
-    char host[256] = "";
-    gethostname(host, sizeof host - 1);
-    const std::string display = std::to_string(number);
-    std::string cookie;
-    for (;;) {
-        unsigned char family[2];
-        std::string field[4]; // address, display number, kind, data
-        bool whole = fread(family, 1, 2, f) == 2;
-        for (std::string& s : field) {
-            unsigned char length[2];
-            whole = whole && fread(length, 1, 2, f) == 2;
-            if (!whole) break;
-            s.resize((size_t)(length[0] << 8 | length[1]));
-            whole = s.empty() || fread(&s[0], 1, s.size(), f) == s.size();
-        }
-        if (!whole) break;
-        const int kind = family[0] << 8 | family[1];
-        const bool thisHost = kind == 65535 || (kind == 256 && field[0] == host); // any host; local
-        if (thisHost && (field[1].empty() || field[1] == display) && field[2] == "MIT-MAGIC-COOKIE-1") {
-            cookie = field[3];
-            break;
-        }
-    }
-    fclose(f);
-    return cookie;
+std::string authorityFile() {
+    if (const char* file = getenv("XAUTHORITY")) return file;
+    if (const char* home = getenv("HOME")) return std::string(home) + "/.Xauthority";
+    return "";
 }
 
 // Asks the X server listening on the connected socket `fd` to take a client
 // of local display `number`, as the X client library does (its byte order
-// and its credentials), and returns what it answered; a refusal's reason
-// goes to `reason`.
-CXAnswer xSetupAnswer(int fd, int number, std::string& reason) {
-    const std::string kind = "MIT-MAGIC-COOKIE-1", cookie = xCookie(number);
+// and, where it can, its credentials), and tells what it answered by
+// `deadline`.
+CXLook xSetupAnswer(int fd, int number, long long deadline) {
+    CXLook look;
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    std::string cookie;
+    look.librarySends = easydraw_internal_xAuthority(authorityFile().c_str(), host, number, cookie);
+    const std::string kind = MIT_COOKIE;
+    look.sent = cookie.empty() ? "no credentials" : kind;
     auto pad = [](std::string s) { return s.append((4 - s.size() % 4) % 4, '\0'); };
     // The byte order mark, then protocol 11.0 and the two credential
     // lengths in that (this machine's) order; the server answers in it too.
@@ -584,31 +580,45 @@ CXAnswer xSetupAnswer(int fd, int number, std::string& reason) {
     memcpy(head + 2, fields, sizeof fields);
     std::string request((const char*)head, sizeof head);
     if (!cookie.empty()) request += pad(kind) + pad(cookie);
-    if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != (ssize_t)request.size()) return X_MAY_PASS;
+    look.answer = X_MAY_PASS;
+    if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != (ssize_t)request.size()) {
+        look.seen = "it closed the connection before taking the request";
+        return look;
+    }
     // Failed (0) and Authenticate (2) refuse; Success (1) takes the client.
     unsigned char answer[8 + 1024];
-    if (readUpTo(fd, answer, 8) < 8 || (answer[0] != 0 && answer[0] != 2)) return X_MAY_PASS;
+    bool silent = false;
+    if (readUpTo(fd, answer, 8, deadline, silent) < 8) {
+        look.seen = silent ? "it did not answer" : "it closed the connection unanswered";
+        return look;
+    }
+    if (answer[0] != 0 && answer[0] != 2) {
+        look.answer = X_ANSWERED;
+        look.seen = answer[0] == 1 ? "Success" : "an answer no X server gives";
+        return look;
+    }
     // The reason follows in 4-byte units; a Failed answer also gives its
     // exact length.
     uint16_t units = 0;
     memcpy(&units, answer + 6, sizeof units);
     size_t length = (size_t)units * 4 < sizeof answer - 8 ? (size_t)units * 4 : sizeof answer - 8;
-    length = (size_t)readUpTo(fd, answer + 8, length);
+    length = (size_t)readUpTo(fd, answer + 8, length, deadline, silent);
     if (answer[0] == 0 && answer[1] < length) length = answer[1];
-    reason.assign((const char*)answer + 8, length);
-    while (!reason.empty() && (reason.back() == '\0' || reason.back() == '\n')) reason.pop_back();
-    return X_REFUSES;
+    look.answer = X_REFUSES;
+    look.seen.assign((const char*)answer + 8, length);
+    while (!look.seen.empty() && (look.seen.back() == '\0' || look.seen.back() == '\n')) look.seen.pop_back();
+    return look;
 }
 
 // What the X server of `display` (DISPLAY's value) answers a client, when
-// the display is one of this machine. The socket tried first is the
-// abstract one Linux servers open, then the file; a file that refuses tells
-// of a server restarting. A display of another host gives X_ABSENT without
-// waiting on the network.
-CXAnswer xDisplayAnswer(const char* display, std::string& reason) {
-    if (!display) return X_ABSENT;
+// the display is one of this machine, by `deadline`. The socket tried first
+// is the abstract one Linux servers open, then the file. A display of
+// another host gives X_ABSENT without waiting on the network.
+CXLook xDisplayLook(const char* display, long long deadline) {
+    CXLook look;
+    if (!display) return look;
     if (strncmp(display, "unix:", 5) == 0) display += 4;
-    if (display[0] != ':' || display[1] < '0' || display[1] > '9') return X_ABSENT;
+    if (display[0] != ':' || display[1] < '0' || display[1] > '9') return look;
     const int number = atoi(display + 1);
     char path[64];
     snprintf(path, sizeof path, "/tmp/.X11-unix/X%d", number);
@@ -619,19 +629,62 @@ CXAnswer xDisplayAnswer(const char* display, std::string& reason) {
         address.sun_family = AF_UNIX;
         memcpy(address.sun_path + abstract, path, length); // abstract: a leading 0 byte
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd < 0) return X_ABSENT;
+        if (fd < 0) return look;
         const int connected =
             connect(fd, (sockaddr*)&address, (socklen_t)(offsetof(sockaddr_un, sun_path) + abstract + length));
         const int err = errno;
-        const CXAnswer answer = connected == 0 ? xSetupAnswer(fd, number, reason) : X_ABSENT;
+        if (connected == 0) look = xSetupAnswer(fd, number, deadline);
         close(fd);
-        if (connected == 0) return answer;
+        if (connected == 0) return look;
+        if (err == EAGAIN) {
+            look.answer = X_MAY_PASS;
+            look.seen = "its queue of new connections is full";
+            return look;
+        }
         // An abstract socket nobody opened refuses as well: only the file's
-        // refusal tells of a server.
-        if (err == EAGAIN || (!abstract && err == ECONNREFUSED)) return X_MAY_PASS;
+        // refusal tells of a socket left behind.
+        if (!abstract && err == ECONNREFUSED) {
+            look.answer = X_STALE;
+            look.seen = std::string("nobody listens on its socket file ") + path;
+            return look;
+        }
     }
-    return X_ABSENT;
+    return look;
 }
+
+// While on, what the process writes on stderr goes to a file of its own
+// instead; end() puts stderr back and gives what was written.
+class CStderrCapture {
+public:
+    explicit CStderrCapture(bool on) {
+        if (!on || !(file_ = tmpfile())) return;
+        fflush(stderr);
+        saved_ = fcntl(2, F_DUPFD_CLOEXEC, 3);
+        if (saved_ < 0 || dup2(fileno(file_), 2) < 0) end();
+    }
+    ~CStderrCapture() { end(); }
+    CStderrCapture(const CStderrCapture&) = delete;
+    CStderrCapture& operator=(const CStderrCapture&) = delete;
+    std::string end() {
+        std::string written;
+        if (saved_ >= 0) {
+            fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+            char bytes[1024];
+            rewind(file_);
+            written.assign(bytes, fread(bytes, 1, sizeof bytes, file_));
+        }
+        if (file_) fclose(file_);
+        file_ = nullptr;
+        return written;
+    }
+
+private:
+    FILE* file_ = nullptr;
+    int saved_ = -1;
+};
 
 // Starts SDL's video on `driver` alone, whatever SDL_VIDEODRIVER holds (an
 // empty one is as good as none). 0 with the reason in `why` when it does
@@ -661,46 +714,134 @@ int startVideoDriver(const char* driver, std::string& why) {
     return 0;
 }
 
+// Tells logs.txt what the local X server was found doing when no driver
+// started, and keeps it for the sentence the player reads.
+void tellLook(const CXLook& look, const char* display, int tries, long long waited) {
+    const std::string shown = logPrintable(display ? display : "");
+    // Said when the look could not send what the X client library sends.
+    const std::string note = look.librarySends == XDM_AUTHORIZATION
+                                 ? std::string(" (the look sent ") + look.sent + "; the X client library sends the " +
+                                       "authority file's " + XDM_AUTHORIZATION + " entry, which the look cannot make)"
+                                 : "";
+    switch (look.answer) {
+    case X_ABSENT: g_noDisplay = EASYDRAW_DISPLAY_NONE; break;
+    case X_STALE:
+        g_noDisplay = EASYDRAW_DISPLAY_STALE;
+        Log.e("easydrawInit() the display \"%s\" has no X server: %s, left by one that is gone.\n", shown.c_str(),
+              look.seen.c_str());
+        break;
+    case X_MAY_PASS:
+        g_noDisplay = EASYDRAW_DISPLAY_SILENT;
+        Log.e("easydrawInit() the X server of \"%s\" did not take the game in %lld ms (tries: %d): %s.\n",
+              shown.c_str(), waited, tries, look.seen.c_str());
+        break;
+    case X_REFUSES:
+        g_noDisplay = EASYDRAW_DISPLAY_REFUSES;
+        Log.e("easydrawInit() the X server of \"%s\" refuses the game%s: %s\n", shown.c_str(), note.c_str(),
+              logPrintable(look.seen).c_str());
+        break;
+    case X_ANSWERED:
+        g_noDisplay = EASYDRAW_DISPLAY_ANSWERED;
+        Log.e("easydrawInit() the X server of \"%s\" answered the game's look with %s%s, yet no video driver "
+              "started: %s\n",
+              shown.c_str(), look.seen.c_str(), note.c_str(), g_displayReason.c_str());
+        break;
+    }
+}
+
 // Starts SDL's video. SDL_VIDEODRIVER, when set, names the driver and SDL
 // keeps to it (tests and benchmarks ask for off-screen ones). Otherwise the
-// drivers that may show a window are tried in SDL's order; when none starts
-// and the local X server named by DISPLAY refused in a way that may pass,
-// they are tried again, EASYDRAW_DISPLAY_ATTEMPTS times at most. A server
-// that answered with a refusal is not asked again: the X client library has
-// told the terminal its reason once.
+// drivers that may show a window are tried in SDL's order; when none starts,
+// a look at the local X server named by DISPLAY tells what is there. Only a
+// server that may take the game in a moment (busy, restarting) has the
+// drivers tried again, until EASYDRAW_DISPLAY_WAIT_MS have passed since the
+// first try: one wait for the whole start. The X client library tells the
+// terminal a refusal's reason on the first try alone; what it says on a
+// later one goes to logs.txt.
 int startVideo() {
+    g_displayReason.clear();
     if (videoDriverAskedFor()) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return 1;
         Debug("easydrawInit() SDL_Init failed: %s\n", SDL_GetError());
+        g_noDisplay = EASYDRAW_DISPLAY_NONE;
         return 0;
     }
-    std::string tried;
-    for (int attempt = 1;; attempt++) {
+    const char* display = getenv("DISPLAY");
+    const long long start = monotonicMs(), deadline = start + EASYDRAW_DISPLAY_WAIT_MS;
+    std::string tried, x11Why;
+    CXLook look;
+    int tries = 0;
+    std::string saidBefore; // what the last try told stderr, logged again only when it changes
+    for (;;) {
         tried.clear();
-        for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        x11Why.clear();
+        CStderrCapture again(++tries > 1);
+        int started = 0;
+        for (int i = 0; i < SDL_GetNumVideoDrivers() && !started; i++) {
             const char* driver = SDL_GetVideoDriver(i);
             if (!driverMayShow(driver)) continue;
             std::string why;
-            if (startVideoDriver(driver, why)) return 1;
+            started = startVideoDriver(driver, why);
+            if (strcmp(driver, "x11") == 0) x11Why = why;
             tried += (tried.empty() ? "" : "; ") + std::string(driver) + ": " + why;
         }
-        std::string reason;
-        const CXAnswer answer = xDisplayAnswer(getenv("DISPLAY"), reason);
-        if (answer == X_REFUSES) Log.e("easydrawInit() the X server refuses the game: %s\n", reason.c_str());
-        if (answer != X_MAY_PASS || attempt >= EASYDRAW_DISPLAY_ATTEMPTS) break;
+        std::string said = again.end();
+        while (!said.empty() && said.back() == '\n') said.pop_back();
+        if (!said.empty() && said != saidBefore)
+            Log.w("easydrawInit() told on try %d: %s\n", tries, logPrintable(said).c_str());
+        saidBefore = said;
+        if (started) return 1;
+        const long long now = monotonicMs();
+        look = xDisplayLook(display, deadline > now + DISPLAY_LOOK_LEAST_MS ? deadline : now + DISPLAY_LOOK_LEAST_MS);
+        if (look.answer != X_MAY_PASS || monotonicMs() + DISPLAY_RETRY_PAUSE_MS >= deadline) break;
         SDL_Delay(DISPLAY_RETRY_PAUSE_MS);
     }
-    SDL_ClearError(); // each driver's reason is told by the line below
+    SDL_ClearError(); // each driver's reason is told by the lines below
+    g_displayReason = logPrintable(x11Why.empty() ? tried : x11Why);
+    tellLook(look, display, tries, monotonicMs() - start);
     Log.e("easydrawInit() no display: no video driver that shows a window could start (tried: %s).\n",
-          tried.empty() ? "none" : tried.c_str());
+          tried.empty() ? "none" : logPrintable(tried).c_str());
     return 0;
 }
 } // namespace
 
+std::string easydraw_internal_xAuthority(const char* path, const char* host, int number, std::string& cookie) {
+    cookie.clear();
+    FILE* f = path && path[0] ? fopen(path, "rb") : nullptr;
+    if (!f) return "";
+    const std::string display = std::to_string(number);
+    // The kinds the library sends, the one it prefers first.
+    const char* const kinds[] = {XDM_AUTHORIZATION, MIT_COOKIE};
+    int best = 2; // none yet
+    while (best > 0 || cookie.empty()) {
+        unsigned char family[2];
+        std::string field[4]; // address, display number, kind, data
+        bool whole = fread(family, 1, 2, f) == 2;
+        for (std::string& s : field) {
+            unsigned char length[2];
+            whole = whole && fread(length, 1, 2, f) == 2;
+            if (!whole) break;
+            s.resize((size_t)(length[0] << 8 | length[1]));
+            whole = s.empty() || fread(&s[0], 1, s.size(), f) == s.size();
+        }
+        if (!whole) break;
+        const int kind = family[0] << 8 | family[1];
+        const bool thisHost = kind == 65535 || (kind == 256 && field[0] == host); // any host; local
+        if (!thisHost || !(field[1].empty() || field[1] == display)) continue;
+        for (int k = 0; k < best; k++)
+            if (field[2] == kinds[k]) best = k;
+        if (field[2] == MIT_COOKIE && cookie.empty()) cookie = field[3];
+    }
+    fclose(f);
+    return best < 2 ? kinds[best] : "";
+}
+
 int easydrawFoundNoDisplay() { return g_noDisplay; }
 
+const char* easydrawDisplayReason() { return g_displayReason.c_str(); }
+
 int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
-    g_noDisplay = 0;
+    g_noDisplay = EASYDRAW_DISPLAY_USABLE;
     Config.realscreenwidth = w;
     Config.realscreenheight = h;
     Config.fullscreen = (int8_t)fullscreen;
@@ -710,10 +851,7 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     // A second start (tests, a restart) must not leave the first window behind.
     releaseWindow();
 
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && !startVideo()) {
-        g_noDisplay = 1;
-        return 0;
-    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !startVideo()) return 0; // startVideo tells what it found
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);

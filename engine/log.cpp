@@ -94,6 +94,22 @@ void sys_Debug(const char* string) {
     writeAll(string, strlen(string));
 }
 
+std::string logPrintable(const std::string& text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char byte = (unsigned char)c;
+        if (byte >= 0x20 && byte < 0x7f) {
+            line += c;
+            continue;
+        }
+        char escaped[5];
+        snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+        line += escaped;
+    }
+    return line;
+}
+
 void sys_DebugResetForTests() {
     Log.status = 0; // the worst severity belongs to the run that saw it
     closeFile();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <string>
 
 class CLog {
 public:
@@ -21,6 +22,12 @@ extern CLog Log;
 
 void Debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void sys_Debug(const char* string);
+
+// Text from outside the game (an X server's reason, a library's message) as
+// one line of printable ASCII: every other byte becomes \xHH, so it can
+// neither start a line without the log's mark nor drive a terminal that
+// shows the log.
+std::string logPrintable(const std::string& text);
 
 // Test hook: forget that logs.txt was emptied this run, so the next message
 // empties it again, and the worst severity seen (a fresh "run" inside one

@@ -258,16 +258,29 @@ int mainOpenWindow(int fullscreen, int width, int height) {
 }
 
 namespace {
-// The sentence told on the terminal when no window could be made: the display
-// it could not reach (`display`, the value of DISPLAY, or none set) when
-// `nodisplay`, else that the window failed.
-std::string noWindowSentence(int nodisplay, const char* display) {
-    if (!nodisplay) return "Velkaran could not open its window; logs.txt says why.";
+// The sentence told on the terminal when no window could be made: what was
+// found at the display named by DISPLAY (`display`, or none set) when
+// `found` is one of easydrawFoundNoDisplay's, else that the window failed.
+std::string noWindowSentence(int found, const char* display) {
+    if (found == EASYDRAW_DISPLAY_USABLE) return "Velkaran could not open its window; logs.txt says why.";
     if (!display || !display[0])
         return "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): start it from a "
                "desktop session.";
-    return std::string("Velkaran cannot reach the display \"") + display +
-           "\" named by DISPLAY, so there is no screen to show its window on.";
+    const std::string named = std::string("the display \"") + display + "\" named by DISPLAY";
+    const std::string server = "The X server of " + named;
+    const std::string noScreen = ", so there is no screen to show its window on.";
+    switch (found) {
+    case EASYDRAW_DISPLAY_STALE:
+        return "Velkaran cannot reach " + named + ": its X server is gone and left only its socket file" + noScreen;
+    case EASYDRAW_DISPLAY_REFUSES: return server + " refused Velkaran (logs.txt gives its reason)" + noScreen;
+    case EASYDRAW_DISPLAY_SILENT:
+        return server + " did not take Velkaran within " + std::to_string(EASYDRAW_DISPLAY_WAIT_MS / 1000) +
+               " seconds" + noScreen;
+    case EASYDRAW_DISPLAY_ANSWERED:
+        return server + " answered, but Velkaran could not open its window there (SDL: " + easydrawDisplayReason() +
+               ").";
+    default: return "Velkaran cannot reach " + named + noScreen;
+    }
 }
 } // namespace
 

@@ -81,6 +81,23 @@ TEST(Log, HugeMessageIsTruncatedNotOverflowed) {
     EXPECT_EQ(logText().size(), 255999u);
 }
 
+// Text from outside the game keeps its printable ASCII and shows every other
+// byte as \xHH: no line break, no terminal control (C0, DEL or C1), no
+// byte of a broken character.
+TEST(Log, TextFromOutsideIsOneLineOfPrintableText) {
+    const struct {
+        std::string text, line;
+    } cases[] = {
+        {"Plain text, 100% kept.", "Plain text, 100% kept."},
+        {std::string("a\nb\r\tc\0d", 8), "a\\x0ab\\x0d\\x09c\\x00d"},
+        {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
+        {"\x9b"
+         "2J\xff",
+         "\\x9b2J\\xff"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(logPrintable(c.text), c.line) << c.line;
+}
+
 // The file is opened once for the run, and every line is on disk as soon as
 // it is written: a process killed right after a line has that line in the log.
 TEST(Log, OneOpenFileWithEveryLineOnDiskAtOnce) {

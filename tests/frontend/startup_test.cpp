@@ -1,9 +1,11 @@
 // Start-up when no window can be made (the dummy video driver has no
 // OpenGL): the failure is logged and start-up stops there, before sound,
 // text or the game are set up; the program ends as a failure. The game
-// program itself, started where no display can be reached, says so on the
-// terminal in one sentence and ends at once; under a file-size limit, or
-// with nobody reading its terminal, its writes fail instead of ending it.
+// program itself, started where no display can be used, tells what it found
+// there on the terminal in one sentence and ends soon; under a file-size
+// limit, or with nobody reading its terminal, its writes fail instead of
+// ending it. The look at the X display reads the authority file as the X
+// client library does.
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/ini.h"
@@ -17,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +32,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -38,18 +43,29 @@ struct CGameRun {
     bool ended = false;   // by itself, within the guard
     int status = 0;       // waitpid's
     std::string terminal; // all it wrote on stderr
-    int connections = 0;  // taken by the stand-in X server
+    double seconds = 0;   // from its start to its end
 };
 
-// A stand-in for an X server on a display number of its own: it takes each
-// client's connection setup request, then refuses with `status` (0 Failed,
-// 2 Authenticate) and `reason`; with status -1 it drops each client at once,
-// unanswered, as a server that is not ready may (before or after the client
-// has sent its request: the machine decides).
+// How a stand-in X server treats a client once it has its connection setup
+// request.
+enum CXTreat {
+    X_DROP,         // closes the connection unanswered, as a server that is not ready may
+    X_SILENT,       // keeps it open and says nothing, as a busy or stopped server
+    X_FAIL,         // refuses: Failed, with the reason
+    X_AUTHENTICATE, // refuses: Authenticate, with the reason
+    X_SUCCESS_CUT,  // Success, cut short: the client library cannot go on, a look has its answer
+};
+
+// A stand-in for an X server on a display number of its own. A client that
+// names XDM-AUTHORIZATION-1 credentials (the X client library, given an
+// authority file with such an entry) is treated by `toLibrary`, any other
+// (the game's look, or the library without that entry) by `toLook`. For
+// its first `dropSeconds` it drops every client, as a server still starting.
 struct CXServer {
     int listening = -1;
-    int status = -1;
+    CXTreat toLibrary = X_DROP, toLook = X_DROP;
     std::string reason;
+    double dropSeconds = 0;
 };
 
 bool readAll(int fd, unsigned char* bytes, size_t size) {
@@ -62,31 +78,47 @@ bool readAll(int fd, unsigned char* bytes, size_t size) {
     return true;
 }
 
-void xServe(const CXServer& server, int client) {
-    if (server.status < 0) return;
-    timeval guard = {60, 0}; // a client that sends nothing does not hold the test
+double secondsSince(const timespec& start) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)(now.tv_sec - start.tv_sec) + (double)(now.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+// Serves one client; returns 1 when the connection is to be kept open.
+int xServe(const CXServer& server, int client, bool starting) {
+    if (starting) return 0;
+    timeval guard = {10, 0}; // a client that sends nothing does not hold the test
     setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
     unsigned char head[12];
-    if (!readAll(client, head, sizeof head)) return;
+    if (!readAll(client, head, sizeof head)) return 0;
     const bool little = head[0] == 'l';
     auto field = [&](const unsigned char* at) { return little ? at[0] | at[1] << 8 : at[0] << 8 | at[1]; };
     auto padded = [](size_t n) { return (n + 3) / 4 * 4; };
-    std::vector<unsigned char> credentials(padded((size_t)field(head + 6)) + padded((size_t)field(head + 8)));
-    if (!readAll(client, credentials.data(), credentials.size())) return;
-    std::vector<unsigned char> answer(8 + padded(server.reason.size()));
-    const size_t units = padded(server.reason.size()) / 4;
-    answer[0] = (unsigned char)server.status;
-    answer[1] = (unsigned char)(server.status == 0 ? server.reason.size() : 0);
+    const size_t nameLength = (size_t)field(head + 6);
+    std::vector<unsigned char> credentials(padded(nameLength) + padded((size_t)field(head + 8)));
+    if (!readAll(client, credentials.data(), credentials.size())) return 0;
+    const bool library = std::string((const char*)credentials.data(), nameLength) == "XDM-AUTHORIZATION-1";
+    const CXTreat treat = library ? server.toLibrary : server.toLook;
+    if (treat == X_DROP) return 0;
+    if (treat == X_SILENT) return 1;
+    const bool refusal = treat != X_SUCCESS_CUT;
+    const std::string reason = refusal ? server.reason : "";
+    std::vector<unsigned char> answer(8 + padded(reason.size()));
+    const size_t units = refusal ? padded(reason.size()) / 4 : 2; // Success claims more than it sends
+    answer[0] = (unsigned char)(treat == X_FAIL ? 0 : treat == X_AUTHENTICATE ? 2 : 1);
+    answer[1] = (unsigned char)(treat == X_FAIL ? reason.size() : 0);
     answer[little ? 2 : 3] = 11; // protocol major version
     answer[little ? 6 : 7] = (unsigned char)units;
     answer[little ? 7 : 6] = (unsigned char)(units >> 8);
-    memcpy(answer.data() + 8, server.reason.data(), server.reason.size());
+    memcpy(answer.data() + 8, reason.data(), reason.size());
     if (send(client, answer.data(), answer.size(), MSG_NOSIGNAL) != (ssize_t)answer.size())
         ADD_FAILURE() << "the answer was not sent";
+    return 0;
 }
 
 // How the game program is started: as a player's shell starts it, with no
-// Wayland compositor to find (XDG_RUNTIME_DIR empty) and the rest as below.
+// Wayland compositor to find (XDG_RUNTIME_DIR empty), the authority file
+// "xauthority" of the current folder (or none) and the rest as below.
 struct CGameStart {
     const char* display = nullptr;     // DISPLAY; nullptr: unset
     const char* videodriver = nullptr; // SDL_VIDEODRIVER; nullptr: unset
@@ -100,6 +132,8 @@ CGameRun runGame(const CGameStart& start) {
     CGameRun run;
     int err[2];
     if (pipe(err) != 0) return run;
+    timespec started;
+    clock_gettime(CLOCK_MONOTONIC, &started);
     const pid_t child = fork();
     if (child < 0) return run;
     if (child == 0) {
@@ -110,6 +144,7 @@ CGameRun runGame(const CGameStart& start) {
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("WAYLAND_SOCKET");
         setenv("XDG_RUNTIME_DIR", "", 1);
+        setenv("XAUTHORITY", "xauthority", 1);
         if (start.display)
             setenv("DISPLAY", start.display, 1);
         else
@@ -141,69 +176,121 @@ CGameRun runGame(const CGameStart& start) {
     const CXServer* server = start.server;
     const int listening = server ? server->listening : -1;
     if (listening >= 0) fcntl(listening, F_SETFL, O_NONBLOCK);
-    // A guard of a minute, far beyond the start-up, keeps the test from
-    // waiting forever for a game that runs on unseen.
+    std::vector<int> kept; // clients a silent server holds
+    // A guard far beyond the start-up's wait keeps the test from waiting
+    // forever for a game that runs on unseen.
     char buf[4096];
-    for (int k = 0; k < 6000 && !run.ended; k++) {
+    while (!run.ended && secondsSince(started) < 30) {
         run.ended = waitpid(child, &run.status, WNOHANG) == child;
         for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;)
             run.terminal.append(buf, (size_t)n);
-        for (int c; listening >= 0 && (c = accept(listening, nullptr, nullptr)) >= 0; run.connections++) {
-            xServe(*server, c);
-            close(c);
+        for (int c; listening >= 0 && (c = accept(listening, nullptr, nullptr)) >= 0;) {
+            if (xServe(*server, c, secondsSince(started) < server->dropSeconds))
+                kept.push_back(c);
+            else
+                close(c);
         }
         pollfd waitFor = {listening, POLLIN, 0};
         if (!run.ended) poll(&waitFor, listening >= 0 ? 1 : 0, 10);
     }
+    run.seconds = secondsSince(started);
     if (!run.ended) {
         kill(child, SIGKILL);
         waitpid(child, &run.status, 0);
     }
+    for (int c : kept) close(c);
     for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
     if (terminal >= 0) close(terminal);
     return run;
 }
 
+std::string lockName(int n) { return "/tmp/.X" + std::to_string(n) + "-lock"; }
+std::string socketFileName(int n) { return "/tmp/.X11-unix/X" + std::to_string(n); }
+
+// Makes lock file /tmp/.X<n>-lock holding `pid` as X servers write it.
+bool makeLock(int n, pid_t pid) {
+    const int fd = open(lockName(n).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+    if (fd < 0) return false;
+    char text[16];
+    const int length = snprintf(text, sizeof text, "%10d\n", (int)pid);
+    const bool written = write(fd, text, (size_t)length) == length;
+    close(fd);
+    return written;
+}
+
+// Takes lock n back, as an X server does, when the process named in it is
+// gone: the lock and the socket file the process left are removed.
+void takeBackStaleLock(int n) {
+    char text[16] = "";
+    const int fd = open(lockName(n).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    const ssize_t got = read(fd, text, sizeof text - 1);
+    close(fd);
+    const long pid = got > 0 ? strtol(text, nullptr, 10) : 0;
+    if (pid <= 0 || kill((pid_t)pid, 0) == 0 || errno != ESRCH) return;
+    unlink(lockName(n).c_str());
+    unlink(socketFileName(n).c_str());
+}
+
+// Makes a socket file at `path` that nobody listens on: what an X server
+// that crashed leaves.
+bool makeStaleSocketFile(const std::string& path) {
+    if (mkdir("/tmp/.X11-unix", 01777) == 0)
+        chmod("/tmp/.X11-unix", 01777); // as an X server makes it, whatever the umask
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address;
+    memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    const bool made = fd >= 0 && bind(fd, (sockaddr*)&address, sizeof address) == 0;
+    if (fd >= 0) close(fd);
+    return made;
+}
+
+// What a held display has where its server would listen.
+enum CDisplayHeld {
+    HELD_NOTHING,    // sockets that refuse: no server
+    HELD_LISTENING,  // an abstract socket that takes connections
+    HELD_STALE_FILE, // no server, and the socket file a crashed one left
+};
+
 // An X display number held for this test as X servers hold theirs, so that
 // no other process (another copy of this test among them) takes it
 // meanwhile: its lock file /tmp/.X<n>-lock made exclusively with this
-// process's id (a server finding it after a crash sees it stale), no socket
-// file, and its abstract socket (where an X server on Linux listens, and
-// clients look first) bound by us. With `listen`, that socket takes
-// connections; without, it refuses them as a display with no server does.
+// process's id, and its abstract socket (where an X server on Linux
+// listens, and clients look first) bound by us. A lock whose process is
+// gone (a run that was killed) is taken back first, as X servers do.
 class CHeldDisplay {
 public:
-    explicit CHeldDisplay(bool listen) {
+    explicit CHeldDisplay(CDisplayHeld held) {
         for (int n = 60; n < 99 && number_ < 0; n++) {
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
-            if (fd < 0) continue;
-            char pid[16];
-            const int length = snprintf(pid, sizeof pid, "%10d\n", (int)getpid());
-            const bool written = write(fd, pid, (size_t)length) == length;
-            close(fd);
+            takeBackStaleLock(n);
+            if (!makeLock(n, getpid())) continue;
             struct stat st;
-            const bool fileFree = stat(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), &st) != 0;
+            const bool fileFree = stat(socketFileName(n).c_str(), &st) != 0;
             socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_un address;
             memset(&address, 0, sizeof address);
             address.sun_family = AF_UNIX;
-            const int name = snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "/tmp/.X11-unix/X%d", n);
+            const int name =
+                snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "%s", socketFileName(n).c_str());
             const socklen_t size = (socklen_t)(offsetof(sockaddr_un, sun_path) + 1 + name);
-            if (written && fileFree && socket_ >= 0 && bind(socket_, (sockaddr*)&address, size) == 0 &&
-                (!listen || ::listen(socket_, 64) == 0)) {
+            if (fileFree && socket_ >= 0 && bind(socket_, (sockaddr*)&address, size) == 0 &&
+                (held != HELD_LISTENING || ::listen(socket_, 64) == 0) &&
+                (held != HELD_STALE_FILE || makeStaleSocketFile(socketFileName(n)))) {
                 number_ = n;
-                lock_ = lock;
+                staleFile_ = held == HELD_STALE_FILE;
             } else {
                 if (socket_ >= 0) close(socket_);
                 socket_ = -1;
-                unlink(lock.c_str());
+                unlink(lockName(n).c_str());
             }
         }
     }
     ~CHeldDisplay() {
         if (socket_ >= 0) close(socket_);
-        if (!lock_.empty()) unlink(lock_.c_str());
+        if (staleFile_) unlink(socketFileName(number_).c_str());
+        if (number_ >= 0) unlink(lockName(number_).c_str());
     }
     CHeldDisplay(const CHeldDisplay&) = delete;
     CHeldDisplay& operator=(const CHeldDisplay&) = delete;
@@ -214,8 +301,20 @@ public:
 private:
     int number_ = -1;
     int socket_ = -1;
-    std::string lock_;
+    bool staleFile_ = false;
 };
+
+// One entry of an X authority file: family, address, display number, kind, data.
+std::string xAuthEntry(int family, const std::string& address, const std::string& display, const std::string& kind,
+                       const std::string& data) {
+    std::string entry = {(char)(family >> 8), (char)(family & 255)};
+    for (const std::string* s : {&address, &display, &kind, &data})
+        entry += std::string{(char)(s->size() >> 8), (char)(s->size() & 255)} + *s;
+    return entry;
+}
+
+const int FAMILY_INTERNET = 0, FAMILY_LOCAL = 256, FAMILY_WILD = 65535;
+const std::string MIT = "MIT-MAGIC-COOKIE-1", XDM = "XDM-AUTHORIZATION-1";
 
 } // namespace
 
@@ -263,58 +362,192 @@ TEST(Startup, ConfigLoadHandsAPlainNameToTheLoader) {
     }
 }
 
-// The game program started with no display to reach: DISPLAY unset (with
-// SDL_VIDEODRIVER unset or empty), DISPLAY naming a display no server has,
-// and one whose server refuses. It prints one sentence naming the missing
-// display, after at most the refusing server's one reason (the X client
-// library prints it), and ends with a failure status. A server that drops
-// the game unanswered may be starting: it is asked the fixed number of times
-// (each time by the X client, then by the game's look at what the server
-// answers). One that answers with a refusal is asked once.
-TEST(Startup, NoReachableDisplayIsSaidInOneSentence) {
+// The game program started with no display it can use. It prints one
+// sentence telling what it found at the display DISPLAY names, after at most
+// the X client library's line with a refusing server's reason, once, and
+// ends with a failure status. Only a server that may take it in a moment
+// (dropping clients or silent, as one busy or restarting) has it try again,
+// for one wait in all; the log keeps the server's reason as one line of
+// printable text, and no cookie of the authority file, on either.
+TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     TempWorkDir dir(true);
+    const std::string cookie = "Cookie-Secret-16", cookieHex = "436f6f6b";
     const std::string noneSet = "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): "
                                 "start it from a desktop session.\n";
-    auto unreachable = [](const std::string& display) {
-        return "Velkaran cannot reach the display \"" + display +
-               "\" named by DISPLAY, so there is no screen to show its window on.\n";
-    };
+    const std::string named = "the display \"%\" named by DISPLAY", noScreen = ", so there is no screen to show "
+                                                                               "its window on.\n";
+    const std::string server = "The X server of " + named;
+    const std::string cannotReach = "Velkaran cannot reach " + named + noScreen;
+    const std::string stale =
+        "Velkaran cannot reach " + named + ": its X server is gone and left only its socket file" + noScreen;
+    const std::string refused = server + " refused Velkaran (logs.txt gives its reason)" + noScreen;
+    const std::string silent = server + " did not take Velkaran within 2 seconds" + noScreen;
+    const std::string answered = server + " answered, but Velkaran could not open its window there (SDL: ";
     const std::string noAuth = "Authorization required, but no authorization protocol specified\n";
+    const std::string hostile = "Bad\nnews\x1b[31m red"; // a newline and an escape sequence
+    const int WAITS = 1, QUICK = 0;
     const struct {
         const char* name;
         const char* videodriver; // nullptr: unset
-        int server;              // -2: DISPLAY unset, -3: a display with no server, else the server's answer
-        std::string reason;      // the refusal's
-        int connections;         // the server takes
+        int held;                // -1: DISPLAY unset, else a CDisplayHeld
+        CXTreat toLibrary, toLook;
+        bool xdm;           // the authority file has an XDM-AUTHORIZATION-1 entry beside the cookie
+        double dropSeconds; // the server drops every client that long first
+        std::string reason, sentence;
+        std::string logged; // a line logs.txt holds
+        int waits;          // WAITS: the whole wait; QUICK: no wait at all
     } cases[] = {
-        {"DISPLAY unset", nullptr, -2, "", 0},
-        {"DISPLAY unset, SDL_VIDEODRIVER empty", "", -2, "", 0},
-        {"no server", nullptr, -3, "", 0},
-        {"no server, SDL_VIDEODRIVER empty", "", -3, "", 0},
-        {"drops every client", nullptr, -1, "", 2 * EASYDRAW_DISPLAY_ATTEMPTS},
-        {"fails the game", nullptr, 0, noAuth, 2},
-        {"fails the game, SDL_VIDEODRIVER empty", "", 0, noAuth, 2},
-        {"asks to authenticate", nullptr, 2, "Credentials needed here\n", 2}, // whole 4-byte units: no padding shown
+        {"DISPLAY unset", nullptr, -1, X_DROP, X_DROP, false, 0, "", noneSet, "", QUICK},
+        {"DISPLAY unset, SDL_VIDEODRIVER empty", "", -1, X_DROP, X_DROP, false, 0, "", noneSet, "", QUICK},
+        {"no server", nullptr, HELD_NOTHING, X_DROP, X_DROP, false, 0, "", cannotReach, "", QUICK},
+        {"no server, SDL_VIDEODRIVER empty", "", HELD_NOTHING, X_DROP, X_DROP, false, 0, "", cannotReach, "", QUICK},
+        {"a crashed server's socket file", nullptr, HELD_STALE_FILE, X_DROP, X_DROP, false, 0, "", stale,
+         "[error] easydrawInit() the display \"%\" has no X server: nobody listens on its socket file", QUICK},
+        {"refuses", nullptr, HELD_LISTENING, X_FAIL, X_FAIL, false, 0, noAuth, refused,
+         "[error] easydrawInit() the X server of \"%\" refuses the game: " + noAuth.substr(0, noAuth.size() - 1) + "\n",
+         QUICK},
+        {"refuses, SDL_VIDEODRIVER empty", "", HELD_LISTENING, X_FAIL, X_FAIL, false, 0, noAuth, refused, "", QUICK},
+        {"asks to authenticate", nullptr, HELD_LISTENING, X_AUTHENTICATE, X_AUTHENTICATE, false, 0,
+         "Credentials needed here\n", refused, "", QUICK}, // whole 4-byte units: no padding shown
+        {"refuses with a newline and escapes", nullptr, HELD_LISTENING, X_FAIL, X_FAIL, false, 0, hostile, refused,
+         "[error] easydrawInit() the X server of \"%\" refuses the game: Bad\\x0anews\\x1b[31m red\n", QUICK},
+        {"answers Success, yet the library cannot go on", nullptr, HELD_LISTENING, X_SUCCESS_CUT, X_SUCCESS_CUT, false,
+         0, "", answered,
+         "[error] easydrawInit() the X server of \"%\" answered the game's look with Success, yet no video driver "
+         "started: ",
+         QUICK},
+        {"refuses the library's XDM entry, takes the look's cookie", nullptr, HELD_LISTENING, X_FAIL, X_SUCCESS_CUT,
+         true, 0, "No protocol for that here\n", answered,
+         "[error] easydrawInit() the X server of \"%\" answered the game's look with Success (the look sent "
+         "MIT-MAGIC-COOKIE-1; the X client library sends the authority file's XDM-AUTHORIZATION-1 entry, which the "
+         "look cannot make), yet no video driver started: ",
+         QUICK},
+        {"drops every client", nullptr, HELD_LISTENING, X_DROP, X_DROP, false, 0, "", silent, "", WAITS},
+        {"refuses the library, silent to the look", nullptr, HELD_LISTENING, X_FAIL, X_SILENT, true, 0,
+         "Maximum number of clients reached", silent, "", WAITS},
+        {"refuses the library, drops the look", nullptr, HELD_LISTENING, X_FAIL, X_DROP, true, 0,
+         "Maximum number of clients reached", silent, "", WAITS},
+        {"starting: drops clients for half a second, then answers", nullptr, HELD_LISTENING, X_SUCCESS_CUT,
+         X_SUCCESS_CUT, false, 0.5, "", answered, "", QUICK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CHeldDisplay held(c.server >= -1);
+        std::string authority = xAuthEntry(FAMILY_WILD, "", "", MIT, cookie);
+        if (c.xdm) authority = xAuthEntry(FAMILY_WILD, "", "", XDM, cookie) + authority;
+        TempWorkDir::writeFile("xauthority", authority);
+        CHeldDisplay held(c.held < 0 ? HELD_NOTHING : (CDisplayHeld)c.held);
         ASSERT_GE(held.number(), 0) << "no free X display number";
         const std::string display = held.name();
-        CXServer server{held.socket(), c.server, c.reason};
+        auto shown = [&](std::string text) {
+            const size_t at = text.find('%');
+            return at == std::string::npos ? text : text.replace(at, 1, display);
+        };
+        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds};
         CGameStart start;
-        start.display = c.server == -2 ? nullptr : display.c_str();
+        start.display = c.held < 0 ? nullptr : display.c_str();
         start.videodriver = c.videodriver;
-        start.server = c.server >= -1 ? &server : nullptr;
+        start.server = c.held == HELD_LISTENING ? &server : nullptr;
         const CGameRun run = runGame(start);
         ASSERT_TRUE(run.ended) << "the game ran on with no display";
         ASSERT_TRUE(WIFEXITED(run.status));
         EXPECT_EQ(WEXITSTATUS(run.status), 1);
-        // The X client library ends the server's reason with a line of its own.
-        EXPECT_EQ(run.terminal, c.server == -2 ? noneSet
-                                : c.server < 0 ? unreachable(display)
-                                               : c.reason + "\n" + unreachable(display));
-        EXPECT_EQ(run.connections, c.connections);
+        // The sentence ends what the player sees, after the X client
+        // library's line with the server's reason, once, when it refused the
+        // library; nothing else.
+        const std::string sentence = shown(c.sentence);
+        const size_t at = run.terminal.find(sentence);
+        ASSERT_NE(at, std::string::npos) << run.terminal;
+        const std::string after = run.terminal.substr(at + sentence.size());
+        const bool why = c.sentence == answered; // SDL's reason ends the sentence
+        EXPECT_TRUE(why ? after.find('\n') == after.size() - 1 && after.rfind(").\n") == after.size() - 3
+                        : after.empty())
+            << after;
+        const bool refusesLibrary = c.toLibrary == X_FAIL || c.toLibrary == X_AUTHENTICATE;
+        EXPECT_EQ(run.terminal.substr(0, at), refusesLibrary ? c.reason + "\n" : "");
+        EXPECT_LE(std::count(run.terminal.begin(), run.terminal.end(), '\n'), 4);
+        // One wait for the whole start, and only where waiting may help.
+        const double wait = EASYDRAW_DISPLAY_WAIT_MS / 1000.0;
+        EXPECT_GE(run.seconds, c.waits == WAITS ? wait * 0.9 : c.dropSeconds);
+        EXPECT_LT(run.seconds, c.waits == WAITS ? wait + 8 : wait);
+        const std::string log = TempWorkDir::readFile("logs.txt");
+        EXPECT_TRUE(c.logged.empty() || log.find(shown(c.logged)) != std::string::npos) << log;
+        EXPECT_EQ(log.find_first_of(std::string("\x1b\r\0", 3)), std::string::npos);
+        EXPECT_EQ(log.find("\nnews"), std::string::npos);
+        for (const std::string* text : {&log, &run.terminal}) {
+            EXPECT_EQ(text->find(cookie), std::string::npos);
+            EXPECT_EQ(text->find(cookieHex), std::string::npos);
+        }
+    }
+}
+
+// A display lock left by a process that is gone (a run of this test that
+// was killed) is taken back, with the socket file it left, as X servers do:
+// killed runs never use up the display numbers.
+TEST(Startup, ADeadProcessDisplayLockIsTakenBack) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    int n = -1;
+    {
+        CHeldDisplay first(HELD_NOTHING);
+        n = first.number();
+    }
+    ASSERT_GE(n, 0) << "no free X display number";
+    ASSERT_TRUE(makeLock(n, dead));
+    const bool staleFile = makeStaleSocketFile(socketFileName(n));
+    CHeldDisplay held(HELD_NOTHING);
+    EXPECT_EQ(held.number(), n);
+    struct stat st;
+    if (held.number() != n) {
+        unlink(lockName(n).c_str());
+        if (staleFile) unlink(socketFileName(n).c_str());
+    } else {
+        EXPECT_NE(stat(socketFileName(n).c_str(), &st), 0);
+    }
+}
+
+// The authority entry the X client library sends, and the cookie the game's
+// look can send, for display 7 of host "here": each file a few entries.
+TEST(Startup, TheLookReadsTheAuthorityFileAsTheXLibraryDoes) {
+    TempWorkDir dir;
+    const std::string local = xAuthEntry(FAMILY_LOCAL, "here", "7", MIT, "local7");
+    const std::string xdm = xAuthEntry(FAMILY_LOCAL, "here", "7", XDM, "xdm-key-7");
+    const struct {
+        const char* name;
+        std::string file; // its bytes; "-" for no file
+        const char* sends;
+        const char* cookie;
+    } cases[] = {
+        {"no file", "-", "", ""},
+        {"an empty file", "", "", ""},
+        {"this host's entry", local, "MIT-MAGIC-COOKIE-1", "local7"},
+        {"another display's entry only", xAuthEntry(FAMILY_LOCAL, "here", "17", MIT, "local17"), "", ""},
+        {"another host's entry only", xAuthEntry(FAMILY_LOCAL, "there", "7", MIT, "there7"), "", ""},
+        {"a network entry for this display",
+         xAuthEntry(FAMILY_INTERNET, std::string("\x7f\0\0\x01", 4), "7", MIT, "net7"), "", ""},
+        {"any host (FamilyWild)", xAuthEntry(FAMILY_WILD, "", "7", MIT, "wild7"), "MIT-MAGIC-COOKIE-1", "wild7"},
+        {"any display", xAuthEntry(FAMILY_LOCAL, "here", "", MIT, "any"), "MIT-MAGIC-COOKIE-1", "any"},
+        {"the first that fits",
+         xAuthEntry(FAMILY_LOCAL, "there", "7", MIT, "there7") + xAuthEntry(FAMILY_WILD, "", "7", MIT, "wild7") + local,
+         "MIT-MAGIC-COOKIE-1", "wild7"},
+        {"an unknown kind before a cookie", xAuthEntry(FAMILY_LOCAL, "here", "7", "SUN-DES-1", "des7") + local,
+         "MIT-MAGIC-COOKIE-1", "local7"},
+        {"XDM after the cookie", local + xdm, "XDM-AUTHORIZATION-1", "local7"},
+        {"XDM before the cookie", xdm + local, "XDM-AUTHORIZATION-1", "local7"},
+        {"XDM alone", xdm, "XDM-AUTHORIZATION-1", ""},
+        {"cut short in the XDM entry after the cookie", local + xdm.substr(0, xdm.size() - 3), "MIT-MAGIC-COOKIE-1",
+         "local7"},
+        {"cut short in the first entry", local.substr(0, 9), "", ""},
+        {"cut short in a length", local + "\x01", "MIT-MAGIC-COOKIE-1", "local7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink("authority");
+        if (c.file != "-") TempWorkDir::writeFile("authority", c.file);
+        std::string cookie = "left over";
+        EXPECT_EQ(easydraw_internal_xAuthority("authority", "here", 7, cookie), c.sends);
+        EXPECT_EQ(cookie, c.cookie);
     }
 }
 
