@@ -486,6 +486,12 @@ const Uint32 DISPLAY_RETRY_PAUSE_MS = 50;
 // A look at the display made when the whole wait is over still gives the
 // server this long: an answer on its way is not taken for silence.
 const long long DISPLAY_LOOK_LEAST_MS = 200;
+// An X server resets when its last client leaves and drops the connections
+// that arrive meanwhile: a connection of SDL's that came in that moment fails
+// though the server answers the look a moment later. The drivers are tried
+// this many times in all while the server answers; then what was found is
+// told.
+const int DISPLAY_ANSWERED_TRIES = 3;
 const char* const MIT_COOKIE = "MIT-MAGIC-COOKIE-1";
 const char* const XDM_AUTHORIZATION = "XDM-AUTHORIZATION-1";
 
@@ -743,8 +749,8 @@ void tellLook(const CXLook& look, const char* display, int tries, long long wait
     case X_ANSWERED:
         g_noDisplay = EASYDRAW_DISPLAY_ANSWERED;
         Log.e("easydrawInit() the X server of \"%s\" answered the game's look with %s%s, yet no video driver "
-              "started: %s\n",
-              shown.c_str(), look.seen.c_str(), note.c_str(), g_displayReason.c_str());
+              "started (tries: %d): %s\n",
+              shown.c_str(), look.seen.c_str(), note.c_str(), tries, g_displayReason.c_str());
         break;
     }
 }
@@ -755,7 +761,8 @@ void tellLook(const CXLook& look, const char* display, int tries, long long wait
 // a look at the local X server named by DISPLAY tells what is there. Only a
 // server that may take the game in a moment (busy, restarting) has the
 // drivers tried again, until EASYDRAW_DISPLAY_WAIT_MS have passed since the
-// first try: one wait for the whole start. The X client library tells the
+// first try: one wait for the whole start. A server that answers the look
+// gets DISPLAY_ANSWERED_TRIES in all, for the reset it may have just ended. The X client library tells the
 // terminal a refusal's reason on the first try alone; what it says on a
 // later one goes to logs.txt.
 int startVideo() {
@@ -770,7 +777,7 @@ int startVideo() {
     const long long start = monotonicMs(), deadline = start + EASYDRAW_DISPLAY_WAIT_MS;
     std::string tried, x11Why;
     CXLook look;
-    int tries = 0;
+    int tries = 0, answered = 0;
     std::string saidBefore; // what the last try told stderr, logged again only when it changes
     for (;;) {
         tried.clear();
@@ -793,7 +800,9 @@ int startVideo() {
         if (started) return 1;
         const long long now = monotonicMs();
         look = xDisplayLook(display, deadline > now + DISPLAY_LOOK_LEAST_MS ? deadline : now + DISPLAY_LOOK_LEAST_MS);
-        if (look.answer != X_MAY_PASS || monotonicMs() + DISPLAY_RETRY_PAUSE_MS >= deadline) break;
+        const bool mayPass =
+            look.answer == X_MAY_PASS || (look.answer == X_ANSWERED && ++answered < DISPLAY_ANSWERED_TRIES);
+        if (!mayPass || monotonicMs() + DISPLAY_RETRY_PAUSE_MS >= deadline) break;
         SDL_Delay(DISPLAY_RETRY_PAUSE_MS);
     }
     SDL_ClearError(); // each driver's reason is told by the lines below

@@ -414,13 +414,13 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
         {"answers Success, yet the library cannot go on", nullptr, HELD_LISTENING, X_SUCCESS_CUT, X_SUCCESS_CUT, false,
          0, "", answered,
          "[error] easydrawInit() the X server of \"%\" answered the game's look with Success, yet no video driver "
-         "started: ",
+         "started (tries: 3): ",
          QUICK},
         {"refuses the library's XDM entry, takes the look's cookie", nullptr, HELD_LISTENING, X_FAIL, X_SUCCESS_CUT,
          true, 0, "No protocol for that here\n", answered,
          "[error] easydrawInit() the X server of \"%\" answered the game's look with Success (the look sent "
          "MIT-MAGIC-COOKIE-1; the X client library sends the authority file's XDM-AUTHORIZATION-1 entry, which the "
-         "look cannot make), yet no video driver started: ",
+         "look cannot make), yet no video driver started (tries: 3): ",
          QUICK},
         {"drops every client", nullptr, HELD_LISTENING, X_DROP, X_DROP, false, 0, "", silent, "", WAITS},
         {"refuses the library, silent to the look", nullptr, HELD_LISTENING, X_FAIL, X_SILENT, true, 0,
