@@ -204,27 +204,17 @@ TEST_F(AiFactions, ParasitesSleepFiftyTurnsAndBreedFifteen) {
     EXPECT_EQ(Military[nestdefence].status, 1) << "the nest keeps its defence";
     EXPECT_EQ(countReports("Parasites waken up"), 2);
     EXPECT_EQ(countReports("Parasites hibernated"), 1);
-}
 
-// A file's parasites awake with a count of turns below zero: it counts as
-// none, and they sleep after the fifteen turns of any awakening instead of
-// breeding on their border for ever.
-TEST_F(AiFactions, ParasitesAwakeFromAFileSleepAfterTheirFifteenTurns) {
-    const int P = 7;
-    chain({1, 2, 3, 4});
-    own(1, P);
-    PlanetOwner[1][P].importance = 10;
-    Gamerules.parasitesspacepower = 5.0f;
-    Owner[P].cyclephase = 1;
+    // A file's count of turns below zero is none: the awakening still ends
+    // after its fifteen turns instead of breeding on the border for ever.
     Owner[P].cycleturn = -SAVE_AMOUNT_MAX;
-    int awake = 0;
+    int awaketurns = 0;
     for (int turn = 100; turn < 130; turn++) {
         Game.turn = turn;
-        aiRecalculateInfluenceMaps();
         aiProcessParasites();
-        awake += Owner[P].cyclephase != 0;
+        awaketurns += Owner[P].cyclephase != 0;
     }
-    EXPECT_EQ(awake, 14);
+    EXPECT_EQ(awaketurns, 14);
 }
 
 TEST_F(AiFactions, ParasitesBreedOnTheirBorder) {
