@@ -58,7 +58,14 @@ void updateAdministrationStatus() {}
 
 void endturnDeriveModifiers() {
     ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
-    ENDTURN_CALL(researchUpdateAll);
+    // A technology trains the officials once, when it is first applied (a
+    // file that lost the record of a training gets it at its load): the court
+    // and the modifiers derived from it follow the trained officials at once,
+    // as every later load derives them.
+    if (ENDTURN_CALL(researchUpdateAll)) {
+        ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
+        ENDTURN_CALL(researchUpdateAll);
+    }
 }
 
 void endturnUpdateScore() {

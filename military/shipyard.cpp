@@ -53,10 +53,13 @@ int productionPickRow() {
         if (!designIsValid(row.design)) continue;
         const CFleet& f = Fleet[row.fleet];
         long long quota = (long long)row.reqpersquadron * f.numsquadron;
-        if ((long long)row.num + row.planproduction >= quota) continue;
+        // A count below zero (only a damaged file holds one) is read as no
+        // ships: the share never divides by zero.
+        const long long have = row.num > 0 ? row.num : 0;
+        if (have + row.planproduction >= quota) continue;
         // Quotas and priorities at the top of the saved range: the score
         // saturates instead of wrapping.
-        const long long share = quota / ((long long)row.num + 1);
+        const long long share = quota / (have + 1);
         long long score;
         if (__builtin_mul_overflow(share, (long long)f.priority, &score))
             score = (share > 0) == (f.priority > 0) ? INT64_MAX : INT64_MIN;
@@ -90,8 +93,11 @@ void militaryFleetProduceEndTurn() {
     float capacity = Game.shipyardcapacity;
     float spent = 0;
     // Designs that cost next to nothing under quotas of millions would be
-    // ordered without end: the run stops at what the shipyards lay down in a turn.
-    for (int ordered = 0; ordered < SHIPYARD_SHIPS_PER_TURN_MAX; ordered++) {
+    // ordered without end: the run stops at what the shipyards lay down in a
+    // turn, and at what the fleets may hold in all (a turn adds ship records
+    // only here: the list never outgrows that limit or the file it came from).
+    const int room = std::min(SHIPYARD_SHIPS_PER_TURN_MAX, std::max(0, SHIPYARD_SHIPS_MAX - (int)Ship.size()));
+    for (int ordered = 0; ordered < room; ordered++) {
         int r = productionPickRow();
         if (r < 0) break;
         float cost = shipyardShipCost(FleetShipDesign[r].design);
@@ -113,7 +119,7 @@ void militaryFleetProduceEndTurn() {
     for (int i = 0; i < (int)FleetShipDesign.size(); i++) {
         if (FleetShipDesign[i].planproduction <= 0) continue;
         CFleetShipDesign row = FleetShipDesign[i]; // the list may grow during the recount
-        row.planproduction = std::min(row.planproduction, SHIPYARD_SHIPS_PER_TURN_MAX - laid);
+        row.planproduction = std::min(row.planproduction, room - laid);
         if (row.planproduction <= 0) {
             FleetShipDesign[i].planproduction = 0;
             continue;

@@ -204,6 +204,17 @@ TEST_F(AiFactions, ParasitesSleepFiftyTurnsAndBreedFifteen) {
     EXPECT_EQ(Military[nestdefence].status, 1) << "the nest keeps its defence";
     EXPECT_EQ(countReports("Parasites waken up"), 2);
     EXPECT_EQ(countReports("Parasites hibernated"), 1);
+
+    // A file's count of turns below zero is none: the awakening still ends
+    // after its fifteen turns instead of breeding on the border for ever.
+    Owner[P].cycleturn = -SAVE_AMOUNT_MAX;
+    int awaketurns = 0;
+    for (int turn = 100; turn < 130; turn++) {
+        Game.turn = turn;
+        aiProcessParasites();
+        awaketurns += Owner[P].cyclephase != 0;
+    }
+    EXPECT_EQ(awaketurns, 14);
 }
 
 TEST_F(AiFactions, ParasitesBreedOnTheirBorder) {
@@ -302,6 +313,16 @@ TEST_F(AiFactions, OvermindAndAnnihilatorsTakeFiguresAtTheEndsOfTheirRanges) {
     aiProcessTransdimensional();
     EXPECT_EQ(Owner[ANNIHILATORSOWNERID].aispecialvar1, 2);
     EXPECT_EQ(squadronsOf(ANNIHILATORSOWNERID), 2);
+
+    // A count of squadrons sent below zero is none: the invasion sends its
+    // limit and no more, however long it lasts.
+    Owner[ANNIHILATORSOWNERID].aispecialvar1 = -SAVE_AMOUNT_MAX;
+    for (int t = 0; t < 30; t++) {
+        Game.turn++;
+        aiProcessTransdimensional();
+    }
+    EXPECT_EQ(Owner[ANNIHILATORSOWNERID].aispecialvar1, 7);
+    EXPECT_EQ(squadronsOf(ANNIHILATORSOWNERID), 2 + 7);
 }
 
 TEST(AiFactionRules, SquadronsPerRiftByWave) {
