@@ -53,10 +53,13 @@ int productionPickRow() {
         if (!designIsValid(row.design)) continue;
         const CFleet& f = Fleet[row.fleet];
         long long quota = (long long)row.reqpersquadron * f.numsquadron;
-        if ((long long)row.num + row.planproduction >= quota) continue;
+        // A count below zero (only a damaged file holds one) is read as no
+        // ships: the share never divides by zero.
+        const long long have = row.num > 0 ? row.num : 0;
+        if (have + row.planproduction >= quota) continue;
         // Quotas and priorities at the top of the saved range: the score
         // saturates instead of wrapping.
-        const long long share = quota / ((long long)row.num + 1);
+        const long long share = quota / (have + 1);
         long long score;
         if (__builtin_mul_overflow(share, (long long)f.priority, &score))
             score = (share > 0) == (f.priority > 0) ? INT64_MAX : INT64_MIN;

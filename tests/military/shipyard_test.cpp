@@ -134,6 +134,30 @@ TEST_F(ShipyardTest, ATurnLaysDownNoMoreThanTheShipyardsLimit) {
     }
 }
 
+// A damaged file's count of -1, in the row itself or in a stack the recount
+// adds up, is no ships: the run orders up to the quota and the turn ends.
+TEST_F(ShipyardTest, ACountBelowZeroIsNoShips) {
+    for (bool inStack : {false, true}) {
+        SCOPED_TRACE(inStack ? "a stack's count" : "the row's count");
+        forcesReset();
+        clearQuotas();
+        const int s = forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+        setQuota(1, 1, 3);
+        if (inStack) {
+            internal_militaryAddForces(s, 1, 0, 0, 0);
+            MilitaryStack[(size_t)Military[s].laststack].num = -1;
+            updateShipDesignFleet(1);
+        } else {
+            FleetShipDesign[(size_t)fleetShipDesignFind(1, 1)].num = -1;
+        }
+        ASSERT_EQ(rowNum(1, 1), -1);
+        Game.minerals = 1000;
+        Game.shipyardcapacity = 1000;
+        militaryFleetProduceEndTurn();
+        EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), 3);
+    }
+}
+
 TEST_F(ShipyardTest, CostModifiers) {
     CShipDesign& d = ShipDesign[1];
     d.cost = 20;
