@@ -629,6 +629,39 @@ static void saveCheckLists(CSaveCheck& k) {
     });
 }
 
+// The links the turn walks: a military's chain of stacks and an owner's list
+// of militaries. The game links each stack into one chain and each military
+// into one list, once, so every walk ends within its own records; a file
+// whose links cross or loop (ids each inside their tables) would make every
+// walk as long as the whole list, once a ship, and the turn would not end.
+// Runs after the ids are checked: every link names a record of its list.
+template <class T>
+static int32_t saveLink(const CSaveLayout& L, int list, int index, size_t field) {
+    int32_t v;
+    memcpy(&v, L.data + L.list[list].offset + (size_t)index * sizeof(T) + field, 4);
+    return v;
+}
+
+static void saveCheckLinks(CSaveCheck& k) {
+    if (k.failure) return;
+    std::vector<unsigned char> seen((size_t)k.count(LIST_STACK), 0);
+    for (int i = 0; i < k.count(LIST_MILITARY); i++)
+        for (int s = saveLink<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, firststack)); s > 0;
+             s = saveLink<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, nextstack))) {
+            if (seen[(size_t)s]) return k.fail("Military.firststack", i);
+            seen[(size_t)s] = 1;
+        }
+    seen.assign((size_t)k.count(LIST_MILITARY), 0);
+    for (int o = 0; o <= k.L.ownerMax; o++) {
+        int32_t m;
+        memcpy(&m, k.L.data + k.L.offOwners + (size_t)o * sizeof(COwner) + offsetof(COwner, firstownermilitary), 4);
+        for (; m > 0; m = saveLink<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, nextownermilitary))) {
+            if (seen[(size_t)m]) return k.fail("Owner.firstownermilitary", o);
+            seen[(size_t)m] = 1;
+        }
+    }
+}
+
 // Every number of every stored record against its range (model/savefields):
 // a value no game reaches (a turn of two billion, a NaN, an amount near the
 // int limits) would overflow the turn code that adds it up.
@@ -825,6 +858,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckOwners(k);
     saveCheckPlanets(k);
     saveCheckLists(k);
+    saveCheckLinks(k);
     saveCheckValues(k);
     if (k.failure) {
         char why[160];

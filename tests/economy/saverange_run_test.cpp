@@ -959,9 +959,18 @@ std::string mixRun(const std::function<int()>& body, std::string* what, int* ste
 // The field named in the loader's latest refusal ("Game.primaryfriend out of
 // range"), or its whole line.
 std::string refusedField() {
-    const std::string line = logLines("[gameLoad]");
+    // Only the log's end: a damaged game may have logged much before.
+    std::string line;
+    if (FILE* f = fopen("logs.txt", "rb")) {
+        char tail[8192];
+        fseek(f, 0, SEEK_END);
+        fseek(f, std::max(0L, ftell(f) - (long)sizeof tail), SEEK_SET);
+        line.assign(tail, fread(tail, 1, sizeof tail, f));
+        fclose(f);
+    }
+    line = line.substr(std::min(line.size(), line.rfind("[gameLoad]")));
     const size_t end = line.rfind(" out of range");
-    if (end == std::string::npos) return line.substr(0, line.find('\n'));
+    if (end == std::string::npos) return line.empty() ? "unlogged" : line.substr(0, line.find('\n'));
     const size_t from = line.find_last_of(" -", end - 1);
     return line.substr(from + 1, end - from - 1);
 }

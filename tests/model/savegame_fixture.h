@@ -223,9 +223,11 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     for (int i = 0; i < nMil; i++) {
         CMilitary& m = Military[i];
         text(m.name, "Squadron");
+        // Links as the game makes them: each stack in one chain and each
+        // military in one owner's list, some of two.
         m.firststack = i % nStack;
         m.laststack = (i + 1) % nStack;
-        m.nextownermilitary = (i + 1) % nMil;
+        m.nextownermilitary = i + O < nMil ? i + O : 0;
         m.owner = i % O;
         m.fleet = i % nFleet;
         m.officerid = i % nPers;
@@ -237,7 +239,7 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     }
     for (int i = 0; i < nStack; i++) {
         CMilitaryStack& k = MilitaryStack[i];
-        k.nextstack = (i + 1) % nStack;
+        k.nextstack = i + nMil < nStack ? i + nMil : 0;
         k.owner = i % O;
         k.fleet = i % nFleet;
         k.squadron = i % nMil;
