@@ -265,6 +265,9 @@ void aiProcessTransdimensional() {
               Gamerules.annihilatorsspawnpower, limit);
     }
     if (!Game.riftinvasioninprogress) return;
+    // The squadrons sent so far: a count below zero (only a damaged file
+    // holds one) is none, or the limit would never be reached.
+    if (w.aispecialvar1 < 0) w.aispecialvar1 = 0;
 
     int riftopen = 0;
     for (int n = 1; n < PLANET_NUM && !riftopen; n++)

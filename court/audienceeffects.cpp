@@ -22,11 +22,18 @@ namespace {
 bool roll(int chance) { return random(1, 100) <= chance; }
 
 bool isOwner(int o) { return o >= 1 && o < OWNER_NUM; }
+// A race the game records as its primary friend or enemy: an owner in use,
+// or 0 for none.
+bool isOwnerOrNone(int o) { return o == 0 || isOwner(o); }
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool isCourtier(int id) { return Personnel[id].status == 1 && Personnel[id].office == OFFICE_COURTIER; }
 
 void badParameter(int code) { Log.e("[audience] effect %d with an invalid parameter - ignored\n", code); }
+
+// The last turn of a timed effect lasting `turns` from now: a parameter at
+// the top of its range ends at the top of the saved range, not past it.
+int lastTurnAfter(int turns) { return clampAmount((long long)Game.turn + turns); }
 
 // Adds `amount` to one statistic (0 competence, 1 loyalty, 2 corruption).
 void modifyStat(int id, int stat, int amount) {
@@ -124,7 +131,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         int approved = 0;
         for (int i = 0; i <= PROJECT_MAX; i++)
             if (Game.project[i]) approved++;
-        Game.costofnextproject = Gamerules.costofnextprojectincrease * approved + 100;
+        Game.costofnextproject = clampAmount((long long)Gamerules.costofnextprojectincrease * approved + 100);
         break;
     }
     case AUDIENCEEFFECT_PROJECTPOINTS: addAmount(Game.projectpts, (float)p1); break;
@@ -139,10 +146,14 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         Game.institution[p1]++;
         break;
     case AUDIENCEEFFECT_CHOOSEPRIMARYFRIEND:
+        if (!isOwnerOrNone(p1)) return badParameter(code);
         Game.primaryfriend = p1;
         diplomacyUpdate();
         break;
-    case AUDIENCEEFFECT_CHOOSEPRIMARYENEMY: Game.primaryenemy = p1; break;
+    case AUDIENCEEFFECT_CHOOSEPRIMARYENEMY:
+        if (!isOwnerOrNone(p1)) return badParameter(code);
+        Game.primaryenemy = p1;
+        break;
     case AUDIENCEEFFECT_STRATEGICWEAPON:
         if (!inRange(p1, 0, 4)) return badParameter(code);
         addAmount(Owner[me].strategicweapon[p1], p2);
@@ -178,7 +189,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         break;
     case AUDIENCEEFFECT_DIPLOMACY_ANGERCHANGE_THISRACE:
         if (!isOwner(p1)) return badParameter(code);
-        Diplomacy[p1][me].recentanger += p2;
+        addAmount(Diplomacy[p1][me].recentanger, p2);
         Diplomacy[p1][me].update();
         Debug("Audience: DIPLOMATIC #%d anger %+d\n", p1, p2);
         break;
@@ -194,7 +205,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         if (!isOwner(p1)) return badParameter(code);
         // A price in influence takes what there is and no more.
         float& influence = Owner[p1].diplomaticinfluence;
-        const float after = influence + (float)p2;
+        const float after = clampAmountFloat((long double)influence + (float)p2);
         influence = p2 < 0 && after < 0 ? std::min(influence, 0.0f) : after;
         break;
     }
@@ -239,16 +250,16 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         if (!inRange(p1, 0, 255)) return badParameter(code);
         Game.empireperk[p1] = 1;
         break;
-    case AUDIENCEEFFECT_EMPIREEFFECT: Game.addEmpireEffect(p1, Game.turn + p2); break;
+    case AUDIENCEEFFECT_EMPIREEFFECT: Game.addEmpireEffect(p1, lastTurnAfter(p2)); break;
     case AUDIENCEEFFECT_BONUS_IMPERIALGUARD: addAmount(Game.perma_imperialguardbonus, p1); break;
     case AUDIENCEEFFECT_BONUS_FOODTESTER: addAmount(Game.perma_imperialfoodtesterbonus, p1); break;
     case AUDIENCEEFFECT_EMPERORWASPOISONED:
-        Game.addEmpireEffect(EMPIREEFFECT_EMPERORWASPOISONED, Game.turn + p1);
+        Game.addEmpireEffect(EMPIREEFFECT_EMPERORWASPOISONED, lastTurnAfter(p1));
         break;
     case AUDIENCEEFFECT_EMPERORWASPOISONEDRESISTANCE:
-        Game.addEmpireEffect(EMPIREEFFECT_EMPERORWASPOISONEDRESISTANCE, Game.turn + p1);
+        Game.addEmpireEffect(EMPIREEFFECT_EMPERORWASPOISONEDRESISTANCE, lastTurnAfter(p1));
         break;
-    case AUDIENCEEFFECT_PALACEBOMBED: Game.addEmpireEffect(EMPIREEFFECT_PALACEWASBOMBED, Game.turn + p1); break;
+    case AUDIENCEEFFECT_PALACEBOMBED: Game.addEmpireEffect(EMPIREEFFECT_PALACEWASBOMBED, lastTurnAfter(p1)); break;
     case AUDIENCEEFFECT_STORYLINEEND:
         if (!inRange(p1, 0, (int)Storyline.size() - 1)) {
             Log.e("[audience] AUDIENCEEFFECT_STORYLINEEND invalid value - CTD protect, ABORTED.\n");
@@ -261,7 +272,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
             Log.e("[audience] AUDIENCEEFFECT_STORYLINEPROGRESS invalid value - CTD protect, ABORTED.\n");
             break;
         }
-        Storyline[p1].progress += (float)p2;
+        addAmount(Storyline[p1].progress, (float)p2);
         break;
     case AUDIENCEEFFECT_STORYLINESETVARIABLE:
         if (!inRange(p1, 0, (int)Storyline.size() - 1) || !inRange(p2, 0, 7)) {
@@ -272,9 +283,9 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         }
         Storyline[p1].variable[p2] = p3;
         break;
-    case AUDIENCEEFFECT_STORYLINE1_NEXUSFIELDNEGATION: Owner[me].nexusfieldnegation += p1; break;
+    case AUDIENCEEFFECT_STORYLINE1_NEXUSFIELDNEGATION: addAmount(Owner[me].nexusfieldnegation, p1); break;
     case AUDIENCEEFFECT_STORYLINE2_ASSASSINSACTIVITY:
-        if (Storyline.size() > 2) Storyline[2].badeffect += p1;
+        if (Storyline.size() > 2) addAmount(Storyline[2].badeffect, p1);
         break;
     case AUDIENCEEFFECT_THISOFFICIAL_REMOVE:
         if (aud.officialid > 0) personnelRemoveOfficial(aud.officialid);
@@ -287,7 +298,7 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         break;
     case AUDIENCEEFFECT_THISADMIRAL_REMOVEANDINCREASEFIREDMARKER:
         if (aud.officialid > 0) personnelRemoveOfficial(aud.officialid);
-        Game.numadmiralfiredthisera++;
+        addAmount(Game.numadmiralfiredthisera, 1);
         break;
     case AUDIENCEEFFECT_FLEET_SETPOLITICALOFFICER:
         if (!fleetIsValidId(p1)) return badParameter(code);

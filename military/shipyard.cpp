@@ -93,8 +93,11 @@ void militaryFleetProduceEndTurn() {
     float capacity = Game.shipyardcapacity;
     float spent = 0;
     // Designs that cost next to nothing under quotas of millions would be
-    // ordered without end: the run stops at what the shipyards lay down in a turn.
-    for (int ordered = 0; ordered < SHIPYARD_SHIPS_PER_TURN_MAX; ordered++) {
+    // ordered without end: the run stops at what the shipyards lay down in a
+    // turn, and at what the fleets may hold in all (a turn adds ship records
+    // only here: the list never outgrows that limit or the file it came from).
+    const int room = std::min(SHIPYARD_SHIPS_PER_TURN_MAX, std::max(0, SHIPYARD_SHIPS_MAX - (int)Ship.size()));
+    for (int ordered = 0; ordered < room; ordered++) {
         int r = productionPickRow();
         if (r < 0) break;
         float cost = shipyardShipCost(FleetShipDesign[r].design);
@@ -116,7 +119,7 @@ void militaryFleetProduceEndTurn() {
     for (int i = 0; i < (int)FleetShipDesign.size(); i++) {
         if (FleetShipDesign[i].planproduction <= 0) continue;
         CFleetShipDesign row = FleetShipDesign[i]; // the list may grow during the recount
-        row.planproduction = std::min(row.planproduction, SHIPYARD_SHIPS_PER_TURN_MAX - laid);
+        row.planproduction = std::min(row.planproduction, room - laid);
         if (row.planproduction <= 0) {
             FleetShipDesign[i].planproduction = 0;
             continue;

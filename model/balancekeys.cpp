@@ -3,6 +3,8 @@
 // of 700 planets and a few thousand turns can carry without overflow.
 #include "model/balancekeys.h"
 
+#include "model/rules.h"
+
 namespace {
 const CIniKey KEYS[] = {
     {"balance", "difficulty1", "", 0, 100},
@@ -33,7 +35,7 @@ const CIniKey KEYS[] = {
     {"balance", "insectsspacepower", "1", 0, 100},
     {"balance", "parasitesspacepower", "1", 0, 100},
     {"balance", "annihilatorsspawnpower", "10", 0, 10000},
-    {"balance", "annihilatorsspawnlimit", "200", 0, 10000},
+    {"balance", "annihilatorsspawnlimit", "200", 0, GAMERULES_ANNIHILATORSSPAWNLIMIT_MAX},
     {"balance", "baseincome", "250", 0, 1000000},
     {"balance", "personnellifespanbase", "50", 1, 500},
     {"balance", "personnellifespanvariation", "20", 0, 500},

@@ -18,6 +18,10 @@ enum enum_gamerules_setup {
 // rule it scales.
 const int GAMERULESSETUP_SLIDER_MIN = -2;
 const int GAMERULESSETUP_SLIDER_MAX = 2;
+// Most squadrons the annihilators send in a game (the balance file's
+// range): each stays until it is destroyed, so a game, and the file it
+// saves, grows with them.
+const int GAMERULES_ANNIHILATORSSPAWNLIMIT_MAX = 10000;
 
 class CGamerules {
 public:

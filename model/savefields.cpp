@@ -229,7 +229,7 @@ static const CSaveField FIELDS_RULES[] = {
     SAVE_FLOAT_IN(CGamerules, insectsspacepower, 0, SAVE_FACTOR_MAX),
     SAVE_FLOAT_IN(CGamerules, parasitesspacepower, 0, SAVE_FACTOR_MAX),
     SAVE_INT(CGamerules, annihilatorsspawnpower),
-    SAVE_INT(CGamerules, annihilatorsspawnlimit),
+    SAVE_INT_IN(CGamerules, annihilatorsspawnlimit, 0, GAMERULES_ANNIHILATORSSPAWNLIMIT_MAX),
     SAVE_INT(CGamerules, annihilatorsstartturn),
     SAVE_FLOAT_IN(CGamerules, farmoutputmultiplier, 0, SAVE_FACTOR_MAX),
     SAVE_FLOAT_IN(CGamerules, mineoutputmultiplier, 0, SAVE_FACTOR_MAX),

@@ -302,6 +302,16 @@ TEST_F(AiFactions, OvermindAndAnnihilatorsTakeFiguresAtTheEndsOfTheirRanges) {
     aiProcessTransdimensional();
     EXPECT_EQ(Owner[ANNIHILATORSOWNERID].aispecialvar1, 2);
     EXPECT_EQ(squadronsOf(ANNIHILATORSOWNERID), 2);
+
+    // A count of squadrons sent below zero is none: the invasion sends its
+    // limit and no more, however long it lasts.
+    Owner[ANNIHILATORSOWNERID].aispecialvar1 = -SAVE_AMOUNT_MAX;
+    for (int t = 0; t < 30; t++) {
+        Game.turn++;
+        aiProcessTransdimensional();
+    }
+    EXPECT_EQ(Owner[ANNIHILATORSOWNERID].aispecialvar1, 7);
+    EXPECT_EQ(squadronsOf(ANNIHILATORSOWNERID), 2 + 7);
 }
 
 TEST(AiFactionRules, SquadronsPerRiftByWave) {

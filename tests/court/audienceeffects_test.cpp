@@ -154,6 +154,52 @@ TEST_F(AudienceEffectsTest, GameWideCodes) {
     EXPECT_EQ(Game.victoryceremonyprogress, 0);
 }
 
+// A queued audience of a file may carry any parameter of the saved range:
+// what an effect stores stays where the loader takes it, so the game's next
+// save loads. A race no owner holds changes nothing; a sum at the top of the
+// saved range stays at the top.
+TEST_F(AudienceEffectsTest, ParametersAcrossTheirSavedRangeStoreWhatTheLoaderTakes) {
+    setUpRaces();
+    static const int M = SAVE_AMOUNT_MAX;
+    Game.turn = SAVE_TURN_MAX;
+    Gamerules.costofnextprojectincrease = M;
+    Game.primaryfriend = Game.primaryenemy = RACE;
+    Owner[ME].nexusfieldnegation = M;
+    Storyline[2].badeffect = M;
+    Storyline[2].progress = (float)M;
+    Diplomacy[RACE][ME].recentanger = M;
+    Owner[RACE].diplomaticinfluence = (float)M;
+    Game.numadmiralfiredthisera = M;
+    const Row rows[] = {
+        {"a friend no owner is", 10, -7900, 0, 0, [] { EXPECT_EQ(Game.primaryfriend, RACE); }},
+        {"a friend past the last owner", 10, OWNER_NUM, 0, 0, [] { EXPECT_EQ(Game.primaryfriend, RACE); }},
+        {"an enemy no owner is", 11, -1, 0, 0, [] { EXPECT_EQ(Game.primaryenemy, RACE); }},
+        {"an enemy past the last owner", 11, M, 0, 0, [] { EXPECT_EQ(Game.primaryenemy, RACE); }},
+        {"no friend", 10, 0, 0, 0, [] { EXPECT_EQ(Game.primaryfriend, 0); }},
+        {"the last owner as the enemy", 11, LAST, 0, 0, [] { EXPECT_EQ(Game.primaryenemy, LAST); }},
+        {"the nexus field's negation", 46, M, 0, 0, [] { EXPECT_EQ(Owner[ME].nexusfieldnegation, M); }},
+        {"the assassins", 47, M, 0, 0, [] { EXPECT_EQ(Storyline[2].badeffect, M); }},
+        {"a project at the top of the price", 6, 4, 0, 0, [] { EXPECT_EQ(Game.costofnextproject, M); }},
+        {"anger", 19, RACE, M, 0, [] { EXPECT_EQ(Diplomacy[RACE][ME].recentanger, M); }},
+        {"influence", 21, RACE, M, 0, [] { EXPECT_EQ(Owner[RACE].diplomaticinfluence, (float)M); }},
+        {"a timed effect", 37, 7, M, 0, [] { EXPECT_EQ(Game.empireeffect[7], M); }},
+        {"poison", 40, M, 0, 0, [] { EXPECT_EQ(Game.empireeffect[EMPIREEFFECT_EMPERORWASPOISONED], M); }},
+        {"poison resistance", 41, M, 0, 0,
+         [] { EXPECT_EQ(Game.empireeffect[EMPIREEFFECT_EMPERORWASPOISONEDRESISTANCE], M); }},
+        {"the palace bombed", 42, M, 0, 0, [] { EXPECT_EQ(Game.empireeffect[EMPIREEFFECT_PALACEWASBOMBED], M); }},
+        {"storyline progress", 44, 2, M, 0, [] { EXPECT_EQ(Storyline[2].progress, (float)M); }},
+        {"an admiral fired", 51, 0, 0, 0, [] { EXPECT_EQ(Game.numadmiralfiredthisera, M); }},
+    };
+    for (const Row& r : rows) {
+        run(r.code, r.p1, r.p2, r.p3);
+        SCOPED_TRACE(r.name);
+        r.check();
+        int record = 0, index = 0, entry = 0;
+        const CSaveField* f = saveFieldsCheckGame(&record, &index, &entry);
+        EXPECT_EQ(f ? f->name : "", std::string());
+    }
+}
+
 TEST_F(AudienceEffectsTest, ProjectApprovalChargesThePriceInForceEachTime) {
     Gamerules.costofnextprojectincrease = 25;
     Game.costofnextproject = 100;

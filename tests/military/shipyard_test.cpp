@@ -134,6 +134,29 @@ TEST_F(ShipyardTest, ATurnLaysDownNoMoreThanTheShipyardsLimit) {
     }
 }
 
+// Quotas of millions fill the fleets turn after turn only up to what they
+// may hold in all: then no ship is laid down, and a save of the game stays
+// a file the game loads, however long it is played.
+TEST_F(ShipyardTest, TheFleetsStopGrowingAtTheirLimit) {
+    clearQuotas();
+    forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+    setQuota(1, 1, SAVE_AMOUNT_MAX);
+    const int reserve = Fleet[1].reservemilitaryid;
+    CShip idle;
+    idle.status = 1;
+    idle.design = 1;
+    idle.fleet = 1;
+    idle.squadron = reserve;
+    Ship.assign((size_t)SHIPYARD_SHIPS_MAX - 5, idle);
+    for (int expected : {5, 0}) {
+        Game.minerals = Game.shipyardcapacity = (float)SAVE_AMOUNT_MAX;
+        militaryFleetProduceEndTurn();
+        EXPECT_EQ(shipsOf(reserve, 1, SHIPORDER_INPRODUCTION), 5);
+        EXPECT_EQ(Ship.size(), (size_t)SHIPYARD_SHIPS_MAX) << expected << " laid down";
+        EXPECT_FLOAT_EQ(Game.lastturnmineralsuse, 10.0f * expected);
+    }
+}
+
 // A damaged file's count of -1, in the row itself or in a stack the recount
 // adds up, is no ships: the run orders up to the quota and the turn ends.
 TEST_F(ShipyardTest, ACountBelowZeroIsNoShips) {

@@ -1,5 +1,6 @@
 // A real 700-planet new game survives a save and a load, with the rebuild
 // that follows a load, to the same bytes of every saved record.
+#include "empire/research_records.h"
 #include "engine/engine.h"
 #include "military/military.h"
 #include "model/savegame.h"
@@ -96,6 +97,47 @@ TEST(SaveGameNewGame, NewRecordsAfterALoadTakeTheLowestFreeSlotOfTheFile) {
         internal_militaryAddForces(id, 1, 1, 0, 0);
         EXPECT_EQ(Military[id].firststack, lowstack);
     }
+}
+
+// A file whose technology trains the officials but whose record of that
+// training was lost: the first load trains them. The figures derived from
+// the officials (the court's departments, and the modifiers derived from
+// those) follow the trained officials at once, as every later load derives
+// them: the game saved, loaded and saved again gives the same bytes.
+TEST(SaveGameNewGame, ATrainingAppliedByTheLoadReloadsToTheSameBytes) {
+    TempWorkDir dir(true);
+    wholegame::CSetup setup;
+    setup.seed = 5;
+    setup.galaxysize = 0;
+    ASSERT_EQ(wholegame::newSeededGame(setup), 0);
+    // The courtiers' training caps every official's competence at 12.
+    int training = -1;
+    for (const CResearchEffect& e : ResearchEffect)
+        if (e.effecttype[0] == TECHEFFECT_PERSONNEL && e.effectvalue[0] == 6) training = e.research;
+    ASSERT_GT(training, 0);
+    Research[(size_t)training].active = 1;
+    Game.personneltraining[6] = 0;
+    for (int r = 1; r <= 3; r++) {
+        const int id = Game.courtmatrix[3][r];
+        ASSERT_GT(id, 0);
+        Personnel[(size_t)id].competence = 1000;
+    }
+    // A file's bytes after its header (the date of the save).
+    auto saved = [](const char* name) {
+        EXPECT_EQ(gameSave(name), SAVEGAME_OK);
+        return TempWorkDir::readFile(name).substr(sizeof(CSaveFileHeader));
+    };
+    saved("data/save/start.sav");
+    ASSERT_EQ(gameLoad("data/save/start.sav"), SAVEGAME_OK);
+    const std::string first = saved("data/save/first.sav");
+    ASSERT_EQ(gameLoad("data/save/first.sav"), SAVEGAME_OK);
+    const std::string second = saved("data/save/second.sav");
+    EXPECT_EQ(Game.department[3].competence, 12.0f);
+    size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at]) at++;
+    EXPECT_EQ(at, first.size()) << "the Game record's byte " << at << " differs (its departments start at "
+                                << offsetof(CGame, department) << ")";
+    EXPECT_EQ(first.size(), second.size());
 }
 
 } // namespace

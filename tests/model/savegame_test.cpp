@@ -374,6 +374,11 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     ASSERT_EQ(getInt(good, rec2 + 16), 3);
     patched("report official", rec2 + 16, getInt(good, L.list[11]), SAVEGAME_REPORTFAILED);
     patched("report folder", rec2, 256, SAVEGAME_REPORTFAILED);
+    // The annihilators' squadrons stay until destroyed: a limit past the
+    // balance file's would let them fill the file.
+    patched("annihilators' limit past its range", L.rules + offsetof(CGamerules, annihilatorsspawnlimit),
+            GAMERULES_ANNIHILATORSSPAWNLIMIT_MAX + 1);
+    patched("annihilators' limit below 0", L.rules + offsetof(CGamerules, annihilatorsspawnlimit), -1);
     {
         Bytes b = good;
         b[L.game + 7197] = (unsigned char)56;
