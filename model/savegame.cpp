@@ -630,13 +630,15 @@ static void saveCheckLists(CSaveCheck& k) {
 }
 
 // The links the turn walks: a military's chain of stacks and an owner's list
-// of militaries. The game links each stack into one chain and each military
-// into one list, once, so every walk ends within its own records; a file
-// whose links cross or loop (ids each inside their tables) would make every
-// walk as long as the whole list, once a ship, and the turn would not end.
+// of militaries. The game links a live stack into its own military's chain
+// and a live military into its own owner's list, once, and unlinks them
+// before they are freed, so every walk ends within its own records. A file
+// whose links cross, loop or hold a free or another's record (ids each
+// inside their tables) would make walks, once a ship, as long as the whole
+// list, and a freed record taken again would join two chains into one.
 // Runs after the ids are checked: every link names a record of its list.
 template <class T>
-static int32_t saveLink(const CSaveLayout& L, int list, int index, size_t field) {
+static int32_t saveListInt(const CSaveLayout& L, int list, int index, size_t field) {
     int32_t v;
     memcpy(&v, L.data + L.list[list].offset + (size_t)index * sizeof(T) + field, 4);
     return v;
@@ -645,20 +647,39 @@ static int32_t saveLink(const CSaveLayout& L, int list, int index, size_t field)
 static void saveCheckLinks(CSaveCheck& k) {
     if (k.failure) return;
     std::vector<unsigned char> seen((size_t)k.count(LIST_STACK), 0);
-    for (int i = 0; i < k.count(LIST_MILITARY); i++)
-        for (int s = saveLink<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, firststack)); s > 0;
-             s = saveLink<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, nextstack))) {
-            if (seen[(size_t)s]) return k.fail("Military.firststack", i);
+    for (int i = 0; i < k.count(LIST_MILITARY); i++) {
+        int last = 0;
+        for (int s = saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, firststack)); s > 0;
+             s = saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, nextstack))) {
+            if (seen[(size_t)s] ||
+                saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, squadron)) != i ||
+                saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, status)) == 0)
+                return k.fail("Military.firststack", i);
             seen[(size_t)s] = 1;
+            last = s;
         }
+        // The next stack goes after the last one.
+        if (saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, laststack)) != last)
+            return k.fail("Military.laststack", i);
+    }
     seen.assign((size_t)k.count(LIST_MILITARY), 0);
     for (int o = 0; o <= k.L.ownerMax; o++) {
-        int32_t m;
-        memcpy(&m, k.L.data + k.L.offOwners + (size_t)o * sizeof(COwner) + offsetof(COwner, firstownermilitary), 4);
-        for (; m > 0; m = saveLink<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, nextownermilitary))) {
-            if (seen[(size_t)m]) return k.fail("Owner.firstownermilitary", o);
+        auto owner = [&](size_t field) {
+            int32_t v;
+            memcpy(&v, k.L.data + k.L.offOwners + (size_t)o * sizeof(COwner) + field, 4);
+            return v;
+        };
+        int last = 0;
+        for (int m = owner(offsetof(COwner, firstownermilitary)); m > 0;
+             m = saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, nextownermilitary))) {
+            if (seen[(size_t)m] || saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, owner)) != o ||
+                saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, status)) == 0)
+                return k.fail("Owner.firstownermilitary", o);
             seen[(size_t)m] = 1;
+            last = m;
         }
+        if (last != 0 && owner(offsetof(COwner, lastownermilitary)) != last)
+            return k.fail("Owner.lastownermilitary", o);
     }
 }
 

@@ -8,9 +8,11 @@
 // every turn: the turn code keeps them there by itself (nothing walks the
 // records in the player's turn; only the save keeps a stray figure at its
 // bound), and the game's save must load. The sanitizer build turns any
-// overflow on the way into a failure. Last, files that mix the tops, the
-// bottoms and zeros across every record play on in child processes under
-// limits of time and memory.
+// overflow on the way into a failure. Last, files that mix what a file can
+// hold across every record (the tops, the bottoms and zeros, the values next
+// to them, codes and ids in and just outside their tables, queued audiences
+// with their effects) play on in child processes under limits of time and
+// memory, every save they make loaded and saved again.
 //
 // VELKARAN_SAVERANGE_TURNS sets the seeded game's length (default 40; make
 // soak plays 400), VELKARAN_SAVERANGE_CORPUS_TURNS the turns of each corpus
