@@ -646,36 +646,37 @@ static int32_t saveListInt(const CSaveLayout& L, int list, int index, size_t fie
 
 static void saveCheckLinks(CSaveCheck& k) {
     if (k.failure) return;
-    std::vector<unsigned char> seen((size_t)k.count(LIST_STACK), 0);
-    for (int i = 0; i < k.count(LIST_MILITARY); i++) {
-        int last = 0;
+    // A record names one military (one owner), so chains that hold only
+    // their own records cannot cross, and one that loops passes the length
+    // of its list.
+    const int stacks = k.count(LIST_STACK), militaries = k.count(LIST_MILITARY);
+    for (int i = 0; i < militaries; i++) {
+        int last = 0, steps = 0;
         for (int s = saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, firststack)); s > 0;
              s = saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, nextstack))) {
-            if (seen[(size_t)s] ||
+            if (++steps > stacks ||
                 saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, squadron)) != i ||
                 saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, status)) == 0)
                 return k.fail("Military.firststack", i);
-            seen[(size_t)s] = 1;
             last = s;
         }
         // The next stack goes after the last one.
         if (saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, laststack)) != last)
             return k.fail("Military.laststack", i);
     }
-    seen.assign((size_t)k.count(LIST_MILITARY), 0);
     for (int o = 0; o <= k.L.ownerMax; o++) {
         auto owner = [&](size_t field) {
             int32_t v;
             memcpy(&v, k.L.data + k.L.offOwners + (size_t)o * sizeof(COwner) + field, 4);
             return v;
         };
-        int last = 0;
+        int last = 0, steps = 0;
         for (int m = owner(offsetof(COwner, firstownermilitary)); m > 0;
              m = saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, nextownermilitary))) {
-            if (seen[(size_t)m] || saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, owner)) != o ||
+            if (++steps > militaries ||
+                saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, owner)) != o ||
                 saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, status)) == 0)
                 return k.fail("Owner.firstownermilitary", o);
-            seen[(size_t)m] = 1;
             last = m;
         }
         if (last != 0 && owner(offsetof(COwner, lastownermilitary)) != last)
