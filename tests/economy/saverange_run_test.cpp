@@ -1091,6 +1091,7 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
         const char* name;
     } bases[] = {{&played.last, "the played game"}, {&played.half, "the played game halfway"}, {&young, "a new game"}};
     std::map<std::string, CMixFault> faults;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < FILES; i++) {
         const uint64_t seed = SEED + (uint64_t)i;
         const auto& base = bases[seed % 3]; // one seed names one file
@@ -1112,8 +1113,9 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
     std::string list;
     for (const auto& [site, f] : faults)
         list += site + ": " + f.what + " (first: " + f.where + "; " + std::to_string(f.files) + " files)\n";
-    printf("[saverange] mixed files: %d from seed %llu, %d turns each, %zu fault sites\n%s", FILES,
-           (unsigned long long)SEED, TURNS, faults.size(), list.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    printf("[saverange] mixed files: %d from seed %llu, %d turns each, %zu fault sites, %.1f s\n%s", FILES,
+           (unsigned long long)SEED, TURNS, faults.size(), seconds, list.c_str());
     EXPECT_EQ(list, "");
 }
 
