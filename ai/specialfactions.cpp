@@ -175,6 +175,10 @@ void aiProcessParasites() {
         for (int n = 1; n < PLANET_NUM && nest == 0; n++)
             if (Planet[n].owner == o && PlanetOwner[n][o].importance > 9) nest = n;
 
+        // Turns of the phase so far: a count below zero (only a damaged file
+        // holds one) is none, or an awakening would add squadrons on the
+        // border for ever.
+        if (w.cycleturn < 0) w.cycleturn = 0;
         w.cycleturn += 1;
         const int forcestartcycle = Game.turn == 5;
         if (forcestartcycle || (w.cyclephase == 0 && w.cycleturn > 49)) {

@@ -40,8 +40,6 @@
 #include "model/savegame.h"
 #include "model/screenstate.h"
 
-#include <cstring>
-
 const char* const ENDTURN_AUTOSAVE = "data/save/autosave.sav";
 
 namespace {
@@ -59,15 +57,12 @@ void endturnSetCallRecorder(std::vector<std::string>* calls) { RECORDER = calls;
 void updateAdministrationStatus() {}
 
 void endturnDeriveModifiers() {
-    int8_t trained[sizeof Game.personneltraining];
-    memcpy(trained, Game.personneltraining, sizeof trained);
     ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
-    ENDTURN_CALL(researchUpdateAll);
     // A technology trains the officials once, when it is first applied (a
     // file that lost the record of a training gets it at its load): the court
     // and the modifiers derived from it follow the trained officials at once,
     // as every later load derives them.
-    if (memcmp(trained, Game.personneltraining, sizeof trained) != 0) {
+    if (ENDTURN_CALL(researchUpdateAll)) {
         ENDTURN_CALL(courtRecalculateFactionsAndDepartments);
         ENDTURN_CALL(researchUpdateAll);
     }

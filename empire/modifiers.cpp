@@ -20,6 +20,9 @@
 
 namespace {
 
+// Set when the recomputation under way trains the officials.
+int OFFICIALS_TRAINED = 0;
+
 int fieldLevel(int f) { return f >= 1 && f < (int)ResearchField.size() ? ResearchField[(size_t)f].level : 0; }
 
 // Every whole-number modifier the recomputation derives, with the value it
@@ -230,7 +233,10 @@ void internal_researchEffectApply(int kind, int value) {
             Log.fe("Research: TECHEFFFCT_PERSONNEL invalid value (%d) - ABORTED, CTD PROTECT\n", value);
             break;
         }
-        if (!Game.personneltraining[value]) personnelTrainPersonnel(value);
+        if (!Game.personneltraining[value]) {
+            personnelTrainPersonnel(value);
+            OFFICIALS_TRAINED = 1;
+        }
         Game.personneltraining[value] = 1;
         break;
     case TECHEFFECT_EMPIREPERK:
@@ -351,8 +357,10 @@ void researchUpdateUnlockHull() {
             if (d.unlock_cat >= 0) d.unlocked = 1;
 }
 
-void researchUpdateAll() {
+int researchUpdateAll() {
+    OFFICIALS_TRAINED = 0;
     researchUpdateEffect();
     researchUpdateUnlockHull();
     updateResearchField();
+    return OFFICIALS_TRAINED;
 }

@@ -204,6 +204,17 @@ TEST_F(AiFactions, ParasitesSleepFiftyTurnsAndBreedFifteen) {
     EXPECT_EQ(Military[nestdefence].status, 1) << "the nest keeps its defence";
     EXPECT_EQ(countReports("Parasites waken up"), 2);
     EXPECT_EQ(countReports("Parasites hibernated"), 1);
+
+    // A file's count of turns below zero is none: the awakening still ends
+    // after its fifteen turns instead of breeding on the border for ever.
+    Owner[P].cycleturn = -SAVE_AMOUNT_MAX;
+    int awaketurns = 0;
+    for (int turn = 100; turn < 130; turn++) {
+        Game.turn = turn;
+        aiProcessParasites();
+        awaketurns += Owner[P].cyclephase != 0;
+    }
+    EXPECT_EQ(awaketurns, 14);
 }
 
 TEST_F(AiFactions, ParasitesBreedOnTheirBorder) {

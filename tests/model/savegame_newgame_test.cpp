@@ -18,6 +18,14 @@
 
 namespace {
 
+// A seeded game of 200 planets.
+wholegame::CSetup smallGame() {
+    wholegame::CSetup setup;
+    setup.seed = 5;
+    setup.galaxysize = 0;
+    return setup;
+}
+
 TEST(SaveGameNewGame, FullGalaxyLoadsBackToTheSameModel) {
     TempWorkDir dir(true); // data/ is the repository's: save elsewhere
     Game.difficulty = 4;
@@ -54,9 +62,7 @@ TEST(SaveGameNewGame, FullGalaxyLoadsBackToTheSameModel) {
 // it is refused.
 TEST(SaveGameNewGame, NewRecordsAfterALoadTakeTheLowestFreeSlotOfTheFile) {
     TempWorkDir dir(true);
-    wholegame::CSetup setup;
-    setup.seed = 5;
-    setup.galaxysize = 0;
+    const wholegame::CSetup setup = smallGame();
     ASSERT_EQ(wholegame::newSeededGame(setup), 0);
     // Computer players' militaries with stacks, to free and to mark free.
     std::vector<int> alien;
@@ -109,10 +115,7 @@ TEST(SaveGameNewGame, NewRecordsAfterALoadTakeTheLowestFreeSlotOfTheFile) {
 // them: the game saved, loaded and saved again gives the same bytes.
 TEST(SaveGameNewGame, ATrainingAppliedByTheLoadReloadsToTheSameBytes) {
     TempWorkDir dir(true);
-    wholegame::CSetup setup;
-    setup.seed = 5;
-    setup.galaxysize = 0;
-    ASSERT_EQ(wholegame::newSeededGame(setup), 0);
+    ASSERT_EQ(wholegame::newSeededGame(smallGame()), 0);
     // The courtiers' training caps every official's competence at 12.
     int training = -1;
     for (const CResearchEffect& e : ResearchEffect)
