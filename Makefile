@@ -92,8 +92,10 @@ fuzz: deps data
 # turns in the sanitizer build (planets per owner at turns 100, 300, 1000 and
 # at the game's end), the long versions of the seeded-game tests (among them
 # SOAK_SAVERANGE_TURNS turns checked against the saved ranges, the bound
-# files made from a 300-turn game, and SOAK_MIX_FILES files that mix the
-# bounds, drawn from seed SOAK_MIX_SEED on, each played SOAK_MIX_TURNS turns;
+# files made from a 300-turn game, and SOAK_MIX_FILES files that mix what a
+# file can hold (the ends and zero, next to them, codes and ids in and just
+# outside their tables, queued audiences), drawn from seed SOAK_MIX_SEED on,
+# each played SOAK_MIX_TURNS turns with every save loaded and saved again;
 # give another SOAK_MIX_SEED to try files not tried before), then the
 # saved-game reader fuzzed for SOAK_FUZZ_SECONDS (its finds stay in build/fuzz).
 # Each test step prints the number of tests it ran and fails when its filter

@@ -106,12 +106,17 @@ void executeSpaceBattleFinish(int battleid) {
         if (m.planet != battle.planet || m.status <= 0) continue;
         // A chain of stacks at the top of the saved range sums beyond an int.
         long long ships = 0, tonnage = 0;
+        // Logged once a squadron: every battle at the planet walks every
+        // chain there, and a damaged chain may hold every stack of the game.
+        bool logged = false;
         for (int s : militaryStackChain(m.firststack)) {
             const CMilitaryStack& st = MilitaryStack[(size_t)s];
-            if (st.squadron != mid || st.status <= 0)
+            if ((st.squadron != mid || st.status <= 0) && !logged) {
                 Log.e("battle executeSpaceBattleFinish() impossible stack params (ID:%d=%d) (status:%d) Owner:%d "
                       "Fleet:%d Design:%d!\n",
                       st.squadron, mid, st.status, st.owner, st.fleet, st.design);
+                logged = true;
+            }
             ships += st.num;
             if (st.design >= 0 && st.design < (int)ShipDesign.size())
                 tonnage += clampAmount((long long)ShipDesign[(size_t)st.design].tonnage * st.num);

@@ -153,7 +153,8 @@ CFinancesIncome financesIncomeParts(float taxsum) {
     r.corporatetax = truncToInt(pw.producttotal[PRODUCT_SERVICES]);
     r.poptax = truncToInt(t);
     r.bureaucracy = truncToInt(t - financesWeightedPopulation(pw.pop) * Game.poptax / 100);
-    if (isEdict(EDICT_COMMERCE)) r.commerce = Gamerules.commerceedictbonus * n;
+    // A bonus at the top of its saved range times the planets passes the int range.
+    if (isEdict(EDICT_COMMERCE)) r.commerce = clampToInt((long long)Gamerules.commerceedictbonus * n);
     if (isEdict(EDICT_JUSTICE2)) r.magistrate = 2 * n;
     // Parts near the int limits (a saturated truncation) must not wrap the sums.
     r.gross = clampToInt((long long)r.poptax + r.corporatetax + r.imperialtax - (long long)r.bureaucracy + r.commerce +

@@ -131,7 +131,9 @@ void endturnArmyReassignEndTurn() {
         int add = std::min(share - st, Game.freearmy2 / 5);
         add = std::min(add, Game.freearmy2);
         st += add;
-        Game.freearmy2 -= add;
+        // Troops above their share come back to the pool planet after
+        // planet; the pool stays inside the saved range.
+        Game.freearmy2 = clampAmount((long long)Game.freearmy2 - add);
     }
 }
 

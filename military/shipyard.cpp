@@ -255,7 +255,9 @@ void militaryFleetReorganize(int fleetid) {
     for (int k = 1; k < ndesigns; k++) {
         if (total[(size_t)k] == 0) continue;
         int avg = total[(size_t)k] / nsq;
-        int above = 0, below = 0;
+        // Wide: stacks at the top of the saved range, a squadron each, sum
+        // beyond an int.
+        long long above = 0, below = 0;
         for (int id : squadrons) {
             int s = chainStackOfDesign(id, k);
             if (s == 0) continue;
@@ -263,9 +265,9 @@ void militaryFleetReorganize(int fleetid) {
             if (count > avg) above += count - avg;
             if (count < avg) below += avg - count;
         }
-        Debug("Reorganize #%d squadrons:%d design:%d total:%d avg=%d (total above avg %d, below avg %d)\n", fleetid,
+        Debug("Reorganize #%d squadrons:%d design:%d total:%d avg=%d (total above avg %lld, below avg %lld)\n", fleetid,
               nsq, k, total[(size_t)k], avg, above, below);
-        int keep = unassigned[(size_t)k] + above - below;
+        long long keep = unassigned[(size_t)k] + above - below;
         for (int id : squadrons) {
             int s = chainStackOfDesign(id, k);
             if (s == 0) continue;

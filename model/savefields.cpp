@@ -917,6 +917,12 @@ const CSaveField* saveFieldsCheck(int record, const unsigned char* rec, int* ent
     for (size_t i = 0; i < r.num; i++) {
         const CSaveField& f = r.field[i];
         if (!f.checked) continue;
+        // Most fields hold one whole number: checked in place.
+        if (f.kind == SAVEFIELD_INT && f.count == 1) {
+            int32_t v;
+            memcpy(&v, rec + f.offset, 4);
+            if (v >= f.lo && v <= f.hi) continue;
+        }
         const int k = saveFieldFirstBad(f, rec + f.offset);
         if (k >= 0) {
             if (entry) *entry = k;

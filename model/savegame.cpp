@@ -629,6 +629,61 @@ static void saveCheckLists(CSaveCheck& k) {
     });
 }
 
+// The links the turn walks: a military's chain of stacks and an owner's list
+// of militaries. The game links a live stack into its own military's chain
+// and a live military into its own owner's list, once, and unlinks them
+// before they are freed, so every walk ends within its own records. A file
+// whose links cross, loop or hold a free or another's record (ids each
+// inside their tables) would make walks, once a ship, as long as the whole
+// list, and a freed record taken again would join two chains into one.
+// Runs after the ids are checked: every link names a record of its list.
+template <class T>
+static int32_t saveListInt(const CSaveLayout& L, int list, int index, size_t field) {
+    int32_t v;
+    memcpy(&v, L.data + L.list[list].offset + (size_t)index * sizeof(T) + field, 4);
+    return v;
+}
+
+static void saveCheckLinks(CSaveCheck& k) {
+    if (k.failure) return;
+    // A record names one military (one owner), so chains that hold only
+    // their own records cannot cross, and one that loops passes the length
+    // of its list.
+    const int stacks = k.count(LIST_STACK), militaries = k.count(LIST_MILITARY);
+    for (int i = 0; i < militaries; i++) {
+        int last = 0, steps = 0;
+        for (int s = saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, firststack)); s > 0;
+             s = saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, nextstack))) {
+            if (++steps > stacks ||
+                saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, squadron)) != i ||
+                saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, status)) == 0)
+                return k.fail("Military.firststack", i);
+            last = s;
+        }
+        // The next stack goes after the last one.
+        if (saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, laststack)) != last)
+            return k.fail("Military.laststack", i);
+    }
+    for (int o = 0; o <= k.L.ownerMax; o++) {
+        auto owner = [&](size_t field) {
+            int32_t v;
+            memcpy(&v, k.L.data + k.L.offOwners + (size_t)o * sizeof(COwner) + field, 4);
+            return v;
+        };
+        int last = 0, steps = 0;
+        for (int m = owner(offsetof(COwner, firstownermilitary)); m > 0;
+             m = saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, nextownermilitary))) {
+            if (++steps > militaries ||
+                saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, owner)) != o ||
+                saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, status)) == 0)
+                return k.fail("Owner.firstownermilitary", o);
+            last = m;
+        }
+        if (last != 0 && owner(offsetof(COwner, lastownermilitary)) != last)
+            return k.fail("Owner.lastownermilitary", o);
+    }
+}
+
 // Every number of every stored record against its range (model/savefields):
 // a value no game reaches (a turn of two billion, a NaN, an amount near the
 // int limits) would overflow the turn code that adds it up.
@@ -825,6 +880,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckOwners(k);
     saveCheckPlanets(k);
     saveCheckLists(k);
+    saveCheckLinks(k);
     saveCheckValues(k);
     if (k.failure) {
         char why[160];

@@ -5,6 +5,7 @@
 
 #include "battle/combat.h"
 #include "battle/combatlog.h"
+#include "battle/finish.h"
 #include "battle/invasion.h"
 #include "engine/engine.h"
 #include "model/planet.h"
@@ -209,6 +210,32 @@ TEST_F(BattleTest, BattleWithoutSidesRunsToPhaseNineAndLeavesTheOrbit) {
     EXPECT_EQ(Battle[0].status, -1);
     EXPECT_EQ(Battle[0].winner, 0);
     EXPECT_EQ(Planet[4].spaceowner, 7);
+}
+
+// A squadron's chain holding stacks of no squadron (only a damaged file
+// links one so) is logged once, not once a stack: every battle at the
+// planet walks every chain there, and a line a stack made the turns of such
+// a file last for ever.
+TEST_F(BattleTest, AChainOfStrayStacksIsLoggedOnceASquadron) {
+    const int mid = forcesSquadron(PLAYEROWNERID, 3, 1, 2);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+    battleEndTurn();
+    ASSERT_EQ(Battle.size(), 1u);
+    for (int k = 0; k < 40; k++) {
+        CMilitaryStack st{};
+        st.status = 1;
+        st.design = 1;
+        MilitaryStack.push_back(st);
+        MilitaryStack[(size_t)Military[mid].laststack].nextstack = (int)MilitaryStack.size() - 1;
+        Military[mid].laststack = (int)MilitaryStack.size() - 1;
+    }
+    executeSpaceBattleFinish(0);
+    const std::string log = TempWorkDir::readFile("logs.txt");
+    int lines = 0;
+    for (size_t at = log.find("impossible stack params"); at != std::string::npos;
+         at = log.find("impossible stack params", at + 1))
+        lines++;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(BattleTest, SameSeedSameBattle) {

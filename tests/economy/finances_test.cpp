@@ -3,6 +3,7 @@
 #include "economy/finances.h"
 #include "empire/edict.h"
 #include "empire/victory.h"
+#include "model/savefields.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -95,6 +96,16 @@ TEST_F(FinancesTest, IncomeOfATurn) {
     // At the truncation edge: 0.9 x 5000 in extended precision lies just above
     // 4500, so a tax of exactly 500 loses 49 to bureaucracy, not 50.
     EXPECT_EQ(financesIncome(500.0f), 562 - 3 - 10 - 4 - 300);
+}
+
+// The commerce edict's bonus at the top of its saved range, a planet each.
+TEST_F(FinancesTest, ACommerceBonusAtTheTopOfItsRangeStaysAnInt) {
+    Owner[PLAYEROWNERID].numplanet = 300;
+    Gamerules.commerceedictbonus = SAVE_AMOUNT_MAX;
+    Game.edict[0] = EDICT_COMMERCE;
+    const CFinancesIncome r = financesIncomeParts(0.0f);
+    EXPECT_EQ(r.commerce, INT32_MAX);
+    EXPECT_EQ(r.gross, INT32_MAX);
 }
 
 TEST_F(FinancesTest, TradeFromCivilizedOwners) {

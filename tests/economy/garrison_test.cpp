@@ -115,6 +115,22 @@ TEST_F(GarrisonTest, StormtroopersOnUnmarkedPlanetsReturn) {
     EXPECT_EQ(PlanetOwner[1][PLAYEROWNERID].unit[2], 10); // twice: 20 -> 14 -> 10
 }
 
+// Stormtroopers at the top of the saved range on thirty deployment planets
+// come back above their share, planet after planet (troops below zero
+// elsewhere left the pool full): the pool stays inside the saved range.
+TEST_F(GarrisonTest, TroopsReturningFromManyPlanetsKeepThePoolInItsRange) {
+    modelfixture::galaxy(70);
+    Owner[PLAYEROWNERID].maxarmy2 = SAVE_AMOUNT_MAX;
+    for (int p = 1; p <= 70; p++) {
+        own(p, 11, 100);
+        Planet[p].spaceowner = PLAYEROWNERID;
+        Planet[p].markdeployarmy = p <= 30;
+        PlanetOwner[p][PLAYEROWNERID].unit[2] = p <= 30 ? SAVE_AMOUNT_MAX : -SAVE_AMOUNT_MAX;
+    }
+    endturnArmyReassignEndTurn();
+    EXPECT_EQ(Game.freearmy2, SAVE_AMOUNT_MAX);
+}
+
 TEST_F(GarrisonTest, PlanetsWithoutALiveDefenceGetOne) {
     newgameMilitary1();
     own(1, PLAYEROWNERID, 100);

@@ -8,9 +8,11 @@
 // every turn: the turn code keeps them there by itself (nothing walks the
 // records in the player's turn; only the save keeps a stray figure at its
 // bound), and the game's save must load. The sanitizer build turns any
-// overflow on the way into a failure. Last, files that mix the tops, the
-// bottoms and zeros across every record play on in child processes under
-// limits of time and memory.
+// overflow on the way into a failure. Last, files that mix what a file can
+// hold across every record (the tops, the bottoms and zeros, the values next
+// to them, codes and ids in and just outside their tables, queued audiences
+// with their effects) play on in child processes under limits of time and
+// memory, every save they make loaded and saved again.
 //
 // VELKARAN_SAVERANGE_TURNS sets the seeded game's length (default 40; make
 // soak plays 400), VELKARAN_SAVERANGE_CORPUS_TURNS the turns of each corpus
@@ -19,6 +21,8 @@
 // planets; make soak plays 300), VELKARAN_SAVERANGE_MIX_FILES, _TURNS and
 // _SEED the mixed files (default 3 files of 2 turns from seed 1).
 #include "battle/battle_records.h"
+#include "court/audience.h"
+#include "court/audience_records.h"
 #include "economy/endturn.h"
 #include "fuzz/fuzz_gameload_input.h"
 #include "military/military_records.h"
@@ -35,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -396,23 +401,14 @@ std::string firstDifference(Bytes a, Bytes b) {
     size_t at = 0;
     while (at < a.size() && a[at] == b[at]) at++;
     if (at == a.size()) return "";
-    // Named where the record is one of the fixed blocks.
-    const struct {
-        int record;
-        size_t from;
-    } blocks[] = {{SAVEREC_GAME, L.game},
-                  {SAVEREC_OWNER, L.owners},
-                  {SAVEREC_DIPLOMACY, L.diplomacy},
-                  {SAVEREC_PLANET, L.planets},
-                  {SAVEREC_PLANETOWNER, L.planetowners}};
-    for (int k = 4; k >= 0; k--) {
-        if (at < blocks[k].from) continue;
-        const CSaveRecordFields& r = saveRecordFields(blocks[k].record);
-        const size_t index = (at - blocks[k].from) / r.size, in = (at - blocks[k].from) % r.size;
+    // Named by the record it lies in.
+    for (const CBlock& k : recordBlocks(a)) {
+        const CSaveRecordFields& r = saveRecordFields(k.record);
+        if (at < k.at || at >= k.at + k.count * r.size) continue;
+        const size_t index = (at - k.at) / r.size, in = (at - k.at) % r.size;
         for (size_t i = 0; i < r.num; i++)
             if (in >= r.field[i].offset && in < r.field[i].offset + r.field[i].count * r.field[i].entryBytes())
                 return std::string(r.field[i].name) + " of record " + std::to_string(index);
-        break;
     }
     return "byte " + std::to_string(at);
 }
@@ -474,12 +470,17 @@ TEST_F(SaveRangeRun, AFileReloadsToTheFiguresItWasSavedWith) {
 }
 
 // ---------------------------------------------------------------------------
-// Files that mix the bounds: each amount of every record, drawn per field
-// and per record, at the top, the bottom or zero of its range, or kept. Each
-// file plays some turns in a child process under a limit of CPU time per
-// turn and of memory; a sanitizer report, a turn that does not end, memory
-// exhausted or a save the game does not load again is a fault, reported at
-// its first site.
+// Files that mix what a file can hold: each number of every record, drawn
+// per field and per record, at the top, the bottom or zero of its range,
+// next to zero or next to either end, a small code, an id of its table or
+// just outside it, a value the game wrote in that field or one next to it,
+// or kept. Flags and small byte arrays, which the loader takes whatever
+// they hold, are drawn as well. Queued audiences are added whose effects
+// run with parameters drawn the same way. Each file plays some turns in a
+// child process under a limit of CPU time per turn and of memory; a
+// sanitizer report, a turn that does not end, memory exhausted, a save the
+// game does not load again or one that saves to other bytes once loaded is
+// a fault, reported at its first site.
 
 // The files' own draws (splitmix64): the game's generator draws for the game.
 uint64_t mixHash(uint64_t x) {
@@ -489,23 +490,307 @@ uint64_t mixHash(uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// `base` with its amounts mixed by `seed`: each field of each block takes
-// one way for all its records (kept, top, bottom, zero) or a draw per
-// record and entry among the four. Where the loader refuses a field at the
-// values drawn, it stays as it was.
-Bytes mixedFile(const Bytes& base, uint64_t seed, int* set) {
-    const std::vector<CUnit> units = everyUnit(base);
+// The fields the loader checks as ids of a table, with the record kind of
+// the table they name (its records are the valid set, 0 meaning none).
+const struct {
+    const char* name;
+    int table;
+} MIX_IDS[] = {
+    {"CGame.primaryenemy", SAVEREC_OWNER},
+    {"CGame.primaryfriend", SAVEREC_OWNER},
+    {"CGame.capitalplanetid", SAVEREC_PLANET},
+    {"CGame.secondcapitalplanetid", SAVEREC_PLANET},
+    {"CGame.explorationcenterplanetid", SAVEREC_PLANET},
+    {"CGame.courtmatrix", SAVEREC_PERSONNEL},
+    {"CGame.courtmatrixold", SAVEREC_PERSONNEL},
+    {"CGame.audiencesummonadmiral", SAVEREC_PERSONNEL},
+    {"COwner.homeworld", SAVEREC_PLANET},
+    {"COwner.firstownermilitary", SAVEREC_MILITARY},
+    {"COwner.lastownermilitary", SAVEREC_MILITARY},
+    {"COwner.defencedesign", SAVEREC_SHIPDESIGN},
+    {"COwner.shipdesign1", SAVEREC_SHIPDESIGN},
+    {"COwner.shipdesign2", SAVEREC_SHIPDESIGN},
+    {"COwner.shipdesign3", SAVEREC_SHIPDESIGN},
+    {"COwner.shipdesign4", SAVEREC_SHIPDESIGN},
+    {"COwner.shipdesign5", SAVEREC_SHIPDESIGN},
+    {"CPlanet.connect", SAVEREC_PLANET},
+    {"CPlanet.owner", SAVEREC_OWNER},
+    {"CPlanet.spaceowner", SAVEREC_OWNER},
+    {"CPlanet.invasionowner", SAVEREC_OWNER},
+    {"CPlanet.governorid", SAVEREC_PERSONNEL},
+    {"CPlanet.officerid", SAVEREC_PERSONNEL},
+    {"CFleet.owner", SAVEREC_OWNER},
+    {"CFleet.hq", SAVEREC_PLANET},
+    {"CFleet.reservemilitaryid", SAVEREC_MILITARY},
+    {"CFleet.selected_shipdesign", SAVEREC_SHIPDESIGN},
+    {"CFleet.admiralid", SAVEREC_PERSONNEL},
+    {"CFleet.viceadmiralid", SAVEREC_PERSONNEL},
+    {"CFleet.politicalofficerid", SAVEREC_PERSONNEL},
+    {"CMilitary.firststack", SAVEREC_STACK},
+    {"CMilitary.laststack", SAVEREC_STACK},
+    {"CMilitary.nextownermilitary", SAVEREC_MILITARY},
+    {"CMilitary.owner", SAVEREC_OWNER},
+    {"CMilitary.fleet", SAVEREC_FLEET},
+    {"CMilitary.officerid", SAVEREC_PERSONNEL},
+    {"CMilitary.planet", SAVEREC_PLANET},
+    {"CMilitary.planetsrc", SAVEREC_PLANET},
+    {"CMilitary.planetdst", SAVEREC_PLANET},
+    {"CMilitaryStack.nextstack", SAVEREC_STACK},
+    {"CMilitaryStack.owner", SAVEREC_OWNER},
+    {"CMilitaryStack.fleet", SAVEREC_FLEET},
+    {"CMilitaryStack.squadron", SAVEREC_MILITARY},
+    {"CMilitaryStack.design", SAVEREC_SHIPDESIGN},
+    {"CShip.design", SAVEREC_SHIPDESIGN},
+    {"CShip.fleet", SAVEREC_FLEET},
+    {"CShip.squadron", SAVEREC_MILITARY},
+    {"CFleetShipDesign.design", SAVEREC_SHIPDESIGN},
+    {"CFleetShipDesign.fleet", SAVEREC_FLEET},
+    {"CBattle.planet", SAVEREC_PLANET},
+    {"CBattle.invasionowner", SAVEREC_OWNER},
+    {"CBattleSide.battle", SAVEREC_BATTLE},
+    {"CBattleSide.owner", SAVEREC_OWNER},
+    {"CBattleResult.battle", SAVEREC_BATTLE},
+    {"CBattleResult.owner", SAVEREC_OWNER},
+    {"CBattleResult.design", SAVEREC_SHIPDESIGN},
+    {"CResearch.field", SAVEREC_RESEARCHFIELD},
+    {"CPersonnel.planet", SAVEREC_PLANET},
+    {"CPersonnel.fleet", SAVEREC_FLEET},
+    {"CPersonnel.squadron", SAVEREC_MILITARY},
+    {"CPersonnel.embassy", SAVEREC_OWNER},
+    {"CAudience.officialid", SAVEREC_PERSONNEL},
+    {"CAudience.owner", SAVEREC_OWNER},
+};
+
+// The number of records of each kind in `b` (the valid ids of its table).
+std::vector<size_t> recordCounts(const Bytes& b) {
+    std::vector<size_t> n(SAVEREC_NUM, 0);
+    for (const CBlock& k : recordBlocks(b)) n[(size_t)k.record] = k.count;
+    return n;
+}
+
+// What one field of a mixed file can hold: its saved range, or for an id
+// the entries of its table (`ids` of them), or for a byte the loader takes
+// as it is every value of the byte.
+struct CMixRange {
+    int32_t lo, hi;
+    bool id;
+};
+CMixRange mixRange(const CSaveField& f, const std::vector<size_t>& counts) {
+    for (const auto& i : MIX_IDS)
+        if (strcmp(i.name, f.name) == 0) return {0, std::max(0, (int32_t)counts[(size_t)i.table] - 1), true};
+    if (f.checked) return {f.lo, f.hi, false};
+    if (f.kind == SAVEFIELD_BYTE) return {INT8_MIN, INT8_MAX, false};
+    if (f.kind == SAVEFIELD_UBYTE) return {0, UINT8_MAX, false};
+    return {f.lo, f.hi, false};
+}
+
+// The ways a number is drawn.
+enum {
+    MIX_KEPT,
+    MIX_TOP,
+    MIX_BOTTOM,
+    MIX_ZERO,
+    MIX_MINUSONE,
+    MIX_ONE,
+    MIX_BELOWTOP,
+    MIX_ABOVEBOTTOM,
+    MIX_CODE,
+    MIX_OUTSIDE,
+    MIX_WRITTEN,
+    MIX_WAYS
+};
+
+// Value `way` of range `r` from draw `h`; `written` is a value the game
+// wrote in the field. Drawn values stay inside the range but for the ids
+// just outside their table, which the loader must refuse.
+int32_t mixValue(int way, const CMixRange& r, uint64_t h, int32_t written) {
+    long long v = 0;
+    switch (way) {
+    case MIX_TOP: v = r.hi; break;
+    case MIX_BOTTOM: v = r.lo; break;
+    case MIX_ZERO: v = 0; break;
+    case MIX_MINUSONE: v = -1; break;
+    case MIX_ONE: v = 1; break;
+    case MIX_BELOWTOP: v = (long long)r.hi - 1; break;
+    case MIX_ABOVEBOTTOM: v = (long long)r.lo + 1; break;
+    // Codes and enum values of a few dozen, and ids of a table, one by one.
+    case MIX_CODE: v = r.id ? (long long)(h % ((uint64_t)r.hi + 1)) : (long long)(h % 74) - 1; break;
+    case MIX_OUTSIDE: return r.id ? (h & 1 ? -1 : r.hi + 1) : (int32_t)(h % 3) - 1;
+    default: v = (long long)written + (long long)(h % 3) - 1; break;
+    }
+    return (int32_t)std::max<long long>(r.lo, std::min<long long>(r.hi, v));
+}
+
+// A unit for every field of every block that a file can vary: the numbers
+// the loader checks, the ids, and the flags and small byte arrays.
+std::vector<CUnit> mixUnits(const Bytes& b) {
+    std::vector<CUnit> units;
+    for (const CBlock& k : recordBlocks(b)) {
+        const CSaveRecordFields& r = saveRecordFields(k.record);
+        for (size_t i = 0; i < r.num; i++) {
+            const CSaveField& f = r.field[i];
+            const bool flag = (f.kind == SAVEFIELD_BYTE || f.kind == SAVEFIELD_UBYTE) && f.count <= 8;
+            bool id = false;
+            for (const auto& d : MIX_IDS) id = id || strcmp(d.name, f.name) == 0;
+            if (f.checked || flag || id) units.push_back({k.record, &f, {{k.at, k.count}}});
+        }
+    }
+    return units;
+}
+
+// Entry `k` of field `f` of the record at `rec`.
+int32_t getEntry(const unsigned char* rec, const CSaveField& f, uint32_t k) {
+    const unsigned char* p = rec + f.offset + k * f.entryBytes();
+    if (f.kind == SAVEFIELD_INT) {
+        int32_t v;
+        memcpy(&v, p, 4);
+        return v;
+    }
+    if (f.kind == SAVEFIELD_FLOAT) {
+        float x;
+        memcpy(&x, p, 4);
+        return x != x ? 0 : (int32_t)std::max(-2e9f, std::min(2e9f, x));
+    }
+    return f.kind == SAVEFIELD_BYTE ? (int32_t)(int8_t)*p : (int32_t)*p;
+}
+
+// The value of unit `u`'s field in the `n`th record of `b` along its spans.
+int32_t unitEntry(const Bytes& b, const CUnit& u, size_t n, uint32_t k) {
+    const size_t size = saveRecordFields(u.record).size;
+    for (const auto& [at, count] : u.spans) {
+        if (n < count) return getEntry(b.data() + at + n * size, *u.f, k);
+        n -= count;
+    }
+    return 0;
+}
+
+// Queued audiences for a file, drawn by `seed`: their saved effects run at
+// the next end of turn (the file asks for the audience day's resolution).
+// Most come of a kind that defines no effects of its own, so the effects
+// and parameters the file holds run as they are; the codes go round every
+// effect and just outside, with every parameter drawn as the numbers are.
+std::vector<CAudience> mixAudiences(uint64_t seed, const std::vector<size_t>& counts) {
+    const CSaveRecordFields& r = saveRecordFields(SAVEREC_AUDIENCE);
+    const CSaveField* param = nullptr;
+    for (size_t i = 0; i < r.num; i++)
+        if (strcmp(r.field[i].name, "CAudience.effectparam") == 0) param = &r.field[i];
+    const CMixRange range = mixRange(*param, counts),
+                    owners = {0, std::max(0, (int32_t)counts[SAVEREC_OWNER] - 1), true};
+    uint64_t h = mixHash(seed ^ 0xa0d1e4ce5ULL);
+    auto draw = [&](uint64_t n) { return (h = mixHash(h)) % std::max<uint64_t>(n, 1); };
+    // A parameter: a number across the saved range, or an owner, a small
+    // code or an index next to its table (most parameters name one).
+    auto parameter = [&] {
+        if (draw(4) == 0) return mixValue(draw(2) ? MIX_CODE : MIX_OUTSIDE, owners, draw(1 << 30), 0);
+        return mixValue(1 + (int)draw(MIX_WAYS - 2), range, draw(1 << 30), 0);
+    };
+    static const int32_t QUIET[][2] = {
+        {0, 0},  {AUDIENCETYPE_EVENT, 102},          {AUDIENCETYPE_ERADECISION, 3}, {AUDIENCETYPE_ASSASSINATION, 2},
+        {-1, 0}, {AUDIENCETYPE_ASSASSINATION + 1, 0}};
+    static const int32_t SUBTYPES[] = {0, 1, 2, 3, 4, 10, 100, 101, 102, 103, 200, 201, 202, 250, 251, 252, 253, 300};
+    static const int32_t CONDITIONS[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 999, 1000, 1001, 1002, 1003, 1004, 1005};
+    const int EFFECTS = AUDIENCEEFFECT_TEST + 3; // -1 to one past the last
+    std::vector<CAudience> out;
+    const int first = (int)(seed % 73) * 6;
+    for (int j = 0; j < 8; j++) {
+        CAudience a;
+        a.status = 1;
+        a.done = (int8_t)draw(2);
+        if (draw(4) != 0) {
+            const auto& q = QUIET[draw(sizeof QUIET / sizeof QUIET[0])];
+            a.type = q[0];
+            a.subtype = q[1];
+        } else {
+            a.type = (int32_t)draw(AUDIENCETYPE_ASSASSINATION + 2);
+            a.subtype = SUBTYPES[draw(sizeof SUBTYPES / sizeof SUBTYPES[0])];
+        }
+        a.number = (int32_t)draw(8) - 2;
+        a.selectedoption = (int32_t)draw(AUDIENCE_OPTION_MAX + 2) - 1;
+        a.officialid = (int32_t)draw(counts[SAVEREC_PERSONNEL]);
+        a.owner = (int32_t)draw(counts[SAVEREC_OWNER]);
+        for (int s = 0; s < 3; s++) {
+            a.effect[s] = (first + j * 6 + s) % EFFECTS - 1;
+            a.effectoption[s] = (first + j * 6 + 3 + s) % EFFECTS - 1;
+            for (int i = 0; i < 5; i++) {
+                a.effectparam[s][i] = parameter();
+                a.effectoptionparam[s][i] = parameter();
+            }
+            CAudienceEffectEx& ex = a.effectoptionex[s];
+            for (int c = 0; c < 5; c++) {
+                ex.cond[c] = draw(2) ? 0 : CONDITIONS[draw(sizeof CONDITIONS / sizeof CONDITIONS[0])];
+                ex.condparam[c] = parameter();
+            }
+            ex.action = AUDIENCEEFFECTACTION_REMOVE - 1 + (int32_t)draw(6);
+            ex.actionparam[0] = parameter();
+            ex.actionparam[1] = parameter();
+        }
+        int32_t* aux[] = {&a.aux1, &a.aux2, &a.aux3, &a.aux4, &a.aux5};
+        for (int32_t* x : aux) *x = parameter();
+        out.push_back(a);
+    }
+    return out;
+}
+
+// `file` with `add` queued at the end of its audience list (after the
+// dummy record 0, made when the list is empty) and the audience day's
+// resolution asked for; the file as it was when the loader refuses that.
+Bytes withAudiences(const Bytes& file, const std::vector<CAudience>& add, bool unresolved) {
+    const savefixture::Layout L = savefixture::walk(file);
+    size_t list = 0;
+    for (int i = 0; i < 14; i++)
+        if (savefixture::LIST_RECORD[i] == SAVEREC_AUDIENCE) list = L.list[i];
+    int32_t n;
+    memcpy(&n, file.data() + list, 4);
+    std::vector<CAudience> records = add;
+    if (n == 0) records.insert(records.begin(), CAudience());
+    Bytes out(file.begin(), file.begin() + (long)(list + 4 + (size_t)n * sizeof(CAudience)));
+    for (const CAudience& a : records) {
+        const unsigned char* p = (const unsigned char*)&a;
+        out.insert(out.end(), p, p + sizeof a);
+    }
+    out.insert(out.end(), file.begin() + (long)(list + 4 + (size_t)n * sizeof(CAudience)), file.end());
+    n += (int32_t)records.size();
+    memcpy(out.data() + list, &n, 4);
+    out[L.game + offsetof(CGame, requestclearaudience)] = 1;
+    out[L.game + offsetof(CGame, unressolvedaudience)] = unresolved ? 1 : 0;
+    fuzzgameload::disableLoadHooks();
+    const bool loads = gameLoadFromMemory(out.data(), out.size(), "trial") == SAVEGAME_OK;
+    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
+    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    return loads ? out : file;
+}
+
+// `base` mixed by `seed`: each field of each block takes one way for all
+// its records or a draw per record and entry among them. Where the loader
+// refuses a field at the values drawn, it stays as it was. Then the queued
+// audiences are added.
+Bytes mixedFile(const Bytes& base, uint64_t seed, int* set, int* queued) {
+    const std::vector<CUnit> units = mixUnits(base);
+    const std::vector<size_t> counts = recordCounts(base);
+    std::vector<CMixRange> ranges;
+    for (const CUnit& u : units) ranges.push_back(mixRange(*u.f, counts));
     Bytes out = base;
     *set = setWhatLoads(out, base, units, [&](size_t u, size_t n, uint32_t k, int32_t* v) {
         const uint64_t h = mixHash(seed * 0x100000001b3ULL + u);
-        int way = (int)(h % 6);
-        if (way >= 4) way = (int)(mixHash(h ^ (n * 4096 + k)) % 4);
-        const CSaveField& f = *units[u].f;
-        if (way == 0) return false;
-        *v = way == 1 ? f.hi : (way == 2 ? f.lo : (f.lo > 0 ? f.lo : (f.hi < 0 ? f.hi : 0)));
+        // One way for the whole field, or (one time in three) one per entry;
+        // a value just outside an id's table once in a while, alone.
+        const uint64_t e = mixHash(h ^ (n * 4096 + k));
+        const bool perEntry = h % (MIX_WAYS + 5) >= MIX_WAYS;
+        int way = (int)((perEntry ? e : h) % MIX_WAYS);
+        if (way == MIX_OUTSIDE && (perEntry || mixHash(h) % 4 != 0)) way = MIX_CODE;
+        if (way == MIX_KEPT) return false;
+        const size_t records = units[u].spans[0].second;
+        const int32_t written = way == MIX_WRITTEN && records ? unitEntry(base, units[u], (size_t)(e % records), k) : 0;
+        *v = mixValue(way, ranges[u], mixHash(e), written);
         return true;
     });
-    return out;
+    *queued = 0;
+    const int pick = (int)(mixHash(seed ^ 0xa0d1e4ceULL) % 4);
+    if (pick == 0) return out;
+    const std::vector<CAudience> audiences = mixAudiences(seed, counts);
+    const Bytes with = withAudiences(out, audiences, pick == 3);
+    *queued = with.size() != out.size() ? (int)audiences.size() : 0;
+    return with;
 }
 
 // A mixed file's child: a turn (or the load, or the save) may take 20 CPU
@@ -524,7 +809,45 @@ std::string mixRun(const std::function<int()>& body, std::string* what, int* ste
     return r.site;
 }
 
-// Loads `file`, plays `turns` turns, saves and loads the result, in a child.
+// The field named in the loader's latest refusal ("Game.primaryfriend out of
+// range"), or its whole line.
+std::string refusedField() {
+    // Only the log's end: a damaged game may have logged much before.
+    std::string line;
+    if (FILE* f = fopen("logs.txt", "rb")) {
+        char tail[8192];
+        fseek(f, 0, SEEK_END);
+        fseek(f, std::max(0L, ftell(f) - (long)sizeof tail), SEEK_SET);
+        line.assign(tail, fread(tail, 1, sizeof tail, f));
+        fclose(f);
+    }
+    line = line.substr(std::min(line.size(), line.rfind("[gameLoad]")));
+    const size_t end = line.rfind(" out of range");
+    if (end == std::string::npos) return line.empty() ? "unlogged" : line.substr(0, line.find('\n'));
+    const size_t from = line.find_last_of(" -", end - 1);
+    return line.substr(from + 1, end - from - 1);
+}
+
+// The running game saved, loaded and saved again: "" when it loads and gives
+// the same bytes, else a fault line naming the field refused or the first
+// one that differs. The game goes on from the reload, as after a player's
+// save and load.
+std::string roundTrip(int turn) {
+    char at[48];
+    snprintf(at, sizeof at, " at turn %d\n", turn);
+    const Bytes first = savedAs("data/save/mixed.sav");
+    if (first.empty()) return std::string("[mix] fault: save failed") + at;
+    if (gameLoad("data/save/mixed.sav") != SAVEGAME_OK)
+        return "[mix] fault: " + refusedField() + " refused in the game's own save" + at;
+    const std::string differs = firstDifference(first, savedAs("data/save/again.sav"));
+    if (differs.empty()) return "";
+    return "[mix] fault: " + differs.substr(0, differs.find(" of record")) + " differs after a reload (" + differs +
+           ")" + at;
+}
+
+// Loads `file` and plays `turns` turns in a child; every save the game
+// writes of it (after the load and after each turn) loads again and saves to
+// the same bytes.
 std::string mixPlay(const Bytes& file, int turns, std::string* what, int* turn) {
     return mixRun(
         [&] {
@@ -533,15 +856,15 @@ std::string mixPlay(const Bytes& file, int turns, std::string* what, int* turn) 
                 fprintf(stderr, "[mix] fault: the file was refused at turn 0\n");
                 return 3;
             }
-            for (int t = 1; t <= turns; t++) {
-                mixStep(t);
-                endOneTurn();
-            }
-            mixStep(turns + 1);
-            if (gameSave("data/save/mixed.sav") != SAVEGAME_OK || gameLoad("data/save/mixed.sav") != SAVEGAME_OK) {
-                fprintf(stderr, "[mix] fault: its save does not load at turn %d: %s\n", turns + 1,
-                        logLines("[gameLoad]").c_str());
-                return 3;
+            for (int t = 0; t <= turns; t++) {
+                if (t > 0) {
+                    mixStep(t);
+                    endOneTurn();
+                }
+                if (const std::string fault = roundTrip(t); !fault.empty()) {
+                    fputs(fault.c_str(), stderr);
+                    return 3;
+                }
             }
             return 0;
         },
@@ -573,15 +896,17 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
         const char* name;
     } bases[] = {{&played.last, "the played game"}, {&played.half, "the played game halfway"}, {&young, "a new game"}};
     std::map<std::string, CMixFault> faults;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < FILES; i++) {
         const uint64_t seed = SEED + (uint64_t)i;
         const auto& base = bases[seed % 3]; // one seed names one file
-        int set = 0;
-        const Bytes file = mixedFile(*base.file, seed, &set);
+        int set = 0, queued = 0;
+        const Bytes file = mixedFile(*base.file, seed, &set, &queued);
         std::string what;
         int turn = 0;
         const std::string site = mixPlay(file, TURNS, &what, &turn);
-        printf("[saverange] mixed file %llu from %s: %d fields set, %s\n", (unsigned long long)seed, base.name, set,
+        printf("[saverange] mixed file %llu from %s: %d fields set, %d audiences queued, %s\n",
+               (unsigned long long)seed, base.name, set, queued,
                site.empty() ? "played clean" : (site + " at turn " + std::to_string(turn)).c_str());
         if (site.empty()) continue;
         CMixFault& f = faults[site];
@@ -593,8 +918,9 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
     std::string list;
     for (const auto& [site, f] : faults)
         list += site + ": " + f.what + " (first: " + f.where + "; " + std::to_string(f.files) + " files)\n";
-    printf("[saverange] mixed files: %d from seed %llu, %d turns each, %zu fault sites\n%s", FILES,
-           (unsigned long long)SEED, TURNS, faults.size(), list.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    printf("[saverange] mixed files: %d from seed %llu, %d turns each, %zu fault sites, %.1f s\n%s", FILES,
+           (unsigned long long)SEED, TURNS, faults.size(), seconds, list.c_str());
     EXPECT_EQ(list, "");
 }
 

@@ -249,6 +249,15 @@ TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack) {
             EXPECT_EQ(sh.eta, 22);
         }
 
+    // Stacks at the top of the saved range in a dozen squadrons: what they
+    // hold above the fleet's average passes the int range, summed.
+    for (int i = 0; i < 12; i++) {
+        CMilitaryStack& st = MilitaryStack[(size_t)Military[forcesSquadron(PLAYEROWNERID, 1, D, 1)].firststack];
+        st.num = st.numplus = SAVE_AMOUNT_MAX;
+    }
+    militaryFleetReorganize(1);
+    EXPECT_EQ(Fleet[1].lastreorganize, 20);
+
     // Fleet 9 works like any other; fleets 0 and 10 change nothing.
     militaryFleetReorganize(9);
     EXPECT_EQ(Fleet[9].lastreorganize, 20);

@@ -188,7 +188,7 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
         text(w.raceportrait, "data/images/portrait/alien/alien-default.png");
         w.homeworld = o % P;
         w.firstownermilitary = o % nMil;
-        w.lastownermilitary = (o + 3) % nMil;
+        w.lastownermilitary = o + O < nMil ? o + O : o;
         w.defencedesign = o % nDesign;
         w.shipdesign1 = (o + 1) % nDesign;
         w.shipdesign2 = (o + 2) % nDesign;
@@ -223,9 +223,12 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     for (int i = 0; i < nMil; i++) {
         CMilitary& m = Military[i];
         text(m.name, "Squadron");
+        // Links as the game makes them: each live stack in its military's
+        // chain and each live military in its owner's list, some of two.
+        if (m.status == 0) m.status = 1;
         m.firststack = i % nStack;
-        m.laststack = (i + 1) % nStack;
-        m.nextownermilitary = (i + 1) % nMil;
+        m.laststack = i == 0 ? 0 : (i + nMil < nStack ? i + nMil : i);
+        m.nextownermilitary = i + O < nMil ? i + O : 0;
         m.owner = i % O;
         m.fleet = i % nFleet;
         m.officerid = i % nPers;
@@ -237,7 +240,8 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     }
     for (int i = 0; i < nStack; i++) {
         CMilitaryStack& k = MilitaryStack[i];
-        k.nextstack = (i + 1) % nStack;
+        if (k.status == 0) k.status = 1;
+        k.nextstack = i + nMil < nStack ? i + nMil : 0;
         k.owner = i % O;
         k.fleet = i % nFleet;
         k.squadron = i % nMil;

@@ -57,8 +57,9 @@ TEST(SaveGameNewGame, FullGalaxyLoadsBackToTheSameModel) {
 }
 
 // The free slots a load brings in are those of the file's records, whatever
-// the game before held, even a record a damaged file marks free while an
-// owner's list still names it: the next military and stack take the lowest.
+// the game before held: the next military and stack take the lowest. A
+// damaged file that marks a record free while a list or a chain still names
+// it is refused.
 TEST(SaveGameNewGame, NewRecordsAfterALoadTakeTheLowestFreeSlotOfTheFile) {
     TempWorkDir dir(true);
     const wholegame::CSetup setup = smallGame();
@@ -86,8 +87,10 @@ TEST(SaveGameNewGame, NewRecordsAfterALoadTakeTheLowestFreeSlotOfTheFile) {
         const char* file;
         int lowest; // the military slot a walk from the front finds
     };
-    const Case CASES[] = {{"data/save/free.sav", disbanded},
-                          {"data/save/damaged.sav", std::min(markedfree, disbanded)}};
+    const Case CASES[] = {{"data/save/free.sav", disbanded}};
+    // A military and a stack marked free while still linked are refused:
+    // taken again, each would join its owner's list or its chain to another.
+    EXPECT_EQ(gameLoad("data/save/damaged.sav"), SAVEGAME_MALFORMED);
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.file);
         // The game before the load has free slots of its own, a low one among them.

@@ -357,6 +357,19 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
                              SAVEGAME_MALFORMED});
         }
     }
+    // Links that cross or loop, each id inside its table: every walk of a
+    // chain would go through the whole list, once a ship.
+    const size_t military = L.list[1] + 4, stack = L.list[2] + 4;
+    patched("two militaries share a stack", military + 2 * 556 + offsetof(CMilitary, firststack), 1);
+    patched("a stack chain loops", stack + 41 * 80 + offsetof(CMilitaryStack, nextstack), 1);
+    patched("an owner's military list loops", military + 32 * 556 + offsetof(CMilitary, nextownermilitary), 1);
+    patched("two owners share a military", L.owners + 2 * 4884 + offsetof(COwner, firstownermilitary), 1);
+    patched("a chain holds another's stack", stack + 41 * 80 + offsetof(CMilitaryStack, squadron), 2);
+    patched("a chain holds a free stack", stack + 41 * 80 + offsetof(CMilitaryStack, status), 0);
+    patched("a list holds another's military", military + 32 * 556 + offsetof(CMilitary, owner), 2);
+    patched("a list holds a free military", military + 32 * 556 + offsetof(CMilitary, status), 0);
+    patched("a last stack not its chain's", military + 1 * 556 + offsetof(CMilitary, laststack), 2);
+    patched("a last military not its list's", L.owners + 1 * 4884 + offsetof(COwner, lastownermilitary), 2);
     patched("stack design", L.list[2] + 4 + 5 * 80 + 28, 1000);
     patched("ship squadron", L.list[3] + 4 + 2 * 28 + 12, 40);
     patched("fleet-design fleet", L.list[5] + 4 + 4, 10);
