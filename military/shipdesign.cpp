@@ -461,23 +461,36 @@ void defineShipFinish() {
     d->shield += componentBonus(p.shipcomponent[2], d->sizeclass);
 }
 
+// The catalogue is rebuilt every end of turn, so its descriptions are put
+// together from pieces rather than formatted: the same text for a fraction
+// of the work.
 void updateAllShipDesignDescription() {
+    const auto num = [](int v) { return std::to_string(v); };
+    std::string s;
     for (CShipDesign& d : ShipDesign) {
-        std::string s;
-        strAppendf(s, "%s (%s)", d.name, getShipDesignSizeclassName(d.sizeclass));
-        strAppendf(s, "\n * %dx %s (%d-%d damage)", d.gun1quantity, getShipDesignWeaponName(d.gun1weapon),
-                   d.gun1mindamage, d.gun1maxdamage);
-        if (d.gun1class == SHIPWEAPONCLASS_ION) strAppendf(s, "\n * +%d%% damage vs bio hulls (ion weapons)", 25);
-        if (d.gun1class == SHIPWEAPONCLASS_PLASMA)
-            strAppendf(s, "\n * +%d%% damage vs capital ships (plasma weapons)", 5);
-        strAppendf(s, "\n * %dx PD (Point Defense)", d.pd);
-        if (d.missiletube) strAppendf(s, "\n * Torpedoes (%dxTubes, %dxTorpedoes)", d.missiletube, d.missileammo);
-        strAppendf(s, "\n * HP %d%s", d.hp, hullName(d.hull));
-        if (d.armor) strAppendf(s, ", Armor (ignore %d damage)", d.armor);
-        if (d.shield) strAppendf(s, ", Shields (ignore %d damage)", d.shield);
-        if (d.heavyfighterquantity) strAppendf(s, "\n * Carries %d heavy fighters", d.heavyfighterquantity);
-        if (d.fighterquantity) strAppendf(s, "\n * Carries %d fighters", d.fighterquantity);
-        if (d.dronequantity) strAppendf(s, "\n * Carries %d drones", d.dronequantity);
+        s.clear();
+        s.append(d.name, strnlen(d.name, sizeof(d.name)))
+            .append(" (")
+            .append(getShipDesignSizeclassName(d.sizeclass))
+            .append(")");
+        s.append("\n * ").append(num(d.gun1quantity)).append("x ").append(getShipDesignWeaponName(d.gun1weapon));
+        s.append(" (").append(num(d.gun1mindamage)).append("-").append(num(d.gun1maxdamage)).append(" damage)");
+        if (d.gun1class == SHIPWEAPONCLASS_ION) s += "\n * +25% damage vs bio hulls (ion weapons)";
+        if (d.gun1class == SHIPWEAPONCLASS_PLASMA) s += "\n * +5% damage vs capital ships (plasma weapons)";
+        s.append("\n * ").append(num(d.pd)).append("x PD (Point Defense)");
+        if (d.missiletube)
+            s.append("\n * Torpedoes (")
+                .append(num(d.missiletube))
+                .append("xTubes, ")
+                .append(num(d.missileammo))
+                .append("xTorpedoes)");
+        s.append("\n * HP ").append(num(d.hp)).append(hullName(d.hull));
+        if (d.armor) s.append(", Armor (ignore ").append(num(d.armor)).append(" damage)");
+        if (d.shield) s.append(", Shields (ignore ").append(num(d.shield)).append(" damage)");
+        if (d.heavyfighterquantity)
+            s.append("\n * Carries ").append(num(d.heavyfighterquantity)).append(" heavy fighters");
+        if (d.fighterquantity) s.append("\n * Carries ").append(num(d.fighterquantity)).append(" fighters");
+        if (d.dronequantity) s.append("\n * Carries ").append(num(d.dronequantity)).append(" drones");
         s += "\n ---";
         for (const SBonusLine& line : BONUSLINE) {
             int v = d.bonus[line.bonus];
@@ -487,7 +500,7 @@ void updateAllShipDesignDescription() {
             else
                 s += line.text;
         }
-        s += std::string(d.descbonus, strnlen(d.descbonus, sizeof(d.descbonus)));
+        s.append(d.descbonus, strnlen(d.descbonus, sizeof(d.descbonus)));
         d.setDesc(s.c_str());
     }
 }
