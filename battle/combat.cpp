@@ -288,7 +288,7 @@ void executeSpaceBattlePrepare(int battleid) {
         side.fighters = side.startfighters;
         if (side.owner != PLAYEROWNERID) continue;
         int enemy = Game.primaryenemy;
-        if (enemy > 0 && enemy < 31) side.bonusvsowner[enemy] += Gamerules.primaryenemybonus;
+        if (enemy > 0 && enemy < 31) addAmount(side.bonusvsowner[enemy], Gamerules.primaryenemybonus);
         int fleets = 0, onlyfleet = -1;
         for (int f = 0; f <= 9; f++)
             if (side.fleet[f]) {
@@ -301,7 +301,7 @@ void executeSpaceBattlePrepare(int battleid) {
                 // The owner id comes from saved data: only the table's owners get a bonus.
                 int vs = fl.vsowner[j];
                 if (vs < 0 || vs >= 31) continue;
-                side.bonusvsowner[vs] = (int)(side.bonusvsowner[vs] + fl.vsvalue[j]);
+                side.bonusvsowner[vs] = truncToAmount(side.bonusvsowner[vs] + fl.vsvalue[j]);
             }
         }
     }

@@ -143,7 +143,8 @@ void audienceExecuteEffect(const CAudience& aud, int code, const int* p, const C
         break;
     case AUDIENCEEFFECT_UPGRADEINSTITUTION:
         if (!inRange(p1, 0, INSTITUTION_MAX)) return badParameter(code);
-        Game.institution[p1]++;
+        // A level of one byte: at its top it stays there rather than wrap.
+        if (Game.institution[p1] < INT8_MAX) Game.institution[p1]++;
         break;
     case AUDIENCEEFFECT_CHOOSEPRIMARYFRIEND:
         if (!isOwnerOrNone(p1)) return badParameter(code);

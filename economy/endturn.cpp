@@ -166,7 +166,7 @@ void endturnAudienceDay() {
     Game.audiencethisturn = 0;
     ENDTURN_CALL(audienceEventEndTurn);
     if (Game.turn < Game.nextaudience) return;
-    Game.nextaudience = Game.turn + Gamerules.audiencefrequency;
+    Game.nextaudience = clampAmount((long long)Game.turn + Gamerules.audiencefrequency);
     Game.audiencethisturn = 1;
     ENDTURN_CALL(audienceScheduledEndTurn);
     Game.unressolvedaudience = 1;

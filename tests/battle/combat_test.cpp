@@ -322,6 +322,18 @@ TEST_F(CombatTest, FleetSpecialisationOnlyWhenItIsTheOnlyFleetPresent) {
     forcesSquadron(PIRATEOWNERID, 3, 22, 2);
     preparedBattle();
     EXPECT_EQ(sideOf(PLAYEROWNERID).bonusvsowner[PIRATEOWNERID], 0);
+
+    // A primary-enemy bonus and a fleet's bonus at the top of the saved
+    // range: the side's bonus stays where the battle list saves it.
+    forcesReset();
+    Gamerules.primaryenemybonus = SAVE_AMOUNT_MAX;
+    Game.primaryenemy = PIRATEOWNERID;
+    Fleet[1].vsowner[0] = PIRATEOWNERID;
+    Fleet[1].vsvalue[0] = (float)SAVE_AMOUNT_MAX;
+    forcesSquadron(PLAYEROWNERID, 3, 1, 2, 1);
+    forcesSquadron(PIRATEOWNERID, 3, 22, 2);
+    preparedBattle();
+    EXPECT_EQ(sideOf(PLAYEROWNERID).bonusvsowner[PIRATEOWNERID], SAVE_AMOUNT_MAX);
 }
 
 TEST_F(CombatTest, CombatLogIsDetailedOnlyForABattleOfThePlayer) {

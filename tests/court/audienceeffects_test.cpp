@@ -170,7 +170,9 @@ TEST_F(AudienceEffectsTest, ParametersAcrossTheirSavedRangeStoreWhatTheLoaderTak
     Diplomacy[RACE][ME].recentanger = M;
     Owner[RACE].diplomaticinfluence = (float)M;
     Game.numadmiralfiredthisera = M;
+    Game.institution[3] = INT8_MAX;
     const Row rows[] = {
+        {"an institution at its top", 9, 3, 0, 0, [] { EXPECT_EQ(Game.institution[3], INT8_MAX); }},
         {"a friend no owner is", 10, -7900, 0, 0, [] { EXPECT_EQ(Game.primaryfriend, RACE); }},
         {"a friend past the last owner", 10, OWNER_NUM, 0, 0, [] { EXPECT_EQ(Game.primaryfriend, RACE); }},
         {"an enemy no owner is", 11, -1, 0, 0, [] { EXPECT_EQ(Game.primaryenemy, RACE); }},

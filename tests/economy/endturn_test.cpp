@@ -8,6 +8,7 @@
 #include "frontend/frontend.h"
 #include "model/globals.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "model/savegame.h"
 #include "model/screenstate.h"
 #include "tests/economy/economy_fixture.h"
@@ -407,6 +408,12 @@ TEST_F(EndTurnTest, AudienceDay) {
     endturnAudienceDay();
     EXPECT_EQ(Game.audiencethisturn, 0);
     EXPECT_EQ(reports("Audience day!"), 1);
+    // A frequency at the top of the saved range: the next day stays where
+    // the game saves it.
+    Game.nextaudience = Game.turn = SAVE_TURN_MAX;
+    Gamerules.audiencefrequency = SAVE_AMOUNT_MAX;
+    endturnAudienceDay();
+    EXPECT_EQ(Game.nextaudience, SAVE_AMOUNT_MAX);
 }
 
 } // namespace
