@@ -762,9 +762,9 @@ void tellLook(const CXLook& look, const char* display, int tries, long long wait
 // server that may take the game in a moment (busy, restarting) has the
 // drivers tried again, until EASYDRAW_DISPLAY_WAIT_MS have passed since the
 // first try: one wait for the whole start. A server that answers the look
-// gets DISPLAY_ANSWERED_TRIES in all, for the reset it may have just ended. The X client library tells the
-// terminal a refusal's reason on the first try alone; what it says on a
-// later one goes to logs.txt.
+// gets DISPLAY_ANSWERED_TRIES in all, for the reset it may have just ended.
+// The X client library tells the terminal a refusal's reason on the first
+// try alone; what it says on a later one goes to logs.txt.
 int startVideo() {
     g_displayReason.clear();
     if (videoDriverAskedFor()) {

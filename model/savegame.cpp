@@ -638,47 +638,50 @@ static void saveCheckLists(CSaveCheck& k) {
 // list, and a freed record taken again would join two chains into one.
 // Runs after the ids are checked: every link names a record of its list.
 template <class T>
-static int32_t saveListInt(const CSaveLayout& L, int list, int index, size_t field) {
+static int32_t saveRecordInt(const CSaveLayout& L, size_t offset, int index, size_t field) {
     int32_t v;
-    memcpy(&v, L.data + L.list[list].offset + (size_t)index * sizeof(T) + field, 4);
+    memcpy(&v, L.data + offset + (size_t)index * sizeof(T) + field, 4);
     return v;
+}
+template <class T>
+static int32_t saveListInt(const CSaveLayout& L, int list, int index, size_t field) {
+    return saveRecordInt<T>(L, L.list[list].offset, index, field);
+}
+
+// Walks the records of `list` linked from `first` through their `next`
+// field: the last one (0 for none), or -1 when one is free, names another
+// holder than `holder` in its `holderField`, or the walk passes the length
+// of the list (a loop). A record names one holder, so links that hold only
+// their holder's records cannot cross.
+template <class T>
+static int saveWalkLinks(const CSaveLayout& L, int list, int first, size_t next, size_t holderField, int holder) {
+    int last = 0, steps = 0;
+    for (int r = first; r > 0; r = saveListInt<T>(L, list, r, next)) {
+        if (++steps > L.list[list].count || saveListInt<T>(L, list, r, holderField) != holder ||
+            saveListInt<T>(L, list, r, offsetof(T, status)) == 0)
+            return -1;
+        last = r;
+    }
+    return last;
 }
 
 static void saveCheckLinks(CSaveCheck& k) {
     if (k.failure) return;
-    // A record names one military (one owner), so chains that hold only
-    // their own records cannot cross, and one that loops passes the length
-    // of its list.
-    const int stacks = k.count(LIST_STACK), militaries = k.count(LIST_MILITARY);
-    for (int i = 0; i < militaries; i++) {
-        int last = 0, steps = 0;
-        for (int s = saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, firststack)); s > 0;
-             s = saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, nextstack))) {
-            if (++steps > stacks ||
-                saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, squadron)) != i ||
-                saveListInt<CMilitaryStack>(k.L, LIST_STACK, s, offsetof(CMilitaryStack, status)) == 0)
-                return k.fail("Military.firststack", i);
-            last = s;
-        }
+    for (int i = 0; i < k.count(LIST_MILITARY); i++) {
+        const int last = saveWalkLinks<CMilitaryStack>(
+            k.L, LIST_STACK, saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, firststack)),
+            offsetof(CMilitaryStack, nextstack), offsetof(CMilitaryStack, squadron), i);
+        if (last < 0) return k.fail("Military.firststack", i);
         // The next stack goes after the last one.
         if (saveListInt<CMilitary>(k.L, LIST_MILITARY, i, offsetof(CMilitary, laststack)) != last)
             return k.fail("Military.laststack", i);
     }
     for (int o = 0; o <= k.L.ownerMax; o++) {
-        auto owner = [&](size_t field) {
-            int32_t v;
-            memcpy(&v, k.L.data + k.L.offOwners + (size_t)o * sizeof(COwner) + field, 4);
-            return v;
-        };
-        int last = 0, steps = 0;
-        for (int m = owner(offsetof(COwner, firstownermilitary)); m > 0;
-             m = saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, nextownermilitary))) {
-            if (++steps > militaries ||
-                saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, owner)) != o ||
-                saveListInt<CMilitary>(k.L, LIST_MILITARY, m, offsetof(CMilitary, status)) == 0)
-                return k.fail("Owner.firstownermilitary", o);
-            last = m;
-        }
+        const auto owner = [&](size_t field) { return saveRecordInt<COwner>(k.L, k.L.offOwners, o, field); };
+        const int last =
+            saveWalkLinks<CMilitary>(k.L, LIST_MILITARY, owner(offsetof(COwner, firstownermilitary)),
+                                     offsetof(CMilitary, nextownermilitary), offsetof(CMilitary, owner), o);
+        if (last < 0) return k.fail("Owner.firstownermilitary", o);
         if (last != 0 && owner(offsetof(COwner, lastownermilitary)) != last)
             return k.fail("Owner.lastownermilitary", o);
     }

@@ -575,9 +575,16 @@ struct CMixRange {
     int32_t lo, hi;
     bool id;
 };
-CMixRange mixRange(const CSaveField& f, const std::vector<size_t>& counts) {
+// The record kind of the table field `f` names ids of, or -1 when it holds none.
+int mixIdTable(const CSaveField& f) {
     for (const auto& i : MIX_IDS)
-        if (strcmp(i.name, f.name) == 0) return {0, std::max(0, (int32_t)counts[(size_t)i.table] - 1), true};
+        if (strcmp(i.name, f.name) == 0) return i.table;
+    return -1;
+}
+
+CMixRange mixRange(const CSaveField& f, const std::vector<size_t>& counts) {
+    const int table = mixIdTable(f);
+    if (table >= 0) return {0, std::max(0, (int32_t)counts[(size_t)table] - 1), true};
     if (f.checked) return {f.lo, f.hi, false};
     if (f.kind == SAVEFIELD_BYTE) return {INT8_MIN, INT8_MAX, false};
     if (f.kind == SAVEFIELD_UBYTE) return {0, UINT8_MAX, false};
@@ -630,9 +637,7 @@ std::vector<CUnit> mixUnits(const Bytes& b) {
         for (size_t i = 0; i < r.num; i++) {
             const CSaveField& f = r.field[i];
             const bool flag = (f.kind == SAVEFIELD_BYTE || f.kind == SAVEFIELD_UBYTE) && f.count <= 8;
-            bool id = false;
-            for (const auto& d : MIX_IDS) id = id || strcmp(d.name, f.name) == 0;
-            if (f.checked || flag || id) units.push_back({k.record, &f, {{k.at, k.count}}});
+            if (f.checked || flag || mixIdTable(f) >= 0) units.push_back({k.record, &f, {{k.at, k.count}}});
         }
     }
     return units;
