@@ -15,6 +15,7 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 #include <vector>
 
@@ -90,7 +91,7 @@ void crush() {
     Game.rebellioninprogress = 0;
     Game.lastrebellion = Game.turn;
     int gain = aiRebellionCrushPrestige(Game.rebellionturn);
-    Game.prestige += gain;
+    addAmount(Game.prestige, (float)gain);
     Game.victorypoint[VICTORYPOINT_CRUSHREBELS].done = 1;
     Game.numrebellioncrushed += 1;
     Game.rebellionreduction = aiRebellionReduction(Game.numrebellioncrushed);

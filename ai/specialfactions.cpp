@@ -16,6 +16,7 @@
 #include "model/pathfinding.h"
 #include "model/planet.h"
 #include "model/report_records.h"
+#include "model/savefields.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ void aiProcessTransdimensional() {
                        "'Defender of the Galaxy' glorious achievement.");
         if (Storyline.size() > 1) Storyline[1].status = 0;
         Game.victorypoint[VICTORYPOINT_CRUSHANNIHILATORS].done = 1;
-        Game.prestige += 500;
+        addAmount(Game.prestige, 500.0f);
         Debug("Trans dimensional aliens: invasion stopped.\n");
         return;
     }

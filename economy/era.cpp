@@ -58,7 +58,10 @@ void eraChange() {
         }
     }
     endturnUpdateAITechEraProgress();
-    Game.prestige = (float)(Game.prestige + scenarioEraPrestigeFromPlanets() + scenarioEraPrestigeFromPopulation());
+    // Multipliers a file may hold carry it far past any real game's: it stops
+    // at the top of its saved range, where the save shows it too.
+    Game.prestige =
+        clampAmountFloat(Game.prestige + scenarioEraPrestigeFromPlanets() + scenarioEraPrestigeFromPopulation());
     for (int p = 0; p <= PLANET_MAX; p++)
         for (int8_t& s : Planet[p].subsidy) s = 0;
     for (int i = 0; i <= CONTRACT_MAX; i++) Game.contract[i] = 0, Game.contractupkeep[i] = 0;

@@ -76,7 +76,7 @@ void financesBudgetEndTurn() {
     Game.budgetpalaceprestigegain = (float)(0.1 * palace);
     if (Game.empireperk[EMPIREPERK_DOUBLEPRESTIGEFROMPALACE]) Game.budgetpalaceprestigegain *= 2;
     // Shown to the player as prestige per turn, so it is paid every turn.
-    Game.prestige += Game.budgetpalaceprestigegain;
+    addAmount(Game.prestige, Game.budgetpalaceprestigegain);
 
     // The overspend is charged every turn; computing it here keeps it right
     // when a project or an audience changes the points while the page is shut.

@@ -361,6 +361,9 @@ static_assert(offsetof(CShipDesign, desc) == 32 && offsetof(CShipDesign, descbon
               "CShipDesign offsets");
 
 extern std::vector<CShipDesign> ShipDesign;
+// Designs in the catalogue, "NULL" included: every rebuild, a load's among
+// them, leaves exactly these, whatever list the saved game held.
+const int SHIPDESIGN_CATALOGUE_NUM = 50;
 
 const int FLEETSHIPDESIGN_UPGRADENUM = 200;
 

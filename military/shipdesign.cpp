@@ -209,7 +209,7 @@ const SCatalogueRow CATALOGUE[] = {
 #undef CARRIER
 
 const int CATALOGUE_ROWS = (int)(sizeof(CATALOGUE) / sizeof(CATALOGUE[0]));
-static_assert(sizeof(CATALOGUE) / sizeof(CATALOGUE[0]) == 49, "catalogue rows 1..49");
+static_assert(sizeof(CATALOGUE) / sizeof(CATALOGUE[0]) + 1 == SHIPDESIGN_CATALOGUE_NUM, "catalogue rows 1..49");
 
 // The first catalogue row (index into the design list) of each hull group.
 int groupOfRow(int row) {

@@ -20,6 +20,7 @@
 #include "model/reset.h"
 #include "model/savefields.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -208,7 +209,7 @@ private:
 
 static void saveBuildFile(CSaveBuffer& b) {
     b.bytes.reserve(16u * 1024u * 1024u);
-    b.put(&SaveFileHeader, sizeof(SaveFileHeader));
+    b.bytes.assign(sizeof(CSaveFileHeader), 0); // filled last, from the records as written
     b.putRecords(SAVEREC_GAME, &Game, 1, PAD_GAME);
     b.putRecords(SAVEREC_RULES, &Gamerules, 1, nullptr);
     b.putInt(ERA_MAX);
@@ -302,10 +303,6 @@ int gameSave(const char* filename, int autosave) {
     const size_t slash = target.rfind('/');
     fRemoveStaleTemps(slash == std::string::npos ? "." : target.substr(0, slash).c_str(), FILERW_STALE_TEMP_SECONDS);
 
-    SaveFileHeader.clear();
-    // The program's own version, not the one the loaded game was created with.
-    SaveFileHeader.setVersion(SAVEGAME_PROGRAM_MAJOR, SAVEGAME_PROGRAM_MINOR, SAVEGAME_PROGRAM_PATCH);
-
     CSaveBuffer b;
     saveBuildFile(b);
     // A figure kept at its bound may be one others are derived from: the
@@ -316,6 +313,13 @@ int gameSave(const char* filename, int autosave) {
         b = CSaveBuffer();
         saveBuildFile(b);
     }
+    // The header repeats figures of the records (the turn, the prestige): it
+    // is taken from them as written, a figure kept at its bound included, so
+    // the file and a save of its reload agree.
+    SaveFileHeader.clear();
+    // The program's own version, not the one the loaded game was created with.
+    SaveFileHeader.setVersion(SAVEGAME_PROGRAM_MAJOR, SAVEGAME_PROGRAM_MINOR, SAVEGAME_PROGRAM_PATCH);
+    memcpy(b.bytes.data(), &SaveFileHeader, sizeof(SaveFileHeader));
     int result = SAVEGAME_OK;
     // A failed report section is still written whole (long texts are cut).
     if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;
@@ -470,6 +474,12 @@ public:
     void owner(int32_t v, const char* what, int index) { id(v, L.ownerMax + 1, what, index); }
     void planet(int32_t v, const char* what, int index) { id(v, L.planetMax + 1, what, index); }
     void listId(int32_t v, int list, const char* what, int index) { id(v, count(list), what, index); }
+    // A design the game will still have: the load rebuilds the catalogue, so
+    // a design the file holds beyond it is gone once the game runs, and the
+    // file's own list bounds what the rebuild's preparations read.
+    void design(int32_t v, const char* what, int index) {
+        id(v, std::min(count(LIST_SHIPDESIGN), SHIPDESIGN_CATALOGUE_NUM), what, index);
+    }
     void text(const char* s, size_t n, const char* what, int index) {
         if (!memchr(s, 0, n)) fail(what, index);
     }
@@ -518,7 +528,7 @@ static void saveCheckOwners(CSaveCheck& k) {
         k.listId(o.lastownermilitary, LIST_MILITARY, "Owner.lastownermilitary", i);
         const int32_t designs[6] = {o.defencedesign, o.shipdesign1, o.shipdesign2,
                                     o.shipdesign3,   o.shipdesign4, o.shipdesign5};
-        for (int32_t d : designs) k.listId(d, LIST_SHIPDESIGN, "Owner.shipdesign", i);
+        for (int32_t d : designs) k.design(d, "Owner.shipdesign", i);
     }
 }
 
@@ -549,7 +559,7 @@ static void saveCheckLists(CSaveCheck& k) {
         k.owner(f.owner, "Fleet.owner", i);
         k.planet(f.hq, "Fleet.hq", i);
         k.listId(f.reservemilitaryid, LIST_MILITARY, "Fleet.reservemilitaryid", i);
-        k.listId(f.selected_shipdesign, LIST_SHIPDESIGN, "Fleet.selected_shipdesign", i);
+        k.design(f.selected_shipdesign, "Fleet.selected_shipdesign", i);
         k.listId(f.admiralid, LIST_PERSONNEL, "Fleet.admiralid", i);
         k.listId(f.viceadmiralid, LIST_PERSONNEL, "Fleet.viceadmiralid", i);
         k.listId(f.politicalofficerid, LIST_PERSONNEL, "Fleet.politicalofficerid", i);
@@ -577,10 +587,10 @@ static void saveCheckLists(CSaveCheck& k) {
         k.owner(s.owner, "MilitaryStack.owner", i);
         k.listId(s.fleet, LIST_FLEET, "MilitaryStack.fleet", i);
         k.listId(s.squadron, LIST_MILITARY, "MilitaryStack.squadron", i);
-        k.listId(s.design, LIST_SHIPDESIGN, "MilitaryStack.design", i);
+        k.design(s.design, "MilitaryStack.design", i);
     });
     saveForEach<CShip>(k, LIST_SHIP, [&](const CShip& s, int i) {
-        k.listId(s.design, LIST_SHIPDESIGN, "Ship.design", i);
+        k.design(s.design, "Ship.design", i);
         k.listId(s.fleet, LIST_FLEET, "Ship.fleet", i);
         k.listId(s.squadron, LIST_MILITARY, "Ship.squadron", i);
     });
@@ -591,7 +601,7 @@ static void saveCheckLists(CSaveCheck& k) {
         k.path(d.image, sizeof(d.image), "ShipDesign.image", i);
     });
     saveForEach<CFleetShipDesign>(k, LIST_FLEETSHIPDESIGN, [&](const CFleetShipDesign& d, int i) {
-        k.listId(d.design, LIST_SHIPDESIGN, "FleetShipDesign.design", i);
+        k.design(d.design, "FleetShipDesign.design", i);
         k.listId(d.fleet, LIST_FLEET, "FleetShipDesign.fleet", i);
     });
     saveForEach<CBattle>(k, LIST_BATTLE, [&](const CBattle& b, int i) {
@@ -605,7 +615,7 @@ static void saveCheckLists(CSaveCheck& k) {
     saveForEach<CBattleResult>(k, LIST_BATTLERESULT, [&](const CBattleResult& r, int i) {
         k.listId(r.battle, LIST_BATTLE, "BattleResult.battle", i);
         k.owner(r.owner, "BattleResult.owner", i);
-        k.listId(r.design, LIST_SHIPDESIGN, "BattleResult.design", i);
+        k.design(r.design, "BattleResult.design", i);
     });
     saveForEach<CResearchField>(k, LIST_RESEARCHFIELD, [&](const CResearchField& f, int i) {
         k.text(f.name, sizeof(f.name), "ResearchField.name", i);

@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "battle/invasion.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -197,6 +198,19 @@ TEST_F(AiRebellion, CommissioningThenPrestigeLosses) {
     EXPECT_GE(commissioned, 3); // three turns of 1..3, two rebel planets to fill
     EXPECT_FLOAT_EQ(Game.prestige, 100 - losses);
     EXPECT_GE(losses, 4);
+}
+
+// A crush rewarded at a bonus the rules may hold, on prestige already at
+// the top of its saved range: prestige stays there.
+TEST_F(AiRebellion, ACrushAtTheTopOfPrestigeKeepsItThere) {
+    Game.rebellioninprogress = 1;
+    Game.rebellionturn = 6; // past the takeover phase, no rebel planet left
+    Owner[REBELOWNERID].numplanet = 0;
+    Gamerules.rebellioncrushprestigebonus = 1000;
+    Game.prestige = SAVE_AMOUNT_MAX;
+    aiProcessRebels();
+    ASSERT_EQ(Game.rebellioninprogress, 0);
+    EXPECT_EQ(Game.prestige, (float)SAVE_AMOUNT_MAX);
 }
 
 TEST_F(AiRebellion, RoamingSquadronsHeadForThePlayer) {

@@ -323,6 +323,14 @@ TEST_F(AiFactions, OvermindAndAnnihilatorsTakeFiguresAtTheEndsOfTheirRanges) {
     }
     EXPECT_EQ(Owner[ANNIHILATORSOWNERID].aispecialvar1, 7);
     EXPECT_EQ(squadronsOf(ANNIHILATORSOWNERID), 2 + 7);
+
+    // Its reward, on prestige already at the top of its range, keeps it there.
+    for (int i = 1; i < (int)Military.size(); i++)
+        if (Military[i].owner == ANNIHILATORSOWNERID) militaryDisband(i);
+    Game.prestige = SAVE_AMOUNT_MAX;
+    aiProcessTransdimensional();
+    ASSERT_EQ(Game.riftinvasioninprogress, 0);
+    EXPECT_EQ(Game.prestige, (float)SAVE_AMOUNT_MAX);
 }
 
 TEST(AiFactionRules, SquadronsPerRiftByWave) {

@@ -3,6 +3,7 @@
 #include "economy/endturn.h"
 #include "economy/era.h"
 #include "model/planet.h"
+#include "model/savefields.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -59,6 +60,28 @@ TEST_F(EraTest, EraChangesAfterItsLastTurn) {
     EXPECT_EQ(Owner[11].espionageeffect[ESPIONAGEEFFECT_RECON], 0);
     EXPECT_EQ(Game.numedictthisera + Game.numbudgetchangethisera + Game.eraaudience, 0);
     EXPECT_NEAR(Game.prestige - prestige, 20.0 + 10.0, 1e-4);
+}
+
+// Era multipliers a file may hold (each up to 1000) and a population at
+// either end of its range: prestige stops at the end of its saved range.
+TEST_F(EraTest, EraPrestigeStaysInsideItsSavedRange) {
+    const struct {
+        int32_t pop;
+        float prestige;
+    } cases[] = {{SAVE_AMOUNT_MAX, (float)SAVE_AMOUNT_MAX},
+                 {0, (float)SAVE_AMOUNT_MAX},
+                 {-SAVE_AMOUNT_MAX, (float)-SAVE_AMOUNT_MAX}};
+    for (const auto& c : cases) {
+        Game.currentera = 1;
+        Game.prestige = 10;
+        Gamerules.prestigepereramultiplier = Gamerules.prestigeperplaneteramultiplier =
+            Gamerules.prestigeperpopulationeramultiplier = 1000;
+        Owner[PLAYEROWNERID].pop = c.pop;
+        Game.turn = 11;
+        endTurnScenario();
+        ASSERT_EQ(Game.currentera, 2);
+        EXPECT_EQ(Game.prestige, c.prestige) << c.pop;
+    }
 }
 
 TEST_F(EraTest, NoEraPastTheLastAndNoneInTheSetUpTurn) {

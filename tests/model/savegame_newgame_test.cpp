@@ -146,4 +146,81 @@ TEST(SaveGameNewGame, ATrainingAppliedByTheLoadReloadsToTheSameBytes) {
     EXPECT_EQ(first.size(), second.size());
 }
 
+// A file holding a design past the catalogue (one more than it has), named
+// by a record: the load rebuilds the catalogue to its own designs, after
+// which the record would name none and the game's next save would be
+// refused. Such a file is refused, or its game saves to a file that loads
+// again; naming only the catalogue's designs, it loads.
+TEST(SaveGameNewGame, ADesignPastTheCatalogueIsNeverNamedAfterTheLoad) {
+    TempWorkDir dir(true);
+    ASSERT_EQ(wholegame::newSeededGame(smallGame()), 0);
+    ASSERT_GT(Ship.size(), 1u);
+    ASSERT_GT(MilitaryStack.size(), 1u);
+    ASSERT_GT(Fleet.size(), 1u);
+    ASSERT_GT(FleetShipDesign.size(), 1u);
+    ASSERT_EQ(gameSave("data/save/base.sav"), SAVEGAME_OK);
+    struct Case {
+        const char* what;
+        void (*name)(int design);
+        bool loads;
+    };
+    const Case CASES[] = {
+        {"nothing", [](int) {}, true},
+        {"a ship", [](int d) { Ship.back().design = d; }, false},
+        {"a stack", [](int d) { MilitaryStack.back().design = d; }, false},
+        {"an owner", [](int d) { Owner[2].shipdesign3 = d; }, false},
+        {"an owner's defences", [](int d) { Owner[PLAYEROWNERID].defencedesign = d; }, false},
+        {"a fleet", [](int d) { Fleet.back().selected_shipdesign = d; }, false},
+        {"a fleet's design", [](int d) { FleetShipDesign.back().design = d; }, false},
+        {"a battle's result",
+         [](int d) {
+             BattleResult.push_back(CBattleResult());
+             BattleResult.back().design = d;
+         },
+         false},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(gameLoad("data/save/base.sav"), SAVEGAME_OK);
+        ASSERT_EQ((int)ShipDesign.size(), SHIPDESIGN_CATALOGUE_NUM);
+        ShipDesign.push_back(ShipDesign.back());
+        c.name(SHIPDESIGN_CATALOGUE_NUM);
+        ASSERT_EQ(gameSave("data/save/design.sav"), SAVEGAME_OK);
+        const int loaded = gameLoad("data/save/design.sav");
+        EXPECT_EQ(loaded == SAVEGAME_OK, c.loads);
+        if (loaded != SAVEGAME_OK) continue;
+        EXPECT_EQ((int)ShipDesign.size(), SHIPDESIGN_CATALOGUE_NUM);
+        ASSERT_EQ(gameSave("data/save/next.sav"), SAVEGAME_OK);
+        EXPECT_EQ(gameLoad("data/save/next.sav"), SAVEGAME_OK);
+    }
+}
+
+// An era ends under multipliers a file may hold: the prestige it awards
+// stops at the top of its saved range, so the game saved, loaded and saved
+// again gives the same bytes, header included (its date aside).
+TEST(SaveGameNewGame, AnEraPastThePrestigeRangeReloadsToTheSameBytes) {
+    TempWorkDir dir(true);
+    ASSERT_EQ(wholegame::newSeededGame(smallGame()), 0);
+    Gamerules.prestigepereramultiplier = Gamerules.prestigeperplaneteramultiplier =
+        Gamerules.prestigeperpopulationeramultiplier = 1000;
+    const int era = Game.currentera;
+    Game.era[era].endturn = Game.turn; // the era ends with this turn
+    ASSERT_GE(wholegame::playTurn(), 0);
+    ASSERT_EQ(Game.currentera, era + 1);
+    auto saved = [](const char* name) {
+        EXPECT_EQ(gameSave(name), SAVEGAME_OK);
+        std::string b = TempWorkDir::readFile(name);
+        std::fill(b.begin() + offsetof(CSaveFileHeader, year), b.begin() + offsetof(CSaveFileHeader, gamemode), 0);
+        return b;
+    };
+    const std::string first = saved("data/save/era.sav");
+    ASSERT_EQ(gameLoad("data/save/era.sav"), SAVEGAME_OK);
+    const std::string second = saved("data/save/again.sav");
+    size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at]) at++;
+    EXPECT_EQ(at, first.size()) << "byte " << at << " differs (the header's prestige is at "
+                                << offsetof(CSaveFileHeader, prestige) << ")";
+    EXPECT_EQ(first.size(), second.size());
+}
+
 } // namespace

@@ -40,11 +40,12 @@ int32_t getInt(const Bytes& b, size_t at) {
 }
 void setInt(Bytes& b, size_t at, int32_t v) { memcpy(b.data() + at, &v, 4); }
 
-// The bytes a save writes differently each time: its date and the log status
-// (at the start of a file, and of the model's bytes).
+// The bytes a save writes differently each time: its date, and the log
+// status of a run (at the start of a file, and of the model's bytes).
+void maskDate(Bytes& b) { memset(b.data() + offsetof(CSaveFileHeader, year), 0, 6 * 4); }
 void maskVolatile(Bytes& b) {
     b[offsetof(CSaveFileHeader, logstatus)] = 0;
-    memset(b.data() + offsetof(CSaveFileHeader, year), 0, 6 * 4);
+    maskDate(b);
 }
 
 using savefixture::Layout;
@@ -171,6 +172,8 @@ TEST_F(SaveGame, FigureOutOfRangeIsSavedAtItsBoundAndTheGameKeepsIt) {
         {"a population below its range", &PlanetOwner[7][2].pop, nullptr, -2e9f,
          (float)range(SAVEREC_PLANETOWNER, "CPlanetOwner.pop").lo},
         {"prestige not a number", nullptr, &Game.prestige, NAN, zeroNearest(range(SAVEREC_GAME, "CGame.prestige"))},
+        // The header shows it too: as the record holds it.
+        {"prestige above its range", nullptr, &Game.prestige, 2e8f, (float)range(SAVEREC_GAME, "CGame.prestige").hi},
         {"a stack's ships, in a list", nullptr, nullptr, 2e9f, (float)range(SAVEREC_STACK, "CMilitaryStack.num").hi},
     };
     auto figure = [](const Case& c) -> float {
@@ -198,13 +201,14 @@ TEST_F(SaveGame, FigureOutOfRangeIsSavedAtItsBoundAndTheGameKeepsIt) {
         EXPECT_EQ(fixture::countInFile("logs.txt", "[warning] [saverange] "), warned + 1);
         EXPECT_EQ(fixture::countInFile("logs.txt", "] 1 figure(s) outside the saved ranges kept at their bounds"),
                   kept + 1);
-        // The running game holds the bound, so its next save is the same file.
+        // The running game holds the bound, so its next save is the same file,
+        // header included.
         EXPECT_EQ(figure(c), c.bound);
         ASSERT_EQ(gameSave("data/save/again.sav"), SAVEGAME_OK);
         EXPECT_EQ(fixture::countInFile("logs.txt", "[warning] [saverange] "), warned + 1);
         Bytes first = readBytes("data/save/kept.sav"), again = readBytes("data/save/again.sav");
-        maskVolatile(first);
-        maskVolatile(again);
+        maskDate(first);
+        maskDate(again);
         EXPECT_TRUE(first == again);
         // The file loads, to the same value.
         set(c, 1);
