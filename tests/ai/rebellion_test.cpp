@@ -210,7 +210,7 @@ TEST_F(AiRebellion, ACrushAtTheTopOfPrestigeKeepsItThere) {
     Game.prestige = SAVE_AMOUNT_MAX;
     aiProcessRebels();
     ASSERT_EQ(Game.rebellioninprogress, 0);
-    EXPECT_EQ(Game.prestige, (float)SAVE_AMOUNT_MAX);
+    EXPECT_EQ((double)Game.prestige, (double)SAVE_AMOUNT_MAX);
 }
 
 TEST_F(AiRebellion, RoamingSquadronsHeadForThePlayer) {

@@ -330,7 +330,7 @@ TEST_F(AiFactions, OvermindAndAnnihilatorsTakeFiguresAtTheEndsOfTheirRanges) {
     Game.prestige = SAVE_AMOUNT_MAX;
     aiProcessTransdimensional();
     ASSERT_EQ(Game.riftinvasioninprogress, 0);
-    EXPECT_EQ(Game.prestige, (float)SAVE_AMOUNT_MAX);
+    EXPECT_EQ((double)Game.prestige, (double)SAVE_AMOUNT_MAX);
 }
 
 TEST(AiFactionRules, SquadronsPerRiftByWave) {
