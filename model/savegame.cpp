@@ -688,9 +688,13 @@ static void saveCheckLinks(CSaveCheck& k) {
     }
     for (int o = 0; o <= k.L.ownerMax; o++) {
         const auto owner = [&](size_t field) { return saveRecordInt<COwner>(k.L, k.L.offOwners, o, field); };
-        const int last =
-            saveWalkLinks<CMilitary>(k.L, LIST_MILITARY, owner(offsetof(COwner, firstownermilitary)),
-                                     offsetof(CMilitary, nextownermilitary), offsetof(CMilitary, owner), o);
+        const int first = owner(offsetof(COwner, firstownermilitary));
+        // Owner 0 is no one: the game links none of its records, and a
+        // takeover, which cannot unlink one from there, would leave it in two
+        // lists.
+        if (o == 0 && first != 0) return k.fail("Owner.firstownermilitary", o);
+        const int last = saveWalkLinks<CMilitary>(k.L, LIST_MILITARY, first, offsetof(CMilitary, nextownermilitary),
+                                                  offsetof(CMilitary, owner), o);
         if (last < 0) return k.fail("Owner.firstownermilitary", o);
         if (last != 0 && owner(offsetof(COwner, lastownermilitary)) != last)
             return k.fail("Owner.lastownermilitary", o);

@@ -6,7 +6,10 @@
 #include "battle/invasion.h"
 #include "model/planet.h"
 #include "model/savefields.h"
+#include "model/savegame.h"
 #include "tests/ai/ai_fixture.h"
+
+#include <vector>
 
 namespace {
 
@@ -238,6 +241,59 @@ TEST_F(AiRebellion, RoamingSquadronsHeadForThePlayer) {
     EXPECT_GT(moved, 3);
     EXPECT_LT(moved, 19);
     EXPECT_EQ(Military[guard].planetdst, 0);
+}
+
+// Defences of owner 0 (no one; only a file holds live ones) on the planet
+// the rebels take. The game links no record of owner 0, so a file linking
+// them as owner 0's list is refused; outside every list they pass to the
+// rebels, each into the rebels' list alone, and the game's next save loads.
+TEST_F(AiRebellion, DefencesOfOwnerZeroEndInTheRebelsListAlone) {
+    Planet[7].loyalty = 10;
+    Planet[7].rebelsupport = 50;
+    Game.rebellionreadiness = 100;
+    int defence[2];
+    for (int& d : defence) {
+        d = militaryCreateEx(0, 7, 1, MILTYPE_DEFENCE, PLAYEROWNERID);
+        internal_militaryUnattachFromOwner(d);
+        Military[d].owner = 0;
+    }
+    ASSERT_EQ(gameSave("data/save/base.sav"), SAVEGAME_OK);
+    // How many owners' lists hold each military; a list holds its own owner's.
+    const auto listsOf = [] {
+        std::vector<int> lists(Military.size(), 0);
+        for (int o = 0; o < OWNER_NUM; o++) {
+            int steps = 0;
+            for (int k = Owner[o].firstownermilitary; militaryIsValidId(k) && steps++ < (int)Military.size();
+                 k = Military[k].nextownermilitary) {
+                lists[k]++;
+                EXPECT_EQ(Military[k].owner, o) << "military " << k << " in owner " << o << "'s list";
+            }
+        }
+        return lists;
+    };
+    for (bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "owner 0's list" : "no list");
+        ASSERT_EQ(gameLoad("data/save/base.sav"), SAVEGAME_OK);
+        if (linked) {
+            Owner[0].firstownermilitary = defence[0];
+            Military[defence[0]].nextownermilitary = defence[1];
+            Owner[0].lastownermilitary = defence[1];
+        }
+        ASSERT_EQ(gameSave("data/save/file.sav"), SAVEGAME_OK);
+        const int loaded = gameLoad("data/save/file.sav");
+        EXPECT_EQ(loaded, linked ? SAVEGAME_MALFORMED : SAVEGAME_OK);
+        if (loaded != SAVEGAME_OK) continue;
+        aiProcessRebels();
+        ASSERT_EQ(Planet[7].owner, REBELOWNERID);
+        const std::vector<int> lists = listsOf();
+        for (int i = 1; i < (int)lists.size(); i++) EXPECT_LE(lists[(size_t)i], 1) << "military " << i;
+        for (int d : defence) {
+            EXPECT_EQ(Military[d].owner, REBELOWNERID);
+            EXPECT_EQ(lists[(size_t)d], 1) << "defence " << d;
+        }
+        ASSERT_EQ(gameSave("data/save/after.sav"), SAVEGAME_OK);
+        EXPECT_EQ(gameLoad("data/save/after.sav"), SAVEGAME_OK);
+    }
 }
 
 TEST_F(AiRebellion, DisabledOrDormantRebelsDoNothing) {

@@ -372,6 +372,11 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     patched("a chain holds a free stack", stack + 41 * 80 + offsetof(CMilitaryStack, status), 0);
     patched("a list holds another's military", military + 32 * 556 + offsetof(CMilitary, owner), 2);
     patched("a list holds a free military", military + 32 * 556 + offsetof(CMilitary, status), 0);
+    // Military 31 is live and owner 0's, the list of it alone whole but for
+    // its owner: the game links no record of owner 0.
+    ASSERT_EQ(getInt(good, military + 31 * 556 + offsetof(CMilitary, owner)), 0);
+    ASSERT_NE(getInt(good, military + 31 * 556 + offsetof(CMilitary, status)), 0);
+    patched("owner 0 has a list", L.owners + offsetof(COwner, firstownermilitary), 31);
     patched("a last stack not its chain's", military + 1 * 556 + offsetof(CMilitary, laststack), 2);
     patched("a last military not its list's", L.owners + 1 * 4884 + offsetof(COwner, lastownermilitary), 2);
     patched("stack design", L.list[2] + 4 + 5 * 80 + 28, 1000);
