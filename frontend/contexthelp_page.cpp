@@ -5,12 +5,10 @@
 #include "frontend/help.h"
 
 #include "engine/gui/gui.h"
-#include "engine/input.h"
 #include "engine/text.h"
+#include "frontend/frontend.h"
 #include "interface/page.h"
 #include "model/screenstate.h"
-
-#include <SDL2/SDL_keycode.h>
 
 namespace {
 
@@ -507,7 +505,7 @@ void helpContext(int mode) {
         const char* back = "Back";
         const int x = tGetX() + 772 - tStrlen(back);
         GUI.addButton(HELP_ID_BACK, x, tGetY(), GUI_AUTO, GUI_AUTO, back);
-        if (GUI.checkEvent(HELP_ID_BACK) || (SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTEXT_MODE == 0)) HS_MODE = 0;
+        if (GUI.checkEvent(HELP_ID_BACK) || frontendBackKey()) HS_MODE = 0;
         tNewline();
         tNewline();
     }

@@ -61,6 +61,18 @@ void internal_runCreditsText();
 void runHighScore();
 // The hall of fame's list back at its first row.
 void highscorePageReset();
+// Escape steps a page of the main menu back as the page's Back does (in a
+// game Escape is the quick menu's): 1 when this frame's Escape does, and the
+// key is then spent, so nothing later in the frame (the page frame's close,
+// the menu's own Escape) takes the same press.
+int mainmenuEscapeBack();
+// A page's back key: Backspace outside a text field, or mainmenuEscapeBack.
+int frontendBackKey();
+// After a page closed or the menu appeared, Escape quits from the menu's
+// buttons only once they have shown this many frames with Escape up (half
+// a second at the loop's pace): a double press that closed a page, or the
+// press that skipped the logo, does not end the game.
+const int MAINMENU_ESCAPE_SETTLE_FRAMES = 30;
 // The main menu's memory of its pages: no page shown yet, and the lists that
 // start at their first row whenever a page is opened back there.
 void mainmenuPagesReset();

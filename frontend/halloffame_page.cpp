@@ -3,7 +3,6 @@
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
-#include "engine/input.h"
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
@@ -11,8 +10,6 @@
 #include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/halloffame_records.h"
-
-#include <SDL2/SDL_keycode.h>
 
 #include <cstdio>
 #include <string>
@@ -47,7 +44,7 @@ void runHighScore() {
     const int bw = tStrlen(back) + 10;
     GUI.addButton(ID_BACK, lx + 775 - bw, ly - 4, bw, GUI_AUTO, back);
     tSetPosition(lx, ly);
-    if (GUI.checkEvent(ID_BACK) || (SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTEXT_MODE == 0)) {
+    if (GUI.checkEvent(ID_BACK) || frontendBackKey()) {
         MM_MODE = 1;
         return;
     }

@@ -45,8 +45,6 @@ std::string g_docPath;
 std::string g_docText;
 int g_docLoaded = 0;
 
-int backKey() { return SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTEXT_MODE == 0; }
-
 // The height of a text wrapped at `width` in the current font, measured
 // without drawing.
 int measureText(const char* s, int width) {
@@ -209,7 +207,7 @@ void helpInterfaceDrawBackButton() {
     const int w = tStrlen(back) + 10;
     const int x = tGetX(), y = tGetY();
     GUI.addButton(HELP_ID_BACK, x + 775 - w, y - 4, w, GUI_AUTO, back);
-    if (GUI.checkEvent(HELP_ID_BACK) || backKey()) {
+    if (GUI.checkEvent(HELP_ID_BACK) || frontendBackKey()) {
         MM_MODE = 1;
         H_MODE = HELPMODE_HUB;
     }
@@ -330,7 +328,7 @@ void CHelpManual::displayPage(int manual, int page) {
 
     tSetFontSize(16);
     GUI.addButton(HELP_ID_BACK, backx, ay + 5, bw, 30, back);
-    if (GUI.checkEvent(HELP_ID_BACK) || backKey()) H_MODE = HELPMODE_HUB;
+    if (GUI.checkEvent(HELP_ID_BACK) || frontendBackKey()) H_MODE = HELPMODE_HUB;
     fontButtons(backx, ay + 5, 30, 50, 25, g_bookFontSize);
 
     // The text keeps the same 18-pixel margin on both sides of the area.
@@ -383,7 +381,7 @@ void helpDocs(int fullscreen, int v) {
     // Button 1, as on every page of the main menu; the scroller that reuses the
     // id is drawn after it has been checked.
     GUI.addButton(1, backx, ay + 6, bw, bh, back);
-    if (GUI.checkEvent(1) || backKey()) {
+    if (GUI.checkEvent(1) || frontendBackKey()) {
         MM_MODE = 1;
         H_MODE = HELPMODE_HUB;
     }

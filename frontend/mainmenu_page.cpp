@@ -37,6 +37,8 @@ unsigned int (*g_ticks)() = nullptr;
 
 unsigned int logoStartTick = 0, logoCurrentTick = 0;
 int pageShown = 0; // the MM_MODE of the menu's last frame; 0 when none was shown
+// Frames the buttons have shown in a row with Escape neither pressed nor held.
+int buttonsSettledFrames = 0;
 int menuInitDone = 0, menuBackgroundsRead = 0, gameoverBackgroundRead = 0, victoryBackgroundRead = 0;
 char menuBackground[256] = {0}, titleBackground[256] = {0};
 char gameoverBackground[256] = {0}, victoryBackground[256] = {0};
@@ -177,7 +179,11 @@ void menuButtons() {
         MAINMODE_JUSTCHANGED = 1;
     }
     if (GUI.checkEvent(230)) REQUEST_QUITAPP = 1;
-    if (SIMPLEKEY == SDLK_ESCAPE) REQUEST_QUITAPP = 1;
+    // Only a press that began over settled buttons quits: the Escape that
+    // closed a page, still held or pressed again at once, is not one.
+    const int escape = SIMPLEKEY == SDLK_ESCAPE;
+    if (escape && buttonsSettledFrames >= MAINMENU_ESCAPE_SETTLE_FRAMES) REQUEST_QUITAPP = 1;
+    buttonsSettledFrames = escape || EngineKeyboard.checkKey(SDLK_ESCAPE) ? 0 : buttonsSettledFrames + 1;
 
     // Below the column, a small button sized to its text.
     y += 40 + 12;
@@ -291,8 +297,17 @@ void mainmenuShowNews(int mode) { helpDocs(1, mode); }
 
 void mainmenuPrepareInit() {}
 
+int mainmenuEscapeBack() {
+    if (MAIN_MODE != 3 || SIMPLEKEY != SDLK_ESCAPE) return 0;
+    SIMPLEKEY = 0;
+    return 1;
+}
+
+int frontendBackKey() { return (SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTEXT_MODE == 0) || mainmenuEscapeBack(); }
+
 void mainmenuPagesReset() {
     pageShown = 0;
+    buttonsSettledFrames = 0;
     highscorePageReset();
 }
 
@@ -306,6 +321,7 @@ void runMainMenu() {
         MAINMODE_JUSTCHANGED = 0;
         Game.musictype = -1;
         music(MUSIC_MENU);
+        buttonsSettledFrames = 0;
     }
     if (!menuBackgroundsRead) {
         menuBackgroundsRead = 1;
@@ -355,10 +371,13 @@ void runMainMenu() {
     case 199: mainmenuShowNews(MM_MODE); break;
     default: MM_MODE = 1; break;
     }
-    // Escape closes a page as its frame's close button does; the buttons
-    // come back in the next frame, so the key does not reach their Exit too.
-    if (MM_MODE != 1 && SIMPLEKEY == SDLK_ESCAPE) pageClose();
-    if (MM_MODE == 1) menuButtons();
+    // A page without a Back (the help's hub) closes on Escape as its frame's
+    // close button does; the buttons come back in the next frame.
+    if (MM_MODE != 1 && mainmenuEscapeBack()) pageClose();
+    if (MM_MODE == 1)
+        menuButtons();
+    else
+        buttonsSettledFrames = 0;
 
     if (CB_MODE > 0) {
         inputownerEnter(INPUTLAYER_QUESTION);

@@ -229,7 +229,7 @@ void runNewGameSelect() {
     }
     tSetFontSize(16);
     GUI.addButton(998, x, by + 5, 350, 40, "Back");
-    if (GUI.checkEvent(998)) MM_MODE = 1;
+    if (GUI.checkEvent(998) || mainmenuEscapeBack()) MM_MODE = 1;
 
     // Right column: the chosen mode's description.
     const int rx = x + 360;
@@ -366,7 +366,7 @@ int runNewGameCustomize(int quickstart) {
 
     if (LS_MODE == 0) {
         GUI.addButton(998, x + 10, y + 8, GUI_AUTO, GUI_AUTO, "Back");
-        if (GUI.checkEvent(998)) MM_MODE = 2;
+        if (GUI.checkEvent(998) || mainmenuEscapeBack()) MM_MODE = 2;
         const char* adv = "Advanced customization";
         const int aw = tStrlen(adv) + 10;
         GUI.addButton(997, right - 20 - aw, y + 8, aw, GUI_AUTO, adv);
@@ -375,7 +375,7 @@ int runNewGameCustomize(int quickstart) {
         const char* back = "Back";
         const int bw = tStrlen(back) + 10;
         GUI.addButton(997, right - 20 - bw, y + 8, bw, GUI_AUTO, back);
-        if (GUI.checkEvent(997)) LS_MODE = 0;
+        if (GUI.checkEvent(997) || mainmenuEscapeBack()) LS_MODE = 0;
     } else {
         tPrint("LS_MODE:%d", LS_MODE);
     }

@@ -350,7 +350,7 @@ void internal_runOptionsLoadSave(int m) {
     const char* back = "Back";
     // Its own id: the tabs and the list's scroller use the small ones.
     GUI.addButton(BACK_ID, sx + 580 - tStrlen(back) - 10, sy + 5, GUI_AUTO, GUI_AUTO, back);
-    if (GUI.checkEvent(BACK_ID)) {
+    if (GUI.checkEvent(BACK_ID) || mainmenuEscapeBack()) {
         MM_MODE = 1;
         QM_MODE = 1;
         QMS_MODE = 0;

@@ -69,7 +69,12 @@ int mainProcessEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: return 1;
     case SDL_KEYDOWN:
-        SIMPLEKEY = SIMPLERAWKEY = e.key.keysym.sym;
+        // A held key repeats: letters, Backspace and the arrows act again on
+        // every repeat, but Escape closes a window or steps a page back, and
+        // held a moment too long it would close the next one too (on the
+        // main menu, the game). It acts once per press.
+        if (!(e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE)) SIMPLEKEY = e.key.keysym.sym;
+        SIMPLERAWKEY = e.key.keysym.sym;
         TYPEDKEYS.push_back({e.key.keysym.sym, e.key.keysym.mod});
         EngineKeyboard.setKey(e.key.keysym.sym);
         break;

@@ -16,6 +16,12 @@ inline SDL_Event key(Uint32 type, SDL_Keycode code) {
     e.key.keysym.sym = code;
     return e;
 }
+// A key-down that SDL sends again while the key is held (auto-repeat).
+inline SDL_Event keyRepeat(SDL_Keycode code) {
+    SDL_Event e = key(SDL_KEYDOWN, code);
+    e.key.repeat = 1;
+    return e;
+}
 inline SDL_Event button(Uint32 type, Uint8 b) {
     SDL_Event e{};
     e.type = type;

@@ -48,6 +48,9 @@ TEST_F(InputTest, OneDrainLeavesTheTabledState) {
           button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE)},
          0, 0, 0, 0, 0, 0, 30, 40, 0},
         {"two wheel events keep the last", {wheel(3), wheel(-1)}, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+        {"a held letter's repeat types it again", {keyRepeat(SDLK_a)}, 0, SDLK_a, SDLK_a, 1, 0, 0, 0, 0, 0},
+        {"a held Escape's repeat is no press", {key(SDL_KEYDOWN, SDLK_b), keyRepeat(SDLK_ESCAPE)},
+         0, SDLK_b, SDLK_ESCAPE, 0, 0, 0, 0, 0, 0},
         {"quit still drains the rest", {quitEvent(), key(SDL_KEYDOWN, SDLK_b)}, 1, SDLK_b, SDLK_b, 0, 0, 0, 0, 0, 0},
     };
     // clang-format on

@@ -12,6 +12,7 @@
 #include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,63 @@ TEST_F(GlStartupTest, SafeModeAndSpaceOnTheFirstFrame) {
     EXPECT_TRUE(wasDeclared(202));
     REQUEST_QUITAPP = 1;
     EXPECT_EQ(step(), 1);
+    mainShutdown();
+    Config = CConfig();
+}
+
+TEST_F(GlStartupTest, EscapeHeldOrPressedTwiceOnAPageClosesItAndTheGameGoesOn) {
+    TempWorkDir::writeFile("config.ini", "[screen]\nwidth=1024\nheight=768\n[config]\nskiptomode=3\n");
+    char arg0[] = "velkaran";
+    char* argv[] = {arg0};
+    mainStartup(1, argv);
+    ASSERT_EQ(easydrawHasContext(), 1);
+    // Through SDL's own queue and the loop's own frames: what a frame
+    // pushes, the next one sees.
+    auto push = [](Uint32 type, int repeat) {
+        SDL_Event e = eventfixture::key(type, SDLK_ESCAPE);
+        e.key.repeat = (Uint8)repeat;
+        SDL_PushEvent(&e);
+    };
+    auto frames = [](int n) {
+        int quit = 0;
+        for (int i = 0; i < n; i++) quit |= mainRunFrame();
+        return quit;
+    };
+    EXPECT_EQ(frames(2), 0);
+
+    MM_MODE = 10; // the hall of fame
+    EXPECT_EQ(frames(1), 0);
+    push(SDL_KEYDOWN, 0);
+    EXPECT_EQ(frames(2), 0);
+    EXPECT_EQ(MM_MODE, 1);
+    int quit = 0;
+    for (int i = 0; i < 2 * MAINMENU_ESCAPE_SETTLE_FRAMES; i++) {
+        push(SDL_KEYDOWN, 1);
+        quit |= frames(1);
+    }
+    EXPECT_EQ(quit, 0);
+    push(SDL_KEYUP, 0);
+    EXPECT_EQ(frames(2), 0);
+
+    MM_MODE = 10;
+    EXPECT_EQ(frames(1), 0);
+    push(SDL_KEYDOWN, 0);
+    push(SDL_KEYUP, 0);
+    EXPECT_EQ(frames(12), 0);
+    EXPECT_EQ(MM_MODE, 1);
+    push(SDL_KEYDOWN, 0);
+    push(SDL_KEYUP, 0);
+    EXPECT_EQ(frames(2), 0);
+    EXPECT_EQ(REQUEST_QUITAPP, 0);
+    mainDispatchScreen(); // the last frame was swapped away: the menu once more for its picture
+    glSaveShotPng("shot.bmp", "menu-after-escape");
+    GUI.clearAll();
+    engineNewFrame();
+
+    // A press over buttons that have settled is the menu's own: it quits.
+    EXPECT_EQ(frames(MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
+    push(SDL_KEYDOWN, 0);
+    EXPECT_EQ(frames(2), 1);
     mainShutdown();
     Config = CConfig();
 }

@@ -11,11 +11,13 @@
 #include "engine/nameddata.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
+#include "frontend/help.h"
 #include "interface/screenmodes.h"
 #include "model/globals.h"
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "spine/screenreset.h"
+#include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
@@ -26,8 +28,12 @@
 #include <cstdlib>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
+
+using eventfixture::key;
 
 unsigned int g_now = 0;
 unsigned int fakeTicks() { return g_now; }
@@ -77,6 +83,48 @@ protected:
         MOUSEY = MOUSECLICKEDSTARTY = y;
         MOUSEBUTTON = 0;
         MOUSECLICKED = 1;
+    }
+    // One pass of the main loop: the events are drained, then the frame
+    // that sees them runs; 1 when the loop would end.
+    static int step(const std::vector<SDL_Event>& events = {}) {
+        if (mainDrainEventList(events, 0)) return 1;
+        frame();
+        return REQUEST_QUITAPP ? 1 : 0;
+    }
+    static int steps(int n) {
+        for (int i = 0; i < n; i++)
+            if (step()) return 1;
+        return 0;
+    }
+    // Escape pressed and let go between two frames.
+    static int pressEscape() {
+        return step({eventfixture::key(SDL_KEYDOWN, SDLK_ESCAPE), eventfixture::key(SDL_KEYUP, SDLK_ESCAPE)});
+    }
+    // Escape kept down for n frames, SDL repeating its key-down in each.
+    static int holdEscape(int n) {
+        for (int i = 0; i < n; i++)
+            if (step({eventfixture::keyRepeat(SDLK_ESCAPE)})) return 1;
+        return 0;
+    }
+    template <class Page>
+    static void showPage(const Page& p) {
+        MAIN_MODE = 3;
+        REQUEST_QUITAPP = 0;
+        inputReset();
+        MM_MODE = p.mm;
+        H_MODE = p.hmode;
+        HS_MODE = p.hs;
+        LS_MODE = p.ls;
+        step();
+        ASSERT_EQ(MM_MODE, p.mm);
+        EXPECT_EQ(GUISystem.find(202), nullptr); // the page replaces the buttons
+    }
+    template <class Page>
+    static void expectBack(const Page& p) {
+        EXPECT_EQ(MM_MODE == 0 ? 1 : MM_MODE, p.backMm); // 0: closed, the buttons show from the next frame
+        EXPECT_EQ(H_MODE, p.backH);
+        EXPECT_EQ(LS_MODE, p.backLs);
+        EXPECT_EQ(REQUEST_QUITAPP, 0);
     }
     static void noInput() {
         MOUSECLICKED = MOUSEBUTTON = SIMPLEKEY = 0;
@@ -212,11 +260,111 @@ TEST_F(FrontendTest, MenuButtonsLeadToTheirPages) {
     }
 }
 
-TEST_F(FrontendTest, EscapeQuitsFromTheMenu) {
-    MAIN_MODE = 3;
-    SIMPLEKEY = SDLK_ESCAPE;
-    frame();
-    EXPECT_EQ(REQUEST_QUITAPP, 1);
+TEST_F(FrontendTest, EscapeQuitsFromTheMenuOnceItsButtonsHaveSettled) {
+    // A press over buttons that showed for fewer frames (just entered, or
+    // just back from a page) is taken for the tail of what brought them.
+    const struct {
+        int framesShown, quits;
+    } cases[] = {{0, 0}, {MAINMENU_ESCAPE_SETTLE_FRAMES - 1, 0}, {MAINMENU_ESCAPE_SETTLE_FRAMES, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framesShown);
+        MAIN_MODE = 3;
+        MAINMODE_JUSTCHANGED = 1;
+        REQUEST_QUITAPP = 0;
+        inputReset();
+        EXPECT_EQ(steps(c.framesShown), 0);
+        EXPECT_EQ(pressEscape(), c.quits);
+    }
+}
+
+TEST_F(FrontendTest, EscapeHeldFromTheLogoIntoTheMenuDoesNotQuit) {
+    MAINMODE_JUSTCHANGED = 1;
+    step();
+    EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0); // skips the logo
+    EXPECT_EQ(holdEscape(2 * MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
+    EXPECT_EQ(MAIN_MODE, 3);
+    EXPECT_NE(GUISystem.find(202), nullptr);
+    // Let go, the buttons settle, and a new press quits.
+    EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
+    EXPECT_EQ(steps(MAINMENU_ESCAPE_SETTLE_FRAMES - 1), 0);
+    EXPECT_EQ(pressEscape(), 1);
+}
+
+// Every page of the main menu and where its own Back leads: one step back.
+struct MenuPageCase {
+    const char* name;
+    int mm, hmode, hs, ls;     // the page shown
+    int backMm, backH, backLs; // after its Back (a closed page shows the buttons)
+};
+const MenuPageCase MENU_PAGES[] = {
+    {"new game", 2, 0, 0, 0, 1, 0, 0},
+    {"load", 3, 0, 0, 0, 1, 0, 0},
+    {"credits", 7, 0, 0, 0, 1, 0, 0},
+    {"options", 8, 0, 0, 0, 1, 0, 0},
+    {"help hub (its frame's close)", 9, HELPMODE_HUB, 0, 0, 1, 0, 0},
+    {"help article", 9, HELPMODE_HUB + HELPBOOK_MANUAL, 1, 0, 9, HELPMODE_HUB, 0},
+    {"help's hot keys", 9, HELPMODE_HOTKEYS, 0, 0, 1, HELPMODE_HUB, 0},
+    {"hall of fame", 10, 0, 0, 0, 1, 0, 0},
+    {"perks", 20, 0, 0, 0, 2, 0, 0},
+    {"advanced set-up", 20, 0, 0, 2, 20, 0, 0},
+    {"news", 100, 0, 0, 0, 1, HELPMODE_HUB, 0},
+    {"change log", 101, 0, 0, 0, 1, HELPMODE_HUB, 0},
+    {"documents", 199, 0, 0, 0, 1, HELPMODE_HUB, 0},
+};
+
+TEST_F(FrontendTest, EscapeHeldOnAPageStepsBackOnceAndNeverQuits) {
+    for (const MenuPageCase& p : MENU_PAGES) {
+        SCOPED_TRACE(p.name);
+        showPage(p);
+        // Held well past the settling: SDL repeats the key-down every frame.
+        EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0);
+        EXPECT_EQ(holdEscape(3 * MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
+        EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
+        EXPECT_EQ(steps(3), 0);
+        expectBack(p);
+    }
+}
+
+TEST_F(FrontendTest, QuickDoubleEscapeOnAPageNeverQuits) {
+    // 0.1 to 0.4 s between the presses at the loop's 60 frames a second.
+    for (int gap : {6, 24, MAINMENU_ESCAPE_SETTLE_FRAMES - 1})
+        for (const MenuPageCase& p : MENU_PAGES) {
+            SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(gap) + " frames apart");
+            showPage(p);
+            EXPECT_EQ(pressEscape(), 0);
+            expectBack(p);
+            EXPECT_EQ(steps(gap - 1), 0);
+            EXPECT_EQ(pressEscape(), 0);
+            EXPECT_EQ(steps(2 * MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
+        }
+}
+
+TEST_F(FrontendTest, EscapeInAHelpArticleOrOnThePerksStepsBackAsBackspaceOrBackDoes) {
+    const struct {
+        const char* name;
+        int key, backId; // a key, or the page's Back button when 0
+    } ways[] = {{"Escape", SDLK_ESCAPE, 0}, {"Backspace", SDLK_BACKSPACE, 0}, {"Back", 0, HELP_ID_BACK}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        showPage(MENU_PAGES[5]); // the help article
+        if (w.key)
+            step({key(SDL_KEYDOWN, w.key), key(SDL_KEYUP, w.key)});
+        else
+            clickButton(w.backId);
+        steps(2);
+        expectBack(MENU_PAGES[5]);
+    }
+    // The perks have no Backspace: Escape and their Back.
+    for (int byKey : {1, 0}) {
+        SCOPED_TRACE(byKey ? "Escape" : "Back");
+        showPage(MENU_PAGES[8]);
+        if (byKey)
+            pressEscape();
+        else
+            clickButton(998);
+        steps(2);
+        expectBack(MENU_PAGES[8]);
+    }
 }
 
 TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
@@ -239,20 +387,6 @@ TEST_F(FrontendTest, EveryPageComesBackToTheMenu) {
         clickButton(p.back);
         if (p.page == 9 && MM_MODE == 0) frame();
         EXPECT_EQ(MM_MODE, p.after);
-
-        // Escape closes the page as its frame's close button does, and only
-        // the page: the buttons come back without quitting.
-        MM_MODE = p.page;
-        if (p.page == 9) H_MODE = 900;
-        frame();
-        SIMPLEKEY = SDLK_ESCAPE;
-        frame();
-        SIMPLEKEY = 0;
-        EXPECT_EQ(MM_MODE, 0);
-        EXPECT_EQ(H_MODE, 0);
-        frame();
-        EXPECT_NE(GUISystem.find(202), nullptr);
-        EXPECT_EQ(REQUEST_QUITAPP, 0);
     }
     H_MODE = 0;
 }
