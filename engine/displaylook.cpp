@@ -28,9 +28,9 @@
 namespace {
 int g_found = DISPLAY_USABLE;
 std::string g_displayReason;
-std::string g_display;      // DISPLAY as the start found it ("" unset)
-std::string g_driverNamed;  // SDL_VIDEODRIVER as the start found it ("" unset or empty)
-bool g_toldAbove = false;   // the drivers' first try said something on the terminal
+std::string g_display;     // DISPLAY as the start found it ("" unset)
+std::string g_driverNamed; // SDL_VIDEODRIVER as the start found it ("" unset or empty)
+bool g_toldAbove = false;  // the drivers' first try said something on the terminal
 const Uint32 DISPLAY_RETRY_PAUSE_MS = 50;
 // A look at the display made when the whole wait is over still gives the
 // server this long: an answer on its way is not taken for silence.
@@ -400,8 +400,8 @@ int startAnyDriver() {
     SDL_ClearError(); // each driver's reason is told by the lines below
     g_displayReason = logPrintable(x11Why.empty() ? tried : x11Why);
     tellLook(look, tries, monotonicMs() - start);
-    Log.e("easydrawInit() no display: no video driver that shows a window could start (tries: %d; tried: %s).\n",
-          tries, tried.empty() ? "none" : logPrintable(tried).c_str());
+    Log.e("easydrawInit() no display: no video driver that shows a window could start (tries: %d; tried: %s).\n", tries,
+          tried.empty() ? "none" : logPrintable(tried).c_str());
     return 0;
 }
 
@@ -476,11 +476,10 @@ std::string displaylookSentence(const char* game) {
         return name + " cannot reach " + named + ": its X server is gone and left only its socket file" + noScreen;
     case DISPLAY_REFUSES: return server + " refused " + name + " (logs.txt gives its reason)" + noScreen;
     case DISPLAY_SILENT:
-        return server + " did not take " + name + " within " + std::to_string(DISPLAYLOOK_WAIT_MS / 1000) +
-               " seconds" + noScreen;
+        return server + " did not take " + name + " within " + std::to_string(DISPLAYLOOK_WAIT_MS / 1000) + " seconds" +
+               noScreen;
     case DISPLAY_ANSWERED:
-        return server + " answered, but " + name + " could not open its window there (SDL: " + g_displayReason +
-               ").";
+        return server + " answered, but " + name + " could not open its window there (SDL: " + g_displayReason + ").";
     default: return name + " cannot reach " + named + noScreen;
     }
 }
