@@ -1025,11 +1025,13 @@ int mixDesigns(Bytes& file, uint64_t seed) {
 int mixOwnerZero(Bytes& file, uint64_t seed) {
     const std::vector<CMixEdit> edits = {
         [](CMixDraw& d) {
+            const auto players = [](int p) { return Planet[p].owner == PLAYEROWNERID; };
             for (int i = 1; i < (int)Military.size(); i++) {
                 CMilitary& m = Military[i];
                 if (m.status != 1 || m.type != MILTYPE_DEFENCE) continue;
-                const bool player = m.planet > 0 && m.planet < PLANET_NUM && Planet[m.planet].owner == PLAYEROWNERID;
+                const bool player = m.planet > 0 && m.planet < PLANET_NUM && players(m.planet);
                 if (player ? d(4) == 0 : d(8) != 0) continue;
+                if (!player) m.planet = drawWhere(d, PLANET_NUM, players); // where the rebels come
                 m.owner = 0;
                 int steps = 0;
                 for (int k = m.firststack; k > 0 && steps++ < (int)MilitaryStack.size(); k = MilitaryStack[k].nextstack)
@@ -1038,11 +1040,18 @@ int mixOwnerZero(Bytes& file, uint64_t seed) {
             relinkOwnerLists(d(4) != 0);
         },
         [](CMixDraw&) {
+            Game.setupmode = 0;
             Gamerules.enablerebellion = 1;
             Owner[REBELOWNERID].status = 1;
             Owner[REBELOWNERID].isactive = 1;
             Game.rebellioninprogress = 0;
-            Game.rebellionreadiness = 100;
+            Game.rebellionreadiness = (float)fieldNamed(SAVEREC_GAME, "CGame.rebellionreadiness")->hi;
+            // Every planet of the player's a candidate the rebels take first.
+            for (int p = 1; p < PLANET_NUM; p++)
+                if (Planet[p].owner == PLAYEROWNERID) {
+                    PlanetOwner[p][PLAYEROWNERID].importance = 0;
+                    Planet[p].loyalty = 0;
+                }
             Gamerules.rebelliontimeline[0] = std::max(Gamerules.rebelliontimeline[0], 3);
         },
     };
@@ -1092,6 +1101,7 @@ int mixEra(Bytes& file, uint64_t seed) {
 // of the stack its mixLength() ships (present or on their way) are of; a
 // fleet of mixLength() squadrons whose reserve holds mixLength() idle
 // ships; a computer's list of mixLength() more defences.
+int mixLongWhich(uint64_t seed) { return (int)(mixHash(seed) % 3); }
 int mixLong(Bytes& file, uint64_t seed) {
     const int n = mixLength();
     const auto design = [](int m) {
@@ -1175,13 +1185,17 @@ int mixLong(Bytes& file, uint64_t seed) {
         }
     };
     const CMixEdit kinds[] = {chain, fleet, list};
-    return mixEdits(file, seed, {kinds[mixHash(seed) % 3]});
+    return mixEdits(file, seed, {kinds[mixLongWhich(seed)]});
 }
 
-// Kind `k` drawn over `file`; the edits kept.
-int mixKind(int k, Bytes& file, uint64_t seed) {
+// Kind `k` drawn over `file`: a line naming it and the edits kept.
+std::string mixKind(int k, Bytes& file, uint64_t seed) {
     int (*const kinds[MIXKIND_NUM])(Bytes&, uint64_t) = {mixOtherOwner, mixDesigns, mixOwnerZero, mixEra, mixLong};
-    return kinds[k](file, mixHash(seed * 0x9e37 + (uint64_t)k));
+    static const char* const LONG[] = {"a chain, ", "a fleet, ", "a list, "};
+    const uint64_t s = mixHash(seed * 0x9e37 + (uint64_t)k);
+    const int kept = kinds[k](file, s);
+    return std::string(MIXKIND_NAME[k]) + " (" + (k == MIXKIND_LONG ? LONG[mixLongWhich(s)] : "") +
+           std::to_string(kept) + " edits)";
 }
 
 // `base` mixed by `seed`: each field of each block takes one way for all
@@ -1221,8 +1235,7 @@ Bytes mixedFile(const Bytes& base, uint64_t seed, unsigned kinds, int* set, int*
     drawn->clear();
     for (int k = 0; k < MIXKIND_NUM; k++)
         if ((kinds >> k & 1) && ((seed + (uint64_t)k) % 2 == 0 || mixHash(seed ^ (0x5eedULL << k)) % 3 == 0))
-            *drawn += std::string(drawn->empty() ? "" : ", ") + MIXKIND_NAME[k] + " (" +
-                      std::to_string(mixKind(k, out, seed)) + " edits)";
+            *drawn += (drawn->empty() ? "" : ", ") + mixKind(k, out, seed);
     return out;
 }
 
