@@ -31,6 +31,7 @@
 #include "economy/endturn.h"
 #include "fuzz/fuzz_gameload_input.h"
 #include "military/military_records.h"
+#include "military/ship.h"
 #include "model/globals.h"
 #include "model/limits.h"
 #include "model/planet.h"
@@ -1099,8 +1100,9 @@ int mixEra(Bytes& file, uint64_t seed) {
 
 // One of: a player's squadron whose chain holds mixLength() stacks in front
 // of the stack its mixLength() ships (present or on their way) are of; a
-// fleet of mixLength() squadrons whose reserve holds mixLength() idle
-// ships; a computer's list of mixLength() more defences.
+// fleet of a quarter as many squadrons whose reserve holds twice as many
+// idle ships; a computer's list of a quarter as many more defences (a
+// military record is seven stacks' bytes, and every save is read again).
 int mixLongWhich(uint64_t seed) { return (int)(mixHash(seed) % 3); }
 int mixLong(Bytes& file, uint64_t seed) {
     const int n = mixLength();
@@ -1108,15 +1110,9 @@ int mixLong(Bytes& file, uint64_t seed) {
         const int s = Military[m].laststack, d = s > 0 ? MilitaryStack[s].design : 0;
         return d > 0 && d < (int)ShipDesign.size() ? d : SHIPDESIGN_BASICFRIGATE;
     };
-    const auto addShips = [n](int design, int fleet, int squadron, int order) {
-        CShip s;
-        s.status = 1;
-        s.design = design;
-        s.fleet = fleet;
-        s.squadron = squadron;
-        s.order = order;
-        s.eta = Game.turn + 2;
-        Ship.insert(Ship.end(), (size_t)n, s);
+    const int militaries = std::max(1, n / 4);
+    const auto addShips = [](int ships, int design, int fleet, int squadron, int order) {
+        internal_shipAddShip(ships, design, PLAYEROWNERID, fleet, squadron, order);
     };
     const CMixEdit chain = [=](CMixDraw& d) {
         const int m = drawWhere(d, Military.size(), [](int i) {
@@ -1145,7 +1141,7 @@ int mixLong(Bytes& file, uint64_t seed) {
             Military[m].laststack = (int)MilitaryStack.size() - 1;
         }
         Military[m].firststack = first;
-        addShips(ships, Military[m].fleet, m, d(2) ? SHIPORDER_MOVETOSQUADRON : SHIPORDER_ACTIVE);
+        addShips(n, ships, Military[m].fleet, m, d(2) ? SHIPORDER_MOVETOSQUADRON : SHIPORDER_ACTIVE);
     };
     const CMixEdit fleet = [=](CMixDraw& d) {
         const int f = drawWhere(d, Fleet.size(), [](int i) {
@@ -1154,7 +1150,7 @@ int mixLong(Bytes& file, uint64_t seed) {
         });
         if (!f) return;
         const int reserve = Fleet[f].reservemilitaryid;
-        for (int i = 0; i < n; i++) {
+        for (int i = 0; i < militaries; i++) {
             CMilitary q;
             q.setName("Squadron");
             q.status = 1;
@@ -1166,14 +1162,14 @@ int mixLong(Bytes& file, uint64_t seed) {
             Military.push_back(q);
             linkToOwner((int)Military.size() - 1);
         }
-        Fleet[f].numsquadron += n;
-        addShips(design(reserve), f, reserve, SHIPORDER_ACTIVE);
+        Fleet[f].numsquadron += militaries;
+        addShips(2 * n, design(reserve), f, reserve, SHIPORDER_ACTIVE);
     };
     const CMixEdit list = [=](CMixDraw& d) {
         const int o = drawWhere(d, OWNER_NUM, [](int i) { return i != PLAYEROWNERID && Owner[i].status != 0; });
         if (!o) return;
         const int p = drawWhere(d, PLANET_NUM, [o](int i) { return Planet[i].owner == o; });
-        for (int i = 0; i < n; i++) {
+        for (int i = 0; i < militaries; i++) {
             CMilitary q;
             q.status = 1;
             q.type = MILTYPE_DEFENCE;
