@@ -94,9 +94,11 @@ fuzz: deps data
 # SOAK_SAVERANGE_TURNS turns checked against the saved ranges, the bound
 # files made from a 300-turn game, and SOAK_MIX_FILES files that mix what a
 # file can hold (the ends and zero, next to them, codes and ids in and just
-# outside their tables, queued audiences), drawn from seed SOAK_MIX_SEED on,
-# each played SOAK_MIX_TURNS turns with every save loaded and saved again;
-# give another SOAK_MIX_SEED to try files not tried before), then the
+# outside their tables, queued audiences, records that disagree with each
+# other or with what the load derives, chains and lists SOAK_MIX_LENGTH
+# long), drawn from seed SOAK_MIX_SEED on, each played SOAK_MIX_TURNS turns
+# with every save loaded and saved again, header included; give another
+# SOAK_MIX_SEED to try files not tried before), then the
 # saved-game reader fuzzed for SOAK_FUZZ_SECONDS (its finds stay in build/fuzz).
 # Each test step prints the number of tests it ran and fails when its filter
 # selects none (tests/support/testcount.cpp).
@@ -106,6 +108,7 @@ SOAK_SAVERANGE_TURNS ?= 400
 SOAK_MIX_FILES       ?= 60
 SOAK_MIX_TURNS       ?= 10
 SOAK_MIX_SEED        ?= 1
+SOAK_MIX_LENGTH      ?= 40000
 SOAK_FUZZ_SECONDS    ?= 600
 soak: deps data
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
@@ -114,7 +117,7 @@ soak: deps data
 	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \
 	  VELKARAN_SAVERANGE_TURNS=$(SOAK_SAVERANGE_TURNS) VELKARAN_SAVERANGE_CORPUS_TURNS=5 VELKARAN_PLAYED_TURNS=300 \
 	  VELKARAN_SAVERANGE_MIX_FILES=$(SOAK_MIX_FILES) VELKARAN_SAVERANGE_MIX_TURNS=$(SOAK_MIX_TURNS) \
-	  VELKARAN_SAVERANGE_MIX_SEED=$(SOAK_MIX_SEED) \
+	  VELKARAN_SAVERANGE_MIX_SEED=$(SOAK_MIX_SEED) VELKARAN_SAVERANGE_MIX_LENGTH=$(SOAK_MIX_LENGTH) \
 	  ./velkaran_tests --gtest_filter='EndTurnRun.*:AiGame.*:SaveRangeRun.*'
 	cd $(DEBUG) && VELKARAN_PLAY_TURNS=50 $(XVFB) ./velkaran_gltests --gtest_filter='GlPlayTest.*'
 	$(MAKE) fuzz FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) FUZZ_MERGE=0

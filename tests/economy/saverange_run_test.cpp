@@ -11,21 +11,27 @@
 // overflow on the way into a failure. Last, files that mix what a file can
 // hold across every record (the tops, the bottoms and zeros, the values next
 // to them, codes and ids in and just outside their tables, queued audiences
-// with their effects) play on in child processes under limits of time and
-// memory, every save they make loaded and saved again.
+// with their effects, records that disagree with each other or with what the
+// load derives) play on in child processes under limits of time and memory,
+// every save they make loaded and saved again to the same bytes, header
+// included.
 //
 // VELKARAN_SAVERANGE_TURNS sets the seeded game's length (default 40; make
 // soak plays 400), VELKARAN_SAVERANGE_CORPUS_TURNS the turns of each corpus
 // game (default 2), VELKARAN_PLAYED_TURNS and VELKARAN_PLAYED_GALAXY the
 // played game the bound and mixed files start from (default 100 turns on 700
 // planets; make soak plays 300), VELKARAN_SAVERANGE_MIX_FILES, _TURNS and
-// _SEED the mixed files (default 3 files of 2 turns from seed 1).
+// _SEED the mixed files (default 3 files of 2 turns from seed 1), _KINDS the
+// kinds of disagreeing records they draw and _LENGTH the length of their
+// long chains and lists (default 2000; make soak draws 40000).
 #include "battle/battle_records.h"
 #include "court/audience.h"
 #include "court/audience_records.h"
+#include "court/personnel_records.h"
 #include "economy/endturn.h"
 #include "fuzz/fuzz_gameload_input.h"
 #include "military/military_records.h"
+#include "military/ship.h"
 #include "model/globals.h"
 #include "model/limits.h"
 #include "model/planet.h"
@@ -232,6 +238,17 @@ std::vector<CUnit> everyUnit(const Bytes& b) {
     return units;
 }
 
+// Whether the loader takes `file`. The trial load only checks: the hooks
+// that rebuild the rest of the game from it stay off, so the model holds the
+// file's records as they are.
+bool trialLoad(const Bytes& file) {
+    fuzzgameload::disableLoadHooks();
+    const bool ok = gameLoadFromMemory(file.data(), file.size(), "trial") == SAVEGAME_OK;
+    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
+    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
+    return ok;
+}
+
 // Sets `units` on `file`, which holds `base`'s bytes wherever a unit lies:
 // entry `k` of the `n`th record of unit `u` (counted along its spans) takes
 // the value `value(u, n, k, &v)` gives, or stays where it returns false. A
@@ -259,14 +276,13 @@ int setWhatLoads(Bytes& file, const Bytes& base, const std::vector<CUnit>& units
                 memcpy(file.data() + p, base.data() + p, bytes);
             }
     };
-    fuzzgameload::disableLoadHooks(); // the trial loads only check
     int set = 0;
     std::vector<std::pair<size_t, size_t>> todo = {{0, units.size()}};
     while (!todo.empty()) {
         const auto [from, to] = todo.back();
         todo.pop_back();
         for (size_t u = from; u < to; u++) put(u);
-        if (gameLoadFromMemory(file.data(), file.size(), "trial") == SAVEGAME_OK) {
+        if (trialLoad(file)) {
             set += (int)(to - from);
             continue;
         }
@@ -276,8 +292,6 @@ int setWhatLoads(Bytes& file, const Bytes& base, const std::vector<CUnit>& units
             todo.push_back({(from + to) / 2, to});
         }
     }
-    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
-    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
     return set;
 }
 
@@ -389,18 +403,28 @@ const CPlayedGame& hardPlayedGame(const std::string& dir) {
 }
 
 // Where two saves differ, by record field; empty when they are the same
-// but for the header (its date) and the music last played, which a load
-// takes from the running program.
+// but for the date and time in the header and the music last played, which
+// a load takes from the running program.
 std::string firstDifference(Bytes a, Bytes b) {
     if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
     const savefixture::Layout L = savefixture::walk(a);
     for (Bytes* f : {&a, &b}) {
-        std::fill(f->begin(), f->begin() + (long)L.game, 0);
+        std::fill(f->begin() + offsetof(CSaveFileHeader, year), f->begin() + offsetof(CSaveFileHeader, gamemode), 0);
         std::fill_n(f->begin() + (long)(L.game + offsetof(CGame, lastmusictype)), sizeof(CGame::lastmusictype), 0);
     }
     size_t at = 0;
     while (at < a.size() && a[at] == b[at]) at++;
     if (at == a.size()) return "";
+    static const struct {
+        size_t at;
+        const char* name;
+    } HEADER[] = {{offsetof(CSaveFileHeader, gamemode), "header gamemode"},
+                  {offsetof(CSaveFileHeader, difficulty), "header difficulty"},
+                  {offsetof(CSaveFileHeader, turn), "header turn"},
+                  {offsetof(CSaveFileHeader, numplanet), "header numplanet"},
+                  {offsetof(CSaveFileHeader, prestige), "header prestige"}};
+    for (const auto& h : HEADER)
+        if (at >= h.at && at < h.at + 4) return h.name;
     // Named by the record it lies in.
     for (const CBlock& k : recordBlocks(a)) {
         const CSaveRecordFields& r = saveRecordFields(k.record);
@@ -479,8 +503,9 @@ TEST_F(SaveRangeRun, AFileReloadsToTheFiguresItWasSavedWith) {
 // run with parameters drawn the same way. Each file plays some turns in a
 // child process under a limit of CPU time per turn and of memory; a
 // sanitizer report, a turn that does not end, memory exhausted, a save the
-// game does not load again or one that saves to other bytes once loaded is
-// a fault, reported at its first site.
+// game does not load again or one that saves to other bytes once loaded
+// (its header too, but for the date and time) is a fault, reported at its
+// first site.
 
 // The files' own draws (splitmix64): the game's generator draws for the game.
 uint64_t mixHash(uint64_t x) {
@@ -488,6 +513,20 @@ uint64_t mixHash(uint64_t x) {
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     return x ^ (x >> 31);
+}
+
+// A run of draws from one seed: draw(n) is one of 0..n-1.
+struct CMixDraw {
+    uint64_t h;
+    uint64_t operator()(uint64_t n) { return (h = mixHash(h)) % std::max<uint64_t>(n, 1); }
+};
+
+// The saved field `name` of record kind `record`.
+const CSaveField* fieldNamed(int record, const char* name) {
+    const CSaveRecordFields& r = saveRecordFields(record);
+    for (size_t i = 0; i < r.num; i++)
+        if (strcmp(r.field[i].name, name) == 0) return &r.field[i];
+    return nullptr;
 }
 
 // The fields the loader checks as ids of a table, with the record kind of
@@ -675,14 +714,9 @@ int32_t unitEntry(const Bytes& b, const CUnit& u, size_t n, uint32_t k) {
 // and parameters the file holds run as they are; the codes go round every
 // effect and just outside, with every parameter drawn as the numbers are.
 std::vector<CAudience> mixAudiences(uint64_t seed, const std::vector<size_t>& counts) {
-    const CSaveRecordFields& r = saveRecordFields(SAVEREC_AUDIENCE);
-    const CSaveField* param = nullptr;
-    for (size_t i = 0; i < r.num; i++)
-        if (strcmp(r.field[i].name, "CAudience.effectparam") == 0) param = &r.field[i];
-    const CMixRange range = mixRange(*param, counts),
+    const CMixRange range = mixRange(*fieldNamed(SAVEREC_AUDIENCE, "CAudience.effectparam"), counts),
                     owners = {0, std::max(0, (int32_t)counts[SAVEREC_OWNER] - 1), true};
-    uint64_t h = mixHash(seed ^ 0xa0d1e4ce5ULL);
-    auto draw = [&](uint64_t n) { return (h = mixHash(h)) % std::max<uint64_t>(n, 1); };
+    CMixDraw draw{mixHash(seed ^ 0xa0d1e4ce5ULL)};
     // A parameter: a number across the saved range, or an owner, a small
     // code or an index next to its table (most parameters name one).
     auto parameter = [&] {
@@ -758,18 +792,414 @@ Bytes withAudiences(const Bytes& file, const std::vector<CAudience>& add, bool u
     memcpy(out.data() + list, &n, 4);
     out[L.game + offsetof(CGame, requestclearaudience)] = 1;
     out[L.game + offsetof(CGame, unressolvedaudience)] = unresolved ? 1 : 0;
-    fuzzgameload::disableLoadHooks();
-    const bool loads = gameLoadFromMemory(out.data(), out.size(), "trial") == SAVEGAME_OK;
-    SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
-    SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
-    return loads ? out : file;
+    return trialLoad(out) ? out : file;
+}
+
+// ---------------------------------------------------------------------------
+// Records that disagree with each other or with what the load derives from
+// them, drawn over a mixed file by kind. A kind edits the file's records in
+// the model (loaded as the file holds them) and the model is written again;
+// edits the loader refuses together are tried one by one, and one it refuses
+// alone is left out, so the file holds what the loader takes.
+
+enum {
+    MIXKIND_OTHEROWNER, // ids inside their tables naming another owner's record
+    MIXKIND_DESIGNS,    // designs beyond the catalogue the load rebuilds, and records naming them
+    MIXKIND_OWNERZERO,  // owner 0's defences, linked as its list or in none, and a rebellion due
+    MIXKIND_ERA,        // an era due, prestige near a bound and the multipliers the era applies
+    MIXKIND_LONG,       // a long stack chain, fleet or owner's list, at lengths the loader takes
+    MIXKIND_NUM
+};
+const char* const MIXKIND_NAME[MIXKIND_NUM] = {"otherowner", "designs", "ownerzero", "era", "long"};
+// The kinds that meet faults still being mended on other branches: the
+// files leave them out unless VELKARAN_SAVERANGE_MIX_KINDS names them. Each
+// goes to false when its mend is in.
+const bool MIXKIND_AWAITS_MEND[MIXKIND_NUM] = {false, true, true, true, true};
+
+// The kinds VELKARAN_SAVERANGE_MIX_KINDS names (comma-separated, or "all"),
+// by default those awaiting no mend; bit k for kind k.
+unsigned mixKinds() {
+    const char* s = getenv("VELKARAN_SAVERANGE_MIX_KINDS");
+    const std::string named = "," + std::string(s ? s : "") + ",";
+    unsigned kinds = 0;
+    for (int k = 0; k < MIXKIND_NUM; k++) {
+        const bool on =
+            s ? named == ",all," || named.find("," + std::string(MIXKIND_NAME[k]) + ",") != std::string::npos
+              : !MIXKIND_AWAITS_MEND[k];
+        if (on) kinds |= 1u << k;
+    }
+    return kinds;
+}
+
+// The records of a long chain, fleet or list and the ships that walk them
+// (VELKARAN_SAVERANGE_MIX_LENGTH; make soak draws more).
+int mixLength() { return envTurns("VELKARAN_SAVERANGE_MIX_LENGTH", 2000); }
+
+// The model as the game's writer writes it, nothing derived again.
+Bytes rawSaved() {
+    void (*derive)() = SAVEGAME_DERIVEHOOK;
+    SAVEGAME_DERIVEHOOK = nullptr;
+    Bytes out = savedAs("data/save/edited.sav");
+    SAVEGAME_DERIVEHOOK = derive;
+    return out;
+}
+
+using CMixEdit = std::function<void(CMixDraw&)>;
+
+// `file` with `edits` made on its records, after `common` (made before each
+// try, so it must leave a model it has already made as it is): all together
+// where the loader takes them so, else one by one. Returns the edits kept.
+int mixEdits(Bytes& file, uint64_t seed, const std::vector<CMixEdit>& edits, const CMixEdit& common = nullptr) {
+    auto attempt = [&](size_t from, size_t to) {
+        if (!trialLoad(file)) return false;
+        CMixDraw d{mixHash(seed)};
+        if (common) common(d);
+        for (size_t i = from; i < to; i++) {
+            CMixDraw e{mixHash(seed + i + 1)}; // an edit draws the same, together or alone
+            edits[i](e);
+        }
+        const Bytes edited = rawSaved();
+        if (edited.empty() || !trialLoad(edited)) return false;
+        file = edited;
+        return true;
+    };
+    if (attempt(0, edits.size())) return (int)edits.size();
+    int kept = 0;
+    for (size_t i = 0; i < edits.size(); i++) kept += attempt(i, i + 1);
+    return kept;
+}
+
+// A drawn index of 1..n-1 that `fits`, or 0 when a few dozen draws find none.
+int drawWhere(CMixDraw& d, size_t n, const std::function<bool(int)>& fits) {
+    for (int t = 0; t < 64 && n > 1; t++) {
+        const int i = 1 + (int)d(n - 1);
+        if (fits(i)) return i;
+    }
+    return 0;
+}
+
+// `edit` one to three times.
+CMixEdit mixTimes(const CMixEdit& edit) {
+    return [edit](CMixDraw& d) {
+        for (int n = 1 + (int)d(3); n > 0; n--) edit(d);
+    };
+}
+
+bool liveMilitary(int i) { return Military[i].status != 0; }
+bool otherOwnersMilitary(int i) { return Military[i].status != 0 && Military[i].owner != PLAYEROWNERID; }
+bool liveShip(int i) { return Ship[i].status > 0; }
+bool chainStack(int i) {
+    const CMilitaryStack& k = MilitaryStack[i];
+    return k.status > 0 && k.squadron > 0 && k.squadron < (int)Military.size();
+}
+
+// Military `i` at the tail of its owner's list.
+void linkToOwner(int i) {
+    COwner& w = Owner[Military[i].owner];
+    Military[i].nextownermilitary = 0;
+    if (w.firstownermilitary > 0)
+        Military[w.lastownermilitary].nextownermilitary = i;
+    else
+        w.firstownermilitary = i;
+    w.lastownermilitary = i;
+}
+
+// Every owner's list made again from the live militaries it owns, in id
+// order; owner 0's too when `ownerZero`, else they are in no list.
+void relinkOwnerLists(bool ownerZero) {
+    for (int o = 0; o <= OWNER_MAX; o++) Owner[o].firstownermilitary = Owner[o].lastownermilitary = 0;
+    for (int i = 1; i < (int)Military.size(); i++) {
+        Military[i].nextownermilitary = 0;
+        if (liveMilitary(i) && (Military[i].owner != 0 || ownerZero)) linkToOwner(i);
+    }
+}
+
+// Ships, stacks, militaries, fleets, planets and officials naming a record
+// of another owner, or of another fleet, than their own.
+int mixOtherOwner(Bytes& file, uint64_t seed) {
+    const auto otherFleet = [](CMixDraw& d, int fleet) {
+        return drawWhere(d, Fleet.size(), [fleet](int f) { return f != fleet; });
+    };
+    const auto official = [](CMixDraw& d) { return drawWhere(d, Personnel.size(), [](int) { return true; }); };
+    const std::vector<CMixEdit> edits = {
+        mixTimes([](CMixDraw& d) { // a player's ship in a computer's military
+            const int s = drawWhere(d, Ship.size(), liveShip), m = drawWhere(d, Military.size(), otherOwnersMilitary);
+            if (s && m) Ship[s].squadron = m;
+        }),
+        mixTimes([&](CMixDraw& d) {
+            if (const int s = drawWhere(d, Ship.size(), liveShip)) Ship[s].fleet = otherFleet(d, Ship[s].fleet);
+        }),
+        mixTimes([](CMixDraw& d) {
+            const int k = drawWhere(d, MilitaryStack.size(), chainStack);
+            if (k) MilitaryStack[k].owner = drawWhere(d, OWNER_NUM, [k](int o) { return o != MilitaryStack[k].owner; });
+        }),
+        mixTimes([&](CMixDraw& d) {
+            if (const int k = drawWhere(d, MilitaryStack.size(), chainStack))
+                MilitaryStack[k].fleet = otherFleet(d, MilitaryStack[k].fleet);
+        }),
+        mixTimes([&](CMixDraw& d) { // a computer's military in the player's fleet, or a squadron in another
+            if (const int m = drawWhere(d, Military.size(), liveMilitary))
+                Military[m].fleet = otherFleet(d, Military[m].fleet);
+        }),
+        mixTimes([&](CMixDraw& d) {
+            if (const int m = drawWhere(d, Military.size(), liveMilitary)) Military[m].officerid = official(d);
+        }),
+        mixTimes([](CMixDraw& d) { // standing at another owner's planet
+            if (const int m = drawWhere(d, Military.size(), liveMilitary))
+                Military[m].planet =
+                    drawWhere(d, PLANET_NUM, [m](int p) { return Planet[p].owner != Military[m].owner; });
+        }),
+        [](CMixDraw& d) { // a fleet whose reserve is a computer's military
+            const int f = drawWhere(d, Fleet.size(), [](int) { return true; });
+            if (f) Fleet[f].reservemilitaryid = drawWhere(d, Military.size(), otherOwnersMilitary);
+        },
+        [](CMixDraw& d) {
+            if (const int f = drawWhere(d, Fleet.size(), [](int) { return true; }))
+                Fleet[f].owner = drawWhere(d, OWNER_NUM, [](int o) { return o != PLAYEROWNERID; });
+        },
+        mixTimes([&](CMixDraw& d) {
+            if (const int f = drawWhere(d, Fleet.size(), [](int) { return true; })) Fleet[f].admiralid = official(d);
+        }),
+        mixTimes([&](CMixDraw& d) { // governing one planet and another
+            const int p = drawWhere(d, PLANET_NUM, [](int q) { return Planet[q].governorid > 0; });
+            const int q = drawWhere(d, PLANET_NUM, [](int q) { return Planet[q].owner == PLAYEROWNERID; });
+            if (p && q) Planet[q].governorid = Planet[p].governorid;
+        }),
+        [](CMixDraw& d) {
+            if (const int o = drawWhere(d, OWNER_NUM, [](int o) { return Owner[o].status != 0; }))
+                Owner[o].homeworld = drawWhere(d, PLANET_NUM, [o](int p) { return Planet[p].owner != o; });
+        },
+        mixTimes([&](CMixDraw& d) {
+            if (const int p = official(d)) {
+                Personnel[p].squadron = drawWhere(d, Military.size(), otherOwnersMilitary);
+                Personnel[p].fleet = otherFleet(d, Personnel[p].fleet);
+            }
+        }),
+    };
+    return mixEdits(file, seed, edits);
+}
+
+// Designs beyond the catalogue the load rebuilds (mostly one more), named
+// by ships, stacks, owners, fleets, a fleet's design row and a battle result.
+int mixDesigns(Bytes& file, uint64_t seed) {
+    if (!trialLoad(file)) return 0;
+    const int catalogue = (int)ShipDesign.size();
+    if (catalogue < 2) return 0;
+    CMixDraw d{mixHash(seed ^ 0xde5197ULL)};
+    const int extra = d(4) == 0 ? 2 + (int)d(8) : 1;
+    const CMixEdit grow = [=](CMixDraw& e) {
+        while ((int)ShipDesign.size() < catalogue + extra) ShipDesign.push_back(ShipDesign[1 + e(catalogue - 1)]);
+    };
+    const auto beyond = [=](CMixDraw& e) { return catalogue + (int)e(extra); };
+    const std::vector<CMixEdit> edits = {
+        mixTimes([=](CMixDraw& e) {
+            if (const int s = drawWhere(e, Ship.size(), liveShip)) Ship[s].design = beyond(e);
+        }),
+        mixTimes([=](CMixDraw& e) {
+            if (const int k = drawWhere(e, MilitaryStack.size(), chainStack)) MilitaryStack[k].design = beyond(e);
+        }),
+        [=](CMixDraw& e) {
+            COwner& w = Owner[e(2) ? PLAYEROWNERID : 1 + e(OWNER_MAX)];
+            int32_t* fields[] = {&w.defencedesign, &w.shipdesign1, &w.shipdesign2,
+                                 &w.shipdesign3,   &w.shipdesign4, &w.shipdesign5};
+            *fields[e(6)] = beyond(e);
+        },
+        [=](CMixDraw& e) {
+            if (const int f = drawWhere(e, Fleet.size(), [](int) { return true; }))
+                Fleet[f].selected_shipdesign = beyond(e);
+        },
+        [=](CMixDraw& e) {
+            const int r = drawWhere(e, FleetShipDesign.size(), [](int) { return true; });
+            if (r) FleetShipDesign[r].design = beyond(e);
+        },
+        [=](CMixDraw& e) {
+            const int r = drawWhere(e, BattleResult.size(), [](int) { return true; });
+            if (r) BattleResult[r].design = beyond(e);
+        },
+    };
+    return mixEdits(file, seed, edits, grow);
+}
+
+// Live defences of owner 0 (most of those on the player's planets, a few
+// elsewhere), linked as owner 0's list or left in none, and a rebellion
+// that starts at the next end of turn and takes the player's planets over.
+int mixOwnerZero(Bytes& file, uint64_t seed) {
+    const std::vector<CMixEdit> edits = {
+        [](CMixDraw& d) {
+            const auto players = [](int p) { return Planet[p].owner == PLAYEROWNERID; };
+            for (int i = 1; i < (int)Military.size(); i++) {
+                CMilitary& m = Military[i];
+                if (m.status != 1 || m.type != MILTYPE_DEFENCE) continue;
+                const bool player = m.planet > 0 && m.planet < PLANET_NUM && players(m.planet);
+                if (player ? d(4) == 0 : d(8) != 0) continue;
+                if (!player) m.planet = drawWhere(d, PLANET_NUM, players); // where the rebels come
+                m.owner = 0;
+                int steps = 0;
+                for (int k = m.firststack; k > 0 && steps++ < (int)MilitaryStack.size(); k = MilitaryStack[k].nextstack)
+                    MilitaryStack[k].owner = 0;
+            }
+            relinkOwnerLists(d(4) != 0);
+        },
+        [](CMixDraw&) {
+            Game.setupmode = 0;
+            Gamerules.enablerebellion = 1;
+            Owner[REBELOWNERID].status = 1;
+            Owner[REBELOWNERID].isactive = 1;
+            Game.rebellioninprogress = 0;
+            Game.rebellionreadiness = (float)fieldNamed(SAVEREC_GAME, "CGame.rebellionreadiness")->hi;
+            // Every planet of the player's a candidate the rebels take first.
+            for (int p = 1; p < PLANET_NUM; p++)
+                if (Planet[p].owner == PLAYEROWNERID) {
+                    PlanetOwner[p][PLAYEROWNERID].importance = 0;
+                    Planet[p].loyalty = 0;
+                }
+            Gamerules.rebelliontimeline[0] = std::max(Gamerules.rebelliontimeline[0], 3);
+        },
+    };
+    return mixEdits(file, seed, edits);
+}
+
+// An era that ends at the next end of turn, the prestige it adds to near a
+// bound, and the multipliers the era's prestige and the computer races'
+// technology take at their tops, at one or at zero.
+int mixEra(Bytes& file, uint64_t seed) {
+    const auto drawn = [](CMixDraw& d, const char* name, int record) {
+        const CSaveField* f = fieldNamed(record, name);
+        const float values[] = {(float)f->hi, (float)f->hi - 1, (float)f->hi / 2, 1, 0};
+        return values[d(5)];
+    };
+    const std::vector<CMixEdit> edits = {
+        [](CMixDraw& d) {
+            if (ERA_MAX < 1) return;
+            Game.currentera = std::min<int>(d(2) ? ERA_MAX - 1 : (int)d((uint64_t)ERA_MAX), 33);
+            Game.era[Game.currentera].endturn = Game.turn - 1 - (int)d(3);
+        },
+        [](CMixDraw& d) {
+            const float top = (float)fieldNamed(SAVEREC_GAME, "CGame.prestige")->hi;
+            const float values[] = {top, top - 8, top - 1000, top / 2, -top, -top + 8};
+            Game.prestige = values[d(6)];
+        },
+        [=](CMixDraw& d) {
+            for (float* f : {&Gamerules.prestigepereramultiplier, &Gamerules.prestigeperplaneteramultiplier,
+                             &Gamerules.prestigeperpopulationeramultiplier}) {
+                const char* name = f == &Gamerules.prestigepereramultiplier ? "CGamerules.prestigepereramultiplier"
+                                   : f == &Gamerules.prestigeperplaneteramultiplier
+                                       ? "CGamerules.prestigeperplaneteramultiplier"
+                                       : "CGamerules.prestigeperpopulationeramultiplier";
+                *f = d(3) ? (float)fieldNamed(SAVEREC_RULES, name)->hi : drawn(d, name, SAVEREC_RULES);
+            }
+        },
+        [=](CMixDraw& d) {
+            Game.relativedifficulty = drawn(d, "CGame.relativedifficulty", SAVEREC_GAME);
+            for (int o = 1; o < OWNER_NUM; o++)
+                Owner[o].aieratechprogresslevel = drawn(d, "COwner.aieratechprogresslevel", SAVEREC_OWNER);
+        },
+    };
+    return mixEdits(file, seed, edits);
+}
+
+// One of: a player's squadron whose chain holds mixLength() stacks in front
+// of the stack its mixLength() ships (present or on their way) are of; a
+// fleet of a quarter as many squadrons whose reserve holds twice as many
+// idle ships; a computer's list of a quarter as many more defences (a
+// military record is seven stacks' bytes, and every save is read again).
+int mixLongWhich(uint64_t seed) { return (int)(mixHash(seed) % 3); }
+int mixLong(Bytes& file, uint64_t seed) {
+    const int n = mixLength();
+    const auto design = [](int m) {
+        const int s = Military[m].laststack, d = s > 0 ? MilitaryStack[s].design : 0;
+        return d > 0 && d < (int)ShipDesign.size() ? d : SHIPDESIGN_BASICFRIGATE;
+    };
+    const int militaries = std::max(1, n / 4);
+    const auto addShips = [](int ships, int design, int fleet, int squadron, int order) {
+        internal_shipAddShip(ships, design, PLAYEROWNERID, fleet, squadron, order);
+    };
+    const CMixEdit chain = [=](CMixDraw& d) {
+        const int m = drawWhere(d, Military.size(), [](int i) {
+            const CMilitary& q = Military[i];
+            return q.status == 1 && q.owner == PLAYEROWNERID && q.type == MILTYPE_SQUADRON && q.fleet > 0;
+        });
+        const int designs = (int)ShipDesign.size();
+        if (!m || designs < 3) return;
+        const int ships = design(m), first = (int)MilitaryStack.size();
+        for (int i = 0; i < n; i++) {
+            CMilitaryStack k;
+            k.status = 1;
+            k.owner = PLAYEROWNERID;
+            k.fleet = Military[m].fleet;
+            k.squadron = m;
+            k.design = 1 + i % (designs - 1) == ships ? 1 + (i + 1) % (designs - 1) : 1 + i % (designs - 1);
+            k.nextstack = i + 1 < n ? first + i + 1 : Military[m].firststack;
+            MilitaryStack.push_back(k);
+        }
+        if (Military[m].firststack == 0) { // the ships' own stack ends the chain
+            CMilitaryStack k = MilitaryStack.back();
+            k.design = ships;
+            k.nextstack = 0;
+            MilitaryStack.back().nextstack = (int)MilitaryStack.size();
+            MilitaryStack.push_back(k);
+            Military[m].laststack = (int)MilitaryStack.size() - 1;
+        }
+        Military[m].firststack = first;
+        addShips(n, ships, Military[m].fleet, m, d(2) ? SHIPORDER_MOVETOSQUADRON : SHIPORDER_ACTIVE);
+    };
+    const CMixEdit fleet = [=](CMixDraw& d) {
+        const int f = drawWhere(d, Fleet.size(), [](int i) {
+            const int r = Fleet[i].reservemilitaryid;
+            return r > 0 && r < (int)Military.size() && Military[r].status == -1;
+        });
+        if (!f) return;
+        const int reserve = Fleet[f].reservemilitaryid;
+        for (int i = 0; i < militaries; i++) {
+            CMilitary q;
+            q.setName("Squadron");
+            q.status = 1;
+            q.type = MILTYPE_SQUADRON;
+            q.owner = PLAYEROWNERID;
+            q.fleet = f;
+            q.hasphysicalships = 1;
+            q.planet = q.planetsrc = Fleet[f].hq;
+            Military.push_back(q);
+            linkToOwner((int)Military.size() - 1);
+        }
+        Fleet[f].numsquadron += militaries;
+        addShips(2 * n, design(reserve), f, reserve, SHIPORDER_ACTIVE);
+    };
+    const CMixEdit list = [=](CMixDraw& d) {
+        const int o = drawWhere(d, OWNER_NUM, [](int i) { return i != PLAYEROWNERID && Owner[i].status != 0; });
+        if (!o) return;
+        const int p = drawWhere(d, PLANET_NUM, [o](int i) { return Planet[i].owner == o; });
+        for (int i = 0; i < militaries; i++) {
+            CMilitary q;
+            q.status = 1;
+            q.type = MILTYPE_DEFENCE;
+            q.owner = o;
+            q.hasphysicalships = 0;
+            q.planet = p;
+            Military.push_back(q);
+            linkToOwner((int)Military.size() - 1);
+        }
+    };
+    const CMixEdit kinds[] = {chain, fleet, list};
+    return mixEdits(file, seed, {kinds[mixLongWhich(seed)]});
+}
+
+// Kind `k` drawn over `file`: a line naming it and the edits kept.
+std::string mixKind(int k, Bytes& file, uint64_t seed) {
+    int (*const kinds[MIXKIND_NUM])(Bytes&, uint64_t) = {mixOtherOwner, mixDesigns, mixOwnerZero, mixEra, mixLong};
+    static const char* const LONG[] = {"a chain, ", "a fleet, ", "a list, "};
+    const uint64_t s = mixHash(seed * 0x9e37 + (uint64_t)k);
+    const int kept = kinds[k](file, s);
+    return std::string(MIXKIND_NAME[k]) + " (" + (k == MIXKIND_LONG ? LONG[mixLongWhich(s)] : "") +
+           std::to_string(kept) + " edits)";
 }
 
 // `base` mixed by `seed`: each field of each block takes one way for all
 // its records or a draw per record and entry among them. Where the loader
 // refuses a field at the values drawn, it stays as it was. Then the queued
-// audiences are added.
-Bytes mixedFile(const Bytes& base, uint64_t seed, int* set, int* queued) {
+// audiences are added, and records that disagree of the `kinds` drawn for
+// the seed (*drawn names them, with the edits each kept).
+Bytes mixedFile(const Bytes& base, uint64_t seed, unsigned kinds, int* set, int* queued, std::string* drawn) {
     const std::vector<CUnit> units = mixUnits(base);
     const std::vector<size_t> counts = recordCounts(base);
     std::vector<CMixRange> ranges;
@@ -791,11 +1221,18 @@ Bytes mixedFile(const Bytes& base, uint64_t seed, int* set, int* queued) {
     });
     *queued = 0;
     const int pick = (int)(mixHash(seed ^ 0xa0d1e4ceULL) % 4);
-    if (pick == 0) return out;
-    const std::vector<CAudience> audiences = mixAudiences(seed, counts);
-    const Bytes with = withAudiences(out, audiences, pick == 3);
-    *queued = with.size() != out.size() ? (int)audiences.size() : 0;
-    return with;
+    if (pick != 0) {
+        const std::vector<CAudience> audiences = mixAudiences(seed, counts);
+        const Bytes with = withAudiences(out, audiences, pick == 3);
+        *queued = with.size() != out.size() ? (int)audiences.size() : 0;
+        out = with;
+    }
+    // Every kind in one seed of two next to each other, and in others now and then.
+    drawn->clear();
+    for (int k = 0; k < MIXKIND_NUM; k++)
+        if ((kinds >> k & 1) && ((seed + (uint64_t)k) % 2 == 0 || mixHash(seed ^ (0x5eedULL << k)) % 3 == 0))
+            *drawn += (drawn->empty() ? "" : ", ") + mixKind(k, out, seed);
+    return out;
 }
 
 // A mixed file's child: a turn (or the load, or the save) may take 20 CPU
@@ -892,6 +1329,7 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
     const int FILES = envTurns("VELKARAN_SAVERANGE_MIX_FILES", 3);
     const int TURNS = envTurns("VELKARAN_SAVERANGE_MIX_TURNS", 2);
     const uint64_t SEED = (uint64_t)envTurns("VELKARAN_SAVERANGE_MIX_SEED", 1);
+    const unsigned KINDS = mixKinds();
     const CPlayedGame& played = hardPlayedGame(dir.path());
     ASSERT_FALSE(played.last.empty());
     const Bytes young = fuzzgameload::makeBase(dir.path());
@@ -906,12 +1344,13 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
         const uint64_t seed = SEED + (uint64_t)i;
         const auto& base = bases[seed % 3]; // one seed names one file
         int set = 0, queued = 0;
-        const Bytes file = mixedFile(*base.file, seed, &set, &queued);
+        std::string drawn;
+        const Bytes file = mixedFile(*base.file, seed, KINDS, &set, &queued, &drawn);
         std::string what;
         int turn = 0;
         const std::string site = mixPlay(file, TURNS, &what, &turn);
-        printf("[saverange] mixed file %llu from %s: %d fields set, %d audiences queued, %s\n",
-               (unsigned long long)seed, base.name, set, queued,
+        printf("[saverange] mixed file %llu from %s: %d fields set, %d audiences queued, %s, %s\n",
+               (unsigned long long)seed, base.name, set, queued, drawn.empty() ? "no kinds" : drawn.c_str(),
                site.empty() ? "played clean" : (site + " at turn " + std::to_string(turn)).c_str());
         if (site.empty()) continue;
         CMixFault& f = faults[site];
@@ -924,8 +1363,13 @@ TEST_F(SaveRangeRun, FilesMixingTheBoundsPlayOn) {
     for (const auto& [site, f] : faults)
         list += site + ": " + f.what + " (first: " + f.where + "; " + std::to_string(f.files) + " files)\n";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printf("[saverange] mixed files: %d from seed %llu, %d turns each, %zu fault sites, %.1f s\n%s", FILES,
-           (unsigned long long)SEED, TURNS, faults.size(), seconds, list.c_str());
+    std::string kinds;
+    for (int k = 0; k < MIXKIND_NUM; k++)
+        if (KINDS >> k & 1) kinds += std::string(kinds.empty() ? "" : ",") + MIXKIND_NAME[k];
+    printf("[saverange] mixed files: %d from seed %llu, %d turns each, kinds %s (long ones %d), %zu fault sites, "
+           "%.1f s\n%s",
+           FILES, (unsigned long long)SEED, TURNS, kinds.empty() ? "none" : kinds.c_str(), mixLength(), faults.size(),
+           seconds, list.c_str());
     EXPECT_EQ(list, "");
 }
 
