@@ -5,8 +5,6 @@
 // at the end, so one include gives a screen every drawing call).
 #pragma once
 
-#include <string>
-
 struct SDL_Window;
 
 // Drawing modes (1..99) and query codes of gGetVariable / gGetImageVariable.
@@ -119,35 +117,6 @@ void easydrawDeleteTexture(unsigned int tex);
 
 // --- Window and frame -----------------------------------------------------
 int easydrawInit(int w, int h, int fullscreen, int enableaudio);
-// What the last easydrawInit found when SDL's video started on no driver
-// that shows a window (off-screen and dummy ones count only when
-// SDL_VIDEODRIVER asks for them). 0 (EASYDRAW_DISPLAY_USABLE) when a driver
-// started, whatever became of the window.
-enum CEasyDrawDisplayFound {
-    EASYDRAW_DISPLAY_USABLE = 0,
-    EASYDRAW_DISPLAY_NONE,     // nothing listens at DISPLAY (unset, another host's, or no server)
-    EASYDRAW_DISPLAY_STALE,    // only the socket file of an X server that is gone
-    EASYDRAW_DISPLAY_REFUSES,  // the X server refused the game; its reason is in logs.txt
-    EASYDRAW_DISPLAY_SILENT,   // the X server did not take the game within the wait (busy, restarting)
-    EASYDRAW_DISPLAY_ANSWERED, // the X server answered, yet no driver started (easydrawDisplayReason says why)
-};
-int easydrawFoundNoDisplay();
-// SDL's reason for EASYDRAW_DISPLAY_ANSWERED, as one line of printable text.
-const char* easydrawDisplayReason();
-// The longest the start waits, all told, for a local X server that may take
-// the game in a moment (busy, restarting): SDL's drivers are tried again
-// until it is over.
-const int EASYDRAW_DISPLAY_WAIT_MS = 2000;
-// The authority entry the X client library sends to local display `number`
-// of the machine named `host`, read from the authority file at `path` as
-// the library reads it: the entries for the host's local connections or any
-// host, and that display or any; of those an XDM-AUTHORIZATION-1 one before
-// a MIT-MAGIC-COOKIE-1 one, else the first; a file cut short counts up to
-// its last whole entry. Returns the kind sent ("" for none); the game's
-// look at the display can send only a MIT-MAGIC-COOKIE-1 (the other is
-// sealed with a clock the server checks): the one the library would send
-// without XDM goes to `cookie` ("" for none).
-std::string easydraw_internal_xAuthority(const char* path, const char* host, int number, std::string& cookie);
 // The window's title, kept for every window the renderer makes (set it
 // before easydrawInit).
 void easydrawSetWindowTitle(const char* title);

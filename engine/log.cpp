@@ -94,6 +94,12 @@ void sys_Debug(const char* string) {
     writeAll(string, strlen(string));
 }
 
+void sys_DebugFromSignal(const char* string) {
+    if (g_fd < 0 || !string) return;
+    const ssize_t written = write(g_fd, string, strlen(string));
+    (void)written; // nowhere to tell a failure
+}
+
 std::string logPrintable(const std::string& text) {
     std::string line;
     line.reserve(text.size());

@@ -22,6 +22,9 @@ extern CLog Log;
 
 void Debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void sys_Debug(const char* string);
+// For a signal handler: appends `string` to logs.txt, when it is open, with
+// one write (nothing else is safe there).
+void sys_DebugFromSignal(const char* string);
 
 // Text from outside the game (an X server's reason, a library's message) as
 // one line of printable ASCII: every other byte becomes \xHH, so it can

@@ -7,6 +7,7 @@
 #include "engine/configkeys.h"
 #include "engine/cursor.h"
 #include "engine/devswitches.h"
+#include "engine/displaylook.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
@@ -234,7 +235,7 @@ void mainReadControlsConfig() {
 // mode (a 1024 x 768 window); each step is logged and the player is told.
 int mainOpenWindow(int fullscreen, int width, int height) {
     if (easydrawInit(width, height, fullscreen, 1)) return 1;
-    if (easydrawFoundNoDisplay()) return 0; // no other size shows on a display that is not there
+    if (displaylookFound()) return 0; // no other size shows on a display that is not there
     const int minw = Config.minscreenwidth, minh = Config.minscreenheight;
     if (width != minw || height != minh) {
         Log.w("[main] The window could not be made at %dx%d; trying %dx%d.\n", width, height, minw, minh);
@@ -256,33 +257,6 @@ int mainOpenWindow(int fullscreen, int width, int height) {
     }
     return 0;
 }
-
-namespace {
-// The sentence told on the terminal when no window could be made: what was
-// found at the display named by DISPLAY (`display`, or none set) when
-// `found` is one of easydrawFoundNoDisplay's, else that the window failed.
-std::string noWindowSentence(int found, const char* display) {
-    if (found == EASYDRAW_DISPLAY_USABLE) return "Velkaran could not open its window; logs.txt says why.";
-    if (!display || !display[0])
-        return "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): start it from a "
-               "desktop session.";
-    const std::string named = std::string("the display \"") + display + "\" named by DISPLAY";
-    const std::string server = "The X server of " + named;
-    const std::string noScreen = ", so there is no screen to show its window on.";
-    switch (found) {
-    case EASYDRAW_DISPLAY_STALE:
-        return "Velkaran cannot reach " + named + ": its X server is gone and left only its socket file" + noScreen;
-    case EASYDRAW_DISPLAY_REFUSES: return server + " refused Velkaran (logs.txt gives its reason)" + noScreen;
-    case EASYDRAW_DISPLAY_SILENT:
-        return server + " did not take Velkaran within " + std::to_string(EASYDRAW_DISPLAY_WAIT_MS / 1000) +
-               " seconds" + noScreen;
-    case EASYDRAW_DISPLAY_ANSWERED:
-        return server + " answered, but Velkaran could not open its window there (SDL: " + easydrawDisplayReason() +
-               ").";
-    default: return "Velkaran cannot reach " + named + noScreen;
-    }
-}
-} // namespace
 
 int mainStartup(int argc, char** argv) {
     Debug("INIT\n");
@@ -315,7 +289,7 @@ int mainStartup(int argc, char** argv) {
         // The player looks at the terminal the game was started from: a game
         // without a window says so there in one sentence and sets up nothing
         // more, so nothing else follows it there.
-        const std::string why = noWindowSentence(easydrawFoundNoDisplay(), getenv("DISPLAY"));
+        const std::string why = displaylookSentence(GAMENAME);
         fprintf(stderr, "%s\n", why.c_str());
         Log.e("[main] %s\n", why.c_str());
         return 0;

@@ -4,8 +4,10 @@
 // program itself, started where no display can be used, tells what it found
 // there on the terminal in one sentence and ends soon; under a file-size
 // limit, or with nobody reading its terminal, its writes fail instead of
-// ending it. The look at the X display reads the authority file as the X
-// client library does.
+// ending it; Ctrl-C or SIGTERM end a start that waits on an X server. The
+// look at the X display reads the authority file as the X client library
+// does.
+#include "engine/displaylook.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
 #include "engine/ini.h"
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
@@ -61,11 +64,14 @@ enum CXTreat {
 // authority file with such an entry) is treated by `toLibrary`, any other
 // (the game's look, or the library without that entry) by `toLook`. For
 // its first `dropSeconds` it drops every client, as a server still starting.
+// Its first client waits `stallFirstSeconds` unanswered, then is dropped,
+// as by a busy server that then resets.
 struct CXServer {
     int listening = -1;
     CXTreat toLibrary = X_DROP, toLook = X_DROP;
     std::string reason;
     double dropSeconds = 0;
+    double stallFirstSeconds = 0;
 };
 
 bool readAll(int fd, unsigned char* bytes, size_t size) {
@@ -125,6 +131,7 @@ struct CGameStart {
     rlim_t fileLimit = 0;              // the file-size limit; 0: none
     const CXServer* server = nullptr;  // the X server on the display, served while the game runs
     bool terminalGone = false;         // nobody reads its stderr: the pipe's reader is closed at once
+    int signalWhenHeld = 0;            // sent to the game once the server holds a client unanswered
 };
 
 // Runs the game program in the current folder.
@@ -176,19 +183,40 @@ CGameRun runGame(const CGameStart& start) {
     const CXServer* server = start.server;
     const int listening = server ? server->listening : -1;
     if (listening >= 0) fcntl(listening, F_SETFL, O_NONBLOCK);
-    std::vector<int> kept; // clients a silent server holds
-    // A guard far beyond the start-up's wait keeps the test from waiting
-    // forever for a game that runs on unseen.
+    struct CKept {
+        int fd;
+        double dropAt; // seconds since the start; < 0: held for ever
+    };
+    std::vector<CKept> kept; // clients the server holds unanswered
+    bool served = false, signalled = false;
+    // A guard far beyond the start-up's wait catches a game that runs on
+    // unseen (or hangs): the test then fails instead of waiting for ever.
     char buf[4096];
-    while (!run.ended && secondsSince(started) < 30) {
+    while (!run.ended && secondsSince(started) < 60) {
         run.ended = waitpid(child, &run.status, WNOHANG) == child;
         for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;)
             run.terminal.append(buf, (size_t)n);
         for (int c; listening >= 0 && (c = accept(listening, nullptr, nullptr)) >= 0;) {
-            if (xServe(*server, c, secondsSince(started) < server->dropSeconds))
-                kept.push_back(c);
+            const double now = secondsSince(started);
+            if (!served && server->stallFirstSeconds > 0)
+                kept.push_back({c, now + server->stallFirstSeconds});
+            else if (xServe(*server, c, now < server->dropSeconds))
+                kept.push_back({c, -1});
             else
                 close(c);
+            served = true;
+        }
+        for (size_t i = 0; i < kept.size();) {
+            if (kept[i].dropAt >= 0 && secondsSince(started) >= kept[i].dropAt) {
+                close(kept[i].fd);
+                kept.erase(kept.begin() + (long)i);
+            } else {
+                i++;
+            }
+        }
+        if (start.signalWhenHeld && !signalled && !kept.empty() && !run.ended) {
+            kill(child, start.signalWhenHeld);
+            signalled = true;
         }
         pollfd waitFor = {listening, POLLIN, 0};
         if (!run.ended) poll(&waitFor, listening >= 0 ? 1 : 0, 10);
@@ -198,7 +226,7 @@ CGameRun runGame(const CGameStart& start) {
         kill(child, SIGKILL);
         waitpid(child, &run.status, 0);
     }
-    for (int c : kept) close(c);
+    for (const CKept& k : kept) close(k.fd);
     for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;) run.terminal.append(buf, (size_t)n);
     if (terminal >= 0) close(terminal);
     return run;
@@ -249,17 +277,34 @@ bool makeStaleSocketFile(const std::string& path) {
 
 // What a held display has where its server would listen.
 enum CDisplayHeld {
-    HELD_NOTHING,    // sockets that refuse: no server
-    HELD_LISTENING,  // an abstract socket that takes connections
-    HELD_STALE_FILE, // no server, and the socket file a crashed one left
+    HELD_NOTHING,     // sockets that refuse: no server
+    HELD_LISTENING,   // an abstract socket that takes connections
+    HELD_STALE_FILE,  // no server, and the socket file a crashed one left
+    HELD_TCP,         // the display's TCP port on this machine takes connections (DISPLAY localhost:<n>)
+    HELD_TCP_NOTHING, // the display's TCP port on this machine refuses
 };
+
+// Binds the TCP port of display n on the loopback address; listens when asked.
+int bindDisplayPort(int n, bool listening) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address;
+    memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_port = htons((uint16_t)(6000 + n));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && bind(fd, (sockaddr*)&address, sizeof address) == 0 && (!listening || ::listen(fd, 64) == 0))
+        return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
 
 // An X display number held for this test as X servers hold theirs, so that
 // no other process (another copy of this test among them) takes it
 // meanwhile: its lock file /tmp/.X<n>-lock made exclusively with this
 // process's id, and its abstract socket (where an X server on Linux
-// listens, and clients look first) bound by us. A lock whose process is
-// gone (a run that was killed) is taken back first, as X servers do.
+// listens, and clients look first) bound by us; a TCP display its port on
+// the loopback address as well. A lock whose process is gone (a run that
+// was killed) is taken back first, as X servers do.
 class CHeldDisplay {
 public:
     explicit CHeldDisplay(CDisplayHeld held) {
@@ -275,32 +320,38 @@ public:
             const int name =
                 snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "%s", socketFileName(n).c_str());
             const socklen_t size = (socklen_t)(offsetof(sockaddr_un, sun_path) + 1 + name);
+            tcp_ = held == HELD_TCP || held == HELD_TCP_NOTHING ? bindDisplayPort(n, held == HELD_TCP) : -1;
             if (fileFree && socket_ >= 0 && bind(socket_, (sockaddr*)&address, size) == 0 &&
                 (held != HELD_LISTENING || ::listen(socket_, 64) == 0) &&
-                (held != HELD_STALE_FILE || makeStaleSocketFile(socketFileName(n)))) {
+                (held != HELD_STALE_FILE || makeStaleSocketFile(socketFileName(n))) &&
+                (tcp_ >= 0 || (held != HELD_TCP && held != HELD_TCP_NOTHING))) {
                 number_ = n;
                 staleFile_ = held == HELD_STALE_FILE;
             } else {
                 if (socket_ >= 0) close(socket_);
-                socket_ = -1;
+                if (tcp_ >= 0) close(tcp_);
+                socket_ = tcp_ = -1;
                 unlink(lockName(n).c_str());
             }
         }
     }
     ~CHeldDisplay() {
         if (socket_ >= 0) close(socket_);
+        if (tcp_ >= 0) close(tcp_);
         if (staleFile_) unlink(socketFileName(number_).c_str());
         if (number_ >= 0) unlink(lockName(number_).c_str());
     }
     CHeldDisplay(const CHeldDisplay&) = delete;
     CHeldDisplay& operator=(const CHeldDisplay&) = delete;
     int number() const { return number_; }
-    std::string name() const { return ":" + std::to_string(number_); }
-    int socket() const { return socket_; }
+    std::string name() const { return (tcp_ >= 0 ? "localhost:" : ":") + std::to_string(number_); }
+    // Where the display's server listens: its TCP port, else its abstract socket.
+    int socket() const { return tcp_ >= 0 ? tcp_ : socket_; }
 
 private:
     int number_ = -1;
     int socket_ = -1;
+    int tcp_ = -1;
     bool staleFile_ = false;
 };
 
@@ -362,13 +413,31 @@ TEST(Startup, ConfigLoadHandsAPlainNameToTheLoader) {
     }
 }
 
+// The tries the game's last line of logs.txt about the start counts, -1
+// when there is no such line: a quick row made one (three for a server that
+// answers), whatever the machine's load.
+int triesLogged(const std::string& log) {
+    const std::string mark = "no video driver that shows a window could start (tries: ";
+    const size_t at = log.rfind(mark);
+    if (at == std::string::npos) {
+        const std::string named = "named by SDL_VIDEODRIVER did not start (tries: ";
+        const size_t n = log.rfind(named);
+        return n == std::string::npos ? -1 : atoi(log.c_str() + n + named.size());
+    }
+    return atoi(log.c_str() + at + mark.size());
+}
+
 // The game program started with no display it can use. It prints one
 // sentence telling what it found at the display DISPLAY names, after at most
 // the X client library's line with a refusing server's reason, once, and
-// ends with a failure status. Only a server that may take it in a moment
-// (dropping clients or silent, as one busy or restarting) has it try again,
-// for one wait in all; the log keeps the server's reason as one line of
-// printable text, and no cookie of the authority file, on either.
+// ends with a failure status. Where it did not look (a TCP display, a driver
+// the player named) it says only that the window could not be opened there,
+// and why: the line above, or SDL's reason. Only a server that may take it
+// in a moment (dropping clients or silent, as one busy or restarting) has it
+// try again, for one wait in all, of which time spent inside SDL's own
+// connect is no part; the log counts the tries and keeps the server's reason
+// as one line of printable text, and no cookie of the authority file, on
+// either.
 TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     TempWorkDir dir(true);
     const std::string cookie = "Cookie-Secret-16", cookieHex = "436f6f6b";
@@ -383,9 +452,14 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     const std::string refused = server + " refused Velkaran (logs.txt gives its reason)" + noScreen;
     const std::string silent = server + " did not take Velkaran within 2 seconds" + noScreen;
     const std::string answered = server + " answered, but Velkaran could not open its window there (SDL: ";
+    const std::string lineAbove = "; the line above says why.\n";
+    const std::string notOpenedOn = "Velkaran could not open its window on " + named;
+    auto notOpenedWith = [](const std::string& driver) {
+        return "Velkaran could not open its window with the video driver \"" + driver + "\" named by SDL_VIDEODRIVER";
+    };
     const std::string noAuth = "Authorization required, but no authorization protocol specified\n";
     const std::string hostile = "Bad\nnews\x1b[31m red"; // a newline and an escape sequence
-    const int WAITS = 1, QUICK = 0;
+    const int ANY = 0;                                   // tries: as many as the wait allowed
     const struct {
         const char* name;
         const char* videodriver; // nullptr: unset
@@ -393,42 +467,59 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
         CXTreat toLibrary, toLook;
         bool xdm;           // the authority file has an XDM-AUTHORIZATION-1 entry beside the cookie
         double dropSeconds; // the server drops every client that long first
+        double stallFirst;  // the server holds its first client unanswered that long, then drops it
         std::string reason, sentence;
         std::string logged; // a line logs.txt holds
-        int waits;          // WAITS: the whole wait; QUICK: no wait at all
+        int tries;          // the tries the game counts (ANY: one or more)
+        double atLeast;     // seconds the start takes at least
     } cases[] = {
-        {"DISPLAY unset", nullptr, -1, X_DROP, X_DROP, false, 0, "", noneSet, "", QUICK},
-        {"DISPLAY unset, SDL_VIDEODRIVER empty", "", -1, X_DROP, X_DROP, false, 0, "", noneSet, "", QUICK},
-        {"no server", nullptr, HELD_NOTHING, X_DROP, X_DROP, false, 0, "", cannotReach, "", QUICK},
-        {"no server, SDL_VIDEODRIVER empty", "", HELD_NOTHING, X_DROP, X_DROP, false, 0, "", cannotReach, "", QUICK},
-        {"a crashed server's socket file", nullptr, HELD_STALE_FILE, X_DROP, X_DROP, false, 0, "", stale,
-         "[error] easydrawInit() the display \"%\" has no X server: nobody listens on its socket file", QUICK},
-        {"refuses", nullptr, HELD_LISTENING, X_FAIL, X_FAIL, false, 0, noAuth, refused,
+        {"DISPLAY unset", nullptr, -1, X_DROP, X_DROP, false, 0, 0, "", noneSet, "", 1, 0},
+        {"DISPLAY unset, SDL_VIDEODRIVER empty", "", -1, X_DROP, X_DROP, false, 0, 0, "", noneSet, "", 1, 0},
+        {"no server", nullptr, HELD_NOTHING, X_DROP, X_DROP, false, 0, 0, "", cannotReach, "", 1, 0},
+        {"no server, SDL_VIDEODRIVER empty", "", HELD_NOTHING, X_DROP, X_DROP, false, 0, 0, "", cannotReach, "", 1, 0},
+        {"a crashed server's socket file", nullptr, HELD_STALE_FILE, X_DROP, X_DROP, false, 0, 0, "", stale,
+         "[error] easydrawInit() the display \"%\" has no X server: nobody listens on its socket file", 1, 0},
+        {"refuses", nullptr, HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, noAuth, refused,
          "[error] easydrawInit() the X server of \"%\" refuses the game: " + noAuth.substr(0, noAuth.size() - 1) + "\n",
-         QUICK},
-        {"refuses, SDL_VIDEODRIVER empty", "", HELD_LISTENING, X_FAIL, X_FAIL, false, 0, noAuth, refused, "", QUICK},
-        {"asks to authenticate", nullptr, HELD_LISTENING, X_AUTHENTICATE, X_AUTHENTICATE, false, 0,
-         "Credentials needed here\n", refused, "", QUICK}, // whole 4-byte units: no padding shown
-        {"refuses with a newline and escapes", nullptr, HELD_LISTENING, X_FAIL, X_FAIL, false, 0, hostile, refused,
-         "[error] easydrawInit() the X server of \"%\" refuses the game: Bad\\x0anews\\x1b[31m red\n", QUICK},
+         1, 0},
+        {"refuses, SDL_VIDEODRIVER empty", "", HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, noAuth, refused, "", 1, 0},
+        {"asks to authenticate", nullptr, HELD_LISTENING, X_AUTHENTICATE, X_AUTHENTICATE, false, 0, 0,
+         "Credentials needed here\n", refused, "", 1, 0}, // whole 4-byte units: no padding shown
+        {"refuses with a newline and escapes", nullptr, HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, hostile, refused,
+         "[error] easydrawInit() the X server of \"%\" refuses the game: Bad\\x0anews\\x1b[31m red\n", 1, 0},
         {"answers Success, yet the library cannot go on", nullptr, HELD_LISTENING, X_SUCCESS_CUT, X_SUCCESS_CUT, false,
-         0, "", answered,
+         0, 0, "", answered,
          "[error] easydrawInit() the X server of \"%\" answered the game's look with Success, yet no video driver "
          "started (tries: 3): ",
-         QUICK},
+         3, 0},
         {"refuses the library's XDM entry, takes the look's cookie", nullptr, HELD_LISTENING, X_FAIL, X_SUCCESS_CUT,
-         true, 0, "No protocol for that here\n", answered,
+         true, 0, 0, "No protocol for that here\n", answered,
          "[error] easydrawInit() the X server of \"%\" answered the game's look with Success (the look sent "
          "MIT-MAGIC-COOKIE-1; the X client library sends the authority file's XDM-AUTHORIZATION-1 entry, which the "
          "look cannot make), yet no video driver started (tries: 3): ",
-         QUICK},
-        {"drops every client", nullptr, HELD_LISTENING, X_DROP, X_DROP, false, 0, "", silent, "", WAITS},
-        {"refuses the library, silent to the look", nullptr, HELD_LISTENING, X_FAIL, X_SILENT, true, 0,
-         "Maximum number of clients reached", silent, "", WAITS},
-        {"refuses the library, drops the look", nullptr, HELD_LISTENING, X_FAIL, X_DROP, true, 0,
-         "Maximum number of clients reached", silent, "", WAITS},
+         3, 0},
+        {"drops every client", nullptr, HELD_LISTENING, X_DROP, X_DROP, false, 0, 0, "", silent, "", ANY, 1.8},
+        {"refuses the library, silent to the look", nullptr, HELD_LISTENING, X_FAIL, X_SILENT, true, 0, 0,
+         "Maximum number of clients reached", silent, "", ANY, 1.8},
+        {"refuses the library, drops the look", nullptr, HELD_LISTENING, X_FAIL, X_DROP, true, 0, 0,
+         "Maximum number of clients reached", silent, "", ANY, 1.8},
         {"starting: drops clients for half a second, then answers", nullptr, HELD_LISTENING, X_SUCCESS_CUT,
-         X_SUCCESS_CUT, false, 0.5, "", answered, "", QUICK},
+         X_SUCCESS_CUT, false, 0.5, 0, "", answered, "", ANY, 0.5},
+        // SDL's connect waits longer than the whole wait: the server still
+        // gets every try it is owed.
+        {"busy: holds SDL's connect 2.5 s, drops it, then answers", nullptr, HELD_LISTENING, X_SUCCESS_CUT,
+         X_SUCCESS_CUT, false, 0, 2.5, "", answered, "", 3, 2.5},
+        {"a TCP display that refuses", nullptr, HELD_TCP, X_FAIL, X_FAIL, false, 0, 0, noAuth, notOpenedOn + lineAbove,
+         "[error] easydrawInit() the display \"%\" is not on this machine's X sockets: the game did not look at it.\n",
+         1, 0},
+        {"a TCP display where nothing listens", nullptr, HELD_TCP_NOTHING, X_DROP, X_DROP, false, 0, 0, "",
+         notOpenedOn + " (SDL: ", "", 1, 0},
+        {"a named driver that says why, on a working display", "wayland", HELD_LISTENING, X_SUCCESS_CUT, X_SUCCESS_CUT,
+         false, 0, 0, "", notOpenedWith("wayland") + lineAbove, "", 1, 0},
+        {"a named driver SDL does not have", "nosuchdriver", HELD_LISTENING, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 0, 0,
+         "", notOpenedWith("nosuchdriver") + " (SDL: ",
+         "[error] easydrawInit() the video driver \"nosuchdriver\" named by SDL_VIDEODRIVER did not start (tries: 1): ",
+         1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,34 +533,43 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
             const size_t at = text.find('%');
             return at == std::string::npos ? text : text.replace(at, 1, display);
         };
-        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds};
+        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds, c.stallFirst};
         CGameStart start;
         start.display = c.held < 0 ? nullptr : display.c_str();
         start.videodriver = c.videodriver;
-        start.server = c.held == HELD_LISTENING ? &server : nullptr;
+        start.server = c.held == HELD_LISTENING || c.held == HELD_TCP ? &server : nullptr;
         const CGameRun run = runGame(start);
         ASSERT_TRUE(run.ended) << "the game ran on with no display";
         ASSERT_TRUE(WIFEXITED(run.status));
         EXPECT_EQ(WEXITSTATUS(run.status), 1);
         // The sentence ends what the player sees, after the X client
         // library's line with the server's reason, once, when it refused the
-        // library; nothing else.
+        // library (or the line the driver said, where the sentence points to
+        // it); nothing else.
         const std::string sentence = shown(c.sentence);
         const size_t at = run.terminal.find(sentence);
         ASSERT_NE(at, std::string::npos) << run.terminal;
         const std::string after = run.terminal.substr(at + sentence.size());
-        const bool why = c.sentence == answered; // SDL's reason ends the sentence
+        const bool why = sentence.size() >= 6 && sentence.compare(sentence.size() - 6, 6, "(SDL: ") == 0;
         EXPECT_TRUE(why ? after.find('\n') == after.size() - 1 && after.rfind(").\n") == after.size() - 3
                         : after.empty())
             << after;
         const bool refusesLibrary = c.toLibrary == X_FAIL || c.toLibrary == X_AUTHENTICATE;
-        EXPECT_EQ(run.terminal.substr(0, at), refusesLibrary ? c.reason + "\n" : "");
+        const std::string above = run.terminal.substr(0, at);
+        if (refusesLibrary || sentence.find(lineAbove) == std::string::npos)
+            EXPECT_EQ(above, refusesLibrary ? c.reason + "\n" : "");
+        else
+            EXPECT_TRUE(!above.empty() && above.back() == '\n') << above;
         EXPECT_LE(std::count(run.terminal.begin(), run.terminal.end(), '\n'), 4);
-        // One wait for the whole start, and only where waiting may help.
-        const double wait = EASYDRAW_DISPLAY_WAIT_MS / 1000.0;
-        EXPECT_GE(run.seconds, c.waits == WAITS ? wait * 0.9 : c.dropSeconds);
-        EXPECT_LT(run.seconds, c.waits == WAITS ? wait + 8 : wait);
+        // Whether the start waited is what the game counts: its tries. A
+        // wait takes its time at least.
         const std::string log = TempWorkDir::readFile("logs.txt");
+        const int tries = triesLogged(log);
+        if (c.tries == ANY)
+            EXPECT_GE(tries, 1) << log;
+        else
+            EXPECT_EQ(tries, c.tries) << log;
+        EXPECT_GE(run.seconds, c.atLeast);
         EXPECT_TRUE(c.logged.empty() || log.find(shown(c.logged)) != std::string::npos) << log;
         EXPECT_EQ(log.find_first_of(std::string("\x1b\r\0", 3)), std::string::npos);
         EXPECT_EQ(log.find("\nnews"), std::string::npos);
@@ -477,6 +577,34 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
             EXPECT_EQ(text->find(cookie), std::string::npos);
             EXPECT_EQ(text->find(cookieHex), std::string::npos);
         }
+    }
+}
+
+// An X server that takes the connection and never answers holds SDL's
+// connect for ever: Ctrl-C and SIGTERM still end the game, by that signal,
+// with a line in logs.txt and nothing on the terminal.
+TEST(Startup, CtrlCAndSigtermEndAStartThatWaitsOnTheServer) {
+    TempWorkDir dir(true);
+    for (const int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(sig));
+        TempWorkDir::writeFile("xauthority", xAuthEntry(FAMILY_WILD, "", "", MIT, "Cookie-Secret-16"));
+        CHeldDisplay held(HELD_LISTENING);
+        ASSERT_GE(held.number(), 0) << "no free X display number";
+        const std::string display = held.name();
+        CXServer server{held.socket(), X_SILENT, X_SILENT, "", 0, 0};
+        CGameStart start;
+        start.display = display.c_str();
+        start.server = &server;
+        start.signalWhenHeld = sig;
+        const CGameRun run = runGame(start);
+        ASSERT_TRUE(run.ended) << "the signal did not end the game";
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << "ended with status " << WEXITSTATUS(run.status);
+        EXPECT_EQ(WTERMSIG(run.status), sig);
+        const std::string log = TempWorkDir::readFile("logs.txt");
+        const std::string line = std::string("easydrawInit() ended by ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") +
+                                 " while the window was being opened.\n";
+        EXPECT_EQ(fixture::countInFile("logs.txt", line), 1) << log;
+        EXPECT_EQ(run.terminal, "");
     }
 }
 
@@ -546,7 +674,7 @@ TEST(Startup, TheLookReadsTheAuthorityFileAsTheXLibraryDoes) {
         unlink("authority");
         if (c.file != "-") TempWorkDir::writeFile("authority", c.file);
         std::string cookie = "left over";
-        EXPECT_EQ(easydraw_internal_xAuthority("authority", "here", 7, cookie), c.sends);
+        EXPECT_EQ(displaylook_internal_xAuthority("authority", "here", 7, cookie), c.sends);
         EXPECT_EQ(cookie, c.cookie);
     }
 }

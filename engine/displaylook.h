@@ -1,0 +1,72 @@
+// Starting SDL's video on a driver that shows a window, and what the game
+// tells when none starts: a look at the local X server named by DISPLAY (as
+// the X client library would connect, with the authority file's cookie),
+// the rules for asking again a server that may take the game in a moment,
+// and the one sentence the player reads on the terminal.
+#pragma once
+
+#include <signal.h>
+
+#include <string>
+
+// What the last displaylookStartVideo found when SDL's video started on no
+// driver that shows a window (off-screen and dummy ones count only when
+// SDL_VIDEODRIVER asks for them). 0 (DISPLAY_USABLE) when a driver started,
+// whatever became of the window.
+enum CDisplayFound {
+    DISPLAY_USABLE = 0,
+    DISPLAY_NONE,          // nothing listens at DISPLAY (unset, or no server on this machine)
+    DISPLAY_STALE,         // only the socket file of an X server that is gone
+    DISPLAY_REFUSES,       // the X server refused the game; its reason is in logs.txt
+    DISPLAY_SILENT,        // the X server did not take the game within the wait (busy, restarting)
+    DISPLAY_ANSWERED,      // the X server answered, yet no driver started (displaylookReason says why)
+    DISPLAY_NOT_LOOKED,    // DISPLAY names a display the look does not reach (TCP, another host)
+    DISPLAY_DRIVER_FAILED, // the driver SDL_VIDEODRIVER names did not start
+};
+
+// The longest the start waits, all told, for a local X server that may take
+// the game in a moment (busy, restarting): SDL's drivers are tried again
+// until it is over. Time spent inside SDL's own connect does not count.
+const int DISPLAYLOOK_WAIT_MS = 2000;
+
+// Starts SDL's video, unless it runs already (1). SDL_VIDEODRIVER, when set,
+// names the driver and SDL keeps to it; otherwise the drivers that may show
+// a window are tried, again while the local X server may take the game in a
+// moment. 0 when none started: displaylookFound tells why, logs.txt has the
+// details.
+int displaylookStartVideo();
+int displaylookFound();
+// SDL's reason when no driver started, as one line of printable text.
+const char* displaylookReason();
+// The one sentence for the terminal when the window could not be made, for
+// the program named `game`: what was found at the display (or the driver)
+// the player named, or, when SDL's video started, that logs.txt says why.
+std::string displaylookSentence(const char* game);
+
+// While one lives (the window being opened), SIGINT and SIGTERM end the
+// program as they would without SDL: SDL's own handlers only queue a quit,
+// which nobody reads while SDL's connect waits on a server that never
+// answers. Then SDL's handlers are back, and a quit goes the normal way.
+class CDisplayEndOnSignals {
+public:
+    CDisplayEndOnSignals();
+    ~CDisplayEndOnSignals();
+    CDisplayEndOnSignals(const CDisplayEndOnSignals&) = delete;
+    CDisplayEndOnSignals& operator=(const CDisplayEndOnSignals&) = delete;
+
+private:
+    struct sigaction saved_[2];
+    bool kept_[2] = {true, true}; // left as they were
+    bool eventsStarted_ = false;
+};
+
+// The authority entry the X client library sends to local display `number`
+// of the machine named `host`, read from the authority file at `path` as
+// the library reads it: the entries for the host's local connections or any
+// host, and that display or any; of those an XDM-AUTHORIZATION-1 one before
+// a MIT-MAGIC-COOKIE-1 one, else the first; a file cut short counts up to
+// its last whole entry. Returns the kind sent ("" for none); the game's
+// look at the display can send only a MIT-MAGIC-COOKIE-1 (the other is
+// sealed with a clock the server checks): the one the library would send
+// without XDM goes to `cookie` ("" for none).
+std::string displaylook_internal_xAuthority(const char* path, const char* host, int number, std::string& cookie);
