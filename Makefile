@@ -29,18 +29,17 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES))
 
-# Run-time data the build places: the font face from the Debian package, the empty save folders.
-data:
-	@mkdir -p data/save data/tmp data/fonts
-	@for f in DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansCondensed.ttf DejaVuSansCondensed-Bold.ttf DejaVuSerif-Bold.ttf; do \
-	  [ -f data/fonts/$$f ] || cp /usr/share/fonts/truetype/dejavu/$$f data/fonts/ 2>/dev/null || true; \
-	done
+# Run-time data the repository does not hold (the font faces from the Debian
+# package, the save folders): every build places it (the velkaran_data target),
+# this places it without one.
+data: deps
+	cmake -DDATA_DIR=$(CURDIR)/data -P tools/place_data.cmake
 
-release: deps data
+release: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS)
 
-debug: deps data
+debug: deps
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
 	cmake --build $(DEBUG) -j $(JOBS)
 
@@ -61,7 +60,7 @@ style: deps
 test: style debug
 	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS)
 
-bench: deps data
+bench: deps
 	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON >/dev/null
 	cmake --build $(BENCHB) -j $(JOBS) --target velkaran_bench
 	SDL_AUDIODRIVER=dummy $(XVFB) ./$(BENCHB)/velkaran_bench
@@ -75,7 +74,7 @@ FUZZB        := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_CORPUS  := tests/model/gameload_corpus
 FUZZ_MERGE   ?= 0
-fuzz: deps data
+fuzz: deps
 	$(call install_missing,clang libclang-rt-14-dev)
 	CXX=clang++ cmake -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARAN_TESTS=OFF -DVELKARAN_FUZZ=ON >/dev/null
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_gameload
@@ -110,7 +109,7 @@ SOAK_MIX_TURNS       ?= 10
 SOAK_MIX_SEED        ?= 1
 SOAK_MIX_LENGTH      ?= 40000
 SOAK_FUZZ_SECONDS    ?= 600
-soak: deps data
+soak: deps
 	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
 	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests velkaran_gltests
 	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)

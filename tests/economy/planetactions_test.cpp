@@ -10,6 +10,7 @@
 #include "empire/edict.h"
 #include "model/planet.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/support/childrun.h"
 
 #include <cstring>
 
@@ -228,7 +229,9 @@ TEST_F(PlanetActionsTest, FiguresTheTabsShow) {
 
     EXPECT_EQ(governorIndustryCostPercent(0, 50), 100);
     EXPECT_EQ(governorIndustryCostPercent(10, 50), 140);
-    EXPECT_EQ(governorIndustryCostPercent(3, 1), 100) << "a damaged land must not divide by zero";
+    // A damaged land of 1 would divide by zero: run in a child, the fault
+    // fails this test instead of ending the shard.
+    expectInChild([] { EXPECT_EQ(governorIndustryCostPercent(3, 1), 100); }, CHILD_UNIT_LIMITS);
 
     int8_t fx[21];
     long double m[5];

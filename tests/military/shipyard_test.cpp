@@ -166,6 +166,7 @@ TEST_F(ShipyardTest, TheFleetsStopGrowingAtTheirLimit) {
 
 // A damaged file's count of -1, in the row itself or in a stack the recount
 // adds up, is no ships: the run orders up to the quota and the turn ends.
+// Each run is a child's: a division by zero ends it, not the shard.
 TEST_F(ShipyardTest, ACountBelowZeroIsNoShips) {
     for (bool inStack : {false, true}) {
         SCOPED_TRACE(inStack ? "a stack's count" : "the row's count");
@@ -183,8 +184,12 @@ TEST_F(ShipyardTest, ACountBelowZeroIsNoShips) {
         ASSERT_EQ(rowNum(1, 1), -1);
         Game.minerals = 1000;
         Game.shipyardcapacity = 1000;
-        militaryFleetProduceEndTurn();
-        EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), 3);
+        expectInChild(
+            [] {
+                militaryFleetProduceEndTurn();
+                EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), 3);
+            },
+            CHILD_UNIT_LIMITS);
     }
 }
 
@@ -250,13 +255,23 @@ TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack) {
         }
 
     // Stacks at the top of the saved range in a dozen squadrons: what they
-    // hold above the fleet's average passes the int range, summed.
+    // hold above the fleet's average passes the int range, summed. The sum
+    // leaves the ships enough to keep one above the average in each squadron
+    // that holds more: s1 keeps 2 of its 4 (the average is 1) and sends 2,
+    // s2 keeps both. Run in a child: a sum that overflows is reported there.
     for (int i = 0; i < 12; i++) {
         CMilitaryStack& st = MilitaryStack[(size_t)Military[forcesSquadron(PLAYEROWNERID, 1, D, 1)].firststack];
         st.num = st.numplus = SAVE_AMOUNT_MAX;
     }
-    militaryFleetReorganize(1);
-    EXPECT_EQ(Fleet[1].lastreorganize, 20);
+    expectInChild(
+        [&] {
+            militaryFleetReorganize(1);
+            EXPECT_EQ(Military[s1].ships, 2);
+            EXPECT_EQ(Military[s2].ships, 2);
+            // The dozen send their one ship each.
+            EXPECT_EQ(shipsOf(reserve, D, SHIPORDER_MOVETOSHIPYARD), 6 + 2 + 12);
+        },
+        CHILD_UNIT_LIMITS);
 
     // Fleet 9 works like any other; fleets 0 and 10 change nothing.
     militaryFleetReorganize(9);

@@ -10,6 +10,7 @@
 #include "newgame/newgame.h"
 #include "tests/engine/render_fixtures.h"
 #include "tests/model/savegame_fixture.h"
+#include "tests/support/childrun.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,22 @@ TEST_F(SaveGame, HeaderReadsNeverReusePreviousHeaders) {
 TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     Bytes good = fixtureFile(40);
     Layout L = walk(good);
+    // The records the link rows damage, taken from the file's links while the
+    // model still holds them: a military whose chain holds two stacks, and an
+    // owner whose list holds two militaries, each beside another of its kind.
+    const int chained = 1, otherChained = 2;
+    const int firstStack = Military[chained].firststack, secondStack = MilitaryStack[firstStack].nextstack;
+    const int otherStack = Military[otherChained].firststack;
+    const int listed = 1, otherListed = 2;
+    const int firstListed = Owner[listed].firstownermilitary, lastListed = Owner[listed].lastownermilitary;
+    const int otherFirstListed = Owner[otherListed].firstownermilitary;
+    ASSERT_NE(secondStack, 0);
+    ASSERT_EQ(Military[firstListed].nextownermilitary, lastListed);
+    ASSERT_NE(otherFirstListed, firstListed);
+    int ownerless = 0; // a live military of owner 0
+    for (int i = 1; i < (int)Military.size() && !ownerless; i++)
+        if (Military[i].owner == 0 && Military[i].status != 0) ownerless = i;
+    ASSERT_NE(ownerless, 0);
     savefixture::fill(25, 999); // the running game
     Bytes running = savefixture::modelBytes();
     writeBytes("data/save/good.sav", good);
@@ -363,22 +380,23 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     }
     // Links that cross or loop, each id inside its table: every walk of a
     // chain would go through the whole list, once a ship.
-    const size_t military = L.list[1] + 4, stack = L.list[2] + 4;
-    patched("two militaries share a stack", military + 2 * 556 + offsetof(CMilitary, firststack), 1);
-    patched("a stack chain loops", stack + 41 * 80 + offsetof(CMilitaryStack, nextstack), 1);
-    patched("an owner's military list loops", military + 32 * 556 + offsetof(CMilitary, nextownermilitary), 1);
-    patched("two owners share a military", L.owners + 2 * 4884 + offsetof(COwner, firstownermilitary), 1);
-    patched("a chain holds another's stack", stack + 41 * 80 + offsetof(CMilitaryStack, squadron), 2);
-    patched("a chain holds a free stack", stack + 41 * 80 + offsetof(CMilitaryStack, status), 0);
-    patched("a list holds another's military", military + 32 * 556 + offsetof(CMilitary, owner), 2);
-    patched("a list holds a free military", military + 32 * 556 + offsetof(CMilitary, status), 0);
-    // Military 31 is live and owner 0's, the list of it alone whole but for
-    // its owner: the game links no record of owner 0.
-    ASSERT_EQ(getInt(good, military + 31 * 556 + offsetof(CMilitary, owner)), 0);
-    ASSERT_NE(getInt(good, military + 31 * 556 + offsetof(CMilitary, status)), 0);
-    patched("owner 0 has a list", L.owners + offsetof(COwner, firstownermilitary), 31);
-    patched("a last stack not its chain's", military + 1 * 556 + offsetof(CMilitary, laststack), 2);
-    patched("a last military not its list's", L.owners + 1 * 4884 + offsetof(COwner, lastownermilitary), 2);
+    auto military = [&](int i, size_t field) { return L.list[1] + 4 + (size_t)i * sizeof(CMilitary) + field; };
+    auto stack = [&](int i, size_t field) { return L.list[2] + 4 + (size_t)i * sizeof(CMilitaryStack) + field; };
+    auto owner = [&](int i, size_t field) { return L.owners + (size_t)i * sizeof(COwner) + field; };
+    patched("two militaries share a stack", military(otherChained, offsetof(CMilitary, firststack)), firstStack);
+    patched("a stack chain loops", stack(secondStack, offsetof(CMilitaryStack, nextstack)), firstStack);
+    patched("an owner's military list loops", military(lastListed, offsetof(CMilitary, nextownermilitary)),
+            firstListed);
+    patched("two owners share a military", owner(otherListed, offsetof(COwner, firstownermilitary)), firstListed);
+    patched("a chain holds another's stack", stack(secondStack, offsetof(CMilitaryStack, squadron)), otherChained);
+    patched("a chain holds a free stack", stack(secondStack, offsetof(CMilitaryStack, status)), 0);
+    patched("a list holds another's military", military(lastListed, offsetof(CMilitary, owner)), otherListed);
+    patched("a list holds a free military", military(lastListed, offsetof(CMilitary, status)), 0);
+    // The list of a live military of owner 0 alone is whole but for its
+    // owner: the game links no record of owner 0.
+    patched("owner 0 has a list", owner(0, offsetof(COwner, firstownermilitary)), ownerless);
+    patched("a last stack not its chain's", military(chained, offsetof(CMilitary, laststack)), otherStack);
+    patched("a last military not its list's", owner(listed, offsetof(COwner, lastownermilitary)), otherFirstListed);
     patched("stack design", L.list[2] + 4 + 5 * 80 + 28, 1000);
     patched("ship squadron", L.list[3] + 4 + 2 * 28 + 12, 40);
     patched("fleet-design fleet", L.list[5] + 4 + 4, 10);
@@ -435,17 +453,25 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
         cases.push_back({"first report in another folder, last byte cut", b, SAVEGAME_MALFORMED});
     }
 
-    for (const Case& c : cases) {
-        writeBytes("data/save/bad.sav", c.file);
-        EXPECT_EQ(gameLoad("data/save/bad.sav"), c.expect) << c.name;
-        if (c.expect == SAVEGAME_REPORTFAILED) {
-            EXPECT_TRUE(goodWithoutReports == savefixture::modelBytes()) << c.name;
-            savefixture::fill(25, 999);
-            ASSERT_TRUE(running == savefixture::modelBytes());
-            continue;
-        }
-        EXPECT_TRUE(running == savefixture::modelBytes()) << c.name;
-    }
+    // A case a step of a child: a walk of looping links whose bound is gone
+    // fails this test, naming the case's step, instead of holding the shard.
+    expectInChild(
+        [&] {
+            for (size_t i = 0; i < cases.size(); i++) {
+                const Case& c = cases[i];
+                childStep((int)i);
+                writeBytes("data/save/bad.sav", c.file);
+                EXPECT_EQ(gameLoad("data/save/bad.sav"), c.expect) << c.name;
+                if (c.expect == SAVEGAME_REPORTFAILED) {
+                    EXPECT_TRUE(goodWithoutReports == savefixture::modelBytes()) << c.name;
+                    savefixture::fill(25, 999);
+                    ASSERT_TRUE(running == savefixture::modelBytes());
+                    continue;
+                }
+                EXPECT_TRUE(running == savefixture::modelBytes()) << c.name;
+            }
+        },
+        CHILD_UNIT_LIMITS);
     EXPECT_EQ(gameLoad("data/save/nothing-here.sav"), SAVEGAME_MALFORMED);
     EXPECT_EQ(gameLoad("data/save"), SAVEGAME_MALFORMED);
     EXPECT_TRUE(running == savefixture::modelBytes());

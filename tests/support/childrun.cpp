@@ -1,5 +1,7 @@
 // The child runner: a fork with a CPU limit per step and a memory limit, its
-// output kept in a scratch file and read for the first fault's site.
+// output kept in a scratch file and read for the first fault's site. Only
+// soft limits move: raising a hard limit takes a privilege a test never has,
+// and a limit the child could not set would let it run without one.
 #include "tests/support/childrun.h"
 
 #include <gtest/gtest-spi.h>
@@ -9,11 +11,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 // The sanitizer's own calls, where the build has them.
@@ -50,19 +56,79 @@ void onMalloc(const volatile void*, size_t size) {
 // Memory beyond what the child holds: counted by the sanitizer's allocator
 // where there is one (its shadow maps make an address-space limit useless),
 // else an address-space limit.
+// A limit the child could not set ends it at once, saying which call failed:
+// the body never runs unlimited.
+void childSetupFailed(const char* call) {
+    char what[160];
+    snprintf(what, sizeof what, "limits not set: %s: %s", call, strerror(errno));
+    childSay(what);
+    _exit(6);
+}
+
+// Sets the soft limit of `resource` to `soft`, never above the hard one.
+void setSoftLimit(int resource, rlim_t soft, const char* call) {
+    struct rlimit r;
+    if (getrlimit(resource, &r) != 0) childSetupFailed(call);
+    r.rlim_cur = r.rlim_max == RLIM_INFINITY ? soft : std::min(soft, r.rlim_max);
+    if (setrlimit(resource, &r) != 0) childSetupFailed(call);
+}
+
 void limitMemory(size_t bytes) {
     if (__sanitizer_install_malloc_and_free_hooks && __sanitizer_get_current_allocated_bytes) {
         CHILD_MEMORY_LIMIT = __sanitizer_get_current_allocated_bytes() + bytes;
-        __sanitizer_install_malloc_and_free_hooks(onMalloc, [](const volatile void*) {}); // takes both or none
+        // Takes both or none; it returns 0 when it took none.
+        if (!__sanitizer_install_malloc_and_free_hooks(onMalloc, [](const volatile void*) {}))
+            childSetupFailed("__sanitizer_install_malloc_and_free_hooks");
         return;
     }
-    struct rlimit r;
-    getrlimit(RLIMIT_AS, &r);
     FILE* f = fopen("/proc/self/statm", "r");
     unsigned long pages = 0;
-    if (f && fscanf(f, "%lu", &pages) == 1) r.rlim_cur = pages * (rlim_t)sysconf(_SC_PAGESIZE) + bytes;
+    const bool read = f && fscanf(f, "%lu", &pages) == 1;
     if (f) fclose(f);
-    setrlimit(RLIMIT_AS, &r);
+    if (!read) childSetupFailed("/proc/self/statm");
+    setSoftLimit(RLIMIT_AS, pages * (rlim_t)sysconf(_SC_PAGESIZE) + bytes, "setrlimit(RLIMIT_AS)");
+}
+
+// Whole CPU seconds the process has used, rounded up: a step's allowance is
+// counted from there, so it is never less than the limit's seconds.
+rlim_t cpuSecondsUsed() {
+    struct rusage u;
+    if (getrusage(RUSAGE_SELF, &u) != 0) childSetupFailed("getrusage");
+    const long long micro =
+        ((long long)u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000 + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
+    return (rlim_t)((micro + 999999) / 1000000);
+}
+
+double monotonicSeconds() {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (double)t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// CPU clock ticks the process `pid` has used, or -1 when they cannot be read.
+long long processCpuTicks(pid_t pid) {
+    char path[64], buf[1024];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    FILE* f = fopen(path, "r");
+    if (!f) return -1;
+    const size_t n = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    buf[n] = 0;
+    // The name in parentheses may hold spaces: the fields follow its last ')'.
+    const char* p = strrchr(buf, ')');
+    unsigned long long user, system;
+    if (!p || sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system) != 2) return -1;
+    return (long long)(user + system);
+}
+
+// The wall-clock seconds a child may wait: its own limit, but never past a
+// quarter of the time ctest gives the whole shard (VELKARAN_SHARD_TIMEOUT,
+// set with each shard's TIMEOUT), so a child that waits is reported, with
+// its step, well before ctest ends the shard without a word.
+int childWallSeconds(const CChildLimits& limits) {
+    const char* shard = getenv("VELKARAN_SHARD_TIMEOUT");
+    const int timeout = shard ? atoi(shard) : 0;
+    return timeout > 0 ? std::min(limits.wallSeconds, std::max(1, timeout / 4)) : limits.wallSeconds;
 }
 
 // "path:line" of the game's source in `text` (a frame or a report line),
@@ -89,7 +155,7 @@ std::string faultSite(const std::string& out, const std::string& tag, std::strin
         return where.empty() ? line(out.rfind('\n', at) + 1).substr(0, 80) : where;
     }
     for (const std::string& report : {std::string("ERROR: AddressSanitizer"), std::string("ERROR: LeakSanitizer"),
-                                      tag + " hang", tag + " out of memory"}) {
+                                      tag + " hang", tag + " out of memory", tag + " limits not set"}) {
         at = out.find(report);
         if (at == std::string::npos) continue;
         *what = line(at);
@@ -124,12 +190,8 @@ void childStep(int step) {
     CHILD_STEP = step;
     char line[96];
     const int n = snprintf(line, sizeof line, "[%s] step at step %d\n", CHILD_TAG, step);
-    if (write(2, line, (size_t)n) < 0) return;
-    struct rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    const rlim_t now = (rlim_t)(u.ru_utime.tv_sec + u.ru_stime.tv_sec);
-    struct rlimit r = {now + (rlim_t)CHILD_STEP_CPU_SECONDS, now + (rlim_t)CHILD_STEP_CPU_SECONDS + 5};
-    setrlimit(RLIMIT_CPU, &r);
+    if (write(2, line, (size_t)n) < 0) childSetupFailed("write");
+    setSoftLimit(RLIMIT_CPU, cpuSecondsUsed() + (rlim_t)CHILD_STEP_CPU_SECONDS, "setrlimit(RLIMIT_CPU)");
 }
 
 CChildResult childRun(const std::function<int()>& body, const CChildLimits& limits) {
@@ -143,11 +205,11 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
     fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(fileno(output), 1);
-        dup2(fileno(output), 2);
+        // Without its output the child's report would be lost: it ends.
+        if (dup2(fileno(output), 1) < 0 || dup2(fileno(output), 2) < 0) _exit(6);
         CHILD_TAG = limits.tag;
         CHILD_STEP_CPU_SECONDS = limits.stepCpuSeconds;
-        signal(SIGXCPU, onCpuLimit);
+        if (signal(SIGXCPU, onCpuLimit) == SIG_ERR) childSetupFailed("signal(SIGXCPU)");
         limitMemory(limits.memoryBytes);
         childStep(0);
         int status = 5;
@@ -166,12 +228,31 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
         return r;
     }
     // The last resort, a child that waits without using the CPU, is killed.
+    // Only the seconds in a row in which it used none count: a child that
+    // works, however slowly a busy machine runs it, has its CPU limit.
+    // A wait that fails says nothing of how the child ended: it is a fault.
     int status = 0;
-    for (long waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
-        if (waited > limits.wallSeconds * 1000L) {
+    const int wall = childWallSeconds(limits);
+    double idleSince = monotonicSeconds();
+    long long ticks = processCpuTicks(pid);
+    for (pid_t done = 0; done != pid;) {
+        done = waitpid(pid, &status, WNOHANG);
+        if (done < 0 && errno == EINTR) continue;
+        if (done < 0) {
+            r.what = std::string("waitpid failed: ") + strerror(errno); // the child is gone (ECHILD)
+            break;
+        }
+        if (done != 0) continue;
+        const double now = monotonicSeconds();
+        if (const long long t = processCpuTicks(pid); t != ticks) {
+            ticks = t;
+            idleSince = now;
+        }
+        if (now - idleSince > wall) {
             kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            r.what = "[" + std::string(limits.tag) + "] hang: killed";
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+            r.what = "[" + std::string(limits.tag) + "] hang: killed after " + std::to_string(wall) +
+                     " s without using the CPU";
             break;
         }
         usleep(10000);
@@ -183,7 +264,7 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
     for (size_t at = out.find(tag + " "); at != std::string::npos; at = out.find(tag + " ", at + 1))
         if (const size_t t = out.find(" at step ", at); t != std::string::npos && t < out.find('\n', at))
             r.step = atoi(out.c_str() + t + 9);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return r;
+    if (r.what.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 0) return r;
     r.site = faultSite(out, tag, &r.what);
     if (!r.site.empty()) return r;
     if (r.what.empty())

@@ -9,12 +9,15 @@
 #include <string>
 
 struct CChildLimits {
-    // CPU seconds each step (childStep) may take; the child begins at step 0.
+    // CPU seconds each step (childStep) may take beyond what the steps
+    // before it took; the child begins at step 0.
     int stepCpuSeconds = 20;
     // Memory the child may take beyond what it held when it started.
     size_t memoryBytes = (size_t)1 << 30;
-    // Wall-clock seconds after which a child that uses no CPU (a wait
-    // without end) is killed.
+    // Wall-clock seconds in a row without using the CPU (a wait without
+    // end) after which a child is killed; under ctest, never more than a
+    // quarter of the shard's time limit, so the child is reported before the
+    // shard is.
     int wallSeconds = 600;
     // Names the child's lines: "[tag] hang at step 3", "[tag] fault: ...".
     const char* tag = "child";
@@ -37,7 +40,9 @@ struct CChildResult {
     }
 };
 
-// Step `step` of the child begins: it may take the limit's CPU seconds more.
+// Step `step` of the child begins: it may take the limit's CPU seconds more
+// than it has used so far. A limit that cannot be set ends the child with
+// "[tag] limits not set: <call>: <reason>".
 void childStep(int step);
 // "[tag] <what> at step N" on the child's output, with the stack where the
 // build can print it.

@@ -1,21 +1,36 @@
-// The child runner's limits and reports: a step that does not end, memory
-// taken without end, a wait without end, the child's own fault line, a
-// failed check, an overflow and a clean end.
+// The child runner's limits and reports: a step that does not end, steps
+// that each keep to their limit, memory taken without end, a wait without
+// end, an end the runner cannot learn, the child's own fault line, a failed
+// check, an overflow and a clean end.
 #include "tests/support/childrun.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
 const size_t MEMORY = (size_t)64 << 20;
+
+// Spins until the process has used `seconds` more CPU time.
+void burnCpu(double seconds) {
+    static volatile unsigned spin;
+    auto used = [] {
+        struct timespec t;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return (double)t.tv_sec + t.tv_nsec / 1e9;
+    };
+    for (const double end = used() + seconds; used() < end;) spin = spin + 1;
+}
 
 TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
     static volatile unsigned spin;
@@ -33,6 +48,27 @@ TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
              return 0;
          },
          "[child] hang at step 1", 1},
+        // Each step's allowance counts from what the child used before it:
+        // six steps of a second pass a limit of three a step, and the one
+        // that does not end is caught in its own step.
+        {"six steps of a second", 3, 600,
+         [] {
+             for (int step = 1; step <= 6; step++) {
+                 childStep(step);
+                 burnCpu(1);
+             }
+             return 0;
+         },
+         "", 6},
+        {"the fourth of six steps does not end", 3, 600,
+         [] {
+             for (int step = 1; step <= 6; step++) {
+                 childStep(step);
+                 burnCpu(step == 4 ? 1e9 : 1);
+             }
+             return 0;
+         },
+         "[child] hang at step 4", 4},
         {"memory", 20, 600,
          [] {
              childStep(2);
@@ -46,6 +82,14 @@ TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
              return 0;
          },
          "[child] hang: killed", 0},
+        // Only a child that uses no CPU is killed by the clock: one that
+        // works, however slowly a busy machine runs it, is not.
+        {"works past the wall limit", 20, 1,
+         [] {
+             burnCpu(3);
+             return 0;
+         },
+         "", 0},
         {"fault line", 20, 600,
          [] {
              fprintf(stderr, "[child] fault: economy/x.cpp:12 a figure out of its range\n");
@@ -65,6 +109,37 @@ TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
         EXPECT_EQ(r.site.empty(), *c.what == 0) << r.site;
         EXPECT_EQ(r.step, c.step) << r.output;
     }
+}
+
+// A child whose end the runner cannot learn is a fault, never a clean end;
+// under ctest, a child that waits is killed well within the shard's limit,
+// whatever its own.
+TEST(ChildRun, AnEndNotSeenIsAFaultAndAWaitEndsBeforeTheShard) {
+    CChildLimits limits;
+    limits.wallSeconds = 20;
+    // The children are reaped as they end: the runner's wait finds none.
+    void (*before)(int) = signal(SIGCHLD, SIG_IGN);
+    const CChildResult failed = childRun([] { return 3; }, limits);
+    signal(SIGCHLD, before);
+    EXPECT_EQ(failed.what.substr(0, 14), "waitpid failed") << failed.site;
+    EXPECT_FALSE(failed.site.empty());
+
+    const char* shard = getenv("VELKARAN_SHARD_TIMEOUT");
+    const std::string saved = shard ? shard : "";
+    setenv("VELKARAN_SHARD_TIMEOUT", "4", 1);
+    const CChildResult waited = childRun(
+        [] {
+            childStep(2);
+            pause();
+            return 0;
+        },
+        limits);
+    if (shard)
+        setenv("VELKARAN_SHARD_TIMEOUT", saved.c_str(), 1);
+    else
+        unsetenv("VELKARAN_SHARD_TIMEOUT");
+    EXPECT_EQ(waited.what, "[child] hang: killed after 1 s without using the CPU") << waited.site;
+    EXPECT_EQ(waited.step, 2);
 }
 
 // A check that fails in the child fails the test that ran it, with the
