@@ -811,23 +811,16 @@ enum {
     MIXKIND_NUM
 };
 const char* const MIXKIND_NAME[MIXKIND_NUM] = {"otherowner", "designs", "ownerzero", "era", "long"};
-// The kinds that meet faults still being mended on other branches: the
-// files leave them out unless VELKARAN_SAVERANGE_MIX_KINDS names them. Each
-// goes to false when its mend is in.
-const bool MIXKIND_AWAITS_MEND[MIXKIND_NUM] = {false, true, true, true, true};
 
 // The kinds VELKARAN_SAVERANGE_MIX_KINDS names (comma-separated, or "all"),
-// by default those awaiting no mend; bit k for kind k.
+// by default all of them; bit k for kind k.
 unsigned mixKinds() {
     const char* s = getenv("VELKARAN_SAVERANGE_MIX_KINDS");
-    const std::string named = "," + std::string(s ? s : "") + ",";
+    const std::string named = "," + std::string(s ? s : "all") + ",";
     unsigned kinds = 0;
-    for (int k = 0; k < MIXKIND_NUM; k++) {
-        const bool on =
-            s ? named == ",all," || named.find("," + std::string(MIXKIND_NAME[k]) + ",") != std::string::npos
-              : !MIXKIND_AWAITS_MEND[k];
-        if (on) kinds |= 1u << k;
-    }
+    for (int k = 0; k < MIXKIND_NUM; k++)
+        if (named == ",all," || named.find("," + std::string(MIXKIND_NAME[k]) + ",") != std::string::npos)
+            kinds |= 1u << k;
     return kinds;
 }
 
