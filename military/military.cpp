@@ -194,7 +194,54 @@ void internal_militaryUnattachFromOwner(int id) {
     m.nextownermilitary = 0;
 }
 
-void internal_militaryAddForces(int id, int design, int num, int mode, int order) {
+CStackIndex::CStackIndex() : designs(ShipDesign.empty() ? 1 : (int)ShipDesign.size()) {}
+
+int CStackIndex::block(int id) {
+    if ((size_t)id >= slot.size()) slot.resize(Military.size() > (size_t)id ? Military.size() : (size_t)id + 1, -1);
+    if (slot[(size_t)id] >= 0) return slot[(size_t)id];
+    const int b = (int)(firsts.size() / 2);
+    slot[(size_t)id] = b;
+    firsts.resize(firsts.size() + 2 * (size_t)designs, 0);
+    for (int s : militaryStackChain(Military[(size_t)id].firststack)) {
+        const CMilitaryStack& st = MilitaryStack[(size_t)s];
+        if (st.squadron != id || st.status == 0 || st.design < 0 || st.design >= designs) continue;
+        int* f = &firsts[2 * ((size_t)b + (size_t)st.design)];
+        if (f[0] == 0) f[0] = s;
+        if (f[1] == 0 && st.status > 0) f[1] = s;
+    }
+    return b;
+}
+
+int CStackIndex::added(int id, int design) {
+    if (!militaryIsValidId(id) || design < 0 || design >= designs) return 0;
+    return firsts[2 * ((size_t)block(id) + (size_t)design)];
+}
+
+int CStackIndex::live(int id, int design) {
+    if (!militaryIsValidId(id) || design < 0 || design >= designs) return 0;
+    return firsts[2 * ((size_t)block(id) + (size_t)design) + 1];
+}
+
+void CStackIndex::linked(int id, int design, int stack) {
+    if (!militaryIsValidId(id) || design < 0 || design >= designs) return;
+    int* f = &firsts[2 * ((size_t)block(id) + (size_t)design)];
+    if (f[0] == 0) f[0] = stack;
+    if (f[1] == 0) f[1] = stack;
+}
+
+namespace {
+
+// The stack internal_militaryAddForces adds to: the first of the design in
+// the military's chain that is its own and not free; 0 when there is none.
+int chainStackToAdd(int id, int design) {
+    for (int s : militaryStackChain(Military[(size_t)id].firststack)) {
+        const CMilitaryStack& st = MilitaryStack[(size_t)s];
+        if (st.squadron == id && st.design == design && st.status != 0) return s;
+    }
+    return 0;
+}
+
+void addForces(int id, int design, int num, int mode, int order, CStackIndex* index) {
     if (design == 0) return;
     // The dummy at index 0 stands for "no military": filling it would give
     // every "none" reference ships, so the call is refused.
@@ -221,19 +268,17 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
     }
     const CMilitary& m = Military[id];
 
-    for (int s : militaryStackChain(m.firststack)) {
-        CMilitaryStack& st = MilitaryStack[s];
-        if (st.squadron == id && st.design == design && st.status != 0) {
-            if (st.owner != m.owner)
-                Log.w("military::internal_militaryAddForces - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
-                      "(status:%d)\n",
-                      id, s, st.owner, m.owner, m.status);
-            if (mode >= 0)
-                st.num = clampAmount((long long)st.num + num);
-            else
-                st.numplus = clampAmount((long long)st.numplus + num);
-            return;
-        }
+    if (const int s = index ? index->added(id, design) : chainStackToAdd(id, design)) {
+        CMilitaryStack& st = MilitaryStack[(size_t)s];
+        if (st.owner != m.owner)
+            Log.w("military::internal_militaryAddForces - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
+                  "(status:%d)\n",
+                  id, s, st.owner, m.owner, m.status);
+        if (mode >= 0)
+            st.num = clampAmount((long long)st.num + num);
+        else
+            st.numplus = clampAmount((long long)st.numplus + num);
+        return;
     }
 
     // A free record at index 0 (a damaged list) is never reused: the new
@@ -267,6 +312,18 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
         mm.firststack = sid;
         mm.laststack = sid;
     }
+    // The chain had no stack of the design: the new last one is its first.
+    if (index) index->linked(id, design, sid);
+}
+
+} // namespace
+
+void internal_militaryAddForces(int id, int design, int num, int mode, int order) {
+    addForces(id, design, num, mode, order, nullptr);
+}
+
+void internal_militaryAddForces(int id, int design, int num, int mode, int order, CStackIndex& index) {
+    addForces(id, design, num, mode, order, &index);
 }
 
 void militaryAddForces(int id, int design, int num, int order) {
@@ -450,11 +507,15 @@ void militaryUpdateAll() {
             st.numplus = 0;
         }
     }
+    // Each chain is walked once, not once a ship: a squadron of many ships
+    // behind a long chain would cost their product.
+    CStackIndex index;
     for (size_t i = 0; i < Ship.size(); i++) {
         const CShip sh = Ship[i];
         if (sh.status <= 0) continue;
         if (militaryIsValidId(sh.squadron) && Military[sh.squadron].hasphysicalships) {
-            internal_militaryAddForces(sh.squadron, sh.design, 1, sh.order == SHIPORDER_MOVETOSQUADRON ? -1 : 0, 0);
+            internal_militaryAddForces(sh.squadron, sh.design, 1, sh.order == SHIPORDER_MOVETOSQUADRON ? -1 : 0, 0,
+                                       index);
         } else {
             int owner = militaryIsValidId(sh.squadron) ? Military[sh.squadron].owner : 0;
             Log.fe("militaryUpdateAll() Ship found in a no 'hasphysicalships' military (O:%d: F:%d M:%d) - SKIPPED\n",

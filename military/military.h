@@ -5,11 +5,40 @@
 
 #include "military/military_records.h"
 
+#include <vector>
+
 extern int SELECTED_FLEET; // the fleet shown on the Fleet page
 
 void internal_militaryAttachToOwner(int id);
 void internal_militaryUnattachFromOwner(int id);
+// The stacks of the militaries' chains by design, each chain walked once
+// when first asked: what a walk of the chain would find, for a pass that
+// asks once a ship or once a squadron. It holds while the chains change only
+// through the internal_militaryAddForces given it (a new stack goes to the
+// end of its chain), as in a single pass over the ships or the squadrons.
+class CStackIndex {
+public:
+    CStackIndex();
+    // The stack internal_militaryAddForces adds ships of `design` to: the
+    // first of the design in the chain of military `id` that is its own and
+    // not free; 0 when there is none.
+    int added(int id, int design);
+    // The first of the design in that chain that is its own and live
+    // (status above 0); 0 when there is none.
+    int live(int id, int design);
+    // A new live stack of `design` was linked at the end of `id`'s chain.
+    void linked(int id, int design, int stack);
+
+private:
+    int block(int id);
+    int designs;
+    std::vector<int> slot;   // per military: its block of firsts, -1 until walked
+    std::vector<int> firsts; // per walked military and design: added, live
+};
+
 void internal_militaryAddForces(int id, int design, int num, int mode, int order);
+// The same, finding the stack through `index` instead of walking the chain.
+void internal_militaryAddForces(int id, int design, int num, int mode, int order, CStackIndex& index);
 void militaryAddForces(int id, int design, int num, int order);
 int militaryCreate(int fleet, int planet, int owner);
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner);
