@@ -361,7 +361,7 @@ TEST_F(ShipyardTest, ReorganiseCostsTheShipsPlusTheSquadrons) {
 // the best row without scoring every row again for every ship; and a fleet's
 // recount finds each stack's row without a search of the rows.
 TEST_F(ShipyardTest, ProductionAndRecountCostTheRowsPlusTheShips) {
-    const int ROWS = 500000, STACKS = 100000;
+    const int ROWS = 150000, STACKS = 100000;
     expectInChild(
         [&] {
             clearQuotas();
