@@ -432,7 +432,21 @@ void militaryTakeover(int id, int newowner) {
     }
 }
 
-void militaryDisband(int id) {
+namespace {
+
+// Calls `visit` on the ships that may be in military `id`: the index's, or
+// every ship.
+template <class F>
+void forEachShipOf(int id, CDisbandIndex* index, F visit) {
+    if (!index) {
+        for (CShip& sh : Ship) visit(sh);
+        return;
+    }
+    const auto range = index->shipsOf(id);
+    for (const int* i = range.first; i != range.second; i++) visit(Ship[(size_t)*i]);
+}
+
+void disband(int id, CDisbandIndex* index) {
     if (!militaryIsValidId(id)) return;
     if (Military[id].status != 1) return;
     CMilitary& m = Military[id];
@@ -448,9 +462,9 @@ void militaryDisband(int id) {
     releaseOfficer(m);
 
     if (m.hasphysicalships && m.owner == PLAYEROWNERID) {
-        int reserve = findFleetReserve(m.fleet);
-        for (CShip& sh : Ship) {
-            if (sh.status <= 0 || sh.fleet != m.fleet || sh.squadron != id) continue;
+        const int reserve = index ? index->reserveOf(m.fleet) : findFleetReserve(m.fleet);
+        forEachShipOf(id, index, [&](CShip& sh) {
+            if (sh.status <= 0 || sh.fleet != m.fleet || sh.squadron != id) return;
             if (sh.order == SHIPORDER_INPRODUCTION || sh.order == SHIPORDER_INREPAIR)
                 Log.e("militaryDisband - invalid order! critical error suspected.\n");
             if (reserve == 0) {
@@ -458,14 +472,14 @@ void militaryDisband(int id) {
                 // would hand it to whatever reuses the slot.
                 Log.e("militaryDisband - no reserve for fleet %d, ship record freed.\n", m.fleet);
                 freeShip(sh);
-                continue;
+                return;
             }
             returnShipToReserve(sh, reserve, m.shipyardtraveltime);
-        }
+        });
     } else if (m.hasphysicalships) {
-        for (CShip& sh : Ship) {
+        forEachShipOf(id, index, [&](CShip& sh) {
             if (sh.status > 0 && sh.squadron == id) freeShip(sh);
-        }
+        });
     }
 
     for (int s : militaryStackChain(m.firststack)) {
@@ -488,6 +502,41 @@ void militaryDisband(int id) {
     m.firststack = 0;
     m.laststack = 0;
     if (SELECTED_SQUADRON == id) SELECTED_SQUADRON = 0;
+}
+
+} // namespace
+
+void militaryDisband(int id) { disband(id, nullptr); }
+
+void militaryDisband(int id, CDisbandIndex& index) { disband(id, &index); }
+
+std::pair<const int*, const int*> CDisbandIndex::shipsOf(int id) {
+    if (!built) {
+        built = true;
+        // The ships counted by military, then placed: lowest first in each.
+        start.assign(Military.size() + 1, 0);
+        for (const CShip& sh : Ship)
+            if (sh.status > 0 && sh.squadron > 0 && sh.squadron < (int)Military.size())
+                start[(size_t)sh.squadron + 1]++;
+        for (size_t i = 1; i < start.size(); i++) start[i] += start[i - 1];
+        ships.resize((size_t)start.back());
+        std::vector<int> at(start.begin(), start.end() - 1);
+        for (int i = 0; i < (int)Ship.size(); i++) {
+            const CShip& sh = Ship[(size_t)i];
+            if (sh.status > 0 && sh.squadron > 0 && sh.squadron < (int)Military.size())
+                ships[(size_t)at[(size_t)sh.squadron]++] = i;
+        }
+        for (int i = 1; i < (int)Military.size(); i++)
+            if (Military[(size_t)i].status == -1) reserves[Military[(size_t)i].fleet] = i;
+    }
+    if (id <= 0 || (size_t)id + 1 >= start.size()) return {nullptr, nullptr};
+    return {ships.data() + start[(size_t)id], ships.data() + start[(size_t)id + 1]};
+}
+
+int CDisbandIndex::reserveOf(int fleet) {
+    shipsOf(0);
+    const auto found = reserves.find(fleet);
+    return found == reserves.end() ? 0 : found->second;
 }
 
 void militaryUpdateAll() {

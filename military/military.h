@@ -5,6 +5,8 @@
 
 #include "military/military_records.h"
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 extern int SELECTED_FLEET; // the fleet shown on the Fleet page
@@ -44,6 +46,28 @@ int militaryCreate(int fleet, int planet, int owner);
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner);
 void militaryTakeover(int id, int newowner);
 void militaryDisband(int id);
+// The ships of each military and the reserve of each fleet, each list read
+// once when first asked: for a pass that disbands many squadrons, where a
+// search of every ship and every military for each would cost their
+// product. It holds while, between the disbands given it, no ship joins a
+// military and no reserve is made: a disband sends ships only to reserves,
+// which are never disbanded.
+class CDisbandIndex {
+public:
+    // The ships in military `id` when the index was made, lowest first:
+    // [first, last) of ships().
+    std::pair<const int*, const int*> shipsOf(int id);
+    // The reserve of `fleet`: the last military of that fleet with status -1.
+    int reserveOf(int fleet);
+
+private:
+    bool built = false;
+    std::vector<int> start; // per military: where its ships begin in `ships`
+    std::vector<int> ships;
+    std::unordered_map<int, int> reserves;
+};
+// The same, finding the ships and the reserve through `index`.
+void militaryDisband(int id, CDisbandIndex& index);
 // Forgets the free slots of Military and MilitaryStack: the lists were
 // replaced, and the next creation reads them again from their records.
 void militaryForgetFreeSlots();
