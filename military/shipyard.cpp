@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "empire/victory.h"
@@ -152,6 +153,18 @@ void militaryFleetProduceEndTurn() {
     // A file's orders count with the run's: whatever a row holds, the turn
     // adds no more ships than the shipyards lay down.
     int laid = 0;
+    // Up to a turn's worth of rows take orders here: each fleet's reserve,
+    // the stacks of the reserves' chains and each fleet's count of its rows
+    // are found once, not by a search of every military, chain, row and
+    // stack for each row. A fleet's count is taken once its orders are all
+    // in: they add only to its reserve, and only ships of designs it has
+    // rows for.
+    std::unordered_map<int, int> reserves;
+    for (int m = (int)Military.size() - 1; m >= 1; m--)
+        if (Military[(size_t)m].status == -1) reserves[Military[(size_t)m].fleet] = m;
+    CStackIndex stacks;
+    std::vector<int> recount;
+    std::vector<char> counted(Fleet.size(), 0);
     for (int i = 0; i < (int)FleetShipDesign.size(); i++) {
         if (FleetShipDesign[i].planproduction <= 0) continue;
         CFleetShipDesign row = FleetShipDesign[i]; // the list may grow during the recount
@@ -165,19 +178,19 @@ void militaryFleetProduceEndTurn() {
               "ProducedShips:+%d\n",
               row.fleet, ShipDesign[row.design].name, row.reqpersquadron, Fleet[row.fleet].numsquadron, row.num,
               row.planproduction);
-        int reserve = 0;
-        for (int m = 1; m < (int)Military.size(); m++)
-            if (Military[m].fleet == row.fleet && Military[m].status == -1) {
-                reserve = m;
-                break;
-            }
+        const auto found = reserves.find(row.fleet);
+        const int reserve = found == reserves.end() ? 0 : found->second;
         if (reserve > 0)
-            militaryAddForces(reserve, row.design, row.planproduction, SHIPORDER_INPRODUCTION);
+            internal_militaryAddForces(reserve, row.design, row.planproduction, 1, SHIPORDER_INPRODUCTION, stacks);
         else
             Log.e("militaryFleetProduceEndTurn - fleet %d has no reserve, order dropped.\n", row.fleet);
-        updateShipDesignFleet(row.fleet);
+        if (!counted[(size_t)row.fleet]) {
+            counted[(size_t)row.fleet] = 1;
+            recount.push_back(row.fleet);
+        }
         FleetShipDesign[i].planproduction = 0;
     }
+    for (int fleet : recount) updateShipDesignFleet(fleet);
     militaryUpdateCrewAndFuelAndUpkeep();
     militaryUpdateFleetTonnage();
 }

@@ -396,3 +396,39 @@ TEST_F(ShipyardTest, ProductionAndRecountCostTheRowsPlusTheShips) {
         },
         LINEAR_LIMITS);
 }
+
+// A turn's worth of rows with orders from the file, and many stacks: each
+// row's ships go to its fleet's reserve, and the fleet's rows count them,
+// without a search of every military, stack and row for each row.
+TEST_F(ShipyardTest, OrdersCostTheRowsPlusTheStacks) {
+    const int STACKS = 200000;
+    expectInChild(
+        [&] {
+            clearQuotas();
+            const int sq = forcesSquadron(PLAYEROWNERID, 1, 0, 0, 3);
+            CMilitaryStack st;
+            st.status = 1;
+            st.fleet = 3;
+            st.squadron = sq;
+            st.design = 2;
+            st.num = 1;
+            MilitaryStack.insert(MilitaryStack.end(), (size_t)STACKS, st);
+            CFleetShipDesign row;
+            row.fleet = 1;
+            row.design = 1;
+            row.status = 1;
+            row.planproduction = 1;
+            FleetShipDesign.insert(FleetShipDesign.end(), (size_t)SHIPYARD_SHIPS_PER_TURN_MAX, row);
+            Game.minerals = 0;
+            militaryFleetProduceEndTurn();
+            const int reserve = Fleet[1].reservemilitaryid;
+            EXPECT_EQ(shipsOf(reserve, 1, SHIPORDER_INPRODUCTION), SHIPYARD_SHIPS_PER_TURN_MAX);
+            int inFleet = 0;
+            for (const CMilitaryStack& s : MilitaryStack)
+                if (s.status != 0 && s.fleet == 1 && s.design == 1) inFleet += s.num + s.numplus;
+            EXPECT_EQ(rowNum(1, 1), inFleet);
+            EXPECT_GE(inFleet, SHIPYARD_SHIPS_PER_TURN_MAX);
+            for (const CFleetShipDesign& r : FleetShipDesign) EXPECT_EQ(r.planproduction, 0);
+        },
+        LINEAR_LIMITS);
+}
