@@ -196,9 +196,34 @@ void internal_militaryUnattachFromOwner(int id) {
 
 CStackIndex::CStackIndex() : designs(ShipDesign.empty() ? 1 : (int)ShipDesign.size()) {}
 
-int CStackIndex::block(int id) {
+int CStackIndex::first(int id, int design, int which) {
+    if (!militaryIsValidId(id) || design < 0 || design >= designs) return 0;
+    int found = 0;
+    if ((size_t)id < slot.size() && slot[(size_t)id] >= 0) {
+        found = firsts[2 * ((size_t)slot[(size_t)id] + (size_t)design) + (size_t)which];
+    } else {
+        // A short chain is walked for each question: it costs less than a
+        // block of every design. A longer one gets its block.
+        int steps = 0;
+        for (int s : militaryStackChain(Military[(size_t)id].firststack)) {
+            if (++steps > SHORT_CHAIN) {
+                block(id);
+                found = firsts[2 * ((size_t)slot[(size_t)id] + (size_t)design) + (size_t)which];
+                break;
+            }
+            const CMilitaryStack& st = MilitaryStack[(size_t)s];
+            if (st.squadron == id && st.design == design && (which ? st.status > 0 : st.status != 0)) {
+                found = s;
+                break;
+            }
+        }
+    }
+    if (found) last[0] = id, last[1] = design, last[2] = which, last[3] = found;
+    return found;
+}
+
+void CStackIndex::block(int id) {
     if ((size_t)id >= slot.size()) slot.resize(Military.size() > (size_t)id ? Military.size() : (size_t)id + 1, -1);
-    if (slot[(size_t)id] >= 0) return slot[(size_t)id];
     const int b = (int)(firsts.size() / 2);
     slot[(size_t)id] = b;
     firsts.resize(firsts.size() + 2 * (size_t)designs, 0);
@@ -209,22 +234,12 @@ int CStackIndex::block(int id) {
         if (f[0] == 0) f[0] = s;
         if (f[1] == 0 && st.status > 0) f[1] = s;
     }
-    return b;
-}
-
-int CStackIndex::added(int id, int design) {
-    if (!militaryIsValidId(id) || design < 0 || design >= designs) return 0;
-    return firsts[2 * ((size_t)block(id) + (size_t)design)];
-}
-
-int CStackIndex::live(int id, int design) {
-    if (!militaryIsValidId(id) || design < 0 || design >= designs) return 0;
-    return firsts[2 * ((size_t)block(id) + (size_t)design) + 1];
 }
 
 void CStackIndex::linked(int id, int design, int stack) {
-    if (!militaryIsValidId(id) || design < 0 || design >= designs) return;
-    int* f = &firsts[2 * ((size_t)block(id) + (size_t)design)];
+    // A chain without a block is walked: it finds the new stack there.
+    if (design < 0 || design >= designs || (size_t)id >= slot.size() || slot[(size_t)id] < 0) return;
+    int* f = &firsts[2 * ((size_t)slot[(size_t)id] + (size_t)design)];
     if (f[0] == 0) f[0] = stack;
     if (f[1] == 0) f[1] = stack;
 }
@@ -563,8 +578,7 @@ void militaryUpdateAll() {
         const CShip sh = Ship[i];
         if (sh.status <= 0) continue;
         if (militaryIsValidId(sh.squadron) && Military[sh.squadron].hasphysicalships) {
-            internal_militaryAddForces(sh.squadron, sh.design, 1, sh.order == SHIPORDER_MOVETOSQUADRON ? -1 : 0, 0,
-                                       index);
+            addForces(sh.squadron, sh.design, 1, sh.order == SHIPORDER_MOVETOSQUADRON ? -1 : 0, 0, &index);
         } else {
             int owner = militaryIsValidId(sh.squadron) ? Military[sh.squadron].owner : 0;
             Log.fe("militaryUpdateAll() Ship found in a no 'hasphysicalships' military (O:%d: F:%d M:%d) - SKIPPED\n",

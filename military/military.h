@@ -13,9 +13,9 @@ extern int SELECTED_FLEET; // the fleet shown on the Fleet page
 
 void internal_militaryAttachToOwner(int id);
 void internal_militaryUnattachFromOwner(int id);
-// The stacks of the militaries' chains by design, each chain walked once
-// when first asked: what a walk of the chain would find, for a pass that
-// asks once a ship or once a squadron. It holds while the chains change only
+// The stacks of the militaries' chains by design: what a walk of the chain
+// would find, for a pass that asks once a ship or once a squadron. A short
+// chain is walked; a longer one is walked once, into a block of every design. It holds while the chains change only
 // through the internal_militaryAddForces given it (a new stack goes to the
 // end of its chain), as in a single pass over the ships or the squadrons.
 class CStackIndex {
@@ -24,18 +24,26 @@ public:
     // The stack internal_militaryAddForces adds ships of `design` to: the
     // first of the design in the chain of military `id` that is its own and
     // not free; 0 when there is none.
-    int added(int id, int design);
+    int added(int id, int design) { return asked(id, design, 0) ? last[3] : first(id, design, 0); }
     // The first of the design in that chain that is its own and live
     // (status above 0); 0 when there is none.
-    int live(int id, int design);
+    int live(int id, int design) { return asked(id, design, 1) ? last[3] : first(id, design, 1); }
     // A new live stack of `design` was linked at the end of `id`'s chain.
     void linked(int id, int design, int stack);
 
 private:
-    int block(int id);
+    // Chains up to this long are walked for each question.
+    static constexpr int SHORT_CHAIN = 16;
+    int first(int id, int design, int which);
+    // Ships come in runs of one squadron and design: the last question
+    // that found a stack is asked again. A stack found stays the first
+    // while the index holds.
+    bool asked(int id, int design, int which) const { return id == last[0] && design == last[1] && which == last[2]; }
+    void block(int id);
     int designs;
-    std::vector<int> slot;   // per military: its block of firsts, -1 until walked
-    std::vector<int> firsts; // per walked military and design: added, live
+    std::vector<int> slot;      // per military: its block of firsts, -1 while it has none
+    std::vector<int> firsts;    // per walked military and design: added, live
+    int last[4] = {0, 0, 0, 0}; // the last question that found a stack: id, design, which, stack
 };
 
 void internal_militaryAddForces(int id, int design, int num, int mode, int order);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "empire/victory.h"
@@ -159,9 +158,18 @@ void militaryFleetProduceEndTurn() {
     // stack for each row. A fleet's count is taken once its orders are all
     // in: they add only to its reserve, and only ships of designs it has
     // rows for.
-    std::unordered_map<int, int> reserves;
-    for (int m = (int)Military.size() - 1; m >= 1; m--)
-        if (Military[(size_t)m].status == -1) reserves[Military[(size_t)m].fleet] = m;
+    // The reserves are met in one pass, which goes only as far as the rows
+    // need: each fleet's is the first of its fleet.
+    std::vector<int> reserves(Fleet.size(), 0);
+    int scanned = 0;
+    auto reserveOf = [&](int fleet) {
+        while (reserves[(size_t)fleet] == 0 && scanned + 1 < (int)Military.size()) {
+            const CMilitary& m = Military[(size_t)++scanned];
+            if (m.status == -1 && m.fleet >= 0 && m.fleet < (int)reserves.size() && reserves[(size_t)m.fleet] == 0)
+                reserves[(size_t)m.fleet] = scanned;
+        }
+        return reserves[(size_t)fleet];
+    };
     CStackIndex stacks;
     std::vector<int> recount;
     std::vector<char> counted(Fleet.size(), 0);
@@ -178,8 +186,7 @@ void militaryFleetProduceEndTurn() {
               "ProducedShips:+%d\n",
               row.fleet, ShipDesign[row.design].name, row.reqpersquadron, Fleet[row.fleet].numsquadron, row.num,
               row.planproduction);
-        const auto found = reserves.find(row.fleet);
-        const int reserve = found == reserves.end() ? 0 : found->second;
+        const int reserve = reserveOf(row.fleet);
         if (reserve > 0)
             internal_militaryAddForces(reserve, row.design, row.planproduction, 1, SHIPORDER_INPRODUCTION, stacks);
         else

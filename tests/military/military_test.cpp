@@ -537,3 +537,43 @@ TEST_F(MilitaryTest, TheRecountWalksEachChainOnce) {
         },
         {10, (size_t)512 << 20, 600, "child"});
 }
+
+// The index answers what a walk of the chain finds, for a chain it walks
+// each time and for one it reads into a block, asked in any order and
+// again: the first own, not free stack of a design, and the first live one.
+TEST_F(MilitaryTest, TheStackIndexFindsWhatAWalkFinds) {
+    for (const int length : {5, 40}) {
+        SCOPED_TRACE(length);
+        const int sq = militaryCreate(1, 1, PLAYEROWNERID);
+        const int statuses[] = {1, -3, 0, 1, 2};
+        for (int i = 0; i < length; i++) {
+            CMilitaryStack st;
+            st.status = statuses[i % 5];
+            st.owner = PLAYEROWNERID;
+            st.squadron = i % 7 == 6 ? sq + 1 : sq; // another's stack in the chain
+            st.design = 1 + (i * 3) % 4;
+            MilitaryStack.push_back(st);
+            const int s = (int)MilitaryStack.size() - 1;
+            CMilitary& m = Military[(size_t)sq];
+            if (m.laststack)
+                MilitaryStack[(size_t)m.laststack].nextstack = s;
+            else
+                m.firststack = s;
+            m.laststack = s;
+        }
+        auto walk = [&](int design, bool live) {
+            for (int s : militaryStackChain(Military[(size_t)sq].firststack)) {
+                const CMilitaryStack& st = MilitaryStack[(size_t)s];
+                if (st.squadron == sq && st.design == design && (live ? st.status > 0 : st.status != 0)) return s;
+            }
+            return 0;
+        };
+        CStackIndex index;
+        for (int round = 0; round < 2; round++)
+            for (int design = 0; design < 6; design++)
+                for (int again = 0; again < 2; again++) {
+                    EXPECT_EQ(index.live(sq, design), walk(design, true)) << design;
+                    EXPECT_EQ(index.added(sq, design), walk(design, false)) << design;
+                }
+    }
+}
