@@ -479,6 +479,26 @@ TEST_F(MilitaryTest, EveryWalkOfADamagedStackChainEndsAtTheSameBound) {
     }
 }
 
+// Links a new stack of the player's fleet 1 at the end of military
+// `chain`'s chain, held by military `squadron`.
+static int appendStack(int chain, int squadron, int design, int status) {
+    CMilitaryStack st;
+    st.status = status;
+    st.owner = PLAYEROWNERID;
+    st.fleet = 1;
+    st.squadron = squadron;
+    st.design = design;
+    MilitaryStack.push_back(st);
+    const int s = (int)MilitaryStack.size() - 1;
+    CMilitary& m = Military[(size_t)chain];
+    if (m.laststack)
+        MilitaryStack[(size_t)m.laststack].nextstack = s;
+    else
+        m.firststack = s;
+    m.laststack = s;
+    return s;
+}
+
 // A squadron whose many ships sit behind a long chain of stacks: the recount
 // finds each ship's stack without walking the chain again for it, so it
 // costs the ships plus the chain, never their product (which takes minutes
@@ -490,23 +510,7 @@ TEST_F(MilitaryTest, TheRecountWalksEachChainOnce) {
     expectInChild(
         [&] {
             const int sq = militaryCreate(1, 1, PLAYEROWNERID);
-            auto append = [&](int design, int status) {
-                CMilitaryStack st;
-                st.status = status;
-                st.owner = PLAYEROWNERID;
-                st.fleet = 1;
-                st.squadron = sq;
-                st.design = design;
-                MilitaryStack.push_back(st);
-                const int s = (int)MilitaryStack.size() - 1;
-                CMilitary& m = Military[(size_t)sq];
-                if (m.laststack)
-                    MilitaryStack[(size_t)m.laststack].nextstack = s;
-                else
-                    m.firststack = s;
-                m.laststack = s;
-                return s;
-            };
+            auto append = [&](int design, int status) { return appendStack(sq, sq, design, status); };
             const int firstOfOne = append(1, 1);
             for (int i = 1; i < CHAIN; i++) append(1, 1);
             const int negative = append(2, -3); // not free: the recount adds to it
@@ -546,21 +550,8 @@ TEST_F(MilitaryTest, TheStackIndexFindsWhatAWalkFinds) {
         SCOPED_TRACE(length);
         const int sq = militaryCreate(1, 1, PLAYEROWNERID);
         const int statuses[] = {1, -3, 0, 1, 2};
-        for (int i = 0; i < length; i++) {
-            CMilitaryStack st;
-            st.status = statuses[i % 5];
-            st.owner = PLAYEROWNERID;
-            st.squadron = i % 7 == 6 ? sq + 1 : sq; // another's stack in the chain
-            st.design = 1 + (i * 3) % 4;
-            MilitaryStack.push_back(st);
-            const int s = (int)MilitaryStack.size() - 1;
-            CMilitary& m = Military[(size_t)sq];
-            if (m.laststack)
-                MilitaryStack[(size_t)m.laststack].nextstack = s;
-            else
-                m.firststack = s;
-            m.laststack = s;
-        }
+        for (int i = 0; i < length; i++) // another's stack now and then
+            appendStack(sq, i % 7 == 6 ? sq + 1 : sq, 1 + (i * 3) % 4, statuses[i % 5]);
         auto walk = [&](int design, bool live) {
             for (int s : militaryStackChain(Military[(size_t)sq].firststack)) {
                 const CMilitaryStack& st = MilitaryStack[(size_t)s];
