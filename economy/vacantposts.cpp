@@ -3,6 +3,7 @@
 // officer averages and the court's and the military's loyalty.
 #include "economy/vacantposts.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "court/courtdepartments.h"
@@ -61,15 +62,31 @@ void fillFleetOfficers() {
 }
 
 void fillCommodores() {
+    // Each fleet's idle commodores, lowest first, gathered once when a
+    // squadron first needs one: a search of every officer for each squadron
+    // would cost their product. The last is the one taken; a taken one is no
+    // longer idle, and a new one is given its post at once.
+    std::unordered_map<int, std::vector<int>> idle;
+    bool gathered = false;
     for (size_t i = 1; i < Military.size(); i++) {
         CMilitary& m = Military[i];
         if (m.owner != PLAYEROWNERID || m.officerid != 0 || m.status != 1 || m.type == MILTYPE_DEFENCE) continue;
         int id = 0;
-        if (!Game.setupmode)
-            for (size_t k = 1; k < Personnel.size(); k++) {
-                const CPersonnel& o = Personnel[k];
-                if (o.status == 1 && o.fleet == m.fleet && o.squadron == 0 && o.office == OFFICE_COMMODORE) id = (int)k;
+        if (!Game.setupmode) {
+            if (!gathered) {
+                gathered = true;
+                for (size_t k = 1; k < Personnel.size(); k++) {
+                    const CPersonnel& o = Personnel[k];
+                    if (o.status == 1 && o.squadron == 0 && o.office == OFFICE_COMMODORE)
+                        idle[o.fleet].push_back((int)k);
+                }
             }
+            const auto found = idle.find(m.fleet);
+            if (found != idle.end() && !found->second.empty()) {
+                id = found->second.back();
+                found->second.pop_back();
+            }
+        }
         if (id == 0) id = personnelCreateRandomOfficial(OFFICE_COMMODORE);
         if (id <= 0 || id >= (int)Personnel.size()) continue;
         Personnel[id].fleet = m.fleet;

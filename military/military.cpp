@@ -194,7 +194,69 @@ void internal_militaryUnattachFromOwner(int id) {
     m.nextownermilitary = 0;
 }
 
-void internal_militaryAddForces(int id, int design, int num, int mode, int order) {
+CStackIndex::CStackIndex() : designs(ShipDesign.empty() ? 1 : (int)ShipDesign.size()) {}
+
+int CStackIndex::first(int id, int design, int which) {
+    if (!militaryIsValidId(id) || design < 0 || design >= designs) return 0;
+    int found = 0;
+    if ((size_t)id < slot.size() && slot[(size_t)id] >= 0) {
+        found = firsts[2 * ((size_t)slot[(size_t)id] + (size_t)design) + (size_t)which];
+    } else {
+        // A short chain is walked for each question: it costs less than a
+        // block of every design. A longer one gets its block.
+        int steps = 0;
+        for (int s : militaryStackChain(Military[(size_t)id].firststack)) {
+            if (++steps > SHORT_CHAIN) {
+                block(id);
+                found = firsts[2 * ((size_t)slot[(size_t)id] + (size_t)design) + (size_t)which];
+                break;
+            }
+            const CMilitaryStack& st = MilitaryStack[(size_t)s];
+            if (st.squadron == id && st.design == design && (which ? st.status > 0 : st.status != 0)) {
+                found = s;
+                break;
+            }
+        }
+    }
+    if (found) last[0] = id, last[1] = design, last[2] = which, last[3] = found;
+    return found;
+}
+
+void CStackIndex::block(int id) {
+    if ((size_t)id >= slot.size()) slot.resize(Military.size() > (size_t)id ? Military.size() : (size_t)id + 1, -1);
+    const int b = (int)(firsts.size() / 2);
+    slot[(size_t)id] = b;
+    firsts.resize(firsts.size() + 2 * (size_t)designs, 0);
+    for (int s : militaryStackChain(Military[(size_t)id].firststack)) {
+        const CMilitaryStack& st = MilitaryStack[(size_t)s];
+        if (st.squadron != id || st.status == 0 || st.design < 0 || st.design >= designs) continue;
+        int* f = &firsts[2 * ((size_t)b + (size_t)st.design)];
+        if (f[0] == 0) f[0] = s;
+        if (f[1] == 0 && st.status > 0) f[1] = s;
+    }
+}
+
+void CStackIndex::linked(int id, int design, int stack) {
+    // A chain without a block is walked: it finds the new stack there.
+    if (design < 0 || design >= designs || (size_t)id >= slot.size() || slot[(size_t)id] < 0) return;
+    int* f = &firsts[2 * ((size_t)slot[(size_t)id] + (size_t)design)];
+    if (f[0] == 0) f[0] = stack;
+    if (f[1] == 0) f[1] = stack;
+}
+
+namespace {
+
+// The stack internal_militaryAddForces adds to: the first of the design in
+// the military's chain that is its own and not free; 0 when there is none.
+int chainStackToAdd(int id, int design) {
+    for (int s : militaryStackChain(Military[(size_t)id].firststack)) {
+        const CMilitaryStack& st = MilitaryStack[(size_t)s];
+        if (st.squadron == id && st.design == design && st.status != 0) return s;
+    }
+    return 0;
+}
+
+void addForces(int id, int design, int num, int mode, int order, CStackIndex* index) {
     if (design == 0) return;
     // The dummy at index 0 stands for "no military": filling it would give
     // every "none" reference ships, so the call is refused.
@@ -221,19 +283,17 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
     }
     const CMilitary& m = Military[id];
 
-    for (int s : militaryStackChain(m.firststack)) {
-        CMilitaryStack& st = MilitaryStack[s];
-        if (st.squadron == id && st.design == design && st.status != 0) {
-            if (st.owner != m.owner)
-                Log.w("military::internal_militaryAddForces - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
-                      "(status:%d)\n",
-                      id, s, st.owner, m.owner, m.status);
-            if (mode >= 0)
-                st.num = clampAmount((long long)st.num + num);
-            else
-                st.numplus = clampAmount((long long)st.numplus + num);
-            return;
-        }
+    if (const int s = index ? index->added(id, design) : chainStackToAdd(id, design)) {
+        CMilitaryStack& st = MilitaryStack[(size_t)s];
+        if (st.owner != m.owner)
+            Log.w("military::internal_militaryAddForces - (military:#%d stack:%d) inconsistent stack owner %d/%d  "
+                  "(status:%d)\n",
+                  id, s, st.owner, m.owner, m.status);
+        if (mode >= 0)
+            st.num = clampAmount((long long)st.num + num);
+        else
+            st.numplus = clampAmount((long long)st.numplus + num);
+        return;
     }
 
     // A free record at index 0 (a damaged list) is never reused: the new
@@ -267,6 +327,18 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
         mm.firststack = sid;
         mm.laststack = sid;
     }
+    // The chain had no stack of the design: the new last one is its first.
+    if (index) index->linked(id, design, sid);
+}
+
+} // namespace
+
+void internal_militaryAddForces(int id, int design, int num, int mode, int order) {
+    addForces(id, design, num, mode, order, nullptr);
+}
+
+void internal_militaryAddForces(int id, int design, int num, int mode, int order, CStackIndex& index) {
+    addForces(id, design, num, mode, order, &index);
 }
 
 void militaryAddForces(int id, int design, int num, int order) {
@@ -375,7 +447,21 @@ void militaryTakeover(int id, int newowner) {
     }
 }
 
-void militaryDisband(int id) {
+namespace {
+
+// Calls `visit` on the ships that may be in military `id`: the index's, or
+// every ship.
+template <class F>
+void forEachShipOf(int id, CDisbandIndex* index, F visit) {
+    if (!index) {
+        for (CShip& sh : Ship) visit(sh);
+        return;
+    }
+    const auto range = index->shipsOf(id);
+    for (const int* i = range.first; i != range.second; i++) visit(Ship[(size_t)*i]);
+}
+
+void disband(int id, CDisbandIndex* index) {
     if (!militaryIsValidId(id)) return;
     if (Military[id].status != 1) return;
     CMilitary& m = Military[id];
@@ -391,9 +477,9 @@ void militaryDisband(int id) {
     releaseOfficer(m);
 
     if (m.hasphysicalships && m.owner == PLAYEROWNERID) {
-        int reserve = findFleetReserve(m.fleet);
-        for (CShip& sh : Ship) {
-            if (sh.status <= 0 || sh.fleet != m.fleet || sh.squadron != id) continue;
+        const int reserve = index ? index->reserveOf(m.fleet) : findFleetReserve(m.fleet);
+        forEachShipOf(id, index, [&](CShip& sh) {
+            if (sh.status <= 0 || sh.fleet != m.fleet || sh.squadron != id) return;
             if (sh.order == SHIPORDER_INPRODUCTION || sh.order == SHIPORDER_INREPAIR)
                 Log.e("militaryDisband - invalid order! critical error suspected.\n");
             if (reserve == 0) {
@@ -401,14 +487,14 @@ void militaryDisband(int id) {
                 // would hand it to whatever reuses the slot.
                 Log.e("militaryDisband - no reserve for fleet %d, ship record freed.\n", m.fleet);
                 freeShip(sh);
-                continue;
+                return;
             }
             returnShipToReserve(sh, reserve, m.shipyardtraveltime);
-        }
+        });
     } else if (m.hasphysicalships) {
-        for (CShip& sh : Ship) {
+        forEachShipOf(id, index, [&](CShip& sh) {
             if (sh.status > 0 && sh.squadron == id) freeShip(sh);
-        }
+        });
     }
 
     for (int s : militaryStackChain(m.firststack)) {
@@ -433,6 +519,41 @@ void militaryDisband(int id) {
     if (SELECTED_SQUADRON == id) SELECTED_SQUADRON = 0;
 }
 
+} // namespace
+
+void militaryDisband(int id) { disband(id, nullptr); }
+
+void militaryDisband(int id, CDisbandIndex& index) { disband(id, &index); }
+
+std::pair<const int*, const int*> CDisbandIndex::shipsOf(int id) {
+    if (!built) {
+        built = true;
+        // The ships counted by military, then placed: lowest first in each.
+        start.assign(Military.size() + 1, 0);
+        for (const CShip& sh : Ship)
+            if (sh.status > 0 && sh.squadron > 0 && sh.squadron < (int)Military.size())
+                start[(size_t)sh.squadron + 1]++;
+        for (size_t i = 1; i < start.size(); i++) start[i] += start[i - 1];
+        ships.resize((size_t)start.back());
+        std::vector<int> at(start.begin(), start.end() - 1);
+        for (int i = 0; i < (int)Ship.size(); i++) {
+            const CShip& sh = Ship[(size_t)i];
+            if (sh.status > 0 && sh.squadron > 0 && sh.squadron < (int)Military.size())
+                ships[(size_t)at[(size_t)sh.squadron]++] = i;
+        }
+        for (int i = 1; i < (int)Military.size(); i++)
+            if (Military[(size_t)i].status == -1) reserves[Military[(size_t)i].fleet] = i;
+    }
+    if (id <= 0 || (size_t)id + 1 >= start.size()) return {nullptr, nullptr};
+    return {ships.data() + start[(size_t)id], ships.data() + start[(size_t)id + 1]};
+}
+
+int CDisbandIndex::reserveOf(int fleet) {
+    shipsOf(0);
+    const auto found = reserves.find(fleet);
+    return found == reserves.end() ? 0 : found->second;
+}
+
 void militaryUpdateAll() {
     // Fleet reserves (status -1) are recounted too: their ships are added
     // below, so keeping the old counts would add them a second time.
@@ -450,11 +571,14 @@ void militaryUpdateAll() {
             st.numplus = 0;
         }
     }
+    // Each chain is walked once, not once a ship: a squadron of many ships
+    // behind a long chain would cost their product.
+    CStackIndex index;
     for (size_t i = 0; i < Ship.size(); i++) {
         const CShip sh = Ship[i];
         if (sh.status <= 0) continue;
         if (militaryIsValidId(sh.squadron) && Military[sh.squadron].hasphysicalships) {
-            internal_militaryAddForces(sh.squadron, sh.design, 1, sh.order == SHIPORDER_MOVETOSQUADRON ? -1 : 0, 0);
+            addForces(sh.squadron, sh.design, 1, sh.order == SHIPORDER_MOVETOSQUADRON ? -1 : 0, 0, &index);
         } else {
             int owner = militaryIsValidId(sh.squadron) ? Military[sh.squadron].owner : 0;
             Log.fe("militaryUpdateAll() Ship found in a no 'hasphysicalships' military (O:%d: F:%d M:%d) - SKIPPED\n",

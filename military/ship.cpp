@@ -4,6 +4,7 @@
 #include "military/ship.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -52,23 +53,31 @@ void updateShipDesignFleet(int fleet) {
         Log.e("updateShipDesignFleet fleet out of range - CTD PROTECT - ABORTED\n");
         return;
     }
-    for (CFleetShipDesign& row : FleetShipDesign)
-        if (row.fleet == fleet) row.num = 0;
+    // The fleet's first row of each design, found once: a search of the rows
+    // for every stack would cost their product.
+    std::unordered_map<int, int> rowOf;
+    for (int i = 0; i < (int)FleetShipDesign.size(); i++) {
+        CFleetShipDesign& row = FleetShipDesign[(size_t)i];
+        if (row.fleet != fleet) continue;
+        row.num = 0;
+        rowOf.emplace(row.design, i);
+    }
     // Stacks at the top of the saved range add up beyond an int.
     long long total = 0;
     for (const CMilitaryStack& st : MilitaryStack) {
         if (st.fleet != fleet || st.status == 0) continue;
         int count = clampAmount((long long)st.num + st.numplus);
         total += count;
-        int r = fleetShipDesignFind(fleet, st.design);
-        if (r >= 0) {
-            addAmount(FleetShipDesign[r].num, count);
+        const auto found = rowOf.find(st.design);
+        if (found != rowOf.end()) {
+            addAmount(FleetShipDesign[(size_t)found->second].num, count);
         } else {
             CFleetShipDesign row;
             row.design = st.design;
             row.fleet = fleet;
             row.status = 1;
             row.num = count;
+            rowOf.emplace(st.design, (int)FleetShipDesign.size());
             FleetShipDesign.push_back(row);
         }
     }

@@ -106,6 +106,9 @@ void fleetAutonomousEndTurn() {
         for (int p = 1; p < PLANET_NUM; p++) PlanetCache[p].tmp = 0;
         bool disbanded = false;
 
+        // Many squadrons may go at once: their ships and the fleet's reserve
+        // are found once, not by a search of every ship for each.
+        CDisbandIndex disbanding;
         for (int i = 1; i < (int)Military.size(); i++) {
             const CMilitary& m = Military[i];
             if (m.fleet != f || m.type != MILTYPE_SQUADRON || m.owner != PLAYEROWNERID || m.status != 1) continue;
@@ -117,7 +120,7 @@ void fleetAutonomousEndTurn() {
             if (stays) {
                 PlanetCache[p].tmp = 1;
             } else {
-                militaryDisband(i);
+                militaryDisband(i, disbanding);
                 disbanded = true;
             }
         }

@@ -3,8 +3,10 @@
 #include "economy/endturn.h"
 #include "economy/ownerupdate.h"
 #include "economy/vacantposts.h"
+#include "military/military.h"
 #include "model/planet.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/support/childrun.h"
 
 namespace {
 
@@ -144,6 +146,88 @@ TEST_F(OwnerTurnTest, CourtSeatsMoveUpAndFleetAverages) {
     float court = 0;
     for (int d = 1; d <= 6; d++) court += Game.department[d].loyalty;
     EXPECT_NEAR(Game.avgcourtloyalty, court / 6, 1e-4);
+}
+
+// A squadron of the player's without a commodore takes the last idle one of
+// its fleet (alive, no squadron); a fleet with none left gets a new one. In
+// set-up a new one is always made.
+TEST_F(OwnerTurnTest, ASquadronTakesItsFleetsLastIdleCommodore) {
+    Fleet.assign(3, CFleet());
+    Military.assign(1, CMilitary());
+    auto officer = [](int office, int status, int fleet, int squadron) {
+        CPersonnel o;
+        o.status = status, o.office = office, o.fleet = fleet, o.squadron = squadron;
+        Personnel.push_back(o);
+        return (int)Personnel.size() - 1;
+    };
+    auto squadron = [](int fleet, int officer) {
+        CMilitary m;
+        m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON, m.fleet = fleet, m.officerid = officer;
+        Military.push_back(m);
+        return (int)Military.size() - 1;
+    };
+    const int a = officer(OFFICE_COMMODORE, 1, 1, 0);
+    const int b = officer(OFFICE_COMMODORE, 1, 1, 0);
+    officer(OFFICE_COMMODORE, 1, 1, 7); // has a squadron
+    officer(OFFICE_COMMODORE, 0, 1, 0); // dead
+    officer(OFFICE_COMMODORE, 2, 1, 0); // not plainly alive
+    officer(OFFICE_ADMIRAL, 1, 1, 0);   // not a commodore
+    const int g = officer(OFFICE_COMMODORE, 1, 2, 0);
+    const int s1 = squadron(1, 0), s2 = squadron(1, 0), held = squadron(1, 99), s3 = squadron(2, 0),
+              s4 = squadron(1, 0), s5 = squadron(2, 0);
+    for (int setup = 0; setup < 2; setup++) {
+        SCOPED_TRACE(setup);
+        std::vector<CPersonnel> personnel = Personnel;
+        std::vector<CMilitary> military = Military;
+        Game.setupmode = setup;
+        endturnAutoAssignPersonnelIfNeeded();
+        const struct {
+            int squadron, officer; // 0: a new commodore
+        } cases[] = {{s1, setup ? 0 : b}, {s2, setup ? 0 : a}, {s3, setup ? 0 : g}, {s4, 0}, {s5, 0}};
+        for (const auto& c : cases) {
+            const int id = Military[(size_t)c.squadron].officerid;
+            ASSERT_GT(id, 0) << c.squadron;
+            if (c.officer)
+                EXPECT_EQ(id, c.officer) << c.squadron;
+            else
+                EXPECT_GE(id, (int)personnel.size()) << c.squadron;
+            EXPECT_EQ(Personnel[(size_t)id].office, OFFICE_COMMODORE) << c.squadron;
+            EXPECT_EQ(Personnel[(size_t)id].fleet, Military[(size_t)c.squadron].fleet) << c.squadron;
+            EXPECT_EQ(Personnel[(size_t)id].squadron, c.squadron) << c.squadron;
+        }
+        EXPECT_EQ(Military[(size_t)held].officerid, 99);
+        Personnel = personnel;
+        Military = military;
+    }
+}
+
+// Many squadrons without a commodore, many idle commodores: each squadron's
+// pick finds its fleet's idle ones without a search of every officer, so the
+// turn costs the officers plus the squadrons, not their product (minutes
+// here, in the child that stops it within seconds).
+TEST_F(OwnerTurnTest, CommodoresAreHandedOutAtTheCostOfTheOfficers) {
+    const int SQUADRONS = 60000, ELSEWHERE = 200000;
+    expectInChild(
+        [&] {
+            Fleet.assign(3, CFleet());
+            Military.assign(1, CMilitary());
+            CPersonnel o;
+            o.status = 1, o.office = OFFICE_COMMODORE, o.fleet = 2;
+            Personnel.insert(Personnel.end(), (size_t)ELSEWHERE, o);
+            o.fleet = 1;
+            const int first = (int)Personnel.size();
+            Personnel.insert(Personnel.end(), (size_t)SQUADRONS, o);
+            CMilitary m;
+            m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON, m.fleet = 1;
+            Military.insert(Military.end(), (size_t)SQUADRONS, m);
+            endturnAutoAssignPersonnelIfNeeded();
+            // The last idle one first: the first squadron takes the last officer.
+            int wrong = 0;
+            for (int i = 1; i <= SQUADRONS; i++) wrong += Military[(size_t)i].officerid != first + SQUADRONS - i;
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(Personnel[(size_t)first].squadron, SQUADRONS);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
 }
 
 } // namespace

@@ -478,3 +478,93 @@ TEST_F(MilitaryTest, EveryWalkOfADamagedStackChainEndsAtTheSameBound) {
             CHILD_UNIT_LIMITS);
     }
 }
+
+// Links a new stack of the player's fleet 1 at the end of military
+// `chain`'s chain, held by military `squadron`.
+static int appendStack(int chain, int squadron, int design, int status) {
+    CMilitaryStack st;
+    st.status = status;
+    st.owner = PLAYEROWNERID;
+    st.fleet = 1;
+    st.squadron = squadron;
+    st.design = design;
+    MilitaryStack.push_back(st);
+    const int s = (int)MilitaryStack.size() - 1;
+    CMilitary& m = Military[(size_t)chain];
+    if (m.laststack)
+        MilitaryStack[(size_t)m.laststack].nextstack = s;
+    else
+        m.firststack = s;
+    m.laststack = s;
+    return s;
+}
+
+// A squadron whose many ships sit behind a long chain of stacks: the recount
+// finds each ship's stack without walking the chain again for it, so it
+// costs the ships plus the chain, never their product (which takes minutes
+// here, in the child that stops it within seconds). The stacks it picks are
+// the ones a walk finds: the first own, not free stack of the design, a new
+// one at the chain's end for a design the chain lacks.
+TEST_F(MilitaryTest, TheRecountWalksEachChainOnce) {
+    const int CHAIN = 100000, SHIPS = 100000;
+    expectInChild(
+        [&] {
+            const int sq = militaryCreate(1, 1, PLAYEROWNERID);
+            auto append = [&](int design, int status) { return appendStack(sq, sq, design, status); };
+            const int firstOfOne = append(1, 1);
+            for (int i = 1; i < CHAIN; i++) append(1, 1);
+            const int negative = append(2, -3); // not free: the recount adds to it
+            const int behind = append(2, 1);
+            CShip sh;
+            sh.status = 1;
+            sh.fleet = 1;
+            sh.squadron = sq;
+            for (int i = 0; i < SHIPS; i++) {
+                sh.design = 2;
+                sh.order = i % 2 ? SHIPORDER_MOVETOSQUADRON : SHIPORDER_ACTIVE;
+                Ship.push_back(sh);
+            }
+            sh.design = 3; // no stack yet: one is linked at the end, then used
+            for (int i = 0; i < 3; i++) Ship.push_back(sh);
+            const size_t stacks = MilitaryStack.size();
+            militaryUpdateAll();
+            EXPECT_EQ(MilitaryStack[(size_t)negative].num, SHIPS / 2);
+            EXPECT_EQ(MilitaryStack[(size_t)negative].numplus, SHIPS / 2);
+            EXPECT_EQ(MilitaryStack[(size_t)behind].num + MilitaryStack[(size_t)behind].numplus, 0);
+            EXPECT_EQ(MilitaryStack[(size_t)firstOfOne].num, 0);
+            ASSERT_EQ(MilitaryStack.size(), stacks + 1);
+            EXPECT_EQ(Military[(size_t)sq].laststack, (int)stacks);
+            EXPECT_EQ(MilitaryStack[stacks].design, 3);
+            EXPECT_EQ(MilitaryStack[stacks].numplus, 3);
+            EXPECT_EQ(Military[(size_t)sq].ships, SHIPS / 2);
+            EXPECT_EQ(Military[(size_t)sq].shipsplus, SHIPS / 2 + 3);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
+
+// The index answers what a walk of the chain finds, for a chain it walks
+// each time and for one it reads into a block, asked in any order and
+// again: the first own, not free stack of a design, and the first live one.
+TEST_F(MilitaryTest, TheStackIndexFindsWhatAWalkFinds) {
+    for (const int length : {5, 40}) {
+        SCOPED_TRACE(length);
+        const int sq = militaryCreate(1, 1, PLAYEROWNERID);
+        const int statuses[] = {1, -3, 0, 1, 2};
+        for (int i = 0; i < length; i++) // another's stack now and then
+            appendStack(sq, i % 7 == 6 ? sq + 1 : sq, 1 + (i * 3) % 4, statuses[i % 5]);
+        auto walk = [&](int design, bool live) {
+            for (int s : militaryStackChain(Military[(size_t)sq].firststack)) {
+                const CMilitaryStack& st = MilitaryStack[(size_t)s];
+                if (st.squadron == sq && st.design == design && (live ? st.status > 0 : st.status != 0)) return s;
+            }
+            return 0;
+        };
+        CStackIndex index;
+        for (int round = 0; round < 2; round++)
+            for (int design = 0; design < 6; design++)
+                for (int again = 0; again < 2; again++) {
+                    EXPECT_EQ(index.live(sq, design), walk(design, true)) << design;
+                    EXPECT_EQ(index.added(sq, design), walk(design, false)) << design;
+                }
+    }
+}

@@ -281,3 +281,169 @@ TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack) {
     militaryFleetReorganize(10);
     EXPECT_EQ(Fleet[1].lastreorganize, 20);
 }
+
+namespace {
+
+// Work that grows with a product of two counts takes minutes at these sizes
+// in the child; linear, it takes a fraction of its limit.
+const CChildLimits LINEAR_LIMITS = {10, (size_t)768 << 20, 600, "child"};
+
+CShip idleShip(int design, int fleet, int squadron) {
+    CShip sh;
+    sh.status = 1;
+    sh.design = design;
+    sh.fleet = fleet;
+    sh.squadron = squadron;
+    sh.order = SHIPORDER_ACTIVE;
+    return sh;
+}
+
+} // namespace
+
+// The hand-out promises each ship to the least loaded squadron: the highest
+// -((num + promised) / unitsize), the earlier squadron on a tie, never a
+// score at or below -9999999 (then nothing moves at all).
+TEST_F(ShipyardTest, HandOutPicks) {
+    const struct {
+        std::vector<int> num, unitsize;
+        int ships;
+        std::vector<int> promised;
+    } cases[] = {
+        {{4, 0, 0}, {1, 1, 1}, 10, {1, 5, 4}},
+        {{0, 0}, {2, 1}, 3, {2, 1}},                             // a double unit takes two before it counts one
+        {{-3, 0}, {2, 1}, 4, {4, 0}},                            // below zero the quotient truncates toward zero
+        {{9999998, 0}, {1, 1}, 3, {0, 3}},                       // just above the floor: can still win, later
+        {{9999999, 5}, {1, 1}, 2, {0, 2}},                       // at the floor: never wins
+        {{SAVE_AMOUNT_MAX, SAVE_AMOUNT_MAX}, {1, 1}, 2, {0, 0}}, // no candidate: nothing moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.num));
+        forcesReset();
+        std::vector<int> sq;
+        for (size_t i = 0; i < c.num.size(); i++) {
+            sq.push_back(forcesSquadron(PLAYEROWNERID, 1, 0, 0));
+            internal_militaryAddForces(sq.back(), 1, 0, 0, 0);
+            Military[(size_t)sq.back()].unitsize = (char)c.unitsize[i];
+        }
+        const int reserve = Fleet[1].reservemilitaryid;
+        for (int i = 0; i < c.ships; i++) Ship.push_back(idleShip(1, 1, reserve));
+        // The counts the hand-out reads are the stacks' own (a file's).
+        for (size_t i = 0; i < sq.size(); i++) MilitaryStack[(size_t)Military[(size_t)sq[i]].firststack].num = c.num[i];
+        militaryFleetReassignEndTurn();
+        for (size_t i = 0; i < sq.size(); i++) EXPECT_EQ(shipsOf(sq[i], 1, SHIPORDER_MOVETOSQUADRON), c.promised[i]);
+    }
+}
+
+// Many squadrons in one fleet and many idle ships in its reserve: the hand-out
+// costs the ships plus the squadrons, not their product.
+TEST_F(ShipyardTest, HandOutCostsTheShipsPlusTheSquadrons) {
+    const int SQUADRONS = 30000, SHIPS = 300000;
+    expectInChild(
+        [&] {
+            int last = 0;
+            for (int i = 0; i < SQUADRONS; i++) last = forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+            Ship.assign((size_t)SHIPS, idleShip(1, 1, Fleet[1].reservemilitaryid));
+            militaryFleetReassignEndTurn();
+            EXPECT_EQ(shipsOf(last, 1, SHIPORDER_MOVETOSQUADRON), SHIPS / SQUADRONS);
+        },
+        LINEAR_LIMITS);
+}
+
+// Half the squadrons of a fleet above the average, and a long list of other
+// fleets' ships in front of theirs: each sends its surplus back without a
+// pass over every ship of its own.
+TEST_F(ShipyardTest, ReorganiseCostsTheShipsPlusTheSquadrons) {
+    const int SQUADRONS = 20000, OTHERS = 1000000;
+    expectInChild(
+        [&] {
+            Ship.assign((size_t)OTHERS, idleShip(1, 2, Fleet[2].reservemilitaryid));
+            std::vector<int> rich;
+            for (int i = 0; i < SQUADRONS; i++) {
+                const int s = forcesSquadron(PLAYEROWNERID, 1, 1, i % 2 ? 0 : 4);
+                if (i % 2)
+                    internal_militaryAddForces(s, 1, 0, -1, 0);
+                else
+                    rich.push_back(s);
+            }
+            militaryFleetReorganize(1);
+            EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_MOVETOSHIPYARD), SQUADRONS);
+            EXPECT_EQ(Military[(size_t)rich.back()].ships, 2);
+        },
+        LINEAR_LIMITS);
+}
+
+// Many rows below their quota: the run orders up to the turn's limit from
+// the best row without scoring every row again for every ship; and a fleet's
+// recount finds each stack's row without a search of the rows.
+TEST_F(ShipyardTest, ProductionAndRecountCostTheRowsPlusTheShips) {
+    const int ROWS = 150000, STACKS = 100000;
+    expectInChild(
+        [&] {
+            clearQuotas();
+            forcesSquadron(PLAYEROWNERID, 1, 0, 0);
+            CFleetShipDesign row;
+            row.fleet = 1;
+            row.design = 2;
+            row.status = 1;
+            row.reqpersquadron = 1000;
+            row.num = 999; // a score of 1 each
+            FleetShipDesign.insert(FleetShipDesign.begin(), (size_t)ROWS, row);
+            setQuota(1, 1, SHIPYARD_SHIPS_PER_TURN_MAX); // the best, last of all
+            ShipDesign[1].cost = 1;
+            Game.minerals = Game.shipyardcapacity = (float)SAVE_AMOUNT_MAX;
+            militaryFleetProduceEndTurn();
+            EXPECT_EQ(shipsOf(Fleet[1].reservemilitaryid, 1, SHIPORDER_INPRODUCTION), SHIPYARD_SHIPS_PER_TURN_MAX);
+
+            // Rows of another fleet in front of fleet 3's, and many stacks of fleet 3.
+            for (CFleetShipDesign& r : FleetShipDesign) r.fleet = 2;
+            const int sq = forcesSquadron(PLAYEROWNERID, 1, 0, 0, 3);
+            for (int i = 0; i < STACKS; i++) {
+                CMilitaryStack st;
+                st.status = 1;
+                st.fleet = 3;
+                st.squadron = sq;
+                st.design = 1 + i % 3;
+                st.num = 1;
+                MilitaryStack.push_back(st);
+            }
+            updateShipDesignFleet(3);
+            EXPECT_EQ(rowNum(3, 1) + rowNum(3, 2) + rowNum(3, 3), STACKS);
+        },
+        LINEAR_LIMITS);
+}
+
+// A turn's worth of rows with orders from the file, and many stacks: each
+// row's ships go to its fleet's reserve, and the fleet's rows count them,
+// without a search of every military, stack and row for each row.
+TEST_F(ShipyardTest, OrdersCostTheRowsPlusTheStacks) {
+    const int STACKS = 200000;
+    expectInChild(
+        [&] {
+            clearQuotas();
+            const int sq = forcesSquadron(PLAYEROWNERID, 1, 0, 0, 3);
+            CMilitaryStack st;
+            st.status = 1;
+            st.fleet = 3;
+            st.squadron = sq;
+            st.design = 2;
+            st.num = 1;
+            MilitaryStack.insert(MilitaryStack.end(), (size_t)STACKS, st);
+            CFleetShipDesign row;
+            row.fleet = 1;
+            row.design = 1;
+            row.status = 1;
+            row.planproduction = 1;
+            FleetShipDesign.insert(FleetShipDesign.end(), (size_t)SHIPYARD_SHIPS_PER_TURN_MAX, row);
+            Game.minerals = 0;
+            militaryFleetProduceEndTurn();
+            const int reserve = Fleet[1].reservemilitaryid;
+            EXPECT_EQ(shipsOf(reserve, 1, SHIPORDER_INPRODUCTION), SHIPYARD_SHIPS_PER_TURN_MAX);
+            int inFleet = 0;
+            for (const CMilitaryStack& s : MilitaryStack)
+                if (s.status != 0 && s.fleet == 1 && s.design == 1) inFleet += s.num + s.numplus;
+            EXPECT_EQ(rowNum(1, 1), inFleet);
+            EXPECT_GE(inFleet, SHIPYARD_SHIPS_PER_TURN_MAX);
+            for (const CFleetShipDesign& r : FleetShipDesign) EXPECT_EQ(r.planproduction, 0);
+        },
+        LINEAR_LIMITS);
+}

@@ -7,6 +7,7 @@
 #include "military/flotillabox.h"
 #include "model/planet.h"
 #include "tests/battle/forces_fixture.h"
+#include "tests/support/childrun.h"
 
 class SquadronTravelTest : public ForcesTest {
 protected:
@@ -149,4 +150,43 @@ TEST_F(SquadronTravelTest, AdmiralsKeepOneSquadronOnEveryHeldBorderPlanet) {
     flotillaInterfaceEndTurn();
     EXPECT_TRUE(FlotillaBoxInterface.group.empty());
     EXPECT_EQ(FlotillaBoxInterface.planet, 2);
+}
+
+// An autonomous fleet that leaves many squadrons at once: each disband finds
+// its ships and the fleet's reserve without a search of every ship and every
+// military, so the turn costs the ships plus the squadrons, not their
+// product (minutes here, in the child that stops it within seconds). Every
+// ship of a disbanded squadron travels back to its fleet's reserve; another
+// fleet's squadron keeps its own.
+TEST_F(SquadronTravelTest, AnAutonomousFleetLeavesItsSquadronsAtTheCostOfTheirShips) {
+    const int SQUADRONS = 30000, EACH = 10;
+    expectInChild(
+        [&] {
+            Fleet[1].aicontrol = 1;
+            Game.turn = 10;
+            Fleet[1].lastreorganize = Game.turn;
+            const int kept = forcesSquadron(PLAYEROWNERID, 2, 1, 3, 2);
+            CShip sh;
+            sh.status = 1;
+            sh.design = 1;
+            sh.fleet = 1;
+            sh.order = SHIPORDER_ACTIVE;
+            for (int i = 0; i < SQUADRONS; i++) {
+                sh.squadron = forcesSquadron(PLAYEROWNERID, 2, 1, 0);
+                Ship.insert(Ship.end(), (size_t)EACH, sh);
+            }
+            fleetAutonomousEndTurn();
+            const int reserve = Fleet[1].reservemilitaryid;
+            int back = 0, others = 0;
+            for (const CShip& s : Ship) {
+                if (s.status <= 0) continue;
+                if (s.fleet == 1 && s.squadron == reserve && s.order == SHIPORDER_MOVETOSHIPYARD) back++;
+                if (s.squadron == kept) others++;
+            }
+            EXPECT_EQ(back, SQUADRONS * EACH);
+            EXPECT_EQ(others, 3);
+            EXPECT_EQ(Military[(size_t)reserve].shipsplus + Military[(size_t)reserve].ships, SQUADRONS * EACH);
+            EXPECT_EQ(Fleet[1].numsquadron, 0);
+        },
+        {10, (size_t)768 << 20, 600, "child"});
 }
