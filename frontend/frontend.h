@@ -27,8 +27,9 @@ void devReloadMisc();
 void devReloadOwner();
 int devReloadGFX();
 
-// The tick the logo measures its 4 seconds with; tests install their own clock
-// (nullptr restores the engine's frame timer clock).
+// The tick the logo measures its 4 seconds and the menu its Escape guard
+// with; tests install their own clock (nullptr restores the engine's frame
+// timer clock).
 void frontendSetTickSource(unsigned int (*ticks)());
 unsigned int frontendTicks();
 
@@ -69,10 +70,10 @@ int mainmenuEscapeBack();
 // A page's back key: Backspace outside a text field, or mainmenuEscapeBack.
 int frontendBackKey();
 // After a page closed or the menu appeared, Escape quits from the menu's
-// buttons only once they have shown this many frames with Escape up (half
-// a second at the loop's pace): a double press that closed a page, or the
-// press that skipped the logo, does not end the game.
-const int MAINMENU_ESCAPE_SETTLE_FRAMES = 30;
+// buttons only once they have shown this many milliseconds of the frame
+// clock with Escape up, at any frame rate: a double press that closed a
+// page, or the press that skipped the logo, does not end the game.
+const int MAINMENU_ESCAPE_SETTLE_MS = 500;
 // The main menu's memory of its pages: no page shown yet, and the lists that
 // start at their first row whenever a page is opened back there.
 void mainmenuPagesReset();

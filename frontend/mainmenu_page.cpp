@@ -37,8 +37,13 @@ unsigned int (*g_ticks)() = nullptr;
 
 unsigned int logoStartTick = 0, logoCurrentTick = 0;
 int pageShown = 0; // the MM_MODE of the menu's last frame; 0 when none was shown
-// Frames the buttons have shown in a row with Escape neither pressed nor held.
-int buttonsSettledFrames = 0;
+// The buttons' guard against the Escape that brought them: whether they have
+// had their first frame since they appeared, the frame clock's tick from which
+// they have shown with Escape up, and whether an Escape down in their first
+// frame is still held (the wait starts when it is let go).
+int buttonsShown = 0;
+unsigned int escapeUpSince = 0;
+int escapeHeldOver = 0;
 int menuInitDone = 0, menuBackgroundsRead = 0, gameoverBackgroundRead = 0, victoryBackgroundRead = 0;
 char menuBackground[256] = {0}, titleBackground[256] = {0};
 char gameoverBackground[256] = {0}, victoryBackground[256] = {0};
@@ -179,11 +184,17 @@ void menuButtons() {
         MAINMODE_JUSTCHANGED = 1;
     }
     if (GUI.checkEvent(230)) REQUEST_QUITAPP = 1;
-    // Only a press that began over settled buttons quits: the Escape that
-    // closed a page, still held or pressed again at once, is not one.
-    const int escape = SIMPLEKEY == SDLK_ESCAPE;
-    if (escape && buttonsSettledFrames >= MAINMENU_ESCAPE_SETTLE_FRAMES) REQUEST_QUITAPP = 1;
-    buttonsSettledFrames = escape || EngineKeyboard.checkKey(SDLK_ESCAPE) ? 0 : buttonsSettledFrames + 1;
+    // Only a press over settled buttons quits: the Escape that closed a page
+    // or skipped the logo, still held or pressed again at once, is not one.
+    // An early press is ignored but does not start the wait again, or a
+    // player pressing once a second on a slow machine would never quit.
+    const unsigned int now = frontendTicks();
+    if (!buttonsShown || escapeHeldOver) {
+        escapeUpSince = now;
+        escapeHeldOver = EngineKeyboard.checkKey(SDLK_ESCAPE);
+    }
+    buttonsShown = 1;
+    if (SIMPLEKEY == SDLK_ESCAPE && now - escapeUpSince >= (unsigned int)MAINMENU_ESCAPE_SETTLE_MS) REQUEST_QUITAPP = 1;
 
     // Below the column, a small button sized to its text.
     y += 40 + 12;
@@ -307,7 +318,7 @@ int frontendBackKey() { return (SIMPLEKEY == SDLK_BACKSPACE && INTERFACE_INPUTTE
 
 void mainmenuPagesReset() {
     pageShown = 0;
-    buttonsSettledFrames = 0;
+    buttonsShown = 0;
     highscorePageReset();
 }
 
@@ -321,7 +332,7 @@ void runMainMenu() {
         MAINMODE_JUSTCHANGED = 0;
         Game.musictype = -1;
         music(MUSIC_MENU);
-        buttonsSettledFrames = 0;
+        buttonsShown = 0;
     }
     if (!menuBackgroundsRead) {
         menuBackgroundsRead = 1;
@@ -377,7 +388,7 @@ void runMainMenu() {
     if (MM_MODE == 1)
         menuButtons();
     else
-        buttonsSettledFrames = 0;
+        buttonsShown = 0;
 
     if (CB_MODE > 0) {
         inputownerEnter(INPUTLAYER_QUESTION);

@@ -23,6 +23,8 @@ namespace {
 
 unsigned int g_now = 0;
 unsigned int fakeTicks() { return g_now; }
+// The frame clock's step in the GL tests (tests/gl_environment.cpp).
+const int GL_FRAME_MS = 16;
 
 class GlStartupTest : public ::testing::Test {
 protected:
@@ -129,6 +131,10 @@ TEST_F(GlStartupTest, EscapeHeldOrPressedTwiceOnAPageClosesItAndTheGameGoesOn) {
     char* argv[] = {arg0};
     mainStartup(1, argv);
     ASSERT_EQ(easydrawHasContext(), 1);
+    // The menu reads the engine's frame clock, which in these tests moves
+    // on a fixed step each frame.
+    frontendSetTickSource(nullptr);
+    const int settleFrames = MAINMENU_ESCAPE_SETTLE_MS / GL_FRAME_MS + 1;
     // Through SDL's own queue and the loop's own frames: what a frame
     // pushes, the next one sees.
     auto push = [](Uint32 type, int repeat) {
@@ -149,7 +155,7 @@ TEST_F(GlStartupTest, EscapeHeldOrPressedTwiceOnAPageClosesItAndTheGameGoesOn) {
     EXPECT_EQ(frames(2), 0);
     EXPECT_EQ(MM_MODE, 1);
     int quit = 0;
-    for (int i = 0; i < 2 * MAINMENU_ESCAPE_SETTLE_FRAMES; i++) {
+    for (int i = 0; i < 2 * settleFrames; i++) {
         push(SDL_KEYDOWN, 1);
         quit |= frames(1);
     }
@@ -173,7 +179,7 @@ TEST_F(GlStartupTest, EscapeHeldOrPressedTwiceOnAPageClosesItAndTheGameGoesOn) {
     engineNewFrame();
 
     // A press over buttons that have settled is the menu's own: it quits.
-    EXPECT_EQ(frames(MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
+    EXPECT_EQ(frames(settleFrames), 0);
     push(SDL_KEYDOWN, 0);
     EXPECT_EQ(frames(2), 1);
     mainShutdown();

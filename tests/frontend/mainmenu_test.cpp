@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include <filesystem>
@@ -37,6 +38,7 @@ using eventfixture::key;
 
 unsigned int g_now = 0;
 unsigned int fakeTicks() { return g_now; }
+double g_frameMs = 1000.0 / 60, g_clockMs = 0;
 
 const int MENU_Y0 = 300;
 
@@ -57,6 +59,7 @@ protected:
         resetScreens();
         frontendSetTickSource(fakeTicks);
         g_now = 10000;
+        setFrameRate(60);
         Config.screenwidth = 1024;
         Config.screenheight = 768;
         LOADSAVE_JUSTCALLED = 0;
@@ -84,15 +87,37 @@ protected:
         MOUSEBUTTON = 0;
         MOUSECLICKED = 1;
     }
+    // The frame clock's pace: each pass of the loop moves it one frame on at
+    // this rate, keeping the fractions of a millisecond between frames.
+    static void setFrameRate(int fps) {
+        g_frameMs = 1000.0 / fps;
+        g_clockMs = 0;
+    }
+    // The ms from this pass's tick to that of the k-th pass after it.
+    static unsigned int ticksAhead(int k) {
+        return (unsigned int)(std::lround(g_clockMs + k * g_frameMs) - std::lround(g_clockMs));
+    }
+    // Passes of the loop that last at least ms.
+    static int framesIn(unsigned int ms) { return (int)std::ceil(ms / g_frameMs); }
     // One pass of the main loop: the events are drained, then the frame
-    // that sees them runs; 1 when the loop would end.
+    // that sees them runs one frame later; 1 when the loop would end.
     static int step(const std::vector<SDL_Event>& events = {}) {
         if (mainDrainEventList(events, 0)) return 1;
+        g_now += ticksAhead(1);
+        g_clockMs += g_frameMs;
         frame();
         return REQUEST_QUITAPP ? 1 : 0;
     }
     static int steps(int n) {
         for (int i = 0; i < n; i++)
+            if (step()) return 1;
+        return 0;
+    }
+    // Passes without input until the next one is the first at least ms after
+    // the tick `since`, or with justBefore the last one before that.
+    static int idleUntil(unsigned int since, unsigned int ms, int justBefore = 0) {
+        const int k = justBefore ? 2 : 1;
+        while (g_now + ticksAhead(k) - since < ms)
             if (step()) return 1;
         return 0;
     }
@@ -260,36 +285,6 @@ TEST_F(FrontendTest, MenuButtonsLeadToTheirPages) {
     }
 }
 
-TEST_F(FrontendTest, EscapeQuitsFromTheMenuOnceItsButtonsHaveSettled) {
-    // A press over buttons that showed for fewer frames (just entered, or
-    // just back from a page) is taken for the tail of what brought them.
-    const struct {
-        int framesShown, quits;
-    } cases[] = {{0, 0}, {MAINMENU_ESCAPE_SETTLE_FRAMES - 1, 0}, {MAINMENU_ESCAPE_SETTLE_FRAMES, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.framesShown);
-        MAIN_MODE = 3;
-        MAINMODE_JUSTCHANGED = 1;
-        REQUEST_QUITAPP = 0;
-        inputReset();
-        EXPECT_EQ(steps(c.framesShown), 0);
-        EXPECT_EQ(pressEscape(), c.quits);
-    }
-}
-
-TEST_F(FrontendTest, EscapeHeldFromTheLogoIntoTheMenuDoesNotQuit) {
-    MAINMODE_JUSTCHANGED = 1;
-    step();
-    EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0); // skips the logo
-    EXPECT_EQ(holdEscape(2 * MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
-    EXPECT_EQ(MAIN_MODE, 3);
-    EXPECT_NE(GUISystem.find(202), nullptr);
-    // Let go, the buttons settle, and a new press quits.
-    EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
-    EXPECT_EQ(steps(MAINMENU_ESCAPE_SETTLE_FRAMES - 1), 0);
-    EXPECT_EQ(pressEscape(), 1);
-}
-
 // Every page of the main menu and where its own Back leads: one step back.
 struct MenuPageCase {
     const char* name;
@@ -312,13 +307,88 @@ const MenuPageCase MENU_PAGES[] = {
     {"documents", 199, 0, 0, 0, 1, HELPMODE_HUB, 0},
 };
 
+// The guard is half a second of the frame clock at whatever rate the monitor
+// and the machine give the loop.
+const int FRAME_RATES[] = {20, 60, 144};
+
+TEST_F(FrontendTest, EscapeQuitsFromTheMenuOnceItsButtonsHaveShownHalfASecond) {
+    // A press over buttons just shown is taken for the tail of what brought
+    // them; one too early is ignored, and the wait goes on from when they appeared.
+    const unsigned int SETTLE = MAINMENU_ESCAPE_SETTLE_MS;
+    const struct {
+        const char* name;
+        unsigned int first; // ms after the buttons appeared
+        int justBefore;     // the last frame before `first`, not the first at it
+        int quits;
+        unsigned int second; // a later press, 0 for none
+    } cases[] = {
+        {"at once", 0, 0, 0, SETTLE},
+        {"the last frame before half a second", SETTLE, 1, 0, SETTLE},
+        {"half a second", SETTLE, 0, 1, 0},
+        {"0.2 s, then 0.6 s", 200, 0, 0, 600},
+        {"0.4 s, then 0.5 s", 400, 0, 0, SETTLE},
+    };
+    for (int fps : FRAME_RATES)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(fps) + " frames a second, " + c.name);
+            setFrameRate(fps);
+            MAIN_MODE = 3;
+            MAINMODE_JUSTCHANGED = 1;
+            REQUEST_QUITAPP = 0;
+            inputReset();
+            ASSERT_EQ(step(), 0);
+            ASSERT_NE(GUISystem.find(202), nullptr);
+            const unsigned int shown = g_now;
+            EXPECT_EQ(idleUntil(shown, c.first, c.justBefore), 0);
+            EXPECT_EQ(pressEscape(), c.quits);
+            if (c.justBefore) {
+                EXPECT_LT(g_now - shown, SETTLE);
+            }
+            if (!c.second) continue;
+            EXPECT_EQ(idleUntil(shown, c.second), 0);
+            EXPECT_EQ(pressEscape(), 1);
+        }
+}
+
+TEST_F(FrontendTest, EscapeHeldIntoTheMenuQuitsOnlyHalfASecondAfterItIsLetGo) {
+    // Down since before the buttons appeared (the press that closed a page,
+    // kept down): held two seconds, then let go.
+    for (int fps : FRAME_RATES) {
+        SCOPED_TRACE(std::to_string(fps) + " frames a second");
+        setFrameRate(fps);
+        showPage(MENU_PAGES[7]); // the hall of fame
+        EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0);
+        EXPECT_EQ(holdEscape(framesIn(4 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
+        EXPECT_NE(GUISystem.find(202), nullptr);
+        EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
+        const unsigned int letGo = g_now;
+        EXPECT_EQ(idleUntil(letGo, MAINMENU_ESCAPE_SETTLE_MS, 1), 0);
+        EXPECT_EQ(pressEscape(), 0);
+        EXPECT_EQ(idleUntil(letGo, MAINMENU_ESCAPE_SETTLE_MS), 0);
+        EXPECT_EQ(pressEscape(), 1);
+    }
+}
+
+TEST_F(FrontendTest, EscapeHeldFromTheLogoIntoTheMenuDoesNotQuit) {
+    MAINMODE_JUSTCHANGED = 1;
+    step();
+    EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0); // skips the logo
+    EXPECT_EQ(holdEscape(framesIn(2 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
+    EXPECT_EQ(MAIN_MODE, 3);
+    EXPECT_NE(GUISystem.find(202), nullptr);
+    // Let go, the buttons settle, and a new press quits.
+    EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
+    EXPECT_EQ(idleUntil(g_now, MAINMENU_ESCAPE_SETTLE_MS), 0);
+    EXPECT_EQ(pressEscape(), 1);
+}
+
 TEST_F(FrontendTest, EscapeHeldOnAPageStepsBackOnceAndNeverQuits) {
     for (const MenuPageCase& p : MENU_PAGES) {
         SCOPED_TRACE(p.name);
         showPage(p);
         // Held well past the settling: SDL repeats the key-down every frame.
         EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0);
-        EXPECT_EQ(holdEscape(3 * MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
+        EXPECT_EQ(holdEscape(framesIn(3 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
         EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
         EXPECT_EQ(steps(3), 0);
         expectBack(p);
@@ -326,17 +396,25 @@ TEST_F(FrontendTest, EscapeHeldOnAPageStepsBackOnceAndNeverQuits) {
 }
 
 TEST_F(FrontendTest, QuickDoubleEscapeOnAPageNeverQuits) {
-    // 0.1 to 0.4 s between the presses at the loop's 60 frames a second.
-    for (int gap : {6, 24, MAINMENU_ESCAPE_SETTLE_FRAMES - 1})
-        for (const MenuPageCase& p : MENU_PAGES) {
-            SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(gap) + " frames apart");
-            showPage(p);
-            EXPECT_EQ(pressEscape(), 0);
-            expectBack(p);
-            EXPECT_EQ(steps(gap - 1), 0);
-            EXPECT_EQ(pressEscape(), 0);
-            EXPECT_EQ(steps(2 * MAINMENU_ESCAPE_SETTLE_FRAMES), 0);
-        }
+    // 0.1 s, 0.4 s and the last frame before half a second between the presses.
+    const struct {
+        unsigned int gap;
+        int justBefore;
+    } gaps[] = {{100, 0}, {400, 0}, {MAINMENU_ESCAPE_SETTLE_MS, 1}};
+    for (int fps : FRAME_RATES)
+        for (const auto& g : gaps)
+            for (const MenuPageCase& p : MENU_PAGES) {
+                SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(g.gap) +
+                             (g.justBefore ? " ms less a frame" : " ms") + " apart at " + std::to_string(fps) +
+                             " frames a second");
+                setFrameRate(fps);
+                showPage(p);
+                EXPECT_EQ(pressEscape(), 0);
+                expectBack(p);
+                EXPECT_EQ(idleUntil(g_now, g.gap, g.justBefore), 0);
+                EXPECT_EQ(pressEscape(), 0);
+                EXPECT_EQ(steps(framesIn(2 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
+            }
 }
 
 TEST_F(FrontendTest, EscapeInAHelpArticleOrOnThePerksStepsBackAsBackspaceOrBackDoes) {
