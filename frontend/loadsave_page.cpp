@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -128,7 +129,8 @@ void internal_LoadSave(char mode, int sx, int sy, int pagew, int pageh) {
     } else {
         if (justselected && sel) interfaceInputText(-2, 0, sel->display.c_str());
         typed = interfaceInputText(0, 0, nullptr);
-        b.typednote.update("save name", SAVELIST_TYPEDNAME_MAX, interfaceInputTextDropped(), interfaceInputTextCut());
+        b.typednote.update("save name", SAVELIST_TYPEDNAME_MAX, interfaceInputTextDropped(), interfaceInputTextCut(),
+                           (int)strlen(typed));
         b.typednote.draw(sx + 17, ny);
     }
     const std::string name = savelistTrimName(typed);

@@ -323,20 +323,28 @@ int interfaceInputTextDropped() { return g_inputDropped; }
 int interfaceInputTextCut() { return g_inputCut; }
 
 // The counts stay: they follow the field's own, which telling again would repeat.
-void CTypedNote::clear() { text.clear(); }
+void CTypedNote::clear() {
+    text.clear();
+    cutTold = 0;
+}
 
-void CTypedNote::update(const char* what, int maxlength, int droppedcount, int cutcount) {
+void CTypedNote::update(const char* what, int maxlength, int droppedcount, int cutcount, int length) {
     char s[200];
     if (cutcount > cut) {
         snprintf(s, sizeof s, "A %s has at most %d characters; the rest typed was left out.", what, maxlength);
         text = s;
+        cutTold = 1;
     }
     if (droppedcount > dropped) {
         snprintf(s, sizeof s, "Typed characters a %s cannot hold were left out.", what);
         text = s;
+        cutTold = 0;
     }
     dropped = droppedcount;
     cut = cutcount;
+    // A name shorter than the field's length lost nothing to it: erased or
+    // cleared and typed anew, the field would tell of a name it no longer holds.
+    if (cutTold && length < maxlength) clear();
 }
 
 // Right above the field, where the player looks while typing.

@@ -83,21 +83,23 @@ int interfaceInputTextApply(char* text, const CTypedKey& k, int maxlength);
 int interfaceInputTextDropped();
 int interfaceInputTextCut();
 // What a text field left out of the typing, told right above the field until
-// the field's owner clears it: `what` names the text ("save name") and
-// `maxlength` is the field's length.
+// the field's owner clears it, or, for a name cut at the field's length, until
+// the name fits again: `what` names the text ("save name") and `maxlength` is
+// the field's length.
 class CTypedNote {
 public:
     std::string text;
     void clear();
     // The field's counts of left-out characters since it was last emptied or
     // set (interfaceInputTextDropped, interfaceInputTextCut): a count that
-    // grew since the last call is told.
-    void update(const char* what, int maxlength, int droppedcount, int cutcount);
+    // grew since the last call is told. `length` is the field's text now.
+    void update(const char* what, int maxlength, int droppedcount, int cutcount, int length);
     // Small red text just above the field whose top is `fieldy`.
     void draw(int x, int fieldy) const;
 
 private:
     int dropped = 0, cut = 0;
+    int cutTold = 0; // the text tells of a name cut at the field's length
 };
 
 // --- Text in a given width ---

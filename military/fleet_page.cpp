@@ -521,7 +521,8 @@ void runFleetRename(int sx) {
     interfaceInputText(-2, 0, g_rename.text.c_str());
     g_rename.text = interfaceInputText(0, 0, nullptr, FIELD_W - 4);
     // The field was set this frame, so its counts are this frame's typing.
-    g_rename.note.update("fleet name", FLEET_NAME_TYPED_MAX, interfaceInputTextDropped(), interfaceInputTextCut());
+    g_rename.note.update("fleet name", FLEET_NAME_TYPED_MAX, interfaceInputTextDropped(), interfaceInputTextCut(),
+                         (int)g_rename.text.size());
     // The name follows the field as it is typed. A fleet always has a name: while
     // the field is empty (or blank) the fleet has the name the field started
     // from, not the last letters erased on the way there, so the player can

@@ -348,6 +348,15 @@ TEST_F(GlSaveWindowTest, WhatTheFieldLeftOutIsToldBesideItUntilTheNextSave) {
     EXPECT_EQ(field(), longname.substr(0, 32));
     EXPECT_EQ(LoadSaveBrowser.typednote.text, LENGTH);
     shotPng("save-cut");
+    // One character erased, the name fits: the note goes, and the character
+    // typed again is held without one.
+    step({eventfixture::key(SDL_KEYDOWN, SDLK_BACKSPACE)});
+    step();
+    EXPECT_EQ(field(), longname.substr(0, 31));
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, "");
+    type("q");
+    EXPECT_EQ(field(), longname.substr(0, 32));
+    EXPECT_EQ(LoadSaveBrowser.typednote.text, "");
     click(999);
     struct stat st;
     EXPECT_EQ(stat(("data/save/" + longname.substr(0, 32) + ".sav").c_str(), &st), 0);

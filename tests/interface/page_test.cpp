@@ -25,6 +25,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -217,6 +218,39 @@ TEST_F(PageTest, TextInputTakesEverythingTypedInAFrameAndCountsWhatItLeftOut) {
     EXPECT_EQ(interfaceInputTextDropped(), 0); // a text set anew starts the counts again
     EXPECT_EQ(interfaceInputTextCut(), 0);
     TYPEDKEYS.clear();
+}
+
+TEST_F(PageTest, ANoteOfANameCutAtTheFieldsLengthGoesOnceTheNameFits) {
+    const std::string LENGTH = "A fleet name has at most 30 characters; the rest typed was left out.";
+    const std::string HOLD = "Typed characters a fleet name cannot hold were left out.";
+    // The field's counts and length after each frame, and the note then. The
+    // rename field sets its text each frame, so its counts are one frame's.
+    struct Frame {
+        int dropped, cut, length;
+        std::string note;
+    };
+    const struct {
+        const char* name;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"stays while the name is at the length", {{0, 1, 30, LENGTH}, {0, 0, 30, LENGTH}, {0, 0, 30, LENGTH}}},
+        {"goes once a character is erased", {{0, 1, 30, LENGTH}, {0, 0, 29, ""}}},
+        {"goes when the field is cleared, and stays gone for a short name",
+         {{0, 1, 30, LENGTH}, {0, 0, 0, ""}, {0, 0, 4, ""}}},
+        {"a field that counts until it is set: gone as it fits", {{0, 10, 30, LENGTH}, {0, 10, 12, ""}}},
+        {"told again when cut again", {{0, 1, 30, LENGTH}, {0, 0, 29, ""}, {0, 1, 30, LENGTH}}},
+        {"characters left out are told at any length", {{1, 0, 5, HOLD}, {0, 0, 0, HOLD}, {0, 0, 3, HOLD}}},
+        {"characters left out after a cut", {{0, 1, 30, LENGTH}, {1, 0, 30, HOLD}, {0, 0, 2, HOLD}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTypedNote note;
+        for (size_t i = 0; i < c.frames.size(); i++) {
+            const Frame& f = c.frames[i];
+            note.update("fleet name", 30, f.dropped, f.cut, f.length);
+            EXPECT_EQ(note.text, f.note) << "frame " << i;
+        }
+    }
 }
 
 TEST_F(PageTest, TextInputModeLastsUntilAFrameWithoutInput) {

@@ -174,13 +174,16 @@ TEST_F(GlInputOwnerTest, RenameFieldTellsWhatItLeftOutAndKeepsTheName) {
 
     // The field emptied: the fleet keeps its name, and the field stays empty
     // for the new one.
-    std::vector<SDL_Event> erase;
-    for (size_t k = 0; k < name.size(); k++) {
-        erase.push_back(key(SDL_KEYDOWN, SDLK_BACKSPACE));
-        erase.push_back(key(SDL_KEYUP, SDLK_BACKSPACE));
-    }
-    step(erase);
-    step();
+    auto erase = [&](size_t n) {
+        std::vector<SDL_Event> keys;
+        for (size_t k = 0; k < n; k++) {
+            keys.push_back(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+            keys.push_back(key(SDL_KEYUP, SDLK_BACKSPACE));
+        }
+        step(keys);
+        step();
+    };
+    erase(name.size());
     step();
     EXPECT_EQ(std::string(Fleet[1].name), name);
     EXPECT_EQ(shown("Enter new fleet name:"), 1);
@@ -200,8 +203,25 @@ TEST_F(GlInputOwnerTest, RenameFieldTellsWhatItLeftOutAndKeepsTheName) {
     type(std::string(40, 'q').c_str());
     EXPECT_EQ(std::string(Fleet[1].name), "Novafr" + std::string(24, 'q'));
     EXPECT_EQ(shown(LENGTH), 1);
+    for (int i = 0; i < 3; i++) step(); // it stays while the name is that long
+    EXPECT_EQ(shown(LENGTH), 1);
     shot("fleet-rename-cut");
+    // It goes once the field is cleared and a short name typed.
+    erase(30);
+    type("Ion");
+    EXPECT_EQ(std::string(Fleet[1].name), "Ion");
+    EXPECT_EQ(shown(LENGTH), 0);
+    EXPECT_EQ(shown("Enter new fleet name:"), 1);
+    shot("fleet-rename-short-after-cut");
+    // One character erased from a cut name is a name that fits.
+    type(std::string(40, 'q').c_str());
+    EXPECT_EQ(shown(LENGTH), 1);
+    press(SDLK_BACKSPACE);
+    EXPECT_EQ(std::string(Fleet[1].name), "Ion" + std::string(26, 'q'));
+    EXPECT_EQ(shown(LENGTH), 0);
     // A proposed name starts the field again, without a note.
+    type("qq");
+    EXPECT_EQ(shown(LENGTH), 1);
     click(361);
     EXPECT_EQ(std::string(Fleet[1].name), "Imperial Armada");
     EXPECT_EQ(shown(LENGTH), 0);
