@@ -282,6 +282,9 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     for (size_t i = 0; i < Research.size(); i++) {
         text(Research[i].name, "Fusion");
         Research[i].field = (int)i % nField;
+        // A queue as the game keeps one: a known technology is not queued,
+        // and each queued one has a place of its own in its field's queue.
+        if (Research[i].queue > 0) Research[i].queue = Research[i].active ? 0 : (int)i / nField + 1;
     }
     for (int i = 0; i < nPers; i++) {
         CPersonnel& p = Personnel[i];
