@@ -709,11 +709,13 @@ static void saveCheckLinks(CSaveCheck& k) {
     }
 }
 
-// A research queue as the game keeps one: a technology is queued at a place
-// of its field's queue, once, and leaves it when researched, so a queued
-// technology is never a known one and no two of a field share a place. A
-// file's queue is no longer than the game's own: the turn's research takes
-// its head and moves the rest up, never a known technology to drop.
+// A research queue as the game keeps one: a technology of the five fields is
+// queued at a place of its field's queue, once, and leaves it when
+// researched, so a queued technology is never a known one and no two of a
+// field share a place. A file's queue is no longer than the game's own: the
+// turn's research takes its head and moves the rest up, never a known
+// technology to drop (nor one of a field the turn never looks at, which the
+// developers' research of everything would leave queued and known).
 static void saveCheckResearchQueues(CSaveCheck& k) {
     if (k.failure) return;
     struct CPlace {
@@ -728,7 +730,11 @@ static void saveCheckResearchQueues(CSaveCheck& k) {
         if (queue <= 0) continue;
         if (saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, active)) != 0)
             return k.fail("Research.queue of a known technology", i);
-        places.push_back({saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, field)), queue, i});
+        const int32_t field = saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, field));
+        if (field < RESEARCHFIELD_CONSTRUCTION || field > RESEARCHFIELD_SOCIOLOGY ||
+            saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, available)) == 0)
+            return k.fail("Research.queue of no technology", i);
+        places.push_back({field, queue, i});
     }
     std::sort(places.begin(), places.end());
     for (size_t i = 1; i < places.size(); i++)

@@ -406,20 +406,32 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     patched("battle side battle", L.list[7] + 4, 3);
     patched("research field", L.list[10] + 4 + 40, 6);
     {
-        // Queues the game never keeps: a known technology queued, and two
-        // technologies of a field at one place (records 1 and 7, field 1).
+        // Queues the game never keeps: a known technology queued, one of no
+        // field or not a technology, and two technologies of a field at one
+        // place (records 1 and 7, field 1; record 6 of field 0).
         auto research = [&](int i, size_t field) { return L.list[10] + 4 + (size_t)i * sizeof(CResearch) + field; };
         ASSERT_EQ(getInt(good, research(7, offsetof(CResearch, field))), 1);
-        Bytes b = good;
-        setInt(b, research(7, offsetof(CResearch, active)), 1);
-        setInt(b, research(7, offsetof(CResearch, queue)), 40);
-        cases.push_back({"a known technology queued", b, SAVEGAME_MALFORMED});
-        b = good;
-        setInt(b, research(1, offsetof(CResearch, active)), 0);
-        setInt(b, research(7, offsetof(CResearch, active)), 0);
-        setInt(b, research(1, offsetof(CResearch, queue)), 40);
-        setInt(b, research(7, offsetof(CResearch, queue)), 40);
-        cases.push_back({"two technologies at one place of a queue", b, SAVEGAME_MALFORMED});
+        ASSERT_EQ(getInt(good, research(6, offsetof(CResearch, field))), 0);
+        const struct {
+            const char* name;
+            int id;
+            int32_t active, available, queue;
+        } queued[] = {{"a known technology queued", 7, 1, 1, 40},
+                      {"a technology of no field queued", 6, 0, 1, 40},
+                      {"no technology queued", 7, 0, 0, 40},
+                      {"two technologies at one place of a queue", 7, 0, 1, -1}};
+        for (const auto& q : queued) {
+            Bytes b = good;
+            for (int id : {1, q.id}) {
+                setInt(b, research(id, offsetof(CResearch, active)), 0);
+                setInt(b, research(id, offsetof(CResearch, available)), 1);
+            }
+            setInt(b, research(q.id, offsetof(CResearch, active)), q.active);
+            setInt(b, research(q.id, offsetof(CResearch, available)), q.available);
+            setInt(b, research(q.id, offsetof(CResearch, queue)), q.queue > 0 ? q.queue : 40);
+            if (q.queue < 0) setInt(b, research(1, offsetof(CResearch, queue)), 40);
+            cases.push_back({q.name, b, SAVEGAME_MALFORMED});
+        }
     }
     patched("audience official", L.list[12] + 4 + 172, 50);
     // Report 2 names official 3; make it one past the list.
