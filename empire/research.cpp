@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 const char* const FIELDNAME[6] = {"", "Construction", "Energy", "Electronics", "Bio-Chemistry", "Sociology"};
@@ -41,20 +42,21 @@ void recomputeQueuedLevel(int field) {
 
 // A technology researched while still queued (the accelerated start, a free
 // perk) leaves the queue without being paid for again; the entries after it
-// move up, and a queue without a head keeps its gap.
+// move up, and a queue without a head keeps its gap. Each entry moves up by
+// the researched ones before it, counted from their places gathered once: a
+// drop at a time would walk the list for each of them.
 void dropResearchedFromQueue(int field) {
-    for (;;) {
-        int drop = 0;
-        for (int id = 0; id < (int)Research.size(); id++) {
-            const CResearch& r = Research[(size_t)id];
-            if (r.field == field && r.queue > 0 && r.active) drop = id;
+    std::vector<int32_t> dropped;
+    for (CResearch& r : Research)
+        if (r.field == field && r.queue > 0 && r.active) {
+            dropped.push_back(r.queue);
+            r.queue = 0;
         }
-        if (!drop) return;
-        const int p = Research[(size_t)drop].queue;
-        Research[(size_t)drop].queue = 0;
-        for (CResearch& o : Research)
-            if (o.field == field && o.queue > p) o.queue--;
-    }
+    if (dropped.empty()) return;
+    std::sort(dropped.begin(), dropped.end());
+    for (CResearch& o : Research)
+        if (o.field == field && o.queue > 0)
+            o.queue -= (int32_t)(std::lower_bound(dropped.begin(), dropped.end(), o.queue) - dropped.begin());
 }
 } // namespace
 

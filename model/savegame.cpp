@@ -40,9 +40,10 @@ void (*SAVEGAME_DERIVEHOOK)() = nullptr;
 
 static const char SAVE_SIGNATURE[6] = {'V', 'K', 'R', 'S', 'A', 'V'};
 
-// Nothing larger is read: the biggest real game is a few megabytes plus its
-// lists, and a size check keeps a device or a huge file out of memory.
-static const size_t SAVE_MAX_FILESIZE = 256u * 1024u * 1024u;
+// The biggest real game is a few megabytes plus its lists; the limit keeps a
+// device or a huge file out of memory, and the whole file is read in one call.
+size_t SAVEGAME_FILESIZE_LIMIT = SAVEGAME_MAX_FILESIZE;
+static_assert(SAVEGAME_MAX_FILESIZE <= (size_t)INT32_MAX, "a saved game is read in one call of an int size");
 
 // Highest edict id (ids 1-5, 11-15, ... 51-55; 0 none).
 static const int SAVE_EDICT_MAX = 55;
@@ -253,6 +254,9 @@ std::string gameSaveFailureText(const char* filename, int err, int autosave) {
     int inTheWay = 0; // something else has the name: there is no earlier save to keep
     if (err == ENOSPC || err == EDQUOT)
         why = ": the disk is full";
+    else if (err == SAVEGAME_ERR_TOOLARGE)
+        why = ": the game has grown larger than a saved game may be (" +
+              std::to_string(SAVEGAME_FILESIZE_LIMIT / (1024 * 1024)) + " MB)";
     else if (err == EFBIG)
         why = ": the file would be larger than the system allows";
     else if (err == EACCES || err == EPERM || err == EROFS)
@@ -279,9 +283,9 @@ std::string gameSaveFailureText(const char* filename, int err, int autosave) {
 }
 
 // The log keeps the step and the system's words; the player reads a sentence.
-static int saveTellFailure(const char* filename, int autosave, const char* step) {
-    const int err = errno;
-    Log.e("[gameSave] %s Failed - %s (%s)\n", filename, step, strerror(err));
+static int saveTellFailure(const char* filename, int autosave, const char* step, int err = errno) {
+    Log.e("[gameSave] %s Failed - %s (%s)\n", filename, step,
+          err == SAVEGAME_ERR_TOOLARGE ? "past the saved games' size limit" : strerror(err));
     noticeShow(autosave ? "Autosave failed" : "The game could not be saved",
                gameSaveFailureText(filename, err, autosave).c_str());
     return SAVEGAME_WRITEFAILED;
@@ -323,6 +327,10 @@ int gameSave(const char* filename, int autosave) {
     int result = SAVEGAME_OK;
     // A failed report section is still written whole (long texts are cut).
     if (reportSaveToBuffer(b.bytes) != 1) result = SAVEGAME_REPORTFAILED;
+    // The loader would refuse it: the earlier file stays, and the player is told.
+    if (b.bytes.size() > SAVEGAME_FILESIZE_LIMIT)
+        return saveTellFailure(filename, autosave, "the file would be larger than the loader reads",
+                               SAVEGAME_ERR_TOOLARGE);
 
     if (fReplaceFile(target.c_str(), b.bytes.data(), b.bytes.size()) != 0)
         return saveTellFailure(filename, autosave, "the file could not be written");
@@ -701,6 +709,39 @@ static void saveCheckLinks(CSaveCheck& k) {
     }
 }
 
+// A research queue as the game keeps one: a technology of the five fields is
+// queued at a place of its field's queue, once, and leaves it when
+// researched, so a queued technology is never a known one and no two of a
+// field share a place. A file's queue is no longer than the game's own: the
+// turn's research takes its head and moves the rest up, never a known
+// technology to drop (nor one of a field the turn never looks at, which the
+// developers' research of everything would leave queued and known).
+static void saveCheckResearchQueues(CSaveCheck& k) {
+    if (k.failure) return;
+    struct CPlace {
+        int32_t field, place, id;
+        bool operator<(const CPlace& o) const {
+            return field != o.field ? field < o.field : place != o.place ? place < o.place : id < o.id;
+        }
+    };
+    std::vector<CPlace> places; // of every queued technology
+    for (int i = 0; i < k.count(LIST_RESEARCH); i++) {
+        const int32_t queue = saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, queue));
+        if (queue <= 0) continue;
+        if (saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, active)) != 0)
+            return k.fail("Research.queue of a known technology", i);
+        const int32_t field = saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, field));
+        if (field < RESEARCHFIELD_CONSTRUCTION || field > RESEARCHFIELD_SOCIOLOGY ||
+            saveListInt<CResearch>(k.L, LIST_RESEARCH, i, offsetof(CResearch, available)) == 0)
+            return k.fail("Research.queue of no technology", i);
+        places.push_back({field, queue, i});
+    }
+    std::sort(places.begin(), places.end());
+    for (size_t i = 1; i < places.size(); i++)
+        if (places[i].field == places[i - 1].field && places[i].place == places[i - 1].place)
+            return k.fail("Research.queue place held twice", places[i].id);
+}
+
 // Every number of every stored record against its range (model/savefields):
 // a value no game reaches (a turn of two billion, a NaN, an amount near the
 // int limits) would overflow the turn code that adds it up.
@@ -879,6 +920,7 @@ static int saveRefuse(const char* name, const char* why, int code) {
 int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name) {
     if (!name) name = "";
     if (!data || size < sizeof(CSaveFileHeader)) return saveRefuse(name, "file too short", SAVEGAME_MALFORMED);
+    if (size > SAVEGAME_FILESIZE_LIMIT) return saveRefuse(name, "file too large", SAVEGAME_MALFORMED);
 
     CSaveLayout L;
     L.data = data;
@@ -897,6 +939,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckOwners(k);
     saveCheckPlanets(k);
     saveCheckLists(k);
+    saveCheckResearchQueues(k);
     saveCheckLinks(k);
     saveCheckValues(k);
     if (k.failure) {
@@ -910,19 +953,21 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
 }
 
 // Reads a whole file into `out` (sized to the file, not cleared first: every
-// byte is read over); 0 when it is missing, unreadable, empty or too large.
+// byte is read over); 0 when it is missing, unreadable or empty, -1 when it
+// is larger than a saved game may be (none of the game's own saves is).
 static int saveReadFile(const char* filename, std::unique_ptr<unsigned char[]>& out, size_t& size) {
     out.reset();
     size = 0;
     struct stat st;
     if (!filename || stat(filename, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-    if (st.st_size <= 0 || (unsigned long long)st.st_size > SAVE_MAX_FILESIZE) return 0;
+    if (st.st_size <= 0) return 0;
+    if ((unsigned long long)st.st_size > SAVEGAME_FILESIZE_LIMIT) return -1;
     fOpenRead(filename);
     if (fFailed()) return 0;
     size_t n = (size_t)fGetLen();
-    if (n == 0 || n > SAVE_MAX_FILESIZE) {
+    if (n == 0 || n > SAVEGAME_FILESIZE_LIMIT) {
         fClose();
-        return 0;
+        return n == 0 ? 0 : -1;
     }
     out.reset(new unsigned char[n]);
     fRead(out.get(), (int)n);
@@ -939,7 +984,9 @@ int gameLoad(const char* filename) {
     Debug("[gameLoad] %s\n", filename ? filename : "");
     std::unique_ptr<unsigned char[]> bytes;
     size_t size = 0;
-    if (!saveReadFile(filename, bytes, size))
+    const int read = saveReadFile(filename, bytes, size);
+    if (read < 0) return saveRefuse(filename, "file too large", SAVEGAME_MALFORMED);
+    if (read == 0)
         return saveTellRefusal(filename ? filename : "", "cannot read the file",
                                "\"%s\" could not be read: the file is missing, empty or cannot be opened.",
                                SAVEGAME_MALFORMED);

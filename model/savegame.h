@@ -100,6 +100,20 @@ extern void (*SAVEGAME_CLEARHOOK)();
 extern void (*SAVEGAME_UPDATEHOOK)();
 extern void (*SAVEGAME_DERIVEHOOK)();
 
+// The largest saved game, one limit for the writer and the loader: the loader
+// reads no larger file, and the writer writes none, telling the player (the
+// earlier file kept) instead, so every save the game writes loads again.
+// The game's lists have no bound of their own (officials appointed are added,
+// never reused), so a turn of a file near the limit may make a save past it:
+// that save is refused as it is written, never found unreadable later.
+const size_t SAVEGAME_MAX_FILESIZE = 256u * 1024u * 1024u;
+// The limit in force, SAVEGAME_MAX_FILESIZE; tests lower it to put a small
+// game at the edge.
+extern size_t SAVEGAME_FILESIZE_LIMIT;
+// gameSaveFailureText's `err` for a save past SAVEGAME_FILESIZE_LIMIT (errno
+// values are positive).
+const int SAVEGAME_ERR_TOOLARGE = -1;
+
 // gameSave's `autosave`: the end of turn's own save, which tries again later.
 const int SAVEGAME_AUTOSAVE = 1;
 
@@ -116,7 +130,8 @@ int gameSave(const char* filename, int autosave = 0);
 
 // The notice's sentence when saving `filename` failed with errno `err`: the
 // save's name and the reason in words (the disk is full, the file would be
-// too large, the folder cannot be written, a folder has that name; for any
+// too large for the system or for a saved game, the folder cannot be
+// written, a folder has that name; for any
 // other error, that logs.txt says why); an autosave adds that the earlier
 // autosave is kept (only when there is one) and when it tries again.
 std::string gameSaveFailureText(const char* filename, int err, int autosave);

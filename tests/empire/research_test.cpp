@@ -3,7 +3,9 @@
 // and the queue and focus rules of the Research page.
 #include "empire/techtable.h"
 #include "model/savefields.h"
+#include "model/savegame.h"
 #include "tests/empire/empire_fixture.h"
+#include "tests/support/childrun.h"
 
 #include <set>
 #include <string>
@@ -265,6 +267,38 @@ TEST_F(ResearchTurnTest, AResearchedTechnologyStillQueuedIsNotPaidAgain) {
     int reports = 0;
     for (int i = 1; i <= ReportPage.numReport; i++) reports += ReportPage.rep[i].title == "Research";
     EXPECT_EQ(reports, 1);
+}
+
+// A file's long queue of one field: one of known technologies, which the
+// game never keeps, is refused; one of unknown ones loads, and a research of
+// all of them at once (the developers' tool) drops them from it at the cost
+// of the list, not of its square, the others moving up in their order.
+TEST_F(ResearchTurnTest, ALongQueueOfAFileCostsTheTurnItsLength) {
+    const int QUEUED = 100000;
+    expectInChild(
+        [&] {
+            const int first = (int)Research.size();
+            CResearch tech = Research[(size_t)empireTech(1, 1)];
+            Research.resize((size_t)(first + QUEUED), tech);
+            for (int i = 0; i < QUEUED; i++) {
+                CResearch& r = Research[(size_t)(first + i)];
+                r.queue = i + 1;
+                r.level = i % 2 ? 2 : 1; // every other one stays unknown
+                r.active = 1;
+            }
+            childStep(1);
+            ASSERT_EQ(gameSave("data/save/known.sav"), 0);
+            EXPECT_EQ(gameLoad("data/save/known.sav"), SAVEGAME_MALFORMED);
+            for (int i = 0; i < QUEUED; i++) Research[(size_t)(first + i)].active = 0;
+            ASSERT_EQ(gameSave("data/save/queued.sav"), 0);
+            ASSERT_EQ(gameLoad("data/save/queued.sav"), 0);
+            ASSERT_EQ((int)Research.size(), first + QUEUED);
+            childStep(2);
+            researchAcceleratedStart(1);
+            researchEndTurn();
+            for (int i = 0; i < QUEUED; i++) ASSERT_EQ(Research[(size_t)(first + i)].queue, i % 2 ? i / 2 + 1 : 0) << i;
+        },
+        {10, (size_t)768 << 20, 600, "child"});
 }
 
 TEST_F(ResearchTurnTest, ResearchAllKeepsTheHullsUnlocked) {

@@ -151,12 +151,15 @@ TEST_F(SaveFiles, SaveFailuresAreToldInWords) {
         {EFBIG, 0,
          "\"turn20.sav\" could not be saved: the file would be larger than the system allows. Any file saved before "
          "under that name is kept."},
+        {SAVEGAME_ERR_TOOLARGE, 0,
+         "\"turn20.sav\" could not be saved: the game has grown larger than a saved game may be (256 MB). Any file "
+         "saved before under that name is kept."},
         // An error with no words for the player: the reason is in the log.
         {EIO, 0,
          "\"turn20.sav\" could not be saved; logs.txt says why. Any file saved before under that name is kept."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(gameSaveFailureText("data/save/turn20.sav", c.err, c.autosave), c.shown) << strerror(c.err);
+        EXPECT_EQ(gameSaveFailureText("data/save/turn20.sav", c.err, c.autosave), c.shown) << c.err;
 
     // An autosave tells that the earlier one is kept only when there is one.
     const struct {

@@ -282,6 +282,11 @@ inline void fill(int planetMax, uint32_t seed = 12345, bool noisy = true) {
     for (size_t i = 0; i < Research.size(); i++) {
         text(Research[i].name, "Fusion");
         Research[i].field = (int)i % nField;
+        // A queue as the game keeps one: only a technology of the five fields
+        // not yet known is queued, each at a place of its own in its field's.
+        const CResearch& r = Research[i];
+        if (r.queue > 0)
+            Research[i].queue = r.active || !r.available || r.field < 1 || r.field > 5 ? 0 : (int)i / nField + 1;
     }
     for (int i = 0; i < nPers; i++) {
         CPersonnel& p = Personnel[i];

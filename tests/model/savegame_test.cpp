@@ -1,7 +1,9 @@
 // Saved games: byte layout, round trip, header reads, the refusal of
 // damaged files with the running game untouched, migrations, and saves
 // that fail without destroying the previous file.
+#include "empire/research_records.h"
 #include "engine/filerw.h"
+#include "engine/notice.h"
 #include "military/military_records.h"
 #include "model/planet.h"
 #include "model/savefields.h"
@@ -65,6 +67,7 @@ protected:
         SAVEGAME_CLEARHOOK = newgameClearOnGameLoad;
         SAVEGAME_UPDATEHOOK = newgameUpdateOnGameLoad;
         SAVEGAME_DERIVEHOOK = newgameDeriveFigures;
+        SAVEGAME_FILESIZE_LIMIT = SAVEGAME_MAX_FILESIZE;
         savefixture::reset();
     }
     // A valid file of the fixture game (planets 0..planetMax).
@@ -402,6 +405,34 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     patched("fleet-design fleet", L.list[5] + 4 + 4, 10);
     patched("battle side battle", L.list[7] + 4, 3);
     patched("research field", L.list[10] + 4 + 40, 6);
+    {
+        // Queues the game never keeps: a known technology queued, one of no
+        // field or not a technology, and two technologies of a field at one
+        // place (records 1 and 7, field 1; record 6 of field 0).
+        auto research = [&](int i, size_t field) { return L.list[10] + 4 + (size_t)i * sizeof(CResearch) + field; };
+        ASSERT_EQ(getInt(good, research(7, offsetof(CResearch, field))), 1);
+        ASSERT_EQ(getInt(good, research(6, offsetof(CResearch, field))), 0);
+        const struct {
+            const char* name;
+            int id;
+            int32_t active, available, queue;
+        } queued[] = {{"a known technology queued", 7, 1, 1, 40},
+                      {"a technology of no field queued", 6, 0, 1, 40},
+                      {"no technology queued", 7, 0, 0, 40},
+                      {"two technologies at one place of a queue", 7, 0, 1, -1}};
+        for (const auto& q : queued) {
+            Bytes b = good;
+            for (int id : {1, q.id}) {
+                setInt(b, research(id, offsetof(CResearch, active)), 0);
+                setInt(b, research(id, offsetof(CResearch, available)), 1);
+            }
+            setInt(b, research(q.id, offsetof(CResearch, active)), q.active);
+            setInt(b, research(q.id, offsetof(CResearch, available)), q.available);
+            setInt(b, research(q.id, offsetof(CResearch, queue)), q.queue > 0 ? q.queue : 40);
+            if (q.queue < 0) setInt(b, research(1, offsetof(CResearch, queue)), 40);
+            cases.push_back({q.name, b, SAVEGAME_MALFORMED});
+        }
+    }
     patched("audience official", L.list[12] + 4 + 172, 50);
     // Report 2 names official 3; make it one past the list.
     ASSERT_EQ(getInt(good, rec2 + 16), 3);
@@ -565,6 +596,41 @@ TEST_F(SaveGame, FailedSavesKeepThePreviousFile) {
     EXPECT_FALSE(fExists("data/save/folder.sav.tmp"));
     // A missing folder is created.
     EXPECT_EQ(gameSave("fresh/save/x.sav"), 0);
+}
+
+// One size limit for the writer and the loader, here put at the fixture's
+// file: the file at the limit loads; the save its turn makes, larger by the
+// officials the turn appointed, is refused as it is written and the player
+// told, the earlier file kept; with room for them it is written and loads.
+// A byte past the limit is read neither from a file nor from memory.
+TEST_F(SaveGame, TheWriterWritesNoSaveTheLoaderWouldRefuse) {
+    const Bytes good = fixtureFile(40);
+    SAVEGAME_FILESIZE_LIMIT = good.size();
+    ASSERT_EQ(gameLoad("data/save/fixture.sav"), 0);
+    const size_t officials = Personnel.size();
+    for (int i = 0; i < 2; i++) Personnel.push_back(Personnel.back());
+    noticeClearAll();
+    EXPECT_EQ(gameSave("data/save/fixture.sav", SAVEGAME_AUTOSAVE), SAVEGAME_WRITEFAILED);
+    EXPECT_TRUE(readBytes("data/save/fixture.sav") == good);
+    EXPECT_FALSE(fExists("data/save/fixture.sav.tmp"));
+    ASSERT_EQ(noticeCount(), 1);
+    EXPECT_STREQ(noticeTitle(), "Autosave failed");
+    EXPECT_NE(strstr(noticeText(), "has grown larger than a saved game may be"), nullptr) << noticeText();
+    noticeClearAll();
+
+    SAVEGAME_FILESIZE_LIMIT = good.size() + 2 * sizeof(CPersonnel);
+    ASSERT_EQ(gameSave("data/save/fixture.sav", SAVEGAME_AUTOSAVE), 0);
+    ASSERT_EQ(gameLoad("data/save/fixture.sav"), 0);
+    EXPECT_EQ(Personnel.size(), officials + 2);
+
+    SAVEGAME_FILESIZE_LIMIT = good.size() - 1;
+    writeBytes("data/save/edge.sav", good);
+    EXPECT_EQ(gameLoad("data/save/edge.sav"), SAVEGAME_MALFORMED);
+    ASSERT_EQ(noticeCount(), 1);
+    EXPECT_STREQ(noticeText(), "\"edge.sav\" is damaged or is not a saved game of Velkaran.");
+    EXPECT_EQ(gameLoadFromMemory(good.data(), good.size(), "edge"), SAVEGAME_MALFORMED);
+    EXPECT_EQ(Personnel.size(), officials + 2);
+    noticeClearAll();
 }
 
 TEST(SaveName, OnlyPlainNamesInsideTheSaveFolder) {
