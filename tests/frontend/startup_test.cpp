@@ -250,18 +250,6 @@ CGameRun runGame(const CGameStart& start) {
     return run;
 }
 
-// One entry of an X authority file: family, address, display number, kind, data.
-std::string xAuthEntry(int family, const std::string& address, const std::string& display, const std::string& kind,
-                       const std::string& data) {
-    std::string entry = {(char)(family >> 8), (char)(family & 255)};
-    for (const std::string* s : {&address, &display, &kind, &data})
-        entry += std::string{(char)(s->size() >> 8), (char)(s->size() & 255)} + *s;
-    return entry;
-}
-
-const int FAMILY_INTERNET = 0, FAMILY_LOCAL = 256, FAMILY_WILD = 65535;
-const std::string MIT = "MIT-MAGIC-COOKIE-1", XDM = "XDM-AUTHORIZATION-1";
-
 } // namespace
 
 TEST(Startup, FailedWindowEndsStartupAtOnce) {

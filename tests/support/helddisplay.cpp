@@ -45,6 +45,14 @@ int bindDisplayPort(int n, bool listening) {
 
 } // namespace
 
+std::string xAuthEntry(int family, const std::string& address, const std::string& display, const std::string& kind,
+                       const std::string& data) {
+    std::string entry = {(char)(family >> 8), (char)(family & 255)};
+    for (const std::string* s : {&address, &display, &kind, &data})
+        entry += std::string{(char)(s->size() >> 8), (char)(s->size() & 255)} + *s;
+    return entry;
+}
+
 std::string lockName(int n) { return "/tmp/.X" + std::to_string(n) + "-lock"; }
 std::string socketFileName(int n) { return "/tmp/.X11-unix/X" + std::to_string(n); }
 

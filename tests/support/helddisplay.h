@@ -10,6 +10,13 @@
 std::string lockName(int n);       // /tmp/.X<n>-lock
 std::string socketFileName(int n); // /tmp/.X11-unix/X<n>
 
+// One entry of an X authority file: family, address, display number, kind, data.
+std::string xAuthEntry(int family, const std::string& address, const std::string& display, const std::string& kind,
+                       const std::string& data);
+const int FAMILY_INTERNET = 0, FAMILY_LOCAL = 256, FAMILY_WILD = 65535;
+const char* const MIT = "MIT-MAGIC-COOKIE-1";
+const char* const XDM = "XDM-AUTHORIZATION-1";
+
 // Makes lock file /tmp/.X<n>-lock holding `pid` as X servers write it.
 bool makeLock(int n, pid_t pid);
 // Makes a socket file at `path` that nobody listens on: what an X server
