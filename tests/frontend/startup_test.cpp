@@ -2,11 +2,12 @@
 // OpenGL): the failure is logged and start-up stops there, before sound,
 // text or the game are set up; the program ends as a failure. The game
 // program itself, started where no display can be used, tells what it found
-// there on the terminal in one sentence and ends soon; under a file-size
-// limit, or with nobody reading its terminal, its writes fail instead of
-// ending it; Ctrl-C or SIGTERM end a start that waits on an X server. The
-// look at the X display reads the authority file as the X client library
-// does.
+// there on the terminal in one sentence, printable, and ends at once where
+// nothing can come, after a wait a player bears where a server may come
+// back; under a file-size limit, or with nobody reading its terminal, its
+// writes fail instead of ending it; Ctrl-C or SIGTERM end a start that
+// waits on an X server. The look at the X display reads the authority file
+// as the X client library does.
 #include "engine/displaylook.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
@@ -506,7 +507,7 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
                                         "window on.\n";
     const std::string answered = server + " answered, but Velkaran could not open its window there (SDL: ";
     const std::string full = "Maximum number of clients reached";
-    const int SHORT = 2000, GAMES = 0; // the wait: shortened, or the game's
+    const int SHORT = 3000, GAMES = 0; // the wait: shortened, or the game's
     const int ANY = -1;                // the waiting line: said or not, as the machine's pace has it
     const struct {
         const char* name;
@@ -521,11 +522,11 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
         int waitLines;  // the times the waiting line is said (ANY: at most once)
         double atLeast; // seconds the start takes at least
     } cases[] = {
-        {"drops every client", nullptr, X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 2},
-        {"drops every client, X11 named", "x11", X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 2},
+        {"drops every client", nullptr, X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 3},
+        {"drops every client, X11 named", "x11", X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 3},
         {"refuses the library, silent to the look", nullptr, X_FAIL, X_SILENT, true, 0, 0, full, silent, SHORT, 1, 1,
-         2},
-        {"refuses the library, drops the look", nullptr, X_FAIL, X_DROP, true, 0, 0, full, silent, SHORT, 2, 1, 2},
+         3},
+        {"refuses the library, drops the look", nullptr, X_FAIL, X_DROP, true, 0, 0, full, silent, SHORT, 2, 1, 3},
         {"starting: drops clients for half a second, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 0.5,
          0, "", answered, GAMES, 3, ANY, 0.5},
         {"restarting: drops every client for 7 s, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 7, 0, "",
