@@ -1,8 +1,9 @@
 // Starting SDL's video on a driver that shows a window. When none starts,
 // a look at the local X server named by DISPLAY (a connection set-up as the
 // X client library sends it, with the authority file's cookie) tells what is
-// there; only a server that may take the game in a moment is asked again.
-// What was found becomes one sentence for the terminal.
+// there; only a server that may take the game in a moment is asked again,
+// for as long as a player waits on a slow desktop. What was found becomes
+// one sentence for the terminal.
 #include "engine/displaylook.h"
 
 #include "engine/log.h"
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <time.h>
@@ -31,20 +33,28 @@ std::string g_displayReason;
 std::string g_display;     // DISPLAY as the start found it ("" unset)
 std::string g_driverNamed; // SDL_VIDEODRIVER as the start found it ("" unset or empty)
 bool g_toldAbove = false;  // the drivers' first try said something on the terminal
-const Uint32 DISPLAY_RETRY_PAUSE_MS = 50;
+int g_waitMs = DISPLAYLOOK_WAIT_MS;
+long long g_waited = 0; // ms the last start took, by the clock, from its first try to its end
+int g_tries = 0;        // the last start's tries of the drivers
+std::string g_tried;    // what each driver said on the last try, printable
+// The waiting line is said once the start has waited this long on a server
+// that gives no answer: a reset of a moment passes unannounced.
+const long long DISPLAY_TELL_AFTER_MS = 1000;
+long long g_tellAt = -1;    // when the waiting line is due (-1: no start waits)
+bool g_toldWaiting = false; // said for this start
+// The pauses between tries grow from the first to the last: a server back
+// in a moment is soon found, one that takes long is not asked constantly.
+const Uint32 DISPLAY_RETRY_PAUSE_MS = 50, DISPLAY_RETRY_PAUSE_MAX_MS = 400;
 // A look at the display made when the whole wait is over still gives the
 // server this long: an answer on its way is not taken for silence.
 const long long DISPLAY_LOOK_LEAST_MS = 200;
 // An X server resets when its last client leaves and drops the connections
 // that arrive meanwhile: a connection of SDL's that came in that moment fails
-// though the server answers the look a moment later. The drivers are tried
-// this many times in all while the server answers; then what was found is
-// told.
+// though the server answers the look a moment later. The look that was
+// answered stays connected through the next try, so that the server has a
+// client and does not reset under it. The drivers are tried this many times
+// in all while the server answers; then what was found is told.
 const int DISPLAY_ANSWERED_TRIES = 3;
-// A server that holds SDL's connect (busy) uses no part of the wait, so the
-// tries it is owed are still made after the clock has passed the wait: this
-// many at most, so one that holds every connect ends the start all the same.
-const int DISPLAY_LATE_TRIES = 2;
 const char* const MIT_COOKIE = "MIT-MAGIC-COOKIE-1";
 const char* const XDM_AUTHORIZATION = "XDM-AUTHORIZATION-1";
 
@@ -88,16 +98,40 @@ struct CXLook {
     std::string librarySends; // the kind the X client library sends ("" none)
 };
 
+// Says once on the terminal and in logs.txt that the start waits on the X
+// server of the display; the line is the game's own, names as printable text.
+void tellWaiting() {
+    if (g_toldWaiting) return;
+    g_toldWaiting = true;
+    const int seconds = (g_waitMs + 500) / 1000;
+    const std::string line = "Waiting up to " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds") +
+                             " for the X server of the display \"" + logPrintable(g_display) +
+                             "\" named by DISPLAY to take the game (it may be busy or restarting); Ctrl-C ends the "
+                             "wait.";
+    fprintf(stderr, "%s\n", line.c_str());
+    fflush(stderr);
+    Log.w("easydrawInit() %s\n", line.c_str());
+}
+
 // Reads up to `size` bytes of a server's answer until `deadline`: fewer when
-// it closes the connection, or stays silent (`silent` set).
+// it closes the connection, or stays silent (`silent` set). A server silent
+// a while past the moment the waiting line is due has it said.
 int readUpTo(int fd, unsigned char* bytes, size_t size, long long deadline, bool& silent) {
     size_t got = 0;
     silent = false;
+    const long long quiet = monotonicMs() + DISPLAY_TELL_AFTER_MS;
+    const long long tellAt = g_tellAt > quiet ? g_tellAt : quiet;
     while (got < size) {
-        const long long left = deadline - monotonicMs();
+        const bool tellFirst = !g_toldWaiting && g_tellAt >= 0 && tellAt < deadline;
+        const long long until = tellFirst ? tellAt : deadline;
+        const long long left = until - monotonicMs();
         pollfd p = {fd, POLLIN, 0};
         const int ready = poll(&p, 1, left > 0 ? (int)left : 0);
         if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0 && tellFirst) {
+            tellWaiting();
+            continue;
+        }
         if (ready == 0) silent = true;
         if (ready <= 0) break;
         const ssize_t n = read(fd, bytes + got, size - got);
@@ -170,8 +204,9 @@ CXLook xSetupAnswer(int fd, int number, long long deadline) {
 // is the abstract one Linux servers open, then the file. Any other display
 // (TCP, as SSH forwarding gives, or another host) is not looked at: the
 // look would wait on the network, and the X client library has already
-// said on the terminal what it found there.
-CXLook xDisplayLook(const char* display, long long deadline) {
+// said on the terminal what it found there. A connection the server took
+// (X_ANSWERED) is left open in `kept`.
+CXLook xDisplayLook(const char* display, long long deadline, int& kept) {
     CXLook look;
     if (!display) return look;
     if (strncmp(display, "unix:", 5) == 0) display += 4;
@@ -194,7 +229,10 @@ CXLook xDisplayLook(const char* display, long long deadline) {
             connect(fd, (sockaddr*)&address, (socklen_t)(offsetof(sockaddr_un, sun_path) + abstract + length));
         const int err = errno;
         if (connected == 0) look = xSetupAnswer(fd, number, deadline);
-        close(fd);
+        if (connected == 0 && look.answer == X_ANSWERED)
+            kept = fd;
+        else
+            close(fd);
         if (connected == 0) return look;
         if (err == EAGAIN) {
             look.answer = X_MAY_PASS;
@@ -232,9 +270,9 @@ public:
             dup2(saved_, 2);
             close(saved_);
             saved_ = -1;
-            char bytes[1024];
+            char bytes[4096];
             rewind(file_);
-            written.assign(bytes, fread(bytes, 1, sizeof bytes, file_));
+            for (size_t n; (n = fread(bytes, 1, sizeof bytes, file_)) > 0;) written.append(bytes, n);
         }
         if (file_) fclose(file_);
         file_ = nullptr;
@@ -274,15 +312,32 @@ int startVideoDriver(const char* driver, std::string& why) {
     return 0;
 }
 
+// `said` line by line as printable text: what a server sent (its reason for
+// a refusal, which the X client library prints) moves no cursor and clears
+// no terminal.
+std::string terminalPrintable(const std::string& said) {
+    std::string shown;
+    for (size_t from = 0; from < said.size();) {
+        size_t end = said.find('\n', from);
+        const bool line = end != std::string::npos;
+        if (!line) end = said.size();
+        shown += logPrintable(said.substr(from, end - from)) + (line ? "\n" : "");
+        from = end + 1;
+    }
+    return shown;
+}
+
 // What each try of the drivers said on stderr. The first try's words reach
-// the terminal as they were said (the X client library's line with a
+// the terminal whole, as printable lines (the X client library's line with a
 // refusing server's reason, once); every try's go to logs.txt when they
 // differ from the try before.
 class CToldOnTries {
 public:
     void take(int tries, const std::string& said) {
         if (tries == 1 && !said.empty()) {
-            fwrite(said.data(), 1, said.size(), stderr);
+            std::string shown = terminalPrintable(said);
+            if (shown.back() != '\n') shown += '\n'; // the sentence starts a line of its own
+            fwrite(shown.data(), 1, shown.size(), stderr);
             fflush(stderr);
             g_toldAbove = true;
         }
@@ -337,71 +392,111 @@ void tellLook(const CXLook& look, int tries, long long waited) {
     }
 }
 
-// Starts the driver SDL_VIDEODRIVER names, once: the player chose it, so
-// no other is tried and no display is looked at.
-int startNamedDriver() {
-    CToldOnTries told;
-    CStderrCapture capture(true);
-    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    told.take(1, capture.end());
-    if (started) return 1;
-    g_displayReason = logPrintable(SDL_GetError());
-    SDL_ClearError();
-    g_found = DISPLAY_DRIVER_FAILED;
-    Log.e("easydrawInit() the video driver \"%s\" named by SDL_VIDEODRIVER did not start (tries: 1): %s\n",
-          logPrintable(g_driverNamed).c_str(), g_displayReason.c_str());
+// Whether the drivers SDL_VIDEODRIVER names (one, or a list by commas)
+// include X11: then the X server is what the start waits on.
+bool namesX11(const std::string& named) {
+    for (size_t from = 0; from <= named.size();) {
+        size_t end = named.find(',', from);
+        if (end == std::string::npos) end = named.size();
+        if (end - from == 3 && strncasecmp(named.c_str() + from, "x11", 3) == 0) return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+// One try of the drivers: 1 when one started; else what each said in
+// `tried`, and the reason the sentence gives (X11's) in `reason`.
+typedef int (*CTryDrivers)(std::string& tried, std::string& reason);
+
+// The driver SDL_VIDEODRIVER names, as SDL takes it.
+int tryNamedDriver(std::string& tried, std::string& reason) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return 1;
+    reason = SDL_GetError();
+    tried = g_driverNamed + ": " + reason;
     return 0;
 }
 
-// Tries the drivers that may show a window in SDL's order; when none
-// starts, a look at the local X server named by DISPLAY tells what is there.
-// Only a server that may take the game in a moment (busy, restarting) has
-// the drivers tried again, until DISPLAYLOOK_WAIT_MS of the game's own time
-// (its pauses and looks) have passed: time SDL's connect sits waiting on a
-// busy server is not the game's, though a server that holds every connect
-// gets DISPLAY_LATE_TRIES past the clock's wait at most. A server that
-// answers the look gets DISPLAY_ANSWERED_TRIES in all, for the reset it may
-// have just ended.
-int startAnyDriver() {
+// The drivers that may show a window, in SDL's order.
+int tryAnyDriver(std::string& tried, std::string& reason) {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driverMayShow(driver)) continue;
+        std::string why;
+        if (startVideoDriver(driver, why)) return 1;
+        if (strcmp(driver, "x11") == 0) reason = why;
+        tried += (tried.empty() ? "" : "; ") + std::string(driver) + ": " + why;
+    }
+    return 0;
+}
+
+// Tries the drivers; when none starts and `lookAtX`, a look at the local X
+// server named by DISPLAY tells what is there. Only a server that may take
+// the game in a moment (busy, restarting, its queue full) has the drivers
+// tried again, with growing pauses, until the wait has passed by the clock,
+// SDL's own connects included: a server that holds every connect ends the
+// start all the same. A server that answers the look gets
+// DISPLAY_ANSWERED_TRIES in all, for the reset it may have just ended.
+int startTrying(CTryDrivers tryDrivers, bool lookAtX) {
     const char* display = g_display.empty() ? nullptr : g_display.c_str();
     const long long start = monotonicMs();
-    long long inSdl = 0; // time spent inside the drivers' tries
-    std::string tried, x11Why;
+    const long long deadline = start + g_waitMs;
+    g_tellAt = start + DISPLAY_TELL_AFTER_MS;
+    std::string tried, reason;
     CXLook look;
-    int tries = 0, answered = 0, late = 0;
+    int tries = 0, answered = 0, kept = -1, started = 0;
+    Uint32 pause = DISPLAY_RETRY_PAUSE_MS;
     CToldOnTries told;
     for (;;) {
         tried.clear();
-        x11Why.clear();
+        reason.clear();
         CStderrCapture capture(true);
-        const long long tryStart = monotonicMs();
-        int started = 0;
-        for (int i = 0; i < SDL_GetNumVideoDrivers() && !started; i++) {
-            const char* driver = SDL_GetVideoDriver(i);
-            if (!driverMayShow(driver)) continue;
-            std::string why;
-            started = startVideoDriver(driver, why);
-            if (strcmp(driver, "x11") == 0) x11Why = why;
-            tried += (tried.empty() ? "" : "; ") + std::string(driver) + ": " + why;
-        }
-        inSdl += monotonicMs() - tryStart;
+        started = tryDrivers(tried, reason);
         told.take(++tries, capture.end());
-        if (started) return 1;
-        const long long deadline = start + DISPLAYLOOK_WAIT_MS + inSdl;
+        if (kept >= 0) close(kept); // SDL's own connection holds the server now, or none does
+        kept = -1;
+        if (started || !lookAtX) break;
         const long long now = monotonicMs();
-        look = xDisplayLook(display, deadline > now + DISPLAY_LOOK_LEAST_MS ? deadline : now + DISPLAY_LOOK_LEAST_MS);
-        const bool mayPass =
-            look.answer == X_MAY_PASS || (look.answer == X_ANSWERED && ++answered < DISPLAY_ANSWERED_TRIES);
-        const long long next = monotonicMs() + DISPLAY_RETRY_PAUSE_MS;
-        if (!mayPass || next >= deadline) break;
-        if (next >= start + DISPLAYLOOK_WAIT_MS && ++late > DISPLAY_LATE_TRIES) break;
-        SDL_Delay(DISPLAY_RETRY_PAUSE_MS);
+        look = xDisplayLook(display, deadline > now + DISPLAY_LOOK_LEAST_MS ? deadline : now + DISPLAY_LOOK_LEAST_MS,
+                            kept);
+        const bool comesBack = look.answer == X_MAY_PASS;
+        const bool mayPass = comesBack || (look.answer == X_ANSWERED && ++answered < DISPLAY_ANSWERED_TRIES);
+        const long long after = monotonicMs();
+        if (!mayPass || after >= deadline) break;
+        if (comesBack && after >= g_tellAt) tellWaiting();
+        // The last pause ends with the wait, for a last try: the wait is made whole.
+        const Uint32 rest = comesBack ? pause : DISPLAY_RETRY_PAUSE_MS;
+        SDL_Delay(after + rest > deadline ? (Uint32)(deadline - after) : rest);
+        if (comesBack) pause = pause * 2 < DISPLAY_RETRY_PAUSE_MAX_MS ? pause * 2 : DISPLAY_RETRY_PAUSE_MAX_MS;
     }
+    if (kept >= 0) close(kept);
+    g_tellAt = -1;
+    g_waited = monotonicMs() - start;
+    g_tries = tries;
+    g_tried = logPrintable(tried);
+    if (started) return 1;
     SDL_ClearError(); // each driver's reason is told by the lines below
-    g_displayReason = logPrintable(x11Why.empty() ? tried : x11Why);
-    tellLook(look, tries, monotonicMs() - start);
-    Log.e("easydrawInit() no display: no video driver that shows a window could start (tries: %d; tried: %s).\n", tries,
-          tried.empty() ? "none" : logPrintable(tried).c_str());
+    g_displayReason = logPrintable(reason.empty() ? tried : reason);
+    if (lookAtX) tellLook(look, tries, g_waited);
+    return 0;
+}
+
+// Starts the driver SDL_VIDEODRIVER names: the player chose it, so no other
+// is tried. Only X11 waits on a server that may come back; any other ends
+// at the first failure, and no display is looked at.
+int startNamedDriver() {
+    const bool x11 = namesX11(g_driverNamed);
+    if (startTrying(tryNamedDriver, x11)) return 1;
+    if (!x11) g_found = DISPLAY_DRIVER_FAILED;
+    Log.e("easydrawInit() the video driver \"%s\" named by SDL_VIDEODRIVER did not start (tries: %d): %s\n",
+          logPrintable(g_driverNamed).c_str(), g_tries, g_displayReason.c_str());
+    return 0;
+}
+
+// Tries the drivers that may show a window in SDL's order.
+int startAnyDriver() {
+    if (startTrying(tryAnyDriver, true)) return 1;
+    Log.e("easydrawInit() no display: no video driver that shows a window could start (tries: %d; tried: %s).\n",
+          g_tries, g_tried.empty() ? "none" : g_tried.c_str());
     return 0;
 }
 
@@ -445,6 +540,10 @@ int displaylookStartVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return 1;
     g_displayReason.clear();
     g_toldAbove = false;
+    g_toldWaiting = false;
+    g_waited = 0;
+    g_tries = 0;
+    g_tried.clear();
     const char* display = getenv("DISPLAY");
     g_display = display ? display : "";
     const char* named = getenv("SDL_VIDEODRIVER");
@@ -457,17 +556,18 @@ int displaylookFound() { return g_found; }
 const char* displaylookReason() { return g_displayReason.c_str(); }
 
 std::string displaylookSentence(const char* game) {
-    const std::string name = game ? game : "";
+    const std::string name = logPrintable(game ? game : "");
+    const std::string display = logPrintable(g_display), driver = logPrintable(g_driverNamed);
     if (g_found == DISPLAY_USABLE) return name + " could not open its window; logs.txt says why.";
     // Where the game did not look, what was said there is all there is.
     const std::string why = g_toldAbove ? "; the line above says why." : " (SDL: " + g_displayReason + ").";
     if (g_found == DISPLAY_DRIVER_FAILED)
-        return name + " could not open its window with the video driver \"" + g_driverNamed +
-               "\" named by SDL_VIDEODRIVER" + why;
+        return name + " could not open its window with the video driver \"" + driver + "\" named by SDL_VIDEODRIVER" +
+               why;
     if (g_display.empty())
         return name + " needs a display to show its window, but none is set (DISPLAY is empty): start it from a "
                       "desktop session.";
-    const std::string named = "the display \"" + g_display + "\" named by DISPLAY";
+    const std::string named = "the display \"" + display + "\" named by DISPLAY";
     const std::string server = "The X server of " + named;
     const std::string noScreen = ", so there is no screen to show its window on.";
     switch (g_found) {
@@ -475,14 +575,18 @@ std::string displaylookSentence(const char* game) {
     case DISPLAY_STALE:
         return name + " cannot reach " + named + ": its X server is gone and left only its socket file" + noScreen;
     case DISPLAY_REFUSES: return server + " refused " + name + " (logs.txt gives its reason)" + noScreen;
-    case DISPLAY_SILENT:
-        return server + " did not take " + name + " within " + std::to_string(DISPLAYLOOK_WAIT_MS / 1000) + " seconds" +
-               noScreen;
+    case DISPLAY_SILENT: {
+        const long long seconds = (g_waited + 500) / 1000;
+        return server + " did not take " + name + " within " + std::to_string(seconds) +
+               (seconds == 1 ? " second" : " seconds") + noScreen;
+    }
     case DISPLAY_ANSWERED:
         return server + " answered, but " + name + " could not open its window there (SDL: " + g_displayReason + ").";
     default: return name + " cannot reach " + named + noScreen;
     }
 }
+
+void displaylook_internal_setWaitMs(int ms) { g_waitMs = ms > 0 ? ms : DISPLAYLOOK_WAIT_MS; }
 
 std::string displaylook_internal_xAuthority(const char* path, const char* host, int number, std::string& cookie) {
     cookie.clear();

@@ -21,19 +21,22 @@ enum CDisplayFound {
     DISPLAY_SILENT,        // the X server did not take the game within the wait (busy, restarting)
     DISPLAY_ANSWERED,      // the X server answered, yet no driver started (displaylookReason says why)
     DISPLAY_NOT_LOOKED,    // DISPLAY names a display the look does not reach (TCP, another host)
-    DISPLAY_DRIVER_FAILED, // the driver SDL_VIDEODRIVER names did not start
+    DISPLAY_DRIVER_FAILED, // the driver SDL_VIDEODRIVER names did not start (X11's failure is the display's)
 };
 
-// The longest the start waits, all told, for a local X server that may take
-// the game in a moment (busy, restarting): SDL's drivers are tried again
-// until it is over. Time spent inside SDL's own connect does not count.
-const int DISPLAYLOOK_WAIT_MS = 2000;
+// The longest the start waits, by the clock, for a local X server that may
+// take the game in a moment (busy, restarting, its queue of new clients
+// full): as long as a player bears with a slow desktop, far beyond a busy
+// machine's reset of its X server. Time SDL's connect sits on the server is
+// part of it, so the sentence states the wait the player had.
+const int DISPLAYLOOK_WAIT_MS = 45000;
 
 // Starts SDL's video, unless it runs already (1). SDL_VIDEODRIVER, when set,
 // names the driver and SDL keeps to it; otherwise the drivers that may show
-// a window are tried, again while the local X server may take the game in a
-// moment. 0 when none started: displaylookFound tells why, logs.txt has the
-// details.
+// a window are tried. Either is tried again while the local X server may
+// take the game in a moment (a named driver when it is X11), and the
+// terminal and logs.txt are told once that the start waits. 0 when none
+// started: displaylookFound tells why, logs.txt has the details.
 int displaylookStartVideo();
 int displaylookFound();
 // SDL's reason when no driver started, as one line of printable text.
@@ -69,4 +72,7 @@ private:
 // look at the display can send only a MIT-MAGIC-COOKIE-1 (the other is
 // sealed with a clock the server checks): the one the library would send
 // without XDM goes to `cookie` ("" for none).
+// The start's wait for an X server that may come back, in ms; 0 puts back
+// DISPLAYLOOK_WAIT_MS. Only tests shorten it, to see a wait end.
+void displaylook_internal_setWaitMs(int ms);
 std::string displaylook_internal_xAuthority(const char* path, const char* host, int number, std::string& cookie);

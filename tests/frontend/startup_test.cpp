@@ -2,11 +2,12 @@
 // OpenGL): the failure is logged and start-up stops there, before sound,
 // text or the game are set up; the program ends as a failure. The game
 // program itself, started where no display can be used, tells what it found
-// there on the terminal in one sentence and ends soon; under a file-size
-// limit, or with nobody reading its terminal, its writes fail instead of
-// ending it; Ctrl-C or SIGTERM end a start that waits on an X server. The
-// look at the X display reads the authority file as the X client library
-// does.
+// there on the terminal in one sentence, printable, and ends at once where
+// nothing can come, after a wait a player bears where a server may come
+// back; under a file-size limit, or with nobody reading its terminal, its
+// writes fail instead of ending it; Ctrl-C or SIGTERM end a start that
+// waits on an X server. The look at the X display reads the authority file
+// as the X client library does.
 #include "engine/displaylook.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@
 #include "model/screenstate.h"
 #include "spine/mainloop.h"
 #include "tests/engine/render_fixtures.h"
+#include "tests/support/helddisplay.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -63,15 +65,17 @@ enum CXTreat {
 // names XDM-AUTHORIZATION-1 credentials (the X client library, given an
 // authority file with such an entry) is treated by `toLibrary`, any other
 // (the game's look, or the library without that entry) by `toLook`. For
-// its first `dropSeconds` it drops every client, as a server still starting.
-// Its first client waits `stallFirstSeconds` unanswered, then is dropped,
-// as by a busy server that then resets.
+// its first `dropSeconds` it drops every client, as a server still starting,
+// each after holding it `holdSeconds` unanswered, as a busy one. Its first
+// client waits `stallFirstSeconds` unanswered, then is dropped, as by a busy
+// server that then resets.
 struct CXServer {
     int listening = -1;
     CXTreat toLibrary = X_DROP, toLook = X_DROP;
     std::string reason;
     double dropSeconds = 0;
     double stallFirstSeconds = 0;
+    double holdSeconds = 0;
 };
 
 bool readAll(int fd, unsigned char* bytes, size_t size) {
@@ -132,6 +136,10 @@ struct CGameStart {
     const CXServer* server = nullptr;  // the X server on the display, served while the game runs
     bool terminalGone = false;         // nobody reads its stderr: the pipe's reader is closed at once
     int signalWhenHeld = 0;            // sent to the game once the server holds a client unanswered
+    // The start's wait for a server that may come back, in ms: 0 runs the
+    // game program as a player does; any other runs its start in a copy of
+    // this test program with the wait shortened to it.
+    int waitMs = 0;
 };
 
 // Runs the game program in the current folder.
@@ -169,6 +177,15 @@ CGameRun runGame(const CGameStart& start) {
         if (dup2(err[1], 2) < 0) _exit(120);
         close(err[0]);
         close(err[1]);
+        if (start.waitMs) {
+            SDL_Quit(); // what the tests before this one started
+            sys_DebugResetForTests();
+            Config = CConfig();
+            displaylook_internal_setWaitMs(start.waitMs);
+            char arg0[] = "velkaran";
+            char* argv[] = {arg0};
+            _exit(SDL_main(1, argv));
+        }
         execl(VELKARAN_GAME_PROGRAM, "velkaran", (char*)nullptr);
         _exit(121);
     }
@@ -200,6 +217,8 @@ CGameRun runGame(const CGameStart& start) {
             const double now = secondsSince(started);
             if (!served && server->stallFirstSeconds > 0)
                 kept.push_back({c, now + server->stallFirstSeconds});
+            else if (now < server->dropSeconds && server->holdSeconds > 0)
+                kept.push_back({c, now + server->holdSeconds});
             else if (xServe(*server, c, now < server->dropSeconds))
                 kept.push_back({c, -1});
             else
@@ -231,141 +250,6 @@ CGameRun runGame(const CGameStart& start) {
     if (terminal >= 0) close(terminal);
     return run;
 }
-
-std::string lockName(int n) { return "/tmp/.X" + std::to_string(n) + "-lock"; }
-std::string socketFileName(int n) { return "/tmp/.X11-unix/X" + std::to_string(n); }
-
-// Makes lock file /tmp/.X<n>-lock holding `pid` as X servers write it.
-bool makeLock(int n, pid_t pid) {
-    const int fd = open(lockName(n).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
-    if (fd < 0) return false;
-    char text[16];
-    const int length = snprintf(text, sizeof text, "%10d\n", (int)pid);
-    const bool written = write(fd, text, (size_t)length) == length;
-    close(fd);
-    return written;
-}
-
-// Takes lock n back, as an X server does, when the process named in it is
-// gone: the lock and the socket file the process left are removed.
-void takeBackStaleLock(int n) {
-    char text[16] = "";
-    const int fd = open(lockName(n).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    const ssize_t got = read(fd, text, sizeof text - 1);
-    close(fd);
-    const long pid = got > 0 ? strtol(text, nullptr, 10) : 0;
-    if (pid <= 0 || kill((pid_t)pid, 0) == 0 || errno != ESRCH) return;
-    unlink(lockName(n).c_str());
-    unlink(socketFileName(n).c_str());
-}
-
-// Makes a socket file at `path` that nobody listens on: what an X server
-// that crashed leaves.
-bool makeStaleSocketFile(const std::string& path) {
-    if (mkdir("/tmp/.X11-unix", 01777) == 0)
-        chmod("/tmp/.X11-unix", 01777); // as an X server makes it, whatever the umask
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address;
-    memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-    const bool made = fd >= 0 && bind(fd, (sockaddr*)&address, sizeof address) == 0;
-    if (fd >= 0) close(fd);
-    return made;
-}
-
-// What a held display has where its server would listen.
-enum CDisplayHeld {
-    HELD_NOTHING,     // sockets that refuse: no server
-    HELD_LISTENING,   // an abstract socket that takes connections
-    HELD_STALE_FILE,  // no server, and the socket file a crashed one left
-    HELD_TCP,         // the display's TCP port on this machine takes connections (DISPLAY localhost:<n>)
-    HELD_TCP_NOTHING, // the display's TCP port on this machine refuses
-};
-
-// Binds the TCP port of display n on the loopback address; listens when asked.
-int bindDisplayPort(int n, bool listening) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address;
-    memset(&address, 0, sizeof address);
-    address.sin_family = AF_INET;
-    address.sin_port = htons((uint16_t)(6000 + n));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && bind(fd, (sockaddr*)&address, sizeof address) == 0 && (!listening || ::listen(fd, 64) == 0))
-        return fd;
-    if (fd >= 0) close(fd);
-    return -1;
-}
-
-// An X display number held for this test as X servers hold theirs, so that
-// no other process (another copy of this test among them) takes it
-// meanwhile: its lock file /tmp/.X<n>-lock made exclusively with this
-// process's id, and its abstract socket (where an X server on Linux
-// listens, and clients look first) bound by us; a TCP display its port on
-// the loopback address as well. A lock whose process is gone (a run that
-// was killed) is taken back first, as X servers do.
-class CHeldDisplay {
-public:
-    explicit CHeldDisplay(CDisplayHeld held) {
-        for (int n = 60; n < 99 && number_ < 0; n++) {
-            takeBackStaleLock(n);
-            if (!makeLock(n, getpid())) continue;
-            struct stat st;
-            const bool fileFree = stat(socketFileName(n).c_str(), &st) != 0;
-            socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_un address;
-            memset(&address, 0, sizeof address);
-            address.sun_family = AF_UNIX;
-            const int name =
-                snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "%s", socketFileName(n).c_str());
-            const socklen_t size = (socklen_t)(offsetof(sockaddr_un, sun_path) + 1 + name);
-            tcp_ = held == HELD_TCP || held == HELD_TCP_NOTHING ? bindDisplayPort(n, held == HELD_TCP) : -1;
-            if (fileFree && socket_ >= 0 && bind(socket_, (sockaddr*)&address, size) == 0 &&
-                (held != HELD_LISTENING || ::listen(socket_, 64) == 0) &&
-                (held != HELD_STALE_FILE || makeStaleSocketFile(socketFileName(n))) &&
-                (tcp_ >= 0 || (held != HELD_TCP && held != HELD_TCP_NOTHING))) {
-                number_ = n;
-                staleFile_ = held == HELD_STALE_FILE;
-            } else {
-                if (socket_ >= 0) close(socket_);
-                if (tcp_ >= 0) close(tcp_);
-                socket_ = tcp_ = -1;
-                unlink(lockName(n).c_str());
-            }
-        }
-    }
-    ~CHeldDisplay() {
-        if (socket_ >= 0) close(socket_);
-        if (tcp_ >= 0) close(tcp_);
-        if (staleFile_) unlink(socketFileName(number_).c_str());
-        if (number_ >= 0) unlink(lockName(number_).c_str());
-    }
-    CHeldDisplay(const CHeldDisplay&) = delete;
-    CHeldDisplay& operator=(const CHeldDisplay&) = delete;
-    int number() const { return number_; }
-    std::string name() const { return (tcp_ >= 0 ? "localhost:" : ":") + std::to_string(number_); }
-    // Where the display's server listens: its TCP port, else its abstract socket.
-    int socket() const { return tcp_ >= 0 ? tcp_ : socket_; }
-
-private:
-    int number_ = -1;
-    int socket_ = -1;
-    int tcp_ = -1;
-    bool staleFile_ = false;
-};
-
-// One entry of an X authority file: family, address, display number, kind, data.
-std::string xAuthEntry(int family, const std::string& address, const std::string& display, const std::string& kind,
-                       const std::string& data) {
-    std::string entry = {(char)(family >> 8), (char)(family & 255)};
-    for (const std::string* s : {&address, &display, &kind, &data})
-        entry += std::string{(char)(s->size() >> 8), (char)(s->size() & 255)} + *s;
-    return entry;
-}
-
-const int FAMILY_INTERNET = 0, FAMILY_LOCAL = 256, FAMILY_WILD = 65535;
-const std::string MIT = "MIT-MAGIC-COOKIE-1", XDM = "XDM-AUTHORIZATION-1";
 
 } // namespace
 
@@ -427,20 +311,46 @@ int triesLogged(const std::string& log) {
     return atoi(log.c_str() + at + mark.size());
 }
 
+const std::string COOKIE = "Cookie-Secret-16", COOKIE_HEX = "436f6f6b";
+
+// Neither the terminal nor logs.txt holds the authority file's cookie, and
+// the log holds no byte that moves a terminal's cursor.
+void expectNoCookieNorControls(const CGameRun& run, const std::string& log) {
+    EXPECT_EQ(log.find_first_of(std::string("\x1b\r\0", 3)), std::string::npos);
+    EXPECT_EQ(run.terminal.find_first_of(std::string("\x1b\r\0", 3)), std::string::npos);
+    for (const std::string* text : {&log, &run.terminal}) {
+        EXPECT_EQ(text->find(COOKIE), std::string::npos);
+        EXPECT_EQ(text->find(COOKIE_HEX), std::string::npos);
+    }
+}
+
+// The line the start says, once, when it waits on a server, for a wait of
+// `waitMs` (0: the game's).
+std::string waitingLine(int waitMs, const std::string& display) {
+    return "Waiting up to " + std::to_string((waitMs ? waitMs : DISPLAYLOOK_WAIT_MS) / 1000) +
+           " seconds for the X server of the display \"" + display +
+           "\" named by DISPLAY to take the game (it may be busy or restarting); Ctrl-C ends the wait.\n";
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
 // The game program started with no display it can use. It prints one
 // sentence telling what it found at the display DISPLAY names, after at most
-// the X client library's line with a refusing server's reason, once, and
-// ends with a failure status. Where it did not look (a TCP display, a driver
-// the player named) it says only that the window could not be opened there,
-// and why: the line above, or SDL's reason. Only a server that may take it
-// in a moment (dropping clients or silent, as one busy or restarting) has it
-// try again, for one wait in all, of which time spent inside SDL's own
-// connect is no part; the log counts the tries and keeps the server's reason
-// as one line of printable text, and no cookie of the authority file, on
-// either.
+// the X client library's line with a refusing server's reason, once, whole
+// and printable, and ends with a failure status. Where it did not look (a
+// TCP display, a driver other than X11 the player named) it says only that
+// the window could not be opened there, and why: the line above, or SDL's
+// reason. What cannot take the game (nothing there, a refusal) ends the
+// start at once, X11 named or not; a server that answers gets its few
+// tries, however long SDL's connect waits on it. None of these says it
+// waits. The log counts the tries and keeps the server's reason as one line
+// of printable text, and no cookie of the authority file, on either.
 TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     TempWorkDir dir(true);
-    const std::string cookie = "Cookie-Secret-16", cookieHex = "436f6f6b";
     const std::string noneSet = "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): "
                                 "start it from a desktop session.\n";
     const std::string named = "the display \"%\" named by DISPLAY", noScreen = ", so there is no screen to show "
@@ -450,7 +360,6 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     const std::string stale =
         "Velkaran cannot reach " + named + ": its X server is gone and left only its socket file" + noScreen;
     const std::string refused = server + " refused Velkaran (logs.txt gives its reason)" + noScreen;
-    const std::string silent = server + " did not take Velkaran within 2 seconds" + noScreen;
     const std::string answered = server + " answered, but Velkaran could not open its window there (SDL: ";
     const std::string lineAbove = "; the line above says why.\n";
     const std::string notOpenedOn = "Velkaran could not open its window on " + named;
@@ -458,8 +367,12 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
         return "Velkaran could not open its window with the video driver \"" + driver + "\" named by SDL_VIDEODRIVER";
     };
     const std::string noAuth = "Authorization required, but no authorization protocol specified\n";
-    const std::string hostile = "Bad\nnews\x1b[31m red"; // a newline and an escape sequence
-    const int ANY = 0;                                   // tries: as many as the wait allowed
+    // A newline, an escape sequence, a carriage return and a 0 byte.
+    const std::string hostile("Bad\nnews\x1b[31m red\r!\0?", 22);
+    // An Authenticate answer gives its reason in up to 65535 4-byte units.
+    std::string long3000;
+    for (int i = 0; i < 2999; i++) long3000 += (char)('a' + i % 26);
+    long3000 += '\n';
     const struct {
         const char* name;
         const char* videodriver; // nullptr: unset
@@ -469,9 +382,11 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
         double dropSeconds; // the server drops every client that long first
         double stallFirst;  // the server holds its first client unanswered that long, then drops it
         std::string reason, sentence;
-        std::string logged; // a line logs.txt holds
-        int tries;          // the tries the game counts (ANY: one or more)
-        double atLeast;     // seconds the start takes at least
+        std::string logged;          // a line logs.txt holds
+        int tries;                   // the tries the game counts
+        double atLeast;              // seconds the start takes at least
+        const char* above = nullptr; // the terminal's text above the sentence when the library is refused; nullptr: the
+                                     // reason and a newline
     } cases[] = {
         {"DISPLAY unset", nullptr, -1, X_DROP, X_DROP, false, 0, 0, "", noneSet, "", 1, 0},
         {"DISPLAY unset, SDL_VIDEODRIVER empty", "", -1, X_DROP, X_DROP, false, 0, 0, "", noneSet, "", 1, 0},
@@ -483,10 +398,18 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
          "[error] easydrawInit() the X server of \"%\" refuses the game: " + noAuth.substr(0, noAuth.size() - 1) + "\n",
          1, 0},
         {"refuses, SDL_VIDEODRIVER empty", "", HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, noAuth, refused, "", 1, 0},
+        {"refuses X11 named by SDL_VIDEODRIVER", "x11", HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, noAuth, refused,
+         "[error] easydrawInit() the video driver \"x11\" named by SDL_VIDEODRIVER did not start (tries: 1): ", 1, 0},
+        {"nothing listens, X11 named by SDL_VIDEODRIVER", "x11", HELD_NOTHING, X_DROP, X_DROP, false, 0, 0, "",
+         cannotReach, "", 1, 0},
         {"asks to authenticate", nullptr, HELD_LISTENING, X_AUTHENTICATE, X_AUTHENTICATE, false, 0, 0,
          "Credentials needed here\n", refused, "", 1, 0}, // whole 4-byte units: no padding shown
-        {"refuses with a newline and escapes", nullptr, HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, hostile, refused,
-         "[error] easydrawInit() the X server of \"%\" refuses the game: Bad\\x0anews\\x1b[31m red\n", 1, 0},
+        {"asks to authenticate, with a reason of 3000 bytes", nullptr, HELD_LISTENING, X_AUTHENTICATE, X_AUTHENTICATE,
+         false, 0, 0, long3000, refused, "", 1, 0},
+        {"refuses with a newline, escapes, a carriage return and a 0 byte", nullptr, HELD_LISTENING, X_FAIL, X_FAIL,
+         false, 0, 0, hostile, refused,
+         "[error] easydrawInit() the X server of \"%\" refuses the game: Bad\\x0anews\\x1b[31m red\\x0d!\\x00?\n", 1, 0,
+         "Bad\nnews\\x1b[31m red\\x0d!\\x00?\\x00\n"}, // as the library prints it, and its line's end
         {"answers Success, yet the library cannot go on", nullptr, HELD_LISTENING, X_SUCCESS_CUT, X_SUCCESS_CUT, false,
          0, 0, "", answered,
          "[error] easydrawInit() the X server of \"%\" answered the game's look with Success, yet no video driver "
@@ -498,13 +421,6 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
          "MIT-MAGIC-COOKIE-1; the X client library sends the authority file's XDM-AUTHORIZATION-1 entry, which the "
          "look cannot make), yet no video driver started (tries: 3): ",
          3, 0},
-        {"drops every client", nullptr, HELD_LISTENING, X_DROP, X_DROP, false, 0, 0, "", silent, "", ANY, 1.8},
-        {"refuses the library, silent to the look", nullptr, HELD_LISTENING, X_FAIL, X_SILENT, true, 0, 0,
-         "Maximum number of clients reached", silent, "", ANY, 1.8},
-        {"refuses the library, drops the look", nullptr, HELD_LISTENING, X_FAIL, X_DROP, true, 0, 0,
-         "Maximum number of clients reached", silent, "", ANY, 1.8},
-        {"starting: drops clients for half a second, then answers", nullptr, HELD_LISTENING, X_SUCCESS_CUT,
-         X_SUCCESS_CUT, false, 0.5, 0, "", answered, "", ANY, 0.5},
         // SDL's connect waits longer than the whole wait: the server still
         // gets every try it is owed.
         {"busy: holds SDL's connect 2.5 s, drops it, then answers", nullptr, HELD_LISTENING, X_SUCCESS_CUT,
@@ -523,8 +439,8 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string authority = xAuthEntry(FAMILY_WILD, "", "", MIT, cookie);
-        if (c.xdm) authority = xAuthEntry(FAMILY_WILD, "", "", XDM, cookie) + authority;
+        std::string authority = xAuthEntry(FAMILY_WILD, "", "", MIT, COOKIE);
+        if (c.xdm) authority = xAuthEntry(FAMILY_WILD, "", "", XDM, COOKIE) + authority;
         TempWorkDir::writeFile("xauthority", authority);
         CHeldDisplay held(c.held < 0 ? HELD_NOTHING : (CDisplayHeld)c.held);
         ASSERT_GE(held.number(), 0) << "no free X display number";
@@ -533,7 +449,7 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
             const size_t at = text.find('%');
             return at == std::string::npos ? text : text.replace(at, 1, display);
         };
-        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds, c.stallFirst};
+        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds, c.stallFirst, 0};
         CGameStart start;
         start.display = c.held < 0 ? nullptr : display.c_str();
         start.videodriver = c.videodriver;
@@ -557,26 +473,150 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
         const bool refusesLibrary = c.toLibrary == X_FAIL || c.toLibrary == X_AUTHENTICATE;
         const std::string above = run.terminal.substr(0, at);
         if (refusesLibrary || sentence.find(lineAbove) == std::string::npos)
-            EXPECT_EQ(above, refusesLibrary ? c.reason + "\n" : "");
+            EXPECT_EQ(above, !refusesLibrary ? "" : c.above ? c.above : c.reason + "\n");
         else
             EXPECT_TRUE(!above.empty() && above.back() == '\n') << above;
         EXPECT_LE(std::count(run.terminal.begin(), run.terminal.end(), '\n'), 4);
         // Whether the start waited is what the game counts: its tries. A
         // wait takes its time at least.
         const std::string log = TempWorkDir::readFile("logs.txt");
-        const int tries = triesLogged(log);
-        if (c.tries == ANY)
-            EXPECT_GE(tries, 1) << log;
-        else
-            EXPECT_EQ(tries, c.tries) << log;
+        EXPECT_EQ(triesLogged(log), c.tries) << log;
+        EXPECT_EQ(countOf(log, "Waiting up to"), 0u) << log;
         EXPECT_GE(run.seconds, c.atLeast);
         EXPECT_TRUE(c.logged.empty() || log.find(shown(c.logged)) != std::string::npos) << log;
-        EXPECT_EQ(log.find_first_of(std::string("\x1b\r\0", 3)), std::string::npos);
         EXPECT_EQ(log.find("\nnews"), std::string::npos);
-        for (const std::string* text : {&log, &run.terminal}) {
-            EXPECT_EQ(text->find(cookie), std::string::npos);
-            EXPECT_EQ(text->find(cookieHex), std::string::npos);
+        expectNoCookieNorControls(run, log);
+    }
+}
+
+// A local X server that may take the game in a moment (one dropping its
+// clients or silent as it restarts, or busy, holding each a while) is
+// waited on by the clock, SDL's own connects included, as long as a player
+// bears with a slow desktop, far longer than a reset of a busy machine's
+// server, and so is X11 named by SDL_VIDEODRIVER. The start says once, on
+// the terminal and in logs.txt, that it waits; when the server answers at
+// last the drivers are tried there; when the wait ends first, the sentence
+// states the wait it made. A run whose server never comes back has its
+// wait shortened, in a copy of this program.
+TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
+    TempWorkDir dir(true);
+    const std::string named = "the display \"%\" named by DISPLAY";
+    const std::string server = "The X server of " + named;
+    // '#': the seconds of the wait logs.txt gives
+    const std::string silent = server + " did not take Velkaran within # seconds, so there is no screen to show its "
+                                        "window on.\n";
+    const std::string answered = server + " answered, but Velkaran could not open its window there (SDL: ";
+    const std::string full = "Maximum number of clients reached";
+    const int SHORT = 3000, GAMES = 0; // the wait: shortened, or the game's
+    const int ANY = -1;                // the waiting line: said or not, as the machine's pace has it
+    const struct {
+        const char* name;
+        const char* videodriver; // nullptr: unset
+        CXTreat toLibrary, toLook;
+        bool xdm;           // the authority file has an XDM-AUTHORIZATION-1 entry beside the cookie
+        double dropSeconds; // the server drops every client that long first
+        double holdSeconds; // holding each that long, unanswered
+        std::string reason, sentence;
+        int waitMs;
+        int leastTries; // the tries the game counts, at least
+        int waitLines;  // the times the waiting line is said (ANY: at most once)
+        double atLeast; // seconds the start takes at least
+    } cases[] = {
+        {"drops every client", nullptr, X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 3},
+        {"drops every client, X11 named", "x11", X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 3},
+        {"refuses the library, silent to the look", nullptr, X_FAIL, X_SILENT, true, 0, 0, full, silent, SHORT, 1, 1,
+         3},
+        {"refuses the library, drops the look", nullptr, X_FAIL, X_DROP, true, 0, 0, full, silent, SHORT, 2, 1, 3},
+        {"starting: drops clients for half a second, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 0.5,
+         0, "", answered, GAMES, 3, ANY, 0.5},
+        {"restarting: drops every client for 7 s, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 7, 0, "",
+         answered, GAMES, 4, 1, 7},
+        {"restarting: drops every client for 7 s, then answers, X11 named", "x11", X_SUCCESS_CUT, X_SUCCESS_CUT, false,
+         7, 0, "", answered, GAMES, 4, 1, 7},
+        {"busy: holds each client 1.5 s and drops it for 6 s, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT,
+         false, 6, 1.5, "", answered, GAMES, 4, 1, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string authority = xAuthEntry(FAMILY_WILD, "", "", MIT, COOKIE);
+        if (c.xdm) authority = xAuthEntry(FAMILY_WILD, "", "", XDM, COOKIE) + authority;
+        TempWorkDir::writeFile("xauthority", authority);
+        CHeldDisplay held(HELD_LISTENING);
+        ASSERT_GE(held.number(), 0) << "no free X display number";
+        const std::string display = held.name();
+        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds, 0, c.holdSeconds};
+        CGameStart start;
+        start.display = display.c_str();
+        start.videodriver = c.videodriver;
+        start.server = &server;
+        start.waitMs = c.waitMs;
+        const CGameRun run = runGame(start);
+        ASSERT_TRUE(run.ended) << "the game ran on with no display";
+        ASSERT_TRUE(WIFEXITED(run.status));
+        EXPECT_EQ(WEXITSTATUS(run.status), 1);
+        const std::string log = TempWorkDir::readFile("logs.txt");
+        EXPECT_GE(triesLogged(log), c.leastTries) << log;
+        EXPECT_GE(run.seconds, c.atLeast);
+        // The wait the sentence states is the one the log measured, all of it.
+        const std::string waitedMark = "did not take the game in ";
+        const size_t waitedAt = log.find(waitedMark);
+        const long long waitedMs =
+            waitedAt == std::string::npos ? -1 : atoll(log.c_str() + waitedAt + waitedMark.size());
+        if (c.sentence == silent) {
+            EXPECT_GE(waitedMs, c.waitMs) << log;
         }
+        std::string sentence = c.sentence;
+        sentence.replace(sentence.find('%'), 1, display);
+        if (sentence.find('#') != std::string::npos)
+            sentence.replace(sentence.find('#'), 1, std::to_string((waitedMs + 500) / 1000));
+        const size_t at = run.terminal.find(sentence);
+        ASSERT_NE(at, std::string::npos) << run.terminal;
+        // Above it: the library's refusal, then the waiting line once.
+        const std::string line = waitingLine(c.waitMs, display);
+        const std::string above = run.terminal.substr(0, at);
+        const size_t lines = countOf(above, line);
+        if (c.waitLines == ANY)
+            EXPECT_LE(lines, 1u) << above;
+        else
+            EXPECT_EQ(lines, (size_t)c.waitLines) << above;
+        const bool refusesLibrary = c.toLibrary == X_FAIL;
+        EXPECT_EQ(above, (refusesLibrary ? c.reason + "\n" : "") + (lines ? line : "")) << above;
+        EXPECT_EQ(countOf(log, "easydrawInit() " + line), lines) << log;
+        expectNoCookieNorControls(run, log);
+    }
+}
+
+// The player's own DISPLAY and SDL_VIDEODRIVER reach the sentence and
+// logs.txt as printable text: their escapes clear no terminal.
+TEST(Startup, ThePlayersOwnNamesAreShownPrintable) {
+    TempWorkDir dir(true);
+    CHeldDisplay held(HELD_NOTHING);
+    ASSERT_GE(held.number(), 0) << "no free X display number";
+    const std::string display = held.name() + "\x1b[2J\r", displayShown = held.name() + "\\x1b[2J\\x0d";
+    const struct {
+        const char* name;
+        std::string display, videodriver; // "": unset
+        std::string sentence;
+    } cases[] = {
+        {"DISPLAY", display, "",
+         "Velkaran cannot reach the display \"" + displayShown +
+             "\" named by DISPLAY, so there is no screen to show its window on.\n"},
+        {"SDL_VIDEODRIVER", held.name(), "no\x1b[2Jsuch\rdriver",
+         "Velkaran could not open its window with the video driver \"no\\x1b[2Jsuch\\x0ddriver\" named by "
+         "SDL_VIDEODRIVER (SDL: no\\x1b[2Jsuch\\x0ddriver not available).\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir::writeFile("xauthority", "");
+        CGameStart start;
+        start.display = c.display.c_str();
+        start.videodriver = c.videodriver.empty() ? nullptr : c.videodriver.c_str();
+        const CGameRun run = runGame(start);
+        ASSERT_TRUE(run.ended) << "the game ran on with no display";
+        EXPECT_EQ(run.terminal, c.sentence);
+        const std::string log = TempWorkDir::readFile("logs.txt");
+        EXPECT_EQ(countOf(log, "[main] " + c.sentence), 1u) << log;
+        expectNoCookieNorControls(run, log);
     }
 }
 
@@ -587,11 +627,11 @@ TEST(Startup, CtrlCAndSigtermEndAStartThatWaitsOnTheServer) {
     TempWorkDir dir(true);
     for (const int sig : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(strsignal(sig));
-        TempWorkDir::writeFile("xauthority", xAuthEntry(FAMILY_WILD, "", "", MIT, "Cookie-Secret-16"));
+        TempWorkDir::writeFile("xauthority", xAuthEntry(FAMILY_WILD, "", "", MIT, COOKIE));
         CHeldDisplay held(HELD_LISTENING);
         ASSERT_GE(held.number(), 0) << "no free X display number";
         const std::string display = held.name();
-        CXServer server{held.socket(), X_SILENT, X_SILENT, "", 0, 0};
+        CXServer server{held.socket(), X_SILENT, X_SILENT, "", 0, 0, 0};
         CGameStart start;
         start.display = display.c_str();
         start.server = &server;
