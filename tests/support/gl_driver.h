@@ -80,7 +80,11 @@ inline void glSkipUnlessTheScreenHolds(int w, int h) {
 // first and returns when the test was skipped.
 class CGlSizedTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
-    void SetUp() override { glSkipUnlessTheScreenHolds(GetParam().first, GetParam().second); }
+    void SetUp() override {
+        // A fixture derived for plain tests (TEST_F) has no size of its own.
+        if (::testing::UnitTest::GetInstance()->current_test_info()->value_param() == nullptr) return;
+        glSkipUnlessTheScreenHolds(GetParam().first, GetParam().second);
+    }
 };
 
 // Starts the program in a w x h window that opens at the main menu, with
