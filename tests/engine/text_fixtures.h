@@ -23,7 +23,7 @@ inline ::testing::AssertionResult makeFontFolder(const char* face = "DejaVuSans"
     for (const char* f : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.ttf"}) {
         if (access((placed + f).c_str(), R_OK) != 0)
             return ::testing::AssertionFailure()
-                   << "the text tests read the DejaVu faces, and " << placed << f
+                   << "this test reads the DejaVu faces, and " << placed << f
                    << " is missing: install the Debian package fonts-dejavu-core, or name the folder that holds the "
                       "faces with cmake -DVELKARAN_FONT_DIR=<folder>, and build again (it places them there)";
         if (symlink((placed + f).c_str(), (std::string("data/fonts/") + f).c_str()) != 0)
