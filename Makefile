@@ -29,18 +29,22 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES))
 
+# The folder of the DejaVu faces, when they are not where Debian's packages
+# put them: make data VELKARAN_FONT_DIR=<folder> (the builds below take it too).
+FONTDIR := $(if $(VELKARAN_FONT_DIR),-DVELKARAN_FONT_DIR=$(VELKARAN_FONT_DIR))
+
 # Run-time data the repository does not hold (the font faces from the Debian
-# package, the save folders): every build places it (the velkaran_data target),
-# this places it without one.
+# packages, the save folders): every build places it (the velkaran_data and
+# velkaran_fonts targets), this places it without one.
 data: deps
-	cmake -DDATA_DIR=$(CURDIR)/data -P tools/place_data.cmake
+	cmake -DDATA_DIR=$(CURDIR)/data $(if $(VELKARAN_FONT_DIR),-DFONT_DIR=$(VELKARAN_FONT_DIR)) -P tools/place_data.cmake
 
 release: deps
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF >/dev/null
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF $(FONTDIR) >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS)
 
 debug: deps
-	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
+	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON $(FONTDIR) >/dev/null
 	cmake --build $(DEBUG) -j $(JOBS)
 
 run: release
@@ -61,7 +65,7 @@ test: style debug
 	cd $(DEBUG) && $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON >/dev/null
+	cmake -S . -B $(BENCHB) -DCMAKE_BUILD_TYPE=Release -DVELKARAN_TESTS=OFF -DVELKARAN_BENCH=ON $(FONTDIR) >/dev/null
 	cmake --build $(BENCHB) -j $(JOBS) --target velkaran_bench
 	SDL_AUDIODRIVER=dummy $(XVFB) ./$(BENCHB)/velkaran_bench
 
@@ -110,7 +114,7 @@ SOAK_MIX_SEED        ?= 1
 SOAK_MIX_LENGTH      ?= 40000
 SOAK_FUZZ_SECONDS    ?= 600
 soak: deps
-	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON >/dev/null
+	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=Debug -DVELKARAN_SANITIZE=ON $(FONTDIR) >/dev/null
 	cmake --build $(DEBUG) -j $(JOBS) --target velkaran_soak velkaran_tests velkaran_gltests
 	./$(DEBUG)/velkaran_soak $(SOAK_TURNS) $(SOAK_SEED)
 	cd $(DEBUG) && VELKARAN_ENDTURN_RUN_TURNS=300 VELKARAN_AI_GAME_TURNS=500 \

@@ -44,11 +44,15 @@ namespace {
 // Button ids of the battle pages.
 const int END_TURN = 20, NEXT = 3001, TAB = 3010, CONTINUE = 3020, ENTRY = 3200, AUTO_ALL = 3150;
 
-class GlBattlePagesTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlBattlePagesTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 
-    void SetUp() override { glFreshProgram(); }
+    void SetUp() override {
+        CGlSizedTest::SetUp();
+        if (IsSkipped()) return;
+        glFreshProgram();
+    }
     void TearDown() override {
         resetGameState();
         resetScreens();

@@ -55,7 +55,7 @@ void drawPortraitWall() {
             personnelDrawFull(g_wall[(size_t)k++], 4 + c * 128, 14 + r * 192);
 }
 
-class GlCourtPagesTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlCourtPagesTest : public CGlSizedTest {
 protected:
     TempWorkDir dir{true};
     std::vector<CGUISystem::OButton> declared;

@@ -30,7 +30,7 @@
 
 namespace {
 
-class GlFinancesIndustryTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlFinancesIndustryTest : public CGlSizedTest {
 protected:
     TempWorkDir dir{true};
     CGlDriver gl;

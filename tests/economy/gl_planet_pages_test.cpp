@@ -40,7 +40,7 @@
 
 namespace {
 
-class GlPlanetPagesTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlPlanetPagesTest : public CGlSizedTest {
 protected:
     TempWorkDir dir{true};
     CGlDriver gl;

@@ -804,7 +804,7 @@ Bytes withAudiences(const Bytes& file, const std::vector<CAudience>& add, bool u
 
 enum {
     MIXKIND_OTHEROWNER, // ids inside their tables naming another owner's record
-    MIXKIND_DESIGNS,    // designs beyond the catalogue the load rebuilds, and records naming them
+    MIXKIND_DESIGNS,    // designs of the catalogue where they disagree, and a list the load rebuilds
     MIXKIND_OWNERZERO,  // owner 0's defences, linked as its list or in none, and a rebellion due
     MIXKIND_ERA,        // an era due, prestige near a bound and the multipliers the era applies
     MIXKIND_LONG,       // a long stack chain, fleet or owner's list, at lengths the loader takes
@@ -972,45 +972,61 @@ int mixOtherOwner(Bytes& file, uint64_t seed) {
     return mixEdits(file, seed, edits);
 }
 
-// Designs beyond the catalogue the load rebuilds (mostly one more), named
-// by ships, stacks, owners, fleets, a fleet's design row and a battle result.
+// Designs of the catalogue named where they disagree with the records around
+// them, by ships, stacks, owners, fleets, a fleet's design row and a battle
+// result: none (0) for a live ship or stack, the catalogue's first or last,
+// a defence's design where a ship's belongs and a ship's where a defence's
+// does, any other (another faction's). The file's own list also grows past
+// the catalogue, with two of its rows swapped: the load rebuilds the
+// catalogue, so no record may name a row past it and none of the list is
+// kept. (The loader refuses a design past the catalogue wherever it is
+// named, so the kind draws none.)
 int mixDesigns(Bytes& file, uint64_t seed) {
     if (!trialLoad(file)) return 0;
-    const int catalogue = (int)ShipDesign.size();
+    const int catalogue = std::min((int)ShipDesign.size(), SHIPDESIGN_CATALOGUE_NUM);
     if (catalogue < 2) return 0;
-    CMixDraw d{mixHash(seed ^ 0xde5197ULL)};
-    const int extra = d(4) == 0 ? 2 + (int)d(8) : 1;
-    const CMixEdit grow = [=](CMixDraw& e) {
-        while ((int)ShipDesign.size() < catalogue + extra) ShipDesign.push_back(ShipDesign[1 + e(catalogue - 1)]);
+    std::vector<int> stationary, ships;
+    for (int i = 1; i < catalogue; i++) (ShipDesign[(size_t)i].isstationary ? stationary : ships).push_back(i);
+    const auto one = [catalogue](CMixDraw& e, const std::vector<int>& of) {
+        return of.empty() ? 1 + (int)e(catalogue - 1) : of[e(of.size())];
     };
-    const auto beyond = [=](CMixDraw& e) { return catalogue + (int)e(extra); };
+    const auto inside = [=](CMixDraw& e) {
+        const int32_t drawn[] = {0, 1, catalogue - 1, one(e, stationary), one(e, ships), 1 + (int32_t)e(catalogue - 1)};
+        return drawn[e(6)];
+    };
     const std::vector<CMixEdit> edits = {
         mixTimes([=](CMixDraw& e) {
-            if (const int s = drawWhere(e, Ship.size(), liveShip)) Ship[s].design = beyond(e);
+            if (const int s = drawWhere(e, Ship.size(), liveShip)) Ship[s].design = inside(e);
         }),
         mixTimes([=](CMixDraw& e) {
-            if (const int k = drawWhere(e, MilitaryStack.size(), chainStack)) MilitaryStack[k].design = beyond(e);
+            if (const int k = drawWhere(e, MilitaryStack.size(), chainStack)) MilitaryStack[k].design = inside(e);
         }),
         [=](CMixDraw& e) {
             COwner& w = Owner[e(2) ? PLAYEROWNERID : 1 + e(OWNER_MAX)];
             int32_t* fields[] = {&w.defencedesign, &w.shipdesign1, &w.shipdesign2,
                                  &w.shipdesign3,   &w.shipdesign4, &w.shipdesign5};
-            *fields[e(6)] = beyond(e);
+            const int f = (int)e(6);
+            // A ship's design as the defence, a defence's as a ship, or any.
+            *fields[f] = e(2) ? one(e, f == 0 ? ships : stationary) : inside(e);
         },
         [=](CMixDraw& e) {
             if (const int f = drawWhere(e, Fleet.size(), [](int) { return true; }))
-                Fleet[f].selected_shipdesign = beyond(e);
+                Fleet[f].selected_shipdesign = inside(e);
         },
         [=](CMixDraw& e) {
             const int r = drawWhere(e, FleetShipDesign.size(), [](int) { return true; });
-            if (r) FleetShipDesign[r].design = beyond(e);
+            if (r) FleetShipDesign[r].design = inside(e);
         },
         [=](CMixDraw& e) {
             const int r = drawWhere(e, BattleResult.size(), [](int) { return true; });
-            if (r) BattleResult[r].design = beyond(e);
+            if (r) BattleResult[r].design = inside(e);
+        },
+        [=](CMixDraw& e) {
+            for (int n = 1 + (int)e(8); n > 0; n--) ShipDesign.push_back(ShipDesign[1 + e(catalogue - 1)]);
+            std::swap(ShipDesign[1 + e(catalogue - 1)], ShipDesign[1 + e(catalogue - 1)]);
         },
     };
-    return mixEdits(file, seed, edits, grow);
+    return mixEdits(file, seed, edits);
 }
 
 // Live defences of owner 0 (most of those on the player's planets, a few
@@ -1182,9 +1198,18 @@ std::string mixKind(int k, Bytes& file, uint64_t seed) {
     int (*const kinds[MIXKIND_NUM])(Bytes&, uint64_t) = {mixOtherOwner, mixDesigns, mixOwnerZero, mixEra, mixLong};
     static const char* const LONG[] = {"a chain, ", "a fleet, ", "a list, "};
     const uint64_t s = mixHash(seed * 0x9e37 + (uint64_t)k);
+    // The file as the edits' writer writes it without an edit: what the
+    // kept edits changed is told apart from what a load and save alone do.
+    const Bytes unedited = trialLoad(file) ? rawSaved() : Bytes();
     const int kept = kinds[k](file, s);
+    const bool changed = kept > 0 && !firstDifference(unedited, file).empty();
+    // The designs kind once kept nothing (every design it named was one the
+    // loader refuses) and said only "0 edits".
+    if (k == MIXKIND_DESIGNS) {
+        EXPECT_TRUE(changed) << "the designs kind left mixed file " << seed << " as it was";
+    }
     return std::string(MIXKIND_NAME[k]) + " (" + (k == MIXKIND_LONG ? LONG[mixLongWhich(s)] : "") +
-           std::to_string(kept) + " edits)";
+           std::to_string(kept) + " edits, " + (changed ? "the file changed" : "the file as it was") + ")";
 }
 
 // `base` mixed by `seed`: each field of each block takes one way for all

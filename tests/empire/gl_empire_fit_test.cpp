@@ -36,7 +36,7 @@
 
 namespace {
 
-class GlEmpireFitTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlEmpireFitTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 

@@ -42,7 +42,7 @@
 
 namespace {
 
-class GlEmpirePagesTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlEmpirePagesTest : public CGlSizedTest {
 protected:
     TempWorkDir dir{true};
     std::vector<CGUISystem::OButton> declared;

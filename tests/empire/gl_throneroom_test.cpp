@@ -36,7 +36,7 @@
 
 namespace {
 
-class GlThroneroomTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlThroneroomTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 

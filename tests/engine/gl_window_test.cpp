@@ -11,6 +11,7 @@
 #include "engine/notice.h"
 #include "spine/mainloop.h"
 #include "tests/engine/render_fixtures.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/helddisplay.h"
 #include "tests/support/testenv.h"
 
@@ -95,6 +96,40 @@ TEST(GlWindow, DrawingFollowsTheRealWindowForAnyConfiguredSize) {
         }
         easydrawQuit();
     }
+}
+
+// A window only a little larger than the screen is not made either: the game
+// opens the smallest window and tells the player which, on whatever screen
+// the suite runs (a window test at a size the screen cannot hold skips, as
+// its picture cannot be seen; this is the game's side of it).
+TEST(GlWindow, AWindowWiderThanTheScreenFallsBackToTheSmallestAndSaysSo) {
+    TempWorkDir dir;
+    sys_DebugResetForTests();
+    noticeClearAll();
+    Config = CConfig();
+    Config.vsync = 0;
+    easydrawSetBackend(nullptr);
+    const auto [sw, sh] = glScreenSize();
+    ASSERT_GT(sw, 0) << "no display answers";
+    const int minw = Config.minscreenwidth, minh = Config.minscreenheight;
+    if (sw < minw || sh < minh)
+        GTEST_SKIP() << "the screen is " << sw << "x" << sh << ", smaller than the game's smallest window, " << minw
+                     << "x" << minh;
+    ASSERT_EQ(mainOpenWindow(0, sw + 1, sh), 1);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(sdlWindow, &ww, &wh);
+    EXPECT_EQ(ww, minw);
+    EXPECT_EQ(wh, minh);
+    EXPECT_EQ(Config.screenwidth, minw);
+    ASSERT_EQ(noticeCount(), 1);
+    EXPECT_STREQ(noticeTitle(), "Window");
+    const std::string said = "The window could not be made at " + std::to_string(sw + 1) + "x" + std::to_string(sh) +
+                             "; the game runs at " + std::to_string(minw) + "x" + std::to_string(minh) + ".";
+    EXPECT_NE(std::string(noticeText()).find(said), std::string::npos) << noticeText();
+    EXPECT_EQ(fixture::countInFile("logs.txt", "window does not fit the " + std::to_string(sw) + "x" +
+                                                   std::to_string(sh) + " desktop"),
+              1);
+    easydrawQuit();
 }
 
 // The game names SDL's video driver for its own start only: SDL_VIDEODRIVER

@@ -29,7 +29,7 @@
 
 namespace {
 
-class GlFrontendFitTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlFrontendFitTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 

@@ -37,12 +37,14 @@
 
 namespace {
 
-class GlHelpTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlHelpTest : public CGlSizedTest {
 protected:
     TempWorkDir dir{true};
     std::vector<CGUISystem::OButton> declared;
 
     void SetUp() override {
+        CGlSizedTest::SetUp();
+        if (IsSkipped()) return;
         sys_DebugResetForTests();
         Config = CConfig();
         inputReset();

@@ -47,11 +47,13 @@
 
 namespace {
 
-class GlOptionsLoadSaveTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlOptionsLoadSaveTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir;
 
     void SetUp() override {
+        CGlSizedTest::SetUp();
+        if (IsSkipped()) return;
         // Saves go to a folder of the test's own, never into the repository.
         TempWorkDir::linkRepositoryData({"save"});
         mkdir("data/save", 0755);

@@ -37,7 +37,7 @@
 
 namespace {
 
-class GlFrameFitTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlFrameFitTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 

@@ -31,11 +31,15 @@
 
 namespace {
 
-class GlIngameTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlIngameTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 
-    void SetUp() override { glFreshProgram(); }
+    void SetUp() override {
+        CGlSizedTest::SetUp();
+        if (IsSkipped()) return;
+        glFreshProgram();
+    }
     void TearDown() override {
         // The next test finds the modes as a fresh program has them.
         resetGameState();

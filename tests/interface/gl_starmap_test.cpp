@@ -25,6 +25,7 @@
 #include "model/screenstate.h"
 #include "newgame/newgame.h"
 #include "spine/mainloop.h"
+#include "tests/support/gl_driver.h"
 #include "tests/support/testenv.h"
 
 #include <SDL2/SDL_opengl.h>
@@ -37,11 +38,13 @@
 
 namespace {
 
-class GlStarMapTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class GlStarMapTest : public CGlSizedTest {
 protected:
     TempWorkDir dir{true};
 
     void SetUp() override {
+        CGlSizedTest::SetUp();
+        if (IsSkipped()) return;
         sys_DebugResetForTests();
         Config = CConfig();
         inputReset();

@@ -49,11 +49,13 @@
 
 namespace {
 
-class GlFleetPagesTest : public ::testing::TestWithParam<std::pair<int, int>>, public CGlDriver {
+class GlFleetPagesTest : public CGlSizedTest, public CGlDriver {
 protected:
     TempWorkDir dir{true};
 
     void SetUp() override {
+        CGlSizedTest::SetUp();
+        if (IsSkipped()) return;
         sys_DebugResetForTests();
         Config = CConfig();
         inputReset();

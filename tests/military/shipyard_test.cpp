@@ -282,6 +282,27 @@ TEST_F(ShipyardTest, ReorganiseSendsTheSurplusBack) {
     EXPECT_EQ(Fleet[1].lastreorganize, 20);
 }
 
+// Of a squadron's idle ships of a design, the reorganisation sends back the
+// earliest records first, wherever the other squadrons' ships lie between.
+TEST_F(ShipyardTest, ReorganiseSendsBackTheEarliestIdleShips) {
+    const int D = 1;
+    const int s1 = forcesSquadron(PLAYEROWNERID, 1, D, 5);
+    const int s2 = forcesSquadron(PLAYEROWNERID, 1, D, 2);
+    militaryAddForces(s1, D, 5, SHIPORDER_ACTIVE);
+    internal_militaryAddForces(forcesSquadron(PLAYEROWNERID, 1, 0, 0), D, 0, -1, 0);
+    std::vector<int> own; // s1's ships, in record order
+    for (int i = 0; i < (int)Ship.size(); i++)
+        if (Ship[(size_t)i].status > 0 && Ship[(size_t)i].squadron == s1) own.push_back(i);
+    ASSERT_EQ(own.size(), 10u);
+    ASSERT_GT(own[5], own[4] + 2) << "s2's ships lie between s1's";
+    militaryFleetReorganize(1);
+    std::vector<int> sent;
+    for (int i = 0; i < (int)Ship.size(); i++)
+        if (Ship[(size_t)i].order == SHIPORDER_MOVETOSHIPYARD) sent.push_back(i);
+    EXPECT_EQ(sent, std::vector<int>(own.begin(), own.begin() + 6));
+    EXPECT_EQ(shipsOf(s2, D, SHIPORDER_ACTIVE), 2);
+}
+
 namespace {
 
 // Work that grows with a product of two counts takes minutes at these sizes

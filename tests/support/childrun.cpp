@@ -105,19 +105,26 @@ double monotonicSeconds() {
     return (double)t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// CPU clock ticks the process `pid` has used, or -1 when they cannot be read.
-long long processCpuTicks(pid_t pid) {
-    char path[64], buf[1024];
-    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+// CPU clock ticks the process `pid` has used, read from <procRoot>/<pid>/stat;
+// -1 with *why set when they cannot be read.
+long long processCpuTicks(const char* procRoot, pid_t pid, std::string* why) {
+    char path[320], buf[1024];
+    snprintf(path, sizeof path, "%s/%d/stat", procRoot, (int)pid);
     FILE* f = fopen(path, "r");
-    if (!f) return -1;
+    if (!f) {
+        *why = std::string(path) + ": " + strerror(errno);
+        return -1;
+    }
     const size_t n = fread(buf, 1, sizeof buf - 1, f);
     fclose(f);
     buf[n] = 0;
     // The name in parentheses may hold spaces: the fields follow its last ')'.
     const char* p = strrchr(buf, ')');
     unsigned long long user, system;
-    if (!p || sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system) != 2) return -1;
+    if (!p || sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system) != 2) {
+        *why = std::string(path) + ": no CPU times in what it holds";
+        return -1;
+    }
     return (long long)(user + system);
 }
 
@@ -231,12 +238,16 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
     // Only the seconds in a row in which it used none count: a child that
     // works, however slowly a busy machine runs it, has its CPU limit.
     // A wait that fails says nothing of how the child ended: it is a fault.
+    // CPU use the runner cannot read says nothing of the child either: the
+    // runner says so and waits for the child's end (its CPU and memory
+    // limits still hold), rather than kill a child that may be working.
     int status = 0;
     const int wall = childWallSeconds(limits);
     double idleSince = monotonicSeconds();
-    long long ticks = processCpuTicks(pid);
+    std::string unread;
+    long long ticks = processCpuTicks(limits.procRoot, pid, &unread);
     for (pid_t done = 0; done != pid;) {
-        done = waitpid(pid, &status, WNOHANG);
+        done = waitpid(pid, &status, unread.empty() ? WNOHANG : 0);
         if (done < 0 && errno == EINTR) continue;
         if (done < 0) {
             r.what = std::string("waitpid failed: ") + strerror(errno); // the child is gone (ECHILD)
@@ -244,7 +255,9 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
         }
         if (done != 0) continue;
         const double now = monotonicSeconds();
-        if (const long long t = processCpuTicks(pid); t != ticks) {
+        if (const long long t = processCpuTicks(limits.procRoot, pid, &unread); t < 0) {
+            continue;
+        } else if (t != ticks) {
             ticks = t;
             idleSince = now;
         }
@@ -264,13 +277,20 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
     for (size_t at = out.find(tag + " "); at != std::string::npos; at = out.find(tag + " ", at + 1))
         if (const size_t t = out.find(" at step ", at); t != std::string::npos && t < out.find('\n', at))
             r.step = atoi(out.c_str() + t + 9);
-    if (r.what.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 0) return r;
-    r.site = faultSite(out, tag, &r.what);
-    if (!r.site.empty()) return r;
-    if (r.what.empty())
-        r.what = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                     : "exit status " + std::to_string(WEXITSTATUS(status));
-    r.site = r.what + ": " + out.substr(out.size() > 300 ? out.size() - 300 : 0);
+    if (r.what.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        // The child's own end was clean.
+    } else if (r.site = faultSite(out, tag, &r.what); r.site.empty()) {
+        if (r.what.empty())
+            r.what = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                         : "exit status " + std::to_string(WEXITSTATUS(status));
+        r.site = r.what + ": " + out.substr(out.size() > 300 ? out.size() - 300 : 0);
+    }
+    if (unread.empty()) return r;
+    // The runner's own fault comes first; what the child did follows it.
+    const std::string child = r.site.empty() ? "the child ended cleanly" : "the child: " + r.fault();
+    r.what = tag + " runner fault: cannot read the child's CPU use (" + unread +
+             "), so a child that waits could not be told from one that works; it ran to its end";
+    r.site = r.what + "; " + child;
     return r;
 }
 

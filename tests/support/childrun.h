@@ -21,6 +21,11 @@ struct CChildLimits {
     int wallSeconds = 600;
     // Names the child's lines: "[tag] hang at step 3", "[tag] fault: ...".
     const char* tag = "child";
+    // Where the runner reads each child's CPU use (<procRoot>/<pid>/stat).
+    // One it cannot read is the runner's own fault, reported as such: the
+    // child is then waited for to its end under its other limits, never
+    // taken for one that waits.
+    const char* procRoot = "/proc";
 };
 
 // A unit test's turn on its small galaxy takes a fraction of a CPU second

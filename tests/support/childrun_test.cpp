@@ -1,7 +1,7 @@
 // The child runner's limits and reports: a step that does not end, steps
 // that each keep to their limit, memory taken without end, a wait without
-// end, an end the runner cannot learn, the child's own fault line, a failed
-// check, an overflow and a clean end.
+// end, an end the runner cannot learn, CPU use it cannot read, the child's
+// own fault line, a failed check, an overflow and a clean end.
 #include "tests/support/childrun.h"
 
 #include <gtest/gtest-spi.h>
@@ -140,6 +140,46 @@ TEST(ChildRun, AnEndNotSeenIsAFaultAndAWaitEndsBeforeTheShard) {
         unsetenv("VELKARAN_SHARD_TIMEOUT");
     EXPECT_EQ(waited.what, "[child] hang: killed after 1 s without using the CPU") << waited.site;
     EXPECT_EQ(waited.step, 2);
+}
+
+// CPU use the runner cannot read is the runner's fault, said as such: the
+// child, which waits past the wall limit here, is not killed as a hang but
+// runs to its end, and what it did follows the runner's words.
+TEST(ChildRun, CpuUseTheRunnerCannotReadIsTheRunnersFault) {
+    const struct {
+        const char* name;
+        std::function<int()> body;
+        const char* child;
+    } cases[] = {
+        {"a clean child",
+         [] {
+             sleep(3);
+             fprintf(stderr, "woke\n");
+             return 0;
+         },
+         "the child ended cleanly"},
+        {"a child with a fault of its own",
+         [] {
+             sleep(3);
+             fprintf(stderr, "woke\n[child] fault: economy/x.cpp:12 a figure out of its range\n");
+             return 3;
+         },
+         "the child: economy/x.cpp:12 a figure out of its range in economy/x.cpp:12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CChildLimits limits;
+        limits.wallSeconds = 1;
+        limits.procRoot = "/nonexistent/proc";
+        const CChildResult r = childRun(c.body, limits);
+        EXPECT_EQ(r.what.substr(0, 73), "[child] runner fault: cannot read the child's CPU use (/nonexistent/proc/");
+        EXPECT_NE(r.what.find("/stat: No such file or directory), so a child that waits could not be told from "
+                              "one that works; it ran to its end"),
+                  std::string::npos)
+            << r.what;
+        EXPECT_EQ(r.site, r.what + "; " + c.child);
+        EXPECT_NE(r.output.find("woke"), std::string::npos) << r.output;
+    }
 }
 
 // A check that fails in the child fails the test that ran it, with the

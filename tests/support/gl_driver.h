@@ -20,6 +20,7 @@
 #include "tests/engine/event_fixtures.h"
 #include "tests/support/testenv.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The game settings the window tests play with.
@@ -44,6 +46,46 @@ inline void glFreshProgram() {
     Config = CConfig();
     inputReset();
 }
+
+// The screen the window tests run on (the desktop of SDL's display 0), read
+// once for each DISPLAY; 0 x 0 when no display answers.
+inline std::pair<int, int> glScreenSize() {
+    static std::string readFor = "\x01";
+    static std::pair<int, int> size;
+    const char* display = getenv("DISPLAY");
+    if (readFor == (display ? display : "")) return size;
+    readFor = display ? display : "";
+    size = {0, 0};
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return size;
+    SDL_DisplayMode dm;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) size = {dm.w, dm.h};
+    if (!started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return size;
+}
+
+// Skips the calling test when a w x h window does not fit the screen: the
+// game then opens a smaller one and says so (GlWindow tests that), and what
+// the test would show at w x h cannot be seen here. Where no display answers
+// the test runs, and fails as the game does.
+inline void glSkipUnlessTheScreenHolds(int w, int h) {
+    const auto [sw, sh] = glScreenSize();
+    if (sw <= 0 || sh <= 0 || (w <= sw && h <= sh)) return;
+    GTEST_SKIP() << "needs a " << w << "x" << h << " window, and the screen is " << sw << "x" << sh
+                 << ": run the window tests on a screen at least that large (make test gives them 1920x1080)";
+}
+
+// A window test at each of the sizes it is instantiated with: a size the
+// screen cannot hold skips, saying so. A fixture's own SetUp calls this one
+// first and returns when the test was skipped.
+class CGlSizedTest : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        // A fixture derived for plain tests (TEST_F) has no size of its own.
+        if (::testing::UnitTest::GetInstance()->current_test_info()->value_param() == nullptr) return;
+        glSkipUnlessTheScreenHolds(GetParam().first, GetParam().second);
+    }
+};
 
 // Starts the program in a w x h window that opens at the main menu, with
 // `extra` appended to its config.ini; a fresh log (no error seen yet), no
