@@ -701,6 +701,39 @@ static void saveCheckLinks(CSaveCheck& k) {
     }
 }
 
+// The battles of a turn as the game makes them: one a planet, one side an
+// owner in each, one casualty line an owner and a design in each. Past
+// that, a file's battles would be as many as its records, and each
+// preparation would read a list as long as the whole file. Runs after the
+// ids are checked: every battle, owner and design names an entry.
+static void saveCheckBattles(CSaveCheck& k) {
+    if (k.failure) return;
+    const int battles = k.count(LIST_BATTLE), owners = k.L.ownerMax + 1;
+    const int designs = std::max(1, std::min(k.count(LIST_SHIPDESIGN), SHIPDESIGN_CATALOGUE_NUM));
+    std::vector<char> fought((size_t)k.L.planetMax + 1, 0);
+    saveForEach<CBattle>(k, LIST_BATTLE, [&](const CBattle& b, int i) {
+        if (fought[(size_t)b.planet]) return k.fail("Battle.planet", i);
+        fought[(size_t)b.planet] = 1;
+    });
+    if (k.failure) return;
+    // A battle named by a side or a line where the file holds none (0 is an
+    // id any list takes) is no battle's.
+    std::vector<char> side((size_t)battles * (size_t)owners, 0);
+    saveForEach<CBattleSide>(k, LIST_BATTLESIDE, [&](const CBattleSide& s, int i) {
+        if (s.battle >= battles) return;
+        char& seen = side[(size_t)s.battle * (size_t)owners + (size_t)s.owner];
+        if (seen) return k.fail("BattleSide.owner", i);
+        seen = 1;
+    });
+    std::vector<char> line((size_t)battles * (size_t)owners * (size_t)designs, 0);
+    saveForEach<CBattleResult>(k, LIST_BATTLERESULT, [&](const CBattleResult& r, int i) {
+        if (r.battle >= battles) return;
+        char& seen = line[((size_t)r.battle * (size_t)owners + (size_t)r.owner) * (size_t)designs + (size_t)r.design];
+        if (seen) return k.fail("BattleResult.design", i);
+        seen = 1;
+    });
+}
+
 // Every number of every stored record against its range (model/savefields):
 // a value no game reaches (a turn of two billion, a NaN, an amount near the
 // int limits) would overflow the turn code that adds it up.
@@ -898,6 +931,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckPlanets(k);
     saveCheckLists(k);
     saveCheckLinks(k);
+    saveCheckBattles(k);
     saveCheckValues(k);
     if (k.failure) {
         char why[160];
