@@ -125,21 +125,29 @@ void battleEndTurn() {
 }
 
 void battleFightToTheEnd(int battleid) {
+    CBattleIndex index;
+    battleFightToTheEnd(battleid, index);
+}
+
+void battleFightToTheEnd(int battleid, CBattleIndex& index) {
     // The phase counter advances as on the battle screen, so a battle fought
     // at once ends as it would have when watched phase by phase (the distance
     // bonus grows with it).
     for (int p = 0; p <= 9; p++) {
         if (p >= 2) BATTLE_PHASE = p;
-        executeSpaceBattle(battleid, p);
+        executeSpaceBattle(battleid, p, index);
     }
 }
 
 void battleAutoRessolveNonPlayerAndOnesideonly() {
     if (Settings.devignorebattle) return;
+    // Every battle of the turn may be fought here: their sides and lines are
+    // found once, not by a search of both lists for each.
+    CBattleIndex index;
     for (int n = 0; n < (int)Battle.size(); n++) {
         const CBattle& b = Battle[(size_t)n];
         if (b.status == 0) continue;
-        if (!b.hasplayer || b.hasonlyoneside) battleFightToTheEnd(n);
+        if (!b.hasplayer || b.hasonlyoneside) battleFightToTheEnd(n, index);
     }
     for (const CBattle& b : Battle)
         if (b.status > 0) return;
@@ -147,11 +155,14 @@ void battleAutoRessolveNonPlayerAndOnesideonly() {
 }
 
 int executeSpaceBattle(int battleid, int phase) {
+    CBattleIndex index;
+    return executeSpaceBattle(battleid, phase, index);
+}
+
+int executeSpaceBattle(int battleid, int phase, CBattleIndex& index) {
     if (!battleIsValid(battleid)) return 0;
     if (Battle[(size_t)battleid].status <= 0) return 1;
-    int nsides = 0;
-    for (const CBattleSide& s : BattleSide)
-        if (s.battle == battleid) nsides++;
+    const int nsides = (int)index.sidesOf(battleid).size();
     if (nsides < 2) {
         // A battle with one side (or none) is fought all the same: it ends
         // with that side holding the orbit, or with nobody.
@@ -164,7 +175,7 @@ int executeSpaceBattle(int battleid, int phase) {
     if (phase == 0 || !battleCombatIsPrepared(battleid)) {
         if (phase != 0) Log.w("executeSpaceBattle(%d, %d) - battle not prepared, prepared now\n", battleid, phase);
         BATTLE_PHASE = 1;
-        executeSpaceBattlePrepare(battleid);
+        executeSpaceBattlePrepare(battleid, index);
     }
     if (phase >= 2) {
         executeSpaceBattleNextPhase(battleid, phase);
