@@ -516,3 +516,52 @@ TEST_F(BattleTest, ManyBattlesAreFoughtAtTheCostOfTheirSidesAndLines) {
         },
         {10, (size_t)512 << 20, 600, "child"});
 }
+
+// Many of the player's squadrons lose their ships in one battle, among many
+// other ship records: each stack's ships are found without a search of every
+// ship for each, so the finish costs the ships plus the stacks, not their
+// product (minutes here, in the child that stops it within seconds).
+TEST_F(BattleTest, ManySquadronsLosingShipsAreBookedAtTheCostOfTheShips) {
+    const int SQUADRONS = 20000, OTHERS = 200000;
+    expectInChild(
+        [&] {
+            const int reserve = Fleet[1].reservemilitaryid;
+            ASSERT_GT(reserve, 0);
+            Battle.assign(1, CBattle());
+            Battle[0].planet = 4;
+            CBattleResult line;
+            line.owner = PLAYEROWNERID, line.design = 1, line.startnum = line.num = SQUADRONS;
+            BattleResult.assign(1, line);
+            // Ships of the reserve first, then one ship a squadron.
+            CShip sh;
+            sh.status = 1, sh.fleet = 1, sh.design = 1, sh.squadron = reserve, sh.order = SHIPORDER_ACTIVE;
+            Ship.insert(Ship.end(), (size_t)OTHERS, sh);
+            const int first = (int)Military.size();
+            CMilitary m;
+            m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON, m.fleet = 1, m.hasphysicalships = 1;
+            m.planet = 5, m.shipyardtraveltime = 2;
+            Military.insert(Military.end(), (size_t)SQUADRONS, m);
+            CombatStack.clear();
+            for (int i = 0; i < SQUADRONS; i++) {
+                sh.squadron = first + i;
+                Ship.push_back(sh);
+                CCombatStack cs;
+                cs.squadron = first + i, cs.fleet = 1, cs.owner = PLAYEROWNERID, cs.design = 1;
+                cs.startnum = 1, cs.num = 0, cs.battleresultid = 0;
+                CombatStack.push_back(cs);
+            }
+            executeSpaceBattleFinish(0);
+            int repairing = 0, freed = 0, left = 0;
+            for (size_t i = (size_t)OTHERS; i < Ship.size(); i++) {
+                const CShip& s = Ship[i];
+                repairing += s.status > 0 && s.squadron == reserve && s.order == SHIPORDER_MOVETOSHIPYARD;
+                freed += s.status == 0;
+                left += s.status > 0 && s.squadron != reserve;
+            }
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(repairing + freed, SQUADRONS);
+            EXPECT_EQ(repairing, BattleResult[0].damaged);
+            EXPECT_EQ(freed, BattleResult[0].destroyed);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
