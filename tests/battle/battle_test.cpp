@@ -565,3 +565,30 @@ TEST_F(BattleTest, ManySquadronsLosingShipsAreBookedAtTheCostOfTheShips) {
         },
         {10, (size_t)512 << 20, 600, "child"});
 }
+
+// Many pirate stacks against one of the player's: each shooter's target,
+// the first after a random stack round the list of another owner with hit
+// points, is found without a walk of the list for each, so a phase costs
+// the stacks, not their square, even where one target or none is left
+// (hours here, in the child that stops it within seconds).
+TEST_F(BattleTest, ManyStacksFindTheirFewTargetsAtTheCostOfTheStacks) {
+    const int PIRATES = 40000;
+    expectInChild(
+        [&] {
+            Planet[3].owner = Planet[3].spaceowner = PLAYEROWNERID;
+            forcesDefence(PLAYEROWNERID, 3, 4, 50);
+            for (int i = 0; i < PIRATES; i++) forcesSquadron(PIRATEOWNERID, 3, 22, 1);
+            battleEndTurn();
+            ASSERT_EQ(Battle.size(), 1u);
+            battleFightToTheEnd(0);
+            EXPECT_EQ(Battle[0].status, -1);
+            long long start = 0, after = 0;
+            for (const CBattleResult& r : BattleResult) {
+                start += r.startnum;
+                after += r.num + r.destroyed + r.damaged;
+            }
+            EXPECT_EQ(start, PIRATES + 50);
+            EXPECT_EQ(after, start);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
