@@ -25,11 +25,9 @@ const CShipDesign& designOf(const CCombatStack& cs) { return ShipDesign[(size_t)
 
 int sideOfStack(const CCombatStack& cs) { return CombatGroup[(size_t)cs.combatgroupid].battlesideid; }
 
-// A random enemy stack that still has hit points: the search starts after a
-// random stack and wraps round; -1 when there is none.
-int pickTarget(int owner, int n, int tries) {
-    if (n <= 0) return -1;
-    int k = random(0, n);
+// An enemy stack that still has hit points: the search starts after stack
+// `k` and wraps round, `tries` stacks at most; -1 when there is none.
+int walkToTarget(int owner, int n, int k, int tries) {
     for (int t = 0; t < tries; t++) {
         k++;
         // random(0, n) may give n itself: wrap at n or beyond, never read past the list.
@@ -39,6 +37,15 @@ int pickTarget(int owner, int n, int tries) {
     }
     return -1;
 }
+
+// The same after a random stack.
+int pickTarget(int owner, int n, int tries) {
+    if (n <= 0) return -1;
+    return walkToTarget(owner, n, random(0, n), tries);
+}
+
+// A shooter walks this far before its target is looked up in the tree.
+const int SHORTWALK = 32;
 
 // The stacks that can still be hit, as a tree of the owners present in each
 // run of the list: a shooter's target is found in steps of the tree's depth.
@@ -66,8 +73,8 @@ public:
         tree[(size_t)at] = maskOf(i);
         for (at /= 2; at >= 1; at /= 2) tree[(size_t)at] = tree[(size_t)(2 * at)] | tree[(size_t)(2 * at + 1)];
     }
-    // What pickTarget(owner, n, tries) gives with tries of n or more: the
-    // first stack round the list after `k` of another owner with hit points.
+    // What walkToTarget(owner, n, k, tries) gives with tries of n or more:
+    // the first stack round the list after `k` of another owner with hit points.
     int pick(int owner, int k) const {
         const uint32_t want = ~(1u << owner);
         const int start = k + 1 >= n ? 0 : k + 1;
@@ -230,7 +237,7 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
     // alone, kept or not for the whole battle.
     const bool detailed = battlelogDetailedEnabled();
     CTargets targets;
-    const bool indexed = n > 0 && targets.build();
+    bool built = false, indexed = false;
     for (int si = 0; si < n; si++) {
         if (CombatStack[(size_t)si].activenum <= 0) continue;
         if (CombatStack[(size_t)si].squadron != lastmilitary) {
@@ -238,11 +245,17 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
             battleNewSquadronAction(CombatStack[(size_t)si].combatmilitaryid);
         }
         const CCombatStack& S = CombatStack[(size_t)si];
-        int ti = -1;
-        if (indexed)
-            ti = targets.pick(S.owner, random(0, n));
-        else
-            ti = pickTarget(S.owner, n, 2 * n);
+        // A short walk finds most targets; past it, the first one round the
+        // list is looked up in the tree, made once a phase when first needed.
+        const int k = random(0, n);
+        int ti = walkToTarget(S.owner, n, k, std::min(2 * n, SHORTWALK));
+        if (ti < 0 && 2 * n > SHORTWALK) {
+            if (!built) {
+                built = true;
+                indexed = targets.build();
+            }
+            ti = indexed ? targets.pick(S.owner, k) : walkToTarget(S.owner, n, k, 2 * n);
+        }
         if (ti < 0) continue;
         CCombatStack& T = CombatStack[(size_t)ti];
         const CShipDesign& A = designOf(S);
