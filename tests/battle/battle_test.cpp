@@ -592,3 +592,35 @@ TEST_F(BattleTest, ManyStacksFindTheirFewTargetsAtTheCostOfTheStacks) {
         },
         {10, (size_t)512 << 20, 600, "child"});
 }
+
+// Many militaries at many contested planets: each finds its owner's side of
+// the planet's battle without a walk of every side made so far, so the
+// detection costs the militaries plus the sides, not their product (minutes
+// here, in the child that stops it within seconds).
+TEST_F(BattleTest, ManyMilitariesFindTheirSidesAtTheCostOfTheMilitaries) {
+    const int PLANETS = 700, OWNERS = 30, MILITARIES = 200000;
+    expectInChild(
+        [&] {
+            forcesReset(PLANETS);
+            ASSERT_GE(PLANET_MAX, PLANETS);
+            CMilitary m;
+            m.status = 1, m.type = MILTYPE_SQUADRON, m.ships = 1;
+            for (int i = 0; i < MILITARIES; i++) {
+                m.planet = 1 + i % PLANETS;
+                m.owner = 1 + (i / PLANETS) % OWNERS;
+                Military.push_back(m);
+            }
+            battleEndTurn();
+            ASSERT_EQ(Battle.size(), (size_t)PLANETS);
+            EXPECT_EQ(BattleSide.size(), (size_t)PLANETS * OWNERS);
+            // The sides in the order their first militaries came.
+            int wrong = 0;
+            for (int s = 0; s < PLANETS * OWNERS; s++) {
+                const CBattleSide& side = BattleSide[(size_t)s];
+                wrong += Battle[(size_t)side.battle].planet != 1 + s % PLANETS || side.owner != 1 + s / PLANETS;
+            }
+            EXPECT_EQ(wrong, 0);
+            for (const CBattle& b : Battle) EXPECT_EQ(b.numside, OWNERS);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
