@@ -13,6 +13,8 @@
 #include "model/report_records.h"
 #include "model/reset.h"
 
+#include <vector>
+
 int BATTLE_PHASE = 0;
 int BATTLE_FORCEAUTOBATTLE = 0;
 
@@ -39,20 +41,32 @@ void battleCreateNew(int type, int planet) {
     Game.playerhasbattle = 1;
 }
 
-void battleAddSideToBattle(int battleid, int mid, CMilitary* m) {
+namespace {
+
+// `sideof`, where given, holds the side of each battle and owner (battle *
+// OWNER_NUM + owner) for a list that only this function adds to: the first
+// one, as the walk of the list finds.
+void addToBattle(int battleid, CMilitary* m, std::vector<int>* sideof) {
     if (!battleIsValid(battleid) || m == nullptr) return;
-    int side = -1;
-    for (int s = 0; s < (int)BattleSide.size(); s++)
-        if (BattleSide[(size_t)s].battle == battleid && BattleSide[(size_t)s].owner == m->owner) {
-            side = s;
-            break;
-        }
+    int* known = nullptr;
+    if (sideof && m->owner >= 0 && m->owner < OWNER_NUM) {
+        const size_t at = (size_t)battleid * (size_t)OWNER_NUM + (size_t)m->owner;
+        if (at < sideof->size()) known = &(*sideof)[at];
+    }
+    int side = known ? *known : -1;
+    if (!known)
+        for (int s = 0; s < (int)BattleSide.size(); s++)
+            if (BattleSide[(size_t)s].battle == battleid && BattleSide[(size_t)s].owner == m->owner) {
+                side = s;
+                break;
+            }
     if (side < 0) {
         CBattleSide ns;
         ns.battle = battleid;
         ns.owner = m->owner;
         BattleSide.push_back(ns);
         side = (int)BattleSide.size() - 1;
+        if (known) *known = side;
     }
     m->inbattle = 1;
     if (m->ships > 0) {
@@ -64,9 +78,15 @@ void battleAddSideToBattle(int battleid, int mid, CMilitary* m) {
     bool playerplanet = planet > 0 && planet < PLANET_NUM && Planet[planet].owner == PLAYEROWNERID;
     if (((m->owner == PLAYEROWNERID && m->tonnage > 0) || playerplanet) && !b.reported) {
         b.reported = 1;
-        (void)mid;
         addReportPlanet(REPORT_BATTLE, m->planet, "Battle", "Battle initiated");
     }
+}
+
+} // namespace
+
+void battleAddSideToBattle(int battleid, int mid, CMilitary* m) {
+    (void)mid;
+    addToBattle(battleid, m, nullptr);
 }
 
 void clearBattle() {
@@ -100,11 +120,14 @@ void battleEndTurn() {
 
     std::vector<int> battleofplanet((size_t)PLANET_NUM, -1);
     for (int b = 0; b < (int)Battle.size(); b++) battleofplanet[(size_t)Battle[(size_t)b].planet] = b;
+    // Each military finds its owner's side in a table, not by a walk of every
+    // side made so far: the militaries times the sides.
+    std::vector<int> sideof(Battle.size() * (size_t)OWNER_NUM, -1);
     for (int i = 0; i < (int)Military.size(); i++) {
         CMilitary& m = Military[(size_t)i];
         if (m.status <= 0 || m.planet < 1 || m.planet >= PLANET_NUM || m.ships <= 0 || m.intransit) continue;
         int b = battleofplanet[(size_t)m.planet];
-        if (b >= 0) battleAddSideToBattle(b, i, &m);
+        if (b >= 0) addToBattle(b, &m, &sideof);
     }
 
     std::vector<int> sides((size_t)Battle.size(), 0), nonempty((size_t)Battle.size(), 0);
@@ -125,21 +148,29 @@ void battleEndTurn() {
 }
 
 void battleFightToTheEnd(int battleid) {
+    CBattleIndex index;
+    battleFightToTheEnd(battleid, index);
+}
+
+void battleFightToTheEnd(int battleid, CBattleIndex& index) {
     // The phase counter advances as on the battle screen, so a battle fought
     // at once ends as it would have when watched phase by phase (the distance
     // bonus grows with it).
     for (int p = 0; p <= 9; p++) {
         if (p >= 2) BATTLE_PHASE = p;
-        executeSpaceBattle(battleid, p);
+        executeSpaceBattle(battleid, p, index);
     }
 }
 
 void battleAutoRessolveNonPlayerAndOnesideonly() {
     if (Settings.devignorebattle) return;
+    // Every battle of the turn may be fought here: their sides and lines are
+    // found once, not by a search of both lists for each.
+    CBattleIndex index;
     for (int n = 0; n < (int)Battle.size(); n++) {
         const CBattle& b = Battle[(size_t)n];
         if (b.status == 0) continue;
-        if (!b.hasplayer || b.hasonlyoneside) battleFightToTheEnd(n);
+        if (!b.hasplayer || b.hasonlyoneside) battleFightToTheEnd(n, index);
     }
     for (const CBattle& b : Battle)
         if (b.status > 0) return;
@@ -147,11 +178,14 @@ void battleAutoRessolveNonPlayerAndOnesideonly() {
 }
 
 int executeSpaceBattle(int battleid, int phase) {
+    CBattleIndex index;
+    return executeSpaceBattle(battleid, phase, index);
+}
+
+int executeSpaceBattle(int battleid, int phase, CBattleIndex& index) {
     if (!battleIsValid(battleid)) return 0;
     if (Battle[(size_t)battleid].status <= 0) return 1;
-    int nsides = 0;
-    for (const CBattleSide& s : BattleSide)
-        if (s.battle == battleid) nsides++;
+    const int nsides = (int)index.sidesOf(battleid).size();
     if (nsides < 2) {
         // A battle with one side (or none) is fought all the same: it ends
         // with that side holding the orbit, or with nobody.
@@ -164,7 +198,7 @@ int executeSpaceBattle(int battleid, int phase) {
     if (phase == 0 || !battleCombatIsPrepared(battleid)) {
         if (phase != 0) Log.w("executeSpaceBattle(%d, %d) - battle not prepared, prepared now\n", battleid, phase);
         BATTLE_PHASE = 1;
-        executeSpaceBattlePrepare(battleid);
+        executeSpaceBattlePrepare(battleid, index);
     }
     if (phase >= 2) {
         executeSpaceBattleNextPhase(battleid, phase);

@@ -6,6 +6,7 @@
 #include "battle/battle_records.h"
 
 class CMilitary;
+class CBattleIndex;
 
 extern int BATTLE_PHASE;           // phase counter of the battle being fought (distance bonus)
 extern int BATTLE_FORCEAUTOBATTLE; // End Turn asks the battle list to fight every battle automatically
@@ -23,5 +24,8 @@ void battleAutoRessolveNonPlayerAndOnesideonly();
 // the battle is finished at phase 9 or as soon as it has a winner. The single
 // entry point of combat; returns 1 when the battle is finished (now or before).
 int executeSpaceBattle(int battleid, int phase);
+// The same, finding the battle's sides and lines through `index`.
+int executeSpaceBattle(int battleid, int phase, CBattleIndex& index);
 // Fights a whole battle: phases 0 to 9 in a row.
 void battleFightToTheEnd(int battleid);
+void battleFightToTheEnd(int battleid, CBattleIndex& index);

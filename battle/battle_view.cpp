@@ -92,9 +92,11 @@ void battleAutoResolve(int b) {
 
 void battleAutoResolveAll() {
     BATTLE_FORCEAUTOBATTLE = 0;
+    // Their sides and lines are found once, not by a search of both lists for each battle.
+    CBattleIndex index;
     for (int b = 0; b < (int)Battle.size(); b++) {
         BATTLE_PHASE = 0;
-        battleFightToTheEnd(b);
+        battleFightToTheEnd(b, index);
     }
     battleUpdateUnresolvedFlag();
 }

@@ -6,7 +6,9 @@
 #include "battle/firephases.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 #include "battle/battle.h"
 #include "battle/combatlog.h"
@@ -104,12 +106,6 @@ void resetDerivedSideFields(CBattleSide& s) {
     for (int& b : s.bonustac) b = 0;
 }
 
-int findSide(int battleid, int owner) {
-    for (int s = 0; s < (int)BattleSide.size(); s++)
-        if (BattleSide[(size_t)s].battle == battleid && BattleSide[(size_t)s].owner == owner) return s;
-    return -1;
-}
-
 void gravitonGun(int battleid) {
     int p = Battle[(size_t)battleid].planet;
     if (p < 1 || p >= PLANET_NUM) return;
@@ -138,7 +134,55 @@ void gravitonGun(int battleid) {
 
 } // namespace
 
+void CBattleIndex::build() {
+    if (built) return;
+    built = true;
+    sides.assign(Battle.size(), {});
+    results.assign(Battle.size(), {});
+    for (int s = 0; s < (int)BattleSide.size(); s++) {
+        const int b = BattleSide[(size_t)s].battle;
+        if (b >= 0 && b < (int)Battle.size()) sides[(size_t)b].push_back(s);
+    }
+    for (int r = 0; r < (int)BattleResult.size(); r++) {
+        const int b = BattleResult[(size_t)r].battle;
+        if (b >= 0 && b < (int)Battle.size()) results[(size_t)b].push_back(r);
+    }
+}
+
+const std::vector<int>& CBattleIndex::sidesOf(int battleid) {
+    build();
+    return battleid >= 0 && battleid < (int)sides.size() ? sides[(size_t)battleid] : none;
+}
+
+const std::vector<int>& CBattleIndex::resultsOf(int battleid) {
+    build();
+    return battleid >= 0 && battleid < (int)results.size() ? results[(size_t)battleid] : none;
+}
+
+const std::vector<int>& CBattleIndex::militariesAt(int planet) {
+    // Read apart from the sides: a phase after the first asks only for those.
+    if (!militariesbuilt) {
+        militariesbuilt = true;
+        militaries.assign((size_t)PLANET_NUM, {});
+        for (int mid = 0; mid < (int)Military.size(); mid++) {
+            const CMilitary& m = Military[(size_t)mid];
+            if (m.inbattle == 1 && m.planet >= 0 && m.planet < PLANET_NUM) militaries[(size_t)m.planet].push_back(mid);
+        }
+    }
+    return planet >= 0 && planet < (int)militaries.size() ? militaries[(size_t)planet] : none;
+}
+
+void CBattleIndex::addResult(int battleid, int r) {
+    build();
+    if (battleid >= 0 && battleid < (int)results.size()) results[(size_t)battleid].push_back(r);
+}
+
 void executeSpaceBattlePrepare(int battleid) {
+    CBattleIndex index;
+    executeSpaceBattlePrepare(battleid, index);
+}
+
+void executeSpaceBattlePrepare(int battleid, CBattleIndex& index) {
     CombatSystem.sidesnum = 0;
     CombatSystem.battleid = battleid;
     for (int o = 0; o < OWNER_NUM; o++) Owner[o].battlesideid = -1;
@@ -150,14 +194,16 @@ void executeSpaceBattlePrepare(int battleid) {
     // The casualty lines start from zero: a battle whose working set was lost
     // (a game loaded in the middle of it) is prepared again without counting
     // its ships twice.
-    for (CBattleResult& r : BattleResult)
-        if (r.battle == battleid) {
-            r.startnum = r.num = r.destroyed = r.damaged = 0;
-        }
+    for (int r : index.resultsOf(battleid)) {
+        CBattleResult& br = BattleResult[(size_t)r];
+        br.startnum = br.num = br.destroyed = br.damaged = 0;
+    }
 
-    for (int s = 0; s < (int)BattleSide.size(); s++) {
+    // Each owner's first side: its stacks' tallies go there.
+    int firstside[OWNER_HARD_NUM];
+    for (int& f : firstside) f = -1;
+    for (int s : index.sidesOf(battleid)) {
         CBattleSide& side = BattleSide[(size_t)s];
-        if (side.battle != battleid) continue;
         if (side.owner < 0 || side.owner >= OWNER_NUM) {
             Log.fe("Battle (%d) OwnerID in BattleSide is invalid! (owner:%d/%d(%d)) CRASH PROTECTION TERMINATED!\n",
                    battleid, side.owner, OWNER_MAX, OWNER_NUM);
@@ -165,13 +211,24 @@ void executeSpaceBattlePrepare(int battleid) {
         }
         resetDerivedSideFields(side);
         Owner[side.owner].battlesideid = s;
+        if (firstside[side.owner] < 0) firstside[side.owner] = s;
         // One side per owner keeps the list within its 31 owners.
         if (CombatSystem.sidesnum < (int)(sizeof(CombatSystem.sideslist) / sizeof(int)))
             CombatSystem.sideslist[CombatSystem.sidesnum++] = s;
     }
 
+    // The groups and the battle's casualty lines by owner and design, the
+    // first of each in list order: a search of either for each stack would
+    // cost the stacks times the lines.
+    std::unordered_map<long long, int> groupof, resultof;
+    const auto key = [](int owner, int design) { return (long long)owner << 32 | (uint32_t)design; };
+    for (int r : index.resultsOf(battleid)) {
+        const CBattleResult& br = BattleResult[(size_t)r];
+        resultof.emplace(key(br.owner, br.design), r);
+    }
+
     const CBattle& battle = Battle[(size_t)battleid];
-    for (int mid = 0; mid < (int)Military.size(); mid++) {
+    for (int mid : index.militariesAt(battle.planet)) {
         const CMilitary& m = Military[(size_t)mid];
         if (m.status <= 0 || m.planet != battle.planet || m.intransit != 0 || m.inbattle != 1) continue;
         if (m.ships <= 0) {
@@ -224,12 +281,7 @@ void executeSpaceBattlePrepare(int battleid) {
             cs.unitmaxhp = d.hp;
             cs.totalhp = (int)((long long)st.num * d.hp > 2000000000LL ? 2000000000LL : (long long)st.num * d.hp);
 
-            int gid = -1;
-            for (int g = 0; g < (int)CombatGroup.size(); g++)
-                if (CombatGroup[(size_t)g].owner == cs.owner && CombatGroup[(size_t)g].design == cs.design) {
-                    gid = g;
-                    break;
-                }
+            int& gid = groupof.emplace(key(cs.owner, cs.design), -1).first->second;
             if (gid < 0) {
                 CCombatGroup g;
                 g.owner = cs.owner;
@@ -242,14 +294,7 @@ void executeSpaceBattlePrepare(int battleid) {
             addAmount(CombatGroup[(size_t)gid].num, st.num);
             cs.combatgroupid = gid;
 
-            int rid = -1;
-            for (int r = 0; r < (int)BattleResult.size(); r++) {
-                const CBattleResult& br = BattleResult[(size_t)r];
-                if (br.battle == battleid && br.owner == cs.owner && br.design == cs.design) {
-                    rid = r;
-                    break;
-                }
-            }
+            int& rid = resultof.emplace(key(cs.owner, cs.design), -1).first->second;
             if (rid < 0) {
                 CBattleResult br;
                 br.battle = battleid;
@@ -257,11 +302,12 @@ void executeSpaceBattlePrepare(int battleid) {
                 br.design = cs.design;
                 BattleResult.push_back(br);
                 rid = (int)BattleResult.size() - 1;
+                index.addResult(battleid, rid);
             }
             addAmount(BattleResult[(size_t)rid].startnum, st.num);
             addAmount(BattleResult[(size_t)rid].num, st.num);
 
-            int side = findSide(battleid, cs.owner);
+            const int side = cs.owner >= 0 && cs.owner < OWNER_NUM ? firstside[cs.owner] : -1;
             if (side < 0) {
                 Log.fe("battle - something went really wrong - BattleSide not found - ABORTED\n");
                 return;

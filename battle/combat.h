@@ -81,8 +81,29 @@ extern std::vector<CCombatStack> CombatStack;
 // 1 while the working set is that of battle `battleid`.
 int battleCombatIsPrepared(int battleid);
 
+// The sides and casualty lines of each battle and the militaries in battle
+// at each planet, each read once when first asked: for a pass that fights
+// many battles, where a search of these lists for each battle would cost
+// their product. It holds while, between the battles given it, no side is
+// made, no military joins a battle and no casualty line is added but by the
+// preparation, which adds its own here too. Each list is lowest first.
+class CBattleIndex {
+public:
+    const std::vector<int>& sidesOf(int battleid);
+    const std::vector<int>& resultsOf(int battleid);
+    const std::vector<int>& militariesAt(int planet);
+    void addResult(int battleid, int r);
+
+private:
+    void build();
+    bool built = false, militariesbuilt = false;
+    std::vector<std::vector<int>> sides, results, militaries;
+    const std::vector<int> none;
+};
+
 // Preparation (phase 0) and the side bonuses, recomputed after every phase.
 void executeSpaceBattlePrepare(int battleid);
+void executeSpaceBattlePrepare(int battleid, CBattleIndex& index);
 void battleRecalculateBattleSideBonuses(int battleid);
 
 // 1 when side id `sid` names a record of BattleSide.

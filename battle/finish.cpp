@@ -26,7 +26,7 @@ int repairTurns() {
     return damaged;
 }
 
-void bookCasualties(CCombatStack& cs) {
+void bookCasualties(CCombatStack& cs, CDisbandIndex& ships, bool& walked) {
     if (cs.battleresultid < 0 || cs.battleresultid >= (int)BattleResult.size()) {
         Log.fe("battle out of range battleresultid CRASH PROTECTION! ABORTED\n");
         return;
@@ -63,7 +63,15 @@ void bookCasualties(CCombatStack& cs) {
     int taken = 0;
     int reserve = fleetIsValidId(cs.fleet) ? Fleet[(size_t)cs.fleet].reservemilitaryid : 0;
     int travel = m->shipyardtraveltime;
-    for (CShip& sh : Ship) {
+    // The first stack walks every ship; the others read the squadron's ships
+    // as they were then, lowest first (a ship taken for another stack no
+    // longer names the squadron and is passed over).
+    const bool indexed = walked && cs.squadron > 0;
+    walked = true;
+    const auto range = indexed ? ships.shipsOf(cs.squadron) : std::pair<const int*, const int*>{};
+    const int count = indexed ? (int)(range.second - range.first) : (int)Ship.size();
+    for (int k = 0; k < count; k++) {
+        CShip& sh = Ship[indexed ? (size_t)range.first[k] : (size_t)k];
         if (taken >= lost) break;
         // Ships still on their way were not in the battle.
         if (sh.status <= 0 || sh.fleet != cs.fleet || sh.squadron != cs.squadron || sh.design != cs.design ||
@@ -92,8 +100,12 @@ void executeSpaceBattleFinish(int battleid) {
     int w = battle.winner;
 
     bool playerships = false;
+    // Many squadrons may lose ships: each one's are found through an index
+    // read once, not by a search of every ship for each stack.
+    CDisbandIndex ships;
+    bool walked = false;
     for (CCombatStack& cs : CombatStack) {
-        bookCasualties(cs);
+        bookCasualties(cs, ships, walked);
         if (cs.startnum != cs.num && militaryIsValidId(cs.squadron) && Military[(size_t)cs.squadron].hasphysicalships)
             playerships = true;
     }

@@ -6,6 +6,8 @@
 #include "battle/combat.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "battle/battle.h"
 #include "battle/combatlog.h"
@@ -23,11 +25,9 @@ const CShipDesign& designOf(const CCombatStack& cs) { return ShipDesign[(size_t)
 
 int sideOfStack(const CCombatStack& cs) { return CombatGroup[(size_t)cs.combatgroupid].battlesideid; }
 
-// A random enemy stack that still has hit points: the search starts after a
-// random stack and wraps round; -1 when there is none.
-int pickTarget(int owner, int n, int tries) {
-    if (n <= 0) return -1;
-    int k = random(0, n);
+// An enemy stack that still has hit points: the search starts after stack
+// `k` and wraps round, `tries` stacks at most; -1 when there is none.
+int walkToTarget(int owner, int n, int k, int tries) {
     for (int t = 0; t < tries; t++) {
         k++;
         // random(0, n) may give n itself: wrap at n or beyond, never read past the list.
@@ -37,6 +37,67 @@ int pickTarget(int owner, int n, int tries) {
     }
     return -1;
 }
+
+// The same after a random stack.
+int pickTarget(int owner, int n, int tries) {
+    if (n <= 0) return -1;
+    return walkToTarget(owner, n, random(0, n), tries);
+}
+
+// A shooter walks this far before its target is looked up in the tree.
+const int SHORTWALK = 32;
+
+// The stacks that can still be hit, as a tree of the owners present in each
+// run of the list: a shooter's target is found in steps of the tree's depth.
+// Where few targets are left, the walk above would go through most of the
+// list for each shooter, the stacks times the stacks.
+class CTargets {
+public:
+    // False where an owner does not fit a mask: the walk is used then.
+    bool build() {
+        n = (int)CombatStack.size();
+        size = 1;
+        while (size < n) size <<= 1;
+        tree.assign((size_t)size * 2, 0);
+        for (int i = 0; i < n; i++) {
+            const int owner = CombatStack[(size_t)i].owner;
+            if (owner < 0 || owner >= 32) return false;
+            tree[(size_t)(size + i)] = maskOf(i);
+        }
+        for (int i = size - 1; i >= 1; i--) tree[(size_t)i] = tree[(size_t)(2 * i)] | tree[(size_t)(2 * i + 1)];
+        return true;
+    }
+    // Stack i's hit points changed.
+    void update(int i) {
+        int at = size + i;
+        tree[(size_t)at] = maskOf(i);
+        for (at /= 2; at >= 1; at /= 2) tree[(size_t)at] = tree[(size_t)(2 * at)] | tree[(size_t)(2 * at + 1)];
+    }
+    // What walkToTarget(owner, n, k, tries) gives with tries of n or more:
+    // the first stack round the list after `k` of another owner with hit points.
+    int pick(int owner, int k) const {
+        const uint32_t want = ~(1u << owner);
+        const int start = k + 1 >= n ? 0 : k + 1;
+        const int found = first(1, 0, size, start, want);
+        return found >= 0 ? found : first(1, 0, size, 0, want);
+    }
+
+private:
+    int n = 0, size = 1;
+    std::vector<uint32_t> tree;
+    uint32_t maskOf(int i) const {
+        const CCombatStack& cs = CombatStack[(size_t)i];
+        return cs.totalhp > 0 ? 1u << cs.owner : 0u;
+    }
+    // The lowest stack from `from` on in node's run [lo, hi) holding an owner of `want`.
+    int first(int node, int lo, int hi, int from, uint32_t want) const {
+        if (hi <= from || (tree[(size_t)node] & want) == 0) return -1;
+        if (hi - lo == 1) return lo;
+        const int mid = (lo + hi) / 2;
+        const int r = first(2 * node, lo, mid, from, want);
+        return r >= 0 ? r : first(2 * node + 1, mid, hi, from, want);
+    }
+};
 
 } // namespace
 
@@ -175,6 +236,8 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
     // The damage's range and parts are worked out for the detailed log
     // alone, kept or not for the whole battle.
     const bool detailed = battlelogDetailedEnabled();
+    CTargets targets;
+    bool built = false, indexed = false;
     for (int si = 0; si < n; si++) {
         if (CombatStack[(size_t)si].activenum <= 0) continue;
         if (CombatStack[(size_t)si].squadron != lastmilitary) {
@@ -182,7 +245,17 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
             battleNewSquadronAction(CombatStack[(size_t)si].combatmilitaryid);
         }
         const CCombatStack& S = CombatStack[(size_t)si];
-        int ti = pickTarget(S.owner, n, 2 * n);
+        // A short walk finds most targets; past it, the first one round the
+        // list is looked up in the tree, made once a phase when first needed.
+        const int k = random(0, n);
+        int ti = walkToTarget(S.owner, n, k, std::min(2 * n, SHORTWALK));
+        if (ti < 0 && 2 * n > SHORTWALK) {
+            if (!built) {
+                built = true;
+                indexed = targets.build();
+            }
+            ti = indexed ? targets.pick(S.owner, k) : walkToTarget(S.owner, n, k, 2 * n);
+        }
         if (ti < 0) continue;
         CCombatStack& T = CombatStack[(size_t)ti];
         const CShipDesign& A = designOf(S);
@@ -278,6 +351,7 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
 
         int dealt = clampToInt(damage);
         int lost = battleDealDamageToCombatStack(&T, dealt);
+        if (indexed) targets.update(ti);
         if (detailed)
             battlelogStackDamageEx(COMBATLOG_SHIPFIRE, si, ti, dealt, lost, (int)DS.escortcoverage, acc, chc, base,
                                    truncToInt(A.gun1mindamage * m), truncToInt(A.gun1maxdamage * m), clampToInt(normal),

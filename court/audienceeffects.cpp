@@ -72,6 +72,9 @@ bool passesFilter(const CPersonnel& p, int cond, int param) {
 }
 
 void modifyOfficials(const CAudienceEffectEx& ex) {
+    // Many may be removed at once: the posts each held are found once, not by
+    // a search of every military or fleet for each.
+    COfficialPosts posts;
     for (size_t i = 0; i < Personnel.size(); i++) {
         if (Personnel[i].status != 1) continue;
         bool pass = true;
@@ -79,7 +82,7 @@ void modifyOfficials(const CAudienceEffectEx& ex) {
         if (!pass) continue;
         const int id = (int)i;
         switch (ex.action) {
-        case AUDIENCEEFFECTACTION_REMOVE: personnelRemoveOfficial(id); break;
+        case AUDIENCEEFFECTACTION_REMOVE: personnelRemoveOfficial(id, posts); break;
         case AUDIENCEEFFECTACTION_COMPETENCECHANGE: modifyStat(id, 0, ex.actionparam[0]); break;
         case AUDIENCEEFFECTACTION_LOYALTYCHANGE: modifyStat(id, 1, ex.actionparam[0]); break;
         case AUDIENCEEFFECTACTION_CORRUPTIONCHANGE: modifyStat(id, 2, ex.actionparam[0]); break;

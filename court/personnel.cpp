@@ -143,7 +143,83 @@ void personnelTrainPersonnel(int training) {
     }
 }
 
-int personnelRemoveOfficial(int id) {
+namespace {
+
+// Calls `visit` on the militaries (fleets) that may name official `id`: the
+// index's, or every one.
+template <class F>
+void forEachMilitaryNaming(int id, COfficialPosts* posts, F visit) {
+    if (!posts) {
+        for (CMilitary& m : Military) visit(m);
+        return;
+    }
+    const auto range = posts->militariesOf(id);
+    for (const int* i = range.first; i != range.second; i++) visit(Military[(size_t)*i]);
+}
+
+template <class F>
+void forEachFleetNaming(int id, COfficialPosts* posts, F visit) {
+    if (!posts) {
+        for (CFleet& f : Fleet) visit(f);
+        return;
+    }
+    const auto range = posts->fleetsOf(id);
+    for (const int* i = range.first; i != range.second; i++) visit(Fleet[(size_t)*i]);
+}
+
+// Lists record ids by the official each names, lowest first: `start` holds
+// where each official's begin, one past the last official at the end.
+template <class T, class Names>
+void indexByOfficial(const std::vector<T>& list, Names names, std::vector<int>& start, std::vector<int>& ids) {
+    const int n = (int)Personnel.size();
+    start.assign((size_t)n + 1, 0);
+    for (const T& r : list)
+        names(r, [&](int id) {
+            if (id > 0 && id < n) start[(size_t)id + 1]++;
+        });
+    for (size_t i = 1; i < start.size(); i++) start[i] += start[i - 1];
+    ids.resize((size_t)start.back());
+    std::vector<int> at(start.begin(), start.end() - 1);
+    for (int i = 0; i < (int)list.size(); i++)
+        names(list[(size_t)i], [&](int id) {
+            if (id > 0 && id < n) ids[(size_t)at[(size_t)id]++] = i;
+        });
+}
+
+} // namespace
+
+void COfficialPosts::build() {
+    if (built) return;
+    built = true;
+    indexByOfficial(
+        Military, [](const CMilitary& m, auto add) { add(m.officerid); }, militarystart, militaries);
+    // A fleet naming one official in two posts is listed twice: each post is
+    // cleared on its own.
+    indexByOfficial(
+        Fleet,
+        [](const CFleet& f, auto add) {
+            add(f.admiralid);
+            add(f.viceadmiralid);
+            add(f.politicalofficerid);
+        },
+        fleetstart, fleets);
+}
+
+std::pair<const int*, const int*> COfficialPosts::militariesOf(int id) {
+    build();
+    if (id <= 0 || (size_t)id + 1 >= militarystart.size()) return {nullptr, nullptr};
+    return {militaries.data() + militarystart[(size_t)id], militaries.data() + militarystart[(size_t)id + 1]};
+}
+
+std::pair<const int*, const int*> COfficialPosts::fleetsOf(int id) {
+    build();
+    if (id <= 0 || (size_t)id + 1 >= fleetstart.size()) return {nullptr, nullptr};
+    return {fleets.data() + fleetstart[(size_t)id], fleets.data() + fleetstart[(size_t)id + 1]};
+}
+
+namespace {
+
+int removeOfficial(int id, COfficialPosts* posts) {
     if (!personnelIsValidId(id)) {
         Log.e("personnelRemoveOfficial invalid id (out of range)\n");
         return 0;
@@ -154,12 +230,14 @@ int personnelRemoveOfficial(int id) {
     switch (p.office) {
     case OFFICE_COMMODORE:
     case OFFICE_COLONEL:
-        for (CMilitary& m : Military)
+        forEachMilitaryNaming(id, posts, [&](CMilitary& m) {
             if (m.officerid == id) m.officerid = 0;
+        });
         break;
     case OFFICE_ADMIRAL:
-        for (CFleet& f : Fleet)
+        forEachFleetNaming(id, posts, [&](CFleet& f) {
             if (f.admiralid == id) f.admiralid = 0;
+        });
         if (Game.audiencesummonadmiral == id) {
             Game.audiencesummonadmiral = 0;
             Log.i("personnelRemoveOfficial - Game.audiencesummonadmiral cleared because the admiral is nonexistant "
@@ -167,12 +245,14 @@ int personnelRemoveOfficial(int id) {
         }
         break;
     case OFFICE_VICEADMIRAL:
-        for (CFleet& f : Fleet)
+        forEachFleetNaming(id, posts, [&](CFleet& f) {
             if (f.viceadmiralid == id) f.viceadmiralid = 0;
+        });
         break;
     case OFFICE_POLITICALOFFICER:
-        for (CFleet& f : Fleet)
+        forEachFleetNaming(id, posts, [&](CFleet& f) {
             if (f.politicalofficerid == id) f.politicalofficerid = 0;
+        });
         break;
     case OFFICE_GOVERNOR:
         // PLANET_MAX is the highest planet id in use, so it is included.
@@ -198,14 +278,23 @@ int personnelRemoveOfficial(int id) {
     return 1;
 }
 
+} // namespace
+
+int personnelRemoveOfficial(int id) { return removeOfficial(id, nullptr); }
+
+int personnelRemoveOfficial(int id, COfficialPosts& posts) { return removeOfficial(id, &posts); }
+
 void personnelAgingEndTurn() {
     if (Game.turn % 3 != 0) return;
+    // Many may die in one turn: the posts each held are found once, not by a
+    // search of every military or fleet for each.
+    COfficialPosts posts;
     for (size_t i = 0; i < Personnel.size(); i++) {
         const CPersonnel& p = Personnel[i];
         if (p.status <= 0 || p.isspecial) continue;
         const int age = Game.turn - p.turnborn;
         if (age <= p.expectedlifespan) continue;
         reportDeath((int)i, age);
-        personnelRemoveOfficial((int)i);
+        personnelRemoveOfficial((int)i, posts);
     }
 }

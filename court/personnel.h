@@ -5,6 +5,9 @@
 #include "court/personnel_records.h"
 #include "model/content.h"
 
+#include <utility>
+#include <vector>
+
 // Set-up perks read here (index of Game.setup.perk).
 const int SETUPPERK_LOYALTY_ID = 1;
 const int SETUPPERK_CORRUPTION_ID = 2;
@@ -25,6 +28,24 @@ void personnelModifyStats(int id, int modcompetence, int modloyalty, int modcorr
 void personnelTrainPersonnel(int training);
 // Removes an official and every reference to it; 1 done, 0 bad id.
 int personnelRemoveOfficial(int id);
+// The militaries and fleets that name each official, each list read once
+// when first asked: for a pass that removes many officials, where a search
+// of every military or fleet for each would cost their product. It holds
+// while, between the removals given it, no official is given a post.
+class COfficialPosts {
+public:
+    // The militaries (or fleets) naming official `id` when the index was
+    // made, lowest first: [first, last).
+    std::pair<const int*, const int*> militariesOf(int id);
+    std::pair<const int*, const int*> fleetsOf(int id);
+
+private:
+    void build();
+    bool built = false;
+    std::vector<int> militarystart, militaries, fleetstart, fleets;
+};
+// The same, finding the records that name it through `posts`.
+int personnelRemoveOfficial(int id, COfficialPosts& posts);
 // Every third turn officials older than their lifespan die.
 void personnelAgingEndTurn();
 

@@ -742,6 +742,50 @@ static void saveCheckResearchQueues(CSaveCheck& k) {
             return k.fail("Research.queue place held twice", places[i].id);
 }
 
+// The battles of a turn as the game makes them: one a planet, one side an
+// owner in each, one casualty line an owner and a design in each. Past
+// that, a file's battles would be as many as its records, and each
+// preparation would read a list as long as the whole file. Runs after the
+// ids are checked: every battle, owner and design names an entry.
+static void saveCheckBattles(CSaveCheck& k) {
+    if (k.failure) return;
+    const CSaveLayout& L = k.L;
+    const int battles = k.count(LIST_BATTLE), owners = L.ownerMax + 1;
+    const int designs = std::max(1, std::min(k.count(LIST_SHIPDESIGN), SHIPDESIGN_CATALOGUE_NUM));
+    std::vector<char> fought((size_t)L.planetMax + 1, 0);
+    for (int i = 0; i < battles; i++) {
+        char& seen = fought[(size_t)saveListInt<CBattle>(L, LIST_BATTLE, i, offsetof(CBattle, planet))];
+        if (seen) return k.fail("Battle.planet", i);
+        seen = 1;
+    }
+    // A battle named by a side or a line where the file holds none (0 is an
+    // id any list takes) is no battle's.
+    std::vector<char> side((size_t)battles * (size_t)owners, 0);
+    for (int i = 0; i < k.count(LIST_BATTLESIDE); i++) {
+        const int b = saveListInt<CBattleSide>(L, LIST_BATTLESIDE, i, offsetof(CBattleSide, battle));
+        if (b >= battles) continue;
+        char& seen = side[(size_t)b * (size_t)owners +
+                          (size_t)saveListInt<CBattleSide>(L, LIST_BATTLESIDE, i, offsetof(CBattleSide, owner))];
+        if (seen) return k.fail("BattleSide.owner", i);
+        seen = 1;
+    }
+    // The lines sorted by battle, owner and design, then by their place in the
+    // list: a line equal to the one before it is the second of its kind.
+    std::vector<std::pair<long long, int>> line;
+    line.reserve((size_t)k.count(LIST_BATTLERESULT));
+    for (int i = 0; i < k.count(LIST_BATTLERESULT); i++) {
+        const auto field = [&](size_t f) { return saveListInt<CBattleResult>(L, LIST_BATTLERESULT, i, f); };
+        const int b = field(offsetof(CBattleResult, battle));
+        if (b < battles)
+            line.push_back({((long long)b * owners + field(offsetof(CBattleResult, owner))) * designs +
+                                field(offsetof(CBattleResult, design)),
+                            i});
+    }
+    std::sort(line.begin(), line.end());
+    for (size_t i = 1; i < line.size(); i++)
+        if (line[i].first == line[i - 1].first) return k.fail("BattleResult.design", line[i].second);
+}
+
 // Every number of every stored record against its range (model/savefields):
 // a value no game reaches (a turn of two billion, a NaN, an amount near the
 // int limits) would overflow the turn code that adds it up.
@@ -941,6 +985,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckLists(k);
     saveCheckResearchQueues(k);
     saveCheckLinks(k);
+    saveCheckBattles(k);
     saveCheckValues(k);
     if (k.failure) {
         char why[160];

@@ -12,6 +12,7 @@
 #include "model/savegame.h"
 #include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
+#include "tests/support/childrun.h"
 
 #include <cstring>
 
@@ -420,4 +421,206 @@ TEST_F(BattleTest, APhaseOfABattleNotPreparedPreparesItFirst) {
             EXPECT_EQ(r.startnum, 4);
             EXPECT_EQ(r.num + r.destroyed + r.damaged, 4);
         }
+}
+
+// Which side and which casualty line a stack is booked to where a list holds
+// two of one owner (or of one owner and design) in a battle: its ships count
+// on the owner's last side, its tallies on the first, its losses on the first
+// line; a line is added when there is none; another battle's line and
+// another planet's militaries stay out.
+TEST_F(BattleTest, AStackIsBookedToTheFirstSideAndLineOfItsOwnerAndDesign) {
+    const int player = forcesSquadron(PLAYEROWNERID, 3, 1, 2);
+    const int pirate = forcesSquadron(PIRATEOWNERID, 3, 22, 3);
+    forcesSquadron(PIRATEOWNERID, 5, 22, 4);
+    forcesSquadron(7, 5, 22, 4);
+    battleEndTurn();
+    ASSERT_EQ(Battle.size(), 2u);
+    ASSERT_EQ(Battle[0].planet, 3);
+    int firstpirate = -1;
+    for (int s = 0; s < (int)BattleSide.size(); s++)
+        if (BattleSide[(size_t)s].battle == 0 && BattleSide[(size_t)s].owner == PIRATEOWNERID) firstpirate = s;
+    ASSERT_GE(firstpirate, 0);
+    CBattleSide again;
+    again.battle = 0, again.owner = PIRATEOWNERID;
+    BattleSide.push_back(again);
+    const int lastpirate = (int)BattleSide.size() - 1;
+    auto line = [](int battle, int owner, int design, int startnum) {
+        CBattleResult r;
+        r.battle = battle, r.owner = owner, r.design = design, r.startnum = r.num = startnum;
+        BattleResult.push_back(r);
+        return (int)BattleResult.size() - 1;
+    };
+    const int elsewhere = line(1, PIRATEOWNERID, 22, 9), first = line(0, PIRATEOWNERID, 22, 9),
+              second = line(0, PIRATEOWNERID, 22, 9), otherdesign = line(0, PIRATEOWNERID, 23, 9);
+    const int lines = (int)BattleResult.size();
+    executeSpaceBattlePrepare(0);
+
+    ASSERT_EQ(CombatStack.size(), 2u);
+    const CCombatStack& ps = CombatStack[0].owner == PIRATEOWNERID ? CombatStack[0] : CombatStack[1];
+    const CCombatStack& ys = CombatStack[0].owner == PIRATEOWNERID ? CombatStack[1] : CombatStack[0];
+    ASSERT_EQ(ps.squadron, pirate);
+    ASSERT_EQ(ys.squadron, player);
+    ASSERT_EQ(BattleResult.size(), (size_t)lines + 1);
+    const struct {
+        const char* what;
+        int now, expect;
+    } rows[] = {
+        {"the pirates' last side is their owner's", Owner[PIRATEOWNERID].battlesideid, lastpirate},
+        {"ships on the last side", BattleSide[(size_t)lastpirate].units, 3},
+        {"no ships on the first side", BattleSide[(size_t)firstpirate].units, 0},
+        {"tallies on the first side", CombatGroup[(size_t)ps.combatgroupid].battlesideid, firstpirate},
+        {"tonnage on the first side", BattleSide[(size_t)firstpirate].tonnageships > 0, 1},
+        {"no tonnage on the last side", BattleSide[(size_t)lastpirate].tonnageships, 0},
+        {"the first line", ps.battleresultid, first},
+        {"the first line counts the stack", BattleResult[(size_t)first].startnum, 3},
+        {"the second line starts from zero", BattleResult[(size_t)second].startnum, 0},
+        {"another design's line starts from zero", BattleResult[(size_t)otherdesign].startnum, 0},
+        {"another battle's line stays", BattleResult[(size_t)elsewhere].startnum, 9},
+        {"a new line for the player", ys.battleresultid, lines},
+        {"the new line's battle", BattleResult[(size_t)lines].battle, 0},
+        {"the new line counts the stack", BattleResult[(size_t)lines].startnum, 2},
+        {"one group an owner and design", (int)CombatGroup.size(), 2},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.now, r.expect) << r.what;
+}
+
+// Many battles fought in one pass, each with a few sides and casualty lines:
+// each battle's are found without a search of both whole lists for each, so
+// the pass costs the records plus the battles, not their product (an hour
+// here, in the child that stops it within seconds).
+TEST_F(BattleTest, ManyBattlesAreFoughtAtTheCostOfTheirSidesAndLines) {
+    const int BATTLES = 20000, SIDES = 5;
+    expectInChild(
+        [&] {
+            Battle.assign((size_t)BATTLES, CBattle());
+            for (int b = 0; b < BATTLES; b++) Battle[(size_t)b].planet = 1 + b % 6;
+            // The lists interleaved, as the turn adds them: a battle's are spread through both.
+            for (int k = 0; k < SIDES; k++)
+                for (int b = 0; b < BATTLES; b++) {
+                    CBattleSide s;
+                    s.battle = b, s.owner = 2 + k, s.units = 7;
+                    BattleSide.push_back(s);
+                    CBattleResult r;
+                    r.battle = b, r.owner = 2 + k, r.design = 22, r.startnum = r.num = 7;
+                    BattleResult.push_back(r);
+                }
+            battleAutoRessolveNonPlayerAndOnesideonly();
+            int fought = 0, sides = 0, lines = 0;
+            for (const CBattle& b : Battle) fought += b.status == -1;
+            for (const CBattleSide& s : BattleSide) sides += s.units == 0;
+            for (const CBattleResult& r : BattleResult) lines += r.startnum == 0;
+            EXPECT_EQ(fought, BATTLES);
+            EXPECT_EQ(sides, BATTLES * SIDES);
+            EXPECT_EQ(lines, BATTLES * SIDES);
+            EXPECT_EQ(BattleResult.size(), (size_t)BATTLES * SIDES);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
+
+// Many of the player's squadrons lose their ships in one battle, among many
+// other ship records: each stack's ships are found without a search of every
+// ship for each, so the finish costs the ships plus the stacks, not their
+// product (minutes here, in the child that stops it within seconds).
+TEST_F(BattleTest, ManySquadronsLosingShipsAreBookedAtTheCostOfTheShips) {
+    const int SQUADRONS = 20000, OTHERS = 200000;
+    expectInChild(
+        [&] {
+            const int reserve = Fleet[1].reservemilitaryid;
+            ASSERT_GT(reserve, 0);
+            Battle.assign(1, CBattle());
+            Battle[0].planet = 4;
+            CBattleResult line;
+            line.owner = PLAYEROWNERID, line.design = 1, line.startnum = line.num = SQUADRONS;
+            BattleResult.assign(1, line);
+            // Ships of the reserve first, then one ship a squadron.
+            CShip sh;
+            sh.status = 1, sh.fleet = 1, sh.design = 1, sh.squadron = reserve, sh.order = SHIPORDER_ACTIVE;
+            Ship.insert(Ship.end(), (size_t)OTHERS, sh);
+            const int first = (int)Military.size();
+            CMilitary m;
+            m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON, m.fleet = 1, m.hasphysicalships = 1;
+            m.planet = 5, m.shipyardtraveltime = 2;
+            Military.insert(Military.end(), (size_t)SQUADRONS, m);
+            CombatStack.clear();
+            for (int i = 0; i < SQUADRONS; i++) {
+                sh.squadron = first + i;
+                Ship.push_back(sh);
+                CCombatStack cs;
+                cs.squadron = first + i, cs.fleet = 1, cs.owner = PLAYEROWNERID, cs.design = 1;
+                cs.startnum = 1, cs.num = 0, cs.battleresultid = 0;
+                CombatStack.push_back(cs);
+            }
+            executeSpaceBattleFinish(0);
+            int repairing = 0, freed = 0, left = 0;
+            for (size_t i = (size_t)OTHERS; i < Ship.size(); i++) {
+                const CShip& s = Ship[i];
+                repairing += s.status > 0 && s.squadron == reserve && s.order == SHIPORDER_MOVETOSHIPYARD;
+                freed += s.status == 0;
+                left += s.status > 0 && s.squadron != reserve;
+            }
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(repairing + freed, SQUADRONS);
+            EXPECT_EQ(repairing, BattleResult[0].damaged);
+            EXPECT_EQ(freed, BattleResult[0].destroyed);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
+
+// Many pirate stacks against one of the player's: each shooter's target,
+// the first after a random stack round the list of another owner with hit
+// points, is found without a walk of the list for each, so a phase costs
+// the stacks, not their square, even where one target or none is left
+// (hours here, in the child that stops it within seconds).
+TEST_F(BattleTest, ManyStacksFindTheirFewTargetsAtTheCostOfTheStacks) {
+    const int PIRATES = 40000;
+    expectInChild(
+        [&] {
+            Planet[3].owner = Planet[3].spaceowner = PLAYEROWNERID;
+            forcesDefence(PLAYEROWNERID, 3, 4, 50);
+            for (int i = 0; i < PIRATES; i++) forcesSquadron(PIRATEOWNERID, 3, 22, 1);
+            battleEndTurn();
+            ASSERT_EQ(Battle.size(), 1u);
+            battleFightToTheEnd(0);
+            EXPECT_EQ(Battle[0].status, -1);
+            long long start = 0, after = 0;
+            for (const CBattleResult& r : BattleResult) {
+                start += r.startnum;
+                after += r.num + r.destroyed + r.damaged;
+            }
+            EXPECT_EQ(start, PIRATES + 50);
+            EXPECT_EQ(after, start);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
+
+// Many militaries at many contested planets: each finds its owner's side of
+// the planet's battle without a walk of every side made so far, so the
+// detection costs the militaries plus the sides, not their product (minutes
+// here, in the child that stops it within seconds).
+TEST_F(BattleTest, ManyMilitariesFindTheirSidesAtTheCostOfTheMilitaries) {
+    const int PLANETS = 700, OWNERS = 30, MILITARIES = 200000;
+    expectInChild(
+        [&] {
+            forcesReset(PLANETS);
+            ASSERT_GE(PLANET_MAX, PLANETS);
+            CMilitary m;
+            m.status = 1, m.type = MILTYPE_SQUADRON, m.ships = 1;
+            for (int i = 0; i < MILITARIES; i++) {
+                m.planet = 1 + i % PLANETS;
+                m.owner = 1 + (i / PLANETS) % OWNERS;
+                Military.push_back(m);
+            }
+            battleEndTurn();
+            ASSERT_EQ(Battle.size(), (size_t)PLANETS);
+            EXPECT_EQ(BattleSide.size(), (size_t)PLANETS * OWNERS);
+            // The sides in the order their first militaries came.
+            int wrong = 0;
+            for (int s = 0; s < PLANETS * OWNERS; s++) {
+                const CBattleSide& side = BattleSide[(size_t)s];
+                wrong += Battle[(size_t)side.battle].planet != 1 + s % PLANETS || side.owner != 1 + s / PLANETS;
+            }
+            EXPECT_EQ(wrong, 0);
+            for (const CBattle& b : Battle) EXPECT_EQ(b.numside, OWNERS);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
 }

@@ -1,9 +1,11 @@
 // Every audience effect code applied to a small model.
 #include "court/audienceday.h"
 #include "court/audienceeffects.h"
+#include "military/military.h"
 #include "model/planet.h"
 #include "model/savefields.h"
 #include "tests/court/court_fixture.h"
+#include "tests/support/childrun.h"
 
 #include <functional>
 
@@ -398,6 +400,64 @@ TEST_F(AudienceEffectsTest, ModifyOfficialsFiltersShortCircuit) {
     ex.setme(AUDIENCEEFFECTACTION_REMOVE, 0, 0, 4242, 0, 0, 0, 0, 0, 0, 0, 0, 0); // unknown filter: nobody
     audienceExecuteEffect(a, AUDIENCEEFFECTEX_MODIFYOFFICIALS, none, &ex);
     EXPECT_EQ(Personnel[able].status, 1);
+}
+
+// An audience that removes many officials at once, each named by some of
+// many records: the posts each held are found without a search of every
+// military or fleet for each removal, so the effect costs the records plus
+// the officials, not their product (minutes here, in the child that stops
+// it within seconds).
+TEST_F(AudienceEffectsTest, ManyOfficialsRemovedAtOnceCostTheRecords) {
+    const int REMOVED = 20000;
+    const struct {
+        const char* name;
+        int office, cond, records;
+    } cases[] = {{"commodores, militaries", OFFICE_COMMODORE, AUDIENCEEFFECTCOND_COMMODORE, 200000},
+                 {"admirals, fleets", OFFICE_ADMIRAL, AUDIENCEEFFECTCOND_ADMIRAL, 50000}};
+    expectInChild(
+        [&] {
+            int step = 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.name);
+                childStep(step++);
+                courtResetModel();
+                CPersonnel o;
+                o.status = 1, o.office = c.office;
+                const int first = (int)Personnel.size();
+                Personnel.insert(Personnel.end(), (size_t)REMOVED, o);
+                o.office = OFFICE_GOVERNOR;
+                const int kept = (int)Personnel.size();
+                Personnel.push_back(o);
+                // Record i names removed official i % REMOVED; every tenth names the kept one.
+                auto named = [&](int i) { return i % 10 == 0 ? kept : first + i % REMOVED; };
+                if (c.office == OFFICE_COMMODORE) {
+                    Military.resize(1);
+                    CMilitary m;
+                    m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON;
+                    Military.insert(Military.end(), (size_t)c.records, m);
+                    for (int i = 1; i <= c.records; i++) Military[(size_t)i].officerid = named(i);
+                } else {
+                    Fleet.resize(1);
+                    Fleet.insert(Fleet.end(), (size_t)c.records, CFleet());
+                    for (int i = 1; i <= c.records; i++) Fleet[(size_t)i].admiralid = named(i);
+                }
+                CAudienceEffectEx ex;
+                ex.setme(AUDIENCEEFFECTACTION_REMOVE, 0, 0, c.cond, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                CAudience a;
+                const int none[5] = {0, 0, 0, 0, 0};
+                audienceExecuteEffect(a, AUDIENCEEFFECTEX_MODIFYOFFICIALS, none, &ex);
+                int wrong = 0;
+                for (int i = 1; i <= c.records; i++) {
+                    const int now =
+                        c.office == OFFICE_COMMODORE ? Military[(size_t)i].officerid : Fleet[(size_t)i].admiralid;
+                    wrong += now != (named(i) == kept ? kept : 0);
+                }
+                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(Personnel[(size_t)first + REMOVED - 1].status, 0);
+                EXPECT_EQ(Personnel[(size_t)kept].status, 1);
+            }
+        },
+        {10, (size_t)512 << 20, 600, "child"});
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "tests/court/court_fixture.h"
 
 #include "interface/report.h"
+#include "military/military.h"
 #include "model/planet.h"
+#include "tests/support/childrun.h"
 
 namespace {
 
@@ -209,6 +211,104 @@ TEST_F(PersonnelTest, AgeingBoundaryAndSpecialsNeverDie) {
     for (int i = 1; i <= ReportPage.numReport; i++)
         if (ReportPage.rep[i].type == REPORT_PERSONNELDEAD) deaths++;
     EXPECT_EQ(deaths, 2);
+}
+
+// Deaths of old age clear the post each official's office holds, and only
+// that one: a fleet naming the dead admiral in another post keeps it there,
+// and the posts of the living stay.
+TEST_F(PersonnelTest, DeathsOfOldAgeClearOnlyThePostsOfTheirOffices) {
+    auto official = [](int office, bool dies) {
+        const int id = courtTestOfficial(office);
+        Personnel[id].turnborn = -20;
+        Personnel[id].expectedlifespan = dies ? 0 : 1000;
+        return id;
+    };
+    const int admiral = official(OFFICE_ADMIRAL, true), vice = official(OFFICE_VICEADMIRAL, true),
+              political = official(OFFICE_POLITICALOFFICER, true), commodore = official(OFFICE_COMMODORE, true),
+              colonel = official(OFFICE_COLONEL, true), living = official(OFFICE_COMMODORE, false),
+              livingadmiral = official(OFFICE_ADMIRAL, false);
+    Fleet[1].admiralid = admiral, Fleet[1].viceadmiralid = admiral, Fleet[1].politicalofficerid = political;
+    Fleet[2].admiralid = livingadmiral, Fleet[2].viceadmiralid = vice, Fleet[2].politicalofficerid = vice;
+    Fleet[3].admiralid = admiral, Fleet[3].viceadmiralid = livingadmiral;
+    const int m1 = militaryCreate(1, 1, PLAYEROWNERID), m2 = militaryCreate(1, 1, PLAYEROWNERID),
+              m3 = militaryCreate(2, 1, PLAYEROWNERID), m4 = militaryCreate(2, 1, PLAYEROWNERID);
+    ASSERT_GT(m4, 0);
+    Military[m1].officerid = commodore, Military[m2].officerid = living, Military[m3].officerid = colonel;
+    Military[m4].officerid = commodore;
+    Game.turn = 3;
+    personnelAgingEndTurn();
+    const struct {
+        const char* post;
+        int now, expect;
+    } rows[] = {
+        {"fleet 1 admiral", Fleet[1].admiralid, 0},
+        {"fleet 1 vice admiral (the dead admiral)", Fleet[1].viceadmiralid, admiral},
+        {"fleet 1 political officer", Fleet[1].politicalofficerid, 0},
+        {"fleet 2 admiral (alive)", Fleet[2].admiralid, livingadmiral},
+        {"fleet 2 vice admiral", Fleet[2].viceadmiralid, 0},
+        {"fleet 2 political officer (the dead vice admiral)", Fleet[2].politicalofficerid, vice},
+        {"fleet 3 admiral", Fleet[3].admiralid, 0},
+        {"fleet 3 vice admiral (the living admiral)", Fleet[3].viceadmiralid, livingadmiral},
+        {"squadron 1 (commodore)", Military[m1].officerid, 0},
+        {"squadron 2 (alive)", Military[m2].officerid, living},
+        {"squadron 3 (colonel)", Military[m3].officerid, 0},
+        {"squadron 4 (the same commodore)", Military[m4].officerid, 0},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.now, r.expect) << r.post;
+    for (int id : {admiral, vice, political, commodore, colonel}) EXPECT_EQ(Personnel[id].status, 0) << id;
+}
+
+// Many officials dying in one turn, each named by some of many records: the
+// posts each held are found without a search of every military or fleet
+// for each death, so the turn costs the records plus the deaths, not their
+// product (minutes here, in the child that stops it within seconds).
+TEST_F(PersonnelTest, ManyDeathsClearTheirPostsAtTheCostOfTheRecords) {
+    const int DEATHS = 20000;
+    const struct {
+        const char* name;
+        int office, records;
+    } cases[] = {{"commodores, militaries", OFFICE_COMMODORE, 200000}, {"admirals, fleets", OFFICE_ADMIRAL, 50000}};
+    expectInChild(
+        [&] {
+            int step = 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.name);
+                childStep(step++);
+                courtResetModel();
+                CPersonnel o;
+                o.status = 1, o.office = c.office, o.turnborn = -20, o.expectedlifespan = 0;
+                const int first = (int)Personnel.size();
+                Personnel.insert(Personnel.end(), (size_t)DEATHS, o);
+                o.expectedlifespan = 1000;
+                const int living = (int)Personnel.size();
+                Personnel.push_back(o);
+                // Record i names dead official i % DEATHS; every tenth names the living one.
+                auto named = [&](int i) { return i % 10 == 0 ? living : first + i % DEATHS; };
+                if (c.office == OFFICE_COMMODORE) {
+                    Military.resize(1);
+                    CMilitary m;
+                    m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON;
+                    Military.insert(Military.end(), (size_t)c.records, m);
+                    for (int i = 1; i <= c.records; i++) Military[(size_t)i].officerid = named(i);
+                } else {
+                    Fleet.resize(1);
+                    Fleet.insert(Fleet.end(), (size_t)c.records, CFleet());
+                    for (int i = 1; i <= c.records; i++) Fleet[(size_t)i].admiralid = named(i);
+                }
+                Game.turn = 3;
+                personnelAgingEndTurn();
+                int wrong = 0;
+                for (int i = 1; i <= c.records; i++) {
+                    const int now =
+                        c.office == OFFICE_COMMODORE ? Military[(size_t)i].officerid : Fleet[(size_t)i].admiralid;
+                    wrong += now != (named(i) == living ? living : 0);
+                }
+                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(Personnel[(size_t)first + DEATHS - 1].status, 0);
+                EXPECT_EQ(Personnel[(size_t)living].status, 1);
+            }
+        },
+        {10, (size_t)512 << 20, 600, "child"});
 }
 
 } // namespace

@@ -511,6 +511,59 @@ TEST_F(SaveGame, DamagedFilesAreRefusedWithTheGameUntouched) {
     EXPECT_EQ(gameLoad("data/save/bad.sav"), 0);
 }
 
+// The battles of a turn as the game makes them: one a planet, one side an
+// owner in each, one casualty line an owner and a design in each. A file
+// past that is refused; the same owner or design in two battles is not.
+TEST_F(SaveGame, BattlesPastTheGamesBoundsAreRefused) {
+    Bytes good = fixtureFile(40);
+    Layout L = walk(good);
+    // The fixture's battles are on planets 0..2; side i is battle i % 3's,
+    // of owner i; line i is battle i % 3's, of owner i and design i.
+    ASSERT_EQ(getInt(good, L.list[6]), 3);
+    ASSERT_EQ(getInt(good, L.list[7]), 6);
+    ASSERT_EQ(getInt(good, L.list[8]), 8);
+    auto battle = [&](int i, size_t field) { return L.list[6] + 4 + (size_t)i * sizeof(CBattle) + field; };
+    auto side = [&](int i, size_t field) { return L.list[7] + 4 + (size_t)i * sizeof(CBattleSide) + field; };
+    auto line = [&](int i, size_t field) { return L.list[8] + 4 + (size_t)i * sizeof(CBattleResult) + field; };
+    const struct {
+        const char* name;
+        size_t at;
+        int32_t value;
+        int expect;
+    } rows[] = {
+        {"two battles on planet 0", battle(1, offsetof(CBattle, planet)), 0, SAVEGAME_MALFORMED},
+        {"two battles on planet 2", battle(0, offsetof(CBattle, planet)), 2, SAVEGAME_MALFORMED},
+        {"a battle on a planet of its own", battle(1, offsetof(CBattle, planet)), 40, SAVEGAME_OK},
+        {"two sides of owner 0 in battle 0", side(3, offsetof(CBattleSide, owner)), 0, SAVEGAME_MALFORMED},
+        {"owner 3's sides in battles 0 and 1", side(4, offsetof(CBattleSide, owner)), 3, SAVEGAME_OK},
+        {"two sides of owner 1 in battle 1", side(4, offsetof(CBattleSide, owner)), 1, SAVEGAME_MALFORMED},
+        {"line 3 made owner 0's: another design than line 0's", line(3, offsetof(CBattleResult, owner)), 0,
+         SAVEGAME_OK},
+        {"line 1 made owner 0's: another battle than line 0's", line(1, offsetof(CBattleResult, owner)), 0,
+         SAVEGAME_OK},
+    };
+    // Line 3 (battle 0, owner 3, design 3) made owner 0's design 0 too.
+    Bytes twolines = good;
+    setInt(twolines, line(3, offsetof(CBattleResult, owner)), 0);
+    setInt(twolines, line(3, offsetof(CBattleResult, design)), 0);
+    ASSERT_EQ(getInt(good, line(0, offsetof(CBattleResult, design))), 0);
+    savefixture::fill(25, 999); // the running game
+    const Bytes running = savefixture::modelBytes();
+    auto load = [&](const Bytes& b, int expect, const char* name) {
+        writeBytes("data/save/battles.sav", b);
+        EXPECT_EQ(gameLoad("data/save/battles.sav"), expect) << name;
+        if (expect != SAVEGAME_OK) EXPECT_TRUE(running == savefixture::modelBytes()) << name;
+        savefixture::fill(25, 999);
+    };
+    for (const auto& r : rows) {
+        Bytes b = good;
+        setInt(b, r.at, r.value);
+        load(b, r.expect, r.name);
+    }
+    load(twolines, SAVEGAME_MALFORMED, "two lines of owner 0's design 0 in battle 0");
+    load(good, SAVEGAME_OK, "the fixture");
+}
+
 TEST_F(SaveGame, OlderVersionsAreMigrated) {
     savefixture::fill(20);
     Game.scoremultiplier = 0.0f;
