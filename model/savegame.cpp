@@ -641,6 +641,7 @@ static void saveCheckLists(CSaveCheck& k) {
         k.listId(p.squadron, LIST_MILITARY, "Personnel.squadron", i);
         k.owner(p.embassy, "Personnel.embassy", i);
     });
+    if (k.count(LIST_AUDIENCE) > AUDIENCE_QUEUE_MAX) k.fail("Audience queue", AUDIENCE_QUEUE_MAX);
     saveForEach<CAudience>(k, LIST_AUDIENCE, [&](const CAudience& a, int i) {
         k.listId(a.officialid, LIST_PERSONNEL, "Audience.officialid", i);
         k.owner(a.owner, "Audience.owner", i);

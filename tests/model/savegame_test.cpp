@@ -1,6 +1,7 @@
 // Saved games: byte layout, round trip, header reads, the refusal of
 // damaged files with the running game untouched, migrations, and saves
 // that fail without destroying the previous file.
+#include "court/audience_records.h"
 #include "empire/research_records.h"
 #include "engine/filerw.h"
 #include "engine/notice.h"
@@ -552,7 +553,9 @@ TEST_F(SaveGame, BattlesPastTheGamesBoundsAreRefused) {
     auto load = [&](const Bytes& b, int expect, const char* name) {
         writeBytes("data/save/battles.sav", b);
         EXPECT_EQ(gameLoad("data/save/battles.sav"), expect) << name;
-        if (expect != SAVEGAME_OK) EXPECT_TRUE(running == savefixture::modelBytes()) << name;
+        if (expect != SAVEGAME_OK) {
+            EXPECT_TRUE(running == savefixture::modelBytes()) << name;
+        }
         savefixture::fill(25, 999);
     };
     for (const auto& r : rows) {
@@ -562,6 +565,26 @@ TEST_F(SaveGame, BattlesPastTheGamesBoundsAreRefused) {
     }
     load(twolines, SAVEGAME_MALFORMED, "two lines of owner 0's design 0 in battle 0");
     load(good, SAVEGAME_OK, "the fixture");
+}
+
+// One audience day's queue loads, however full; a longer one is no game's,
+// and each of its effects would walk every official.
+TEST_F(SaveGame, AnAudienceQueueLongerThanADayMakesIsRefused) {
+    for (const int n : {AUDIENCE_QUEUE_MAX, AUDIENCE_QUEUE_MAX + 1, 100000}) {
+        savefixture::fill(20);
+        Audience.resize((size_t)n);
+        for (size_t i = 1; i < Audience.size(); i++) Audience[i].status = 1;
+        ASSERT_EQ(gameSave("data/save/audiences.sav"), SAVEGAME_OK) << n;
+        savefixture::fill(25, 999);
+        const Bytes running = savefixture::modelBytes();
+        const int expect = n <= AUDIENCE_QUEUE_MAX ? SAVEGAME_OK : SAVEGAME_MALFORMED;
+        EXPECT_EQ(gameLoad("data/save/audiences.sav"), expect) << n << " audiences";
+        if (expect == SAVEGAME_OK) {
+            EXPECT_EQ(Audience.size(), (size_t)n);
+        } else {
+            EXPECT_TRUE(running == savefixture::modelBytes()) << n << " audiences";
+        }
+    }
 }
 
 TEST_F(SaveGame, OlderVersionsAreMigrated) {
