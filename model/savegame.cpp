@@ -701,6 +701,13 @@ static void saveCheckLinks(CSaveCheck& k) {
     }
 }
 
+// The player's nine fleets are all the fleets there are: the game makes them
+// with the game, and never another. A turn walks every military and ship for
+// each fleet, so a file with more would cost their product.
+static void saveCheckFleetCount(CSaveCheck& k) {
+    if (k.count(LIST_FLEET) > FLEET_MAX + 1) k.fail("Fleet count", k.count(LIST_FLEET));
+}
+
 // Every number of every stored record against its range (model/savefields):
 // a value no game reaches (a turn of two billion, a NaN, an amount near the
 // int limits) would overflow the turn code that adds it up.
@@ -896,6 +903,7 @@ int gameLoadFromMemory(const unsigned char* data, size_t size, const char* name)
     saveCheckGame(k);
     saveCheckOwners(k);
     saveCheckPlanets(k);
+    saveCheckFleetCount(k);
     saveCheckLists(k);
     saveCheckLinks(k);
     saveCheckValues(k);
