@@ -54,9 +54,10 @@ int militaryCreate(int fleet, int planet, int owner);
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner);
 void militaryTakeover(int id, int newowner);
 void militaryDisband(int id);
-// What a pass that disbands or takes over many militaries asks of every
-// ship, stack and military and of an owner's whole list for each of them,
-// each read once when first asked: where a search for each would cost their
+// For a pass that disbands or takes over many militaries: their ships and
+// stacks, their fleets' reserves and their places in their owners' lists,
+// each list read once when first asked, where a search of every ship, stack
+// and military or a walk of the owner's whole list for each would cost their
 // product. It holds while, between the calls given it, no ship or stack
 // joins a military, no reserve is made, and the owners' lists change only
 // through those calls and new militaries linked at their ends: a disband or
@@ -64,10 +65,10 @@ void militaryDisband(int id);
 // taken over.
 class CDisbandIndex {
 public:
-    // The ships in military `id` when the index was made, lowest first.
+    // The ships in military `id` when first asked, lowest first.
     std::pair<const int*, const int*> shipsOf(int id);
-    // The stacks from index 1 on that named military `id` when the index
-    // was made, lowest first.
+    // The stacks from index 1 on that named military `id` when first asked,
+    // lowest first.
     std::pair<const int*, const int*> stacksOf(int id);
     // The reserve of `fleet`: the last military of that fleet with status -1.
     int reserveOf(int fleet);

@@ -664,6 +664,8 @@ TEST_F(MilitaryTest, APassThroughTheIndexLeavesWhatThePlainCallsLeave) {
         EXPECT_TRUE(std::get<1>(indexed) == std::get<1>(plain)) << "the militaries differ";
         EXPECT_TRUE(std::get<2>(indexed) == std::get<2>(plain)) << "the stacks differ";
         EXPECT_TRUE(std::get<3>(indexed) == std::get<3>(plain)) << "the ships differ";
-        if (c.pass != UNLISTED) EXPECT_EQ(checkInvariants(), "");
+        if (c.pass != UNLISTED) {
+            EXPECT_EQ(checkInvariants(), "");
+        }
     }
 }
