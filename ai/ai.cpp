@@ -85,6 +85,7 @@ int ownerIsRace(int o) { return Owner[o].type == OWNERTYPE_MAJORRACE || Owner[o]
 } // namespace
 
 void aiDisbandStrayEmptyUnits() {
+    CDisbandIndex disbanding;
     for (int i = 1; i < (int)Military.size(); i++) {
         const CMilitary& m = Military[i];
         if (m.ships != 0 || m.planet == 0 || m.status != 1) continue;
@@ -95,7 +96,7 @@ void aiDisbandStrayEmptyUnits() {
             Debug("AI/Player disbandMilitary (%d power), purpose:%d planet:#%d '%s'\n", m.ships, m.aiunitpurpose,
                   m.planet, name);
         }
-        militaryDisband(i);
+        militaryDisband(i, disbanding);
     }
 }
 
@@ -124,6 +125,7 @@ void aiAddProtectSquadrons() {
 }
 
 void aiOffenceUnitUpkeep(int o) {
+    CDisbandIndex disbanding;
     for (int i = 1; i < (int)Military.size(); i++) {
         CMilitary& m = Military[i];
         if (m.owner != o || m.status <= 0 || m.type != MILTYPE_SQUADRON) continue;
@@ -134,7 +136,7 @@ void aiOffenceUnitUpkeep(int o) {
             m.aitarget = 0;
             m.aiplan = 0;
         }
-        if (m.aiplan == 0) militaryDisband(i);
+        if (m.aiplan == 0) militaryDisband(i, disbanding);
     }
 }
 

@@ -115,6 +115,7 @@ void aiDeactivateOwner(int oid) {
     if (!ownerValid(oid)) return;
     Debug("aiDeactivateOwner(#%d - %s)\n", oid, Owner[oid].name);
     Owner[oid].isactive = 0;
+    CDisbandIndex disbanding;
     for (int i = 1; i < (int)Military.size(); i++)
-        if (Military[i].status == 1 && Military[i].owner == oid) militaryDisband(i);
+        if (Military[i].status == 1 && Military[i].owner == oid) militaryDisband(i, disbanding);
 }

@@ -102,8 +102,9 @@ void crush() {
                    "'Crush rebels at least once' earned. From now on rebellion points will be generated slower since "
                    "dissidents are afraid of your show of will and power.",
                    Game.rebellionturn, gain);
+    CDisbandIndex disbanding;
     for (int i = 1; i < (int)Military.size(); i++)
-        if (Military[i].owner == REBELOWNERID && Military[i].status == 1) militaryDisband(i);
+        if (Military[i].owner == REBELOWNERID && Military[i].status == 1) militaryDisband(i, disbanding);
 }
 
 int takeoverCandidate(int n, const std::vector<char>& marked) {
@@ -166,10 +167,14 @@ void takeOver(int n, float squadronpower) {
     p.lastoccupation = turnBeingEnded();
     addReportPlanet(REPORT_REBELS, n, "Rebels take over!",
                     "Rebels overthrew local government on %s. The planet is taken over by rebels!", p.name);
+    // A planet may hold many defences: their stacks and their places in
+    // their owners' lists are found once, not by a search of every stack and
+    // of the whole list for each.
+    CDisbandIndex takingover;
     for (int i = 1; i < (int)Military.size(); i++) {
         const CMilitary& m = Military[i];
         if (m.status == 1 && m.type == MILTYPE_DEFENCE && m.planet == n && m.owner != REBELOWNERID)
-            militaryTakeover(i, REBELOWNERID);
+            militaryTakeover(i, REBELOWNERID, takingover);
     }
     for (int i = 1; i < (int)Military.size(); i++) {
         CMilitary& m = Military[i];

@@ -109,9 +109,10 @@ void aiProcessHive() {
     if (Game.turn % 5 == 0) {
         w.cyclephase = 1;
         w.cycleturn = 0;
+        CDisbandIndex disbanding;
         for (int i = 1; i < (int)Military.size(); i++)
             if (Military[i].owner == hive && Military[i].status == 1 && Military[i].type == MILTYPE_SQUADRON)
-                militaryDisband(i);
+                militaryDisband(i, disbanding);
     }
     if (w.cyclephase == 0) return;
     w.cycleturn += 1;
@@ -199,11 +200,12 @@ void aiProcessParasites() {
         }
 
         if (w.cyclephase == 0) {
+            CDisbandIndex disbanding;
             for (int i = 1; i < (int)Military.size(); i++) {
                 const CMilitary& m = Military[i];
                 if (m.owner != o || m.status <= 0) continue;
                 if (m.type == MILTYPE_DEFENCE && m.planet == nest && nest != 0) continue;
-                militaryDisband(i);
+                militaryDisband(i, disbanding);
             }
             for (int n = 1; n < PLANET_NUM; n++) {
                 CPlanet& p = Planet[n];
@@ -232,11 +234,12 @@ void aiProcessParasites() {
             if (power >= 1.0L) aiCreateMilitary(o, n, (float)power);
         }
         // Off the border the parasites withdraw everything but the nest.
+        CDisbandIndex disbanding;
         for (int i = 1; i < (int)Military.size(); i++) {
             const CMilitary& m = Military[i];
             if (m.owner != o || m.status <= 0 || m.planet <= 0 || m.planet >= PLANET_NUM || m.planet == nest) continue;
             if (Planet[m.planet].status <= 0 || PlanetOwner[m.planet][o].borderdistance == 1) continue;
-            militaryDisband(i);
+            militaryDisband(i, disbanding);
         }
     }
 }

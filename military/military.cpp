@@ -4,6 +4,7 @@
 #include "military/military.h"
 #include "model/textcopy.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <queue>
@@ -158,7 +159,25 @@ void internal_militaryAttachToOwner(int id) {
     m.nextownermilitary = 0;
 }
 
-void internal_militaryUnattachFromOwner(int id) {
+namespace {
+
+// Lists up to this long are walked from their first for each unlink of a
+// pass: it costs less than the index.
+const int SHORT_LIST = 16;
+
+// The military before `id` in the owner's list that begins at `first`: the
+// first one whose next is `id`; 0 when the list ends without one, -1 when
+// `limit` steps found none.
+int walkBefore(int id, int first, int limit) {
+    int k = first;
+    int steps = 0;
+    while (militaryIsValidId(k) && Military[k].nextownermilitary != id && steps++ < limit)
+        k = Military[k].nextownermilitary;
+    if (militaryIsValidId(k) && Military[k].nextownermilitary == id) return k;
+    return steps > limit ? -1 : 0;
+}
+
+void unattach(int id, CDisbandIndex* index) {
     if (!militaryIsValidId(id)) {
         Log.e("internal_militaryUnattachFromOwner - invalid military id %d. SKIPPED.\n", id);
         return;
@@ -175,23 +194,57 @@ void internal_militaryUnattachFromOwner(int id) {
     COwner& o = Owner[m.owner];
     int pred = 0;
     if (o.firstownermilitary != 0 && o.firstownermilitary != id) {
-        int k = o.firstownermilitary;
-        int steps = 0;
-        while (militaryIsValidId(k) && Military[k].nextownermilitary != id && steps++ < maxListSteps())
-            k = Military[k].nextownermilitary;
-        if (militaryIsValidId(k) && Military[k].nextownermilitary == id) {
-            pred = k;
-        } else {
+        pred = index ? index->before(id, m.owner) : std::max(0, walkBefore(id, o.firstownermilitary, maxListSteps()));
+        if (!pred)
             Log.e(
                 "internal_militaryUnattachFromOwner - not found??? impossible, something is broken (owner:#%d, mID:%d, "
                 "k:%d) (FirstOM %d, LastOM %d)\n",
                 m.owner, id, 0, o.firstownermilitary, o.lastownermilitary);
-        }
     }
-    if (pred) Military[pred].nextownermilitary = m.nextownermilitary;
-    if (o.firstownermilitary == id) o.firstownermilitary = m.nextownermilitary;
+    const int next = m.nextownermilitary;
+    // Only a military of the list names its place there.
+    if (index && (pred || o.firstownermilitary == id)) index->unlinked(id, m.owner, pred, next);
+    if (pred) Military[pred].nextownermilitary = next;
+    if (o.firstownermilitary == id) o.firstownermilitary = next;
     if (o.lastownermilitary == id) o.lastownermilitary = pred;
     m.nextownermilitary = 0;
+}
+
+} // namespace
+
+void internal_militaryUnattachFromOwner(int id) { unattach(id, nullptr); }
+
+int CDisbandIndex::before(int id, int owner) {
+    if ((size_t)id < prev.size() && militaryIsValidId(prev[(size_t)id]) &&
+        Military[(size_t)prev[(size_t)id]].nextownermilitary == id)
+        return prev[(size_t)id];
+    if (reached.empty()) reached.assign(OWNER_HARD_NUM, 0);
+    int& at = reached[(size_t)owner];
+    const int first = Owner[owner].firstownermilitary;
+    if (at == 0) {
+        const int found = walkBefore(id, first, SHORT_LIST);
+        if (found >= 0) return found;
+    }
+    // Every military up to `at` has its place: the one asked for stands
+    // further on.
+    if (prev.size() < Military.size()) prev.resize(Military.size(), 0);
+    int k = at ? at : first;
+    for (int steps = 0; militaryIsValidId(k) && steps < maxListSteps(); steps++) {
+        at = k;
+        const int n = Military[(size_t)k].nextownermilitary;
+        if (!militaryIsValidId(n)) break;
+        prev[(size_t)n] = k;
+        if (n == id) return k;
+        k = n;
+    }
+    return 0;
+}
+
+void CDisbandIndex::unlinked(int id, int owner, int pred, int next) {
+    if ((size_t)id < prev.size()) prev[(size_t)id] = 0;
+    if (next > 0 && (size_t)next < prev.size()) prev[(size_t)next] = pred;
+    // The walk goes on from the one before: it reads the new next there.
+    if (!reached.empty() && reached[(size_t)owner] == id) reached[(size_t)owner] = pred;
 }
 
 CStackIndex::CStackIndex() : designs(ShipDesign.empty() ? 1 : (int)ShipDesign.size()) {}
@@ -401,7 +454,21 @@ int militaryCreateEx(int fleet, int planet, int status, int type, int owner) {
     return id;
 }
 
-void militaryTakeover(int id, int newowner) {
+namespace {
+
+// Calls `visit` on the ships that may be in military `id`: the index's, or
+// every ship.
+template <class F>
+void forEachShipOf(int id, CDisbandIndex* index, F visit) {
+    if (!index) {
+        for (CShip& sh : Ship) visit(sh);
+        return;
+    }
+    const auto range = index->shipsOf(id);
+    for (const int* i = range.first; i != range.second; i++) visit(Ship[(size_t)*i]);
+}
+
+void takeover(int id, int newowner, CDisbandIndex* index) {
     // Only an active military changes hands: the dummy, free slots and fleet
     // reserves are part of the list structure, not forces.
     if (!militaryIsValidId(id) || Military[id].status != 1 || !ownerIsValid(newowner)) {
@@ -416,17 +483,22 @@ void militaryTakeover(int id, int newowner) {
     }
     int oldfleet = m.fleet;
     m.fleet = 0;
-    internal_militaryUnattachFromOwner(id);
+    unattach(id, index);
     m.owner = newowner;
     internal_militaryAttachToOwner(id);
     releaseOfficer(m);
 
-    for (int s = 1; s < (int)MilitaryStack.size(); s++) {
-        CMilitaryStack& st = MilitaryStack[s];
+    auto handOver = [&](CMilitaryStack& st) {
         if (st.squadron == id && st.status > 0) {
             st.owner = newowner;
             st.fleet = 0;
         }
+    };
+    if (index) {
+        const auto range = index->stacksOf(id);
+        for (const int* s = range.first; s != range.second; s++) handOver(MilitaryStack[(size_t)*s]);
+    } else {
+        for (int s = 1; s < (int)MilitaryStack.size(); s++) handOver(MilitaryStack[s]);
     }
 
     // Individual ship records exist only for the player's squadrons. Ships
@@ -434,32 +506,26 @@ void militaryTakeover(int id, int newowner) {
     // their way turn back to their fleet's shipyard and leave the counts.
     if (m.hasphysicalships && newowner != PLAYEROWNERID) {
         m.hasphysicalships = 0;
-        int reserve = findFleetReserve(oldfleet);
-        for (CShip& sh : Ship) {
-            if (sh.status <= 0 || sh.squadron != id) continue;
+        const int reserve = index ? index->reserveOf(oldfleet) : findFleetReserve(oldfleet);
+        forEachShipOf(id, index, [&](CShip& sh) {
+            if (sh.status <= 0 || sh.squadron != id) return;
             if (sh.order == SHIPORDER_MOVETOSQUADRON && reserve > 0)
                 returnShipToReserve(sh, reserve, m.shipyardtraveltime);
             else
                 freeShip(sh);
-        }
+        });
         m.shipsplus = 0;
         for (int s : militaryStackChain(m.firststack)) MilitaryStack[s].numplus = 0;
     }
 }
 
-namespace {
+} // namespace
 
-// Calls `visit` on the ships that may be in military `id`: the index's, or
-// every ship.
-template <class F>
-void forEachShipOf(int id, CDisbandIndex* index, F visit) {
-    if (!index) {
-        for (CShip& sh : Ship) visit(sh);
-        return;
-    }
-    const auto range = index->shipsOf(id);
-    for (const int* i = range.first; i != range.second; i++) visit(Ship[(size_t)*i]);
-}
+void militaryTakeover(int id, int newowner) { takeover(id, newowner, nullptr); }
+
+void militaryTakeover(int id, int newowner, CDisbandIndex& index) { takeover(id, newowner, &index); }
+
+namespace {
 
 void disband(int id, CDisbandIndex* index) {
     if (!militaryIsValidId(id)) return;
@@ -509,7 +575,7 @@ void disband(int id, CDisbandIndex* index) {
         st.nextstack = 0;
     }
 
-    internal_militaryUnattachFromOwner(id);
+    unattach(id, index);
     m.status = 0;
     FreeMilitary.release(id);
     m.owner = 0;
@@ -525,31 +591,57 @@ void militaryDisband(int id) { disband(id, nullptr); }
 
 void militaryDisband(int id, CDisbandIndex& index) { disband(id, &index); }
 
-std::pair<const int*, const int*> CDisbandIndex::shipsOf(int id) {
-    if (!built) {
-        built = true;
-        // The ships counted by military, then placed: lowest first in each.
-        start.assign(Military.size() + 1, 0);
-        for (const CShip& sh : Ship)
-            if (sh.status > 0 && sh.squadron > 0 && sh.squadron < (int)Military.size())
-                start[(size_t)sh.squadron + 1]++;
-        for (size_t i = 1; i < start.size(); i++) start[i] += start[i - 1];
-        ships.resize((size_t)start.back());
-        std::vector<int> at(start.begin(), start.end() - 1);
-        for (int i = 0; i < (int)Ship.size(); i++) {
-            const CShip& sh = Ship[(size_t)i];
-            if (sh.status > 0 && sh.squadron > 0 && sh.squadron < (int)Military.size())
-                ships[(size_t)at[(size_t)sh.squadron]++] = i;
-        }
-        for (int i = 1; i < (int)Military.size(); i++)
-            if (Military[(size_t)i].status == -1) reserves[Military[(size_t)i].fleet] = i;
+namespace {
+
+// Groups the records of `list` from index `from` on by the military `of`
+// names (0 for none), lowest first in each group.
+template <class T, class F>
+void groupByMilitary(const std::vector<T>& list, size_t from, F of, std::vector<int>& start, std::vector<int>& items) {
+    start.assign(Military.size() + 1, 0);
+    for (size_t i = from; i < list.size(); i++) {
+        const int m = of(list[i]);
+        if (m > 0 && m < (int)Military.size()) start[(size_t)m + 1]++;
     }
+    for (size_t i = 1; i < start.size(); i++) start[i] += start[i - 1];
+    items.resize((size_t)start.back());
+    std::vector<int> at(start.begin(), start.end() - 1);
+    for (size_t i = from; i < list.size(); i++) {
+        const int m = of(list[i]);
+        if (m > 0 && m < (int)Military.size()) items[(size_t)at[(size_t)m]++] = (int)i;
+    }
+}
+
+} // namespace
+
+std::pair<const int*, const int*> CDisbandIndex::CGroups::of(int id) const {
     if (id <= 0 || (size_t)id + 1 >= start.size()) return {nullptr, nullptr};
-    return {ships.data() + start[(size_t)id], ships.data() + start[(size_t)id + 1]};
+    return {items.data() + start[(size_t)id], items.data() + start[(size_t)id + 1]};
+}
+
+std::pair<const int*, const int*> CDisbandIndex::shipsOf(int id) {
+    if (!ships.built) {
+        ships.built = true;
+        groupByMilitary(
+            Ship, 0, [](const CShip& sh) { return sh.status > 0 ? sh.squadron : 0; }, ships.start, ships.items);
+    }
+    return ships.of(id);
+}
+
+std::pair<const int*, const int*> CDisbandIndex::stacksOf(int id) {
+    if (!stacks.built) {
+        stacks.built = true;
+        groupByMilitary(
+            MilitaryStack, 1, [](const CMilitaryStack& st) { return st.squadron; }, stacks.start, stacks.items);
+    }
+    return stacks.of(id);
 }
 
 int CDisbandIndex::reserveOf(int fleet) {
-    shipsOf(0);
+    if (!reservesRead) {
+        reservesRead = true;
+        for (int i = 1; i < (int)Military.size(); i++)
+            if (Military[(size_t)i].status == -1) reserves[Military[(size_t)i].fleet] = i;
+    }
     const auto found = reserves.find(fleet);
     return found == reserves.end() ? 0 : found->second;
 }

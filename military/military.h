@@ -54,28 +54,53 @@ int militaryCreate(int fleet, int planet, int owner);
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner);
 void militaryTakeover(int id, int newowner);
 void militaryDisband(int id);
-// The ships of each military and the reserve of each fleet, each list read
-// once when first asked: for a pass that disbands many squadrons, where a
-// search of every ship and every military for each would cost their
-// product. It holds while, between the disbands given it, no ship joins a
-// military and no reserve is made: a disband sends ships only to reserves,
-// which are never disbanded.
+// For a pass that disbands or takes over many militaries: their ships and
+// stacks, their fleets' reserves and their places in their owners' lists,
+// each list read once when first asked, where a search of every ship, stack
+// and military or a walk of the owner's whole list for each would cost their
+// product. It holds while, between the calls given it, no ship or stack
+// joins a military, no reserve is made, and the owners' lists change only
+// through those calls and new militaries linked at their ends: a disband or
+// a takeover sends ships only to reserves, which are never disbanded or
+// taken over.
 class CDisbandIndex {
 public:
-    // The ships in military `id` when the index was made, lowest first:
-    // [first, last) of ships().
+    // The ships in military `id` when first asked, lowest first.
     std::pair<const int*, const int*> shipsOf(int id);
+    // The stacks from index 1 on that named military `id` when first asked,
+    // lowest first.
+    std::pair<const int*, const int*> stacksOf(int id);
     // The reserve of `fleet`: the last military of that fleet with status -1.
     int reserveOf(int fleet);
+    // The military before `id` in the list of `owner`, which does not begin
+    // with it: the one a walk of the list from its first finds; 0 when none
+    // does. The walks of one list go on from where the last one stopped.
+    int before(int id, int owner);
+    // `id` left the list of `owner`, where it stood between `pred` (0: it
+    // was the first) and `next`.
+    void unlinked(int id, int owner, int pred, int next);
 
 private:
-    bool built = false;
-    std::vector<int> start; // per military: where its ships begin in `ships`
-    std::vector<int> ships;
+    // The records of a list grouped by the military each names, lowest
+    // first: group m is [start[m], start[m + 1]) of items.
+    struct CGroups {
+        bool built = false;
+        std::vector<int> start, items;
+        std::pair<const int*, const int*> of(int id) const;
+    };
+    CGroups ships, stacks;
+    bool reservesRead = false;
     std::unordered_map<int, int> reserves;
+    // Per military: the one before it in its owner's list, 0 while unknown.
+    std::vector<int> prev;
+    // Per owner: the last military of its list whose next the walks have
+    // read, 0 before the first.
+    std::vector<int> reached;
 };
-// The same, finding the ships and the reserve through `index`.
+// The same, finding the ships, the stacks, the reserve and the place in the
+// owner's list through `index`.
 void militaryDisband(int id, CDisbandIndex& index);
+void militaryTakeover(int id, int newowner, CDisbandIndex& index);
 // Forgets the free slots of Military and MilitaryStack: the lists were
 // replaced, and the next creation reads them again from their records.
 void militaryForgetFreeSlots();

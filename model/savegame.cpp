@@ -402,6 +402,13 @@ public:
     }
 };
 
+// The player's nine fleets are all the fleets there are: the game makes them
+// with the game, and never another. A turn walks every military and ship for
+// each fleet, so a file with more would cost their product.
+static const char* saveCheckFleetCount(const CSaveLayout& L) {
+    return L.list[LIST_FLEET].count > FLEET_MAX + 1 ? "more fleets than the player's nine" : nullptr;
+}
+
 static const char* saveParseLayout(CSaveLayout& L) {
     CSaveCursor c(L.data, L.size);
     c.skip(sizeof(CSaveFileHeader)); // checked by the caller
@@ -435,6 +442,7 @@ static const char* saveParseLayout(CSaveLayout& L) {
         L.list[i].offset = c.at;
         c.skip((size_t)n * LIST_RECSIZE[i]);
     }
+    if (const char* why = saveCheckFleetCount(L)) return why;
     // The turn's reports are the last section; damage there costs the
     // reports, not the game, once pass 2 has found the section's start
     // where the lists say it is (saveCheckDamagedReports).

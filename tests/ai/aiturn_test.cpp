@@ -5,6 +5,11 @@
 #include "ai/influence.h"
 #include "model/planet.h"
 #include "tests/ai/ai_fixture.h"
+#include "tests/military/military_fixture.h"
+#include "tests/support/childrun.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -292,3 +297,29 @@ TEST_F(AiTurn, OffensivesWaitForTurnTwo) {
 }
 
 } // namespace
+
+// 50,000 offence units giving up in one pass, linked in their owner's list
+// against the order of their ids (a file may hold them so): each leaves the
+// list without a walk of it from its first, so the pass costs the units, not
+// their square (minutes here, in the child that stops it within seconds).
+// The unit that stays keeps its place.
+TEST_F(AiTurn, OffenceUnitsLeaveAReversedListInOneWalk) {
+    const int UNITS = 50000;
+    expectInChild(
+        [&] {
+            own(1, A);
+            const int staying = unit(A, 2, AIUNITPURPOSE_OFFENCE);
+            Military[(size_t)staying].aiplan = 3;
+            for (int i = 0; i < UNITS; i++) unit(A, 2, AIUNITPURPOSE_OFFENCE);
+            const int defence = militaryCreateEx(0, 1, 1, MILTYPE_DEFENCE, A);
+            std::vector<int> list = militaryOwnerList(A);
+            ASSERT_EQ(list.size(), (size_t)UNITS + 2);
+            std::reverse(list.begin(), list.end());
+            militaryRelinkOwner(A, list);
+            aiOffenceUnitUpkeep(A);
+            EXPECT_EQ(militaryOwnerList(A), (std::vector<int>{defence, staying}));
+            EXPECT_EQ(Owner[A].lastownermilitary, staying);
+            EXPECT_EQ(liveUnitsOf(A), 2);
+        },
+        {10, (size_t)768 << 20, 600, "child"});
+}

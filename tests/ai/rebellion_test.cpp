@@ -8,7 +8,10 @@
 #include "model/savefields.h"
 #include "model/savegame.h"
 #include "tests/ai/ai_fixture.h"
+#include "tests/military/military_fixture.h"
+#include "tests/support/childrun.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -312,3 +315,46 @@ TEST_F(AiRebellion, DisabledOrDormantRebelsDoNothing) {
 }
 
 } // namespace
+
+// A takeover of 60,000 defences on one planet, linked in the player's list
+// against the order of their ids (a file may hold them so): each finds its
+// stacks and its place in the list without a search of every stack or a
+// walk of the list from its first, so the takeover costs the defences, not
+// their square (minutes here, in the child that stops it within seconds).
+// Each defence and its stack pass to the rebels, into their list in the
+// order of the ids; the player's list keeps the rest in its order.
+TEST_F(AiRebellion, ATakeoverOfManyDefencesCostsTheDefences) {
+    const int DEFENCES = 60000;
+    expectInChild(
+        [&] {
+            Planet[7].loyalty = 10;
+            Planet[7].rebelsupport = 50;
+            Game.rebellionreadiness = 100;
+            const int elsewhere = militaryCreateEx(0, 5, 1, MILTYPE_DEFENCE, PLAYEROWNERID);
+            std::vector<int> defences;
+            for (int i = 0; i < DEFENCES; i++) {
+                defences.push_back(militaryCreateEx(0, 7, 1, MILTYPE_DEFENCE, PLAYEROWNERID));
+                militaryAddForces(defences.back(), 1 + i % 3, 1, 0);
+            }
+            std::vector<int> list = militaryOwnerList(PLAYEROWNERID);
+            std::reverse(list.begin(), list.end());
+            militaryRelinkOwner(PLAYEROWNERID, list);
+            aiProcessRebels();
+            ASSERT_EQ(Planet[7].owner, REBELOWNERID);
+            std::vector<int> rebels = militaryOwnerList(REBELOWNERID);
+            ASSERT_GE(rebels.size(), defences.size());
+            rebels.resize(defences.size()); // the rebels' new squadrons follow
+            EXPECT_EQ(rebels, defences);
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [](int id) { return Military[(size_t)id].planet == 7; }),
+                list.end());
+            EXPECT_EQ(militaryOwnerList(PLAYEROWNERID), list);
+            EXPECT_NE(std::find(list.begin(), list.end(), elsewhere), list.end());
+            int handed = 0;
+            for (int d : defences)
+                for (int s : militaryStackChain(Military[(size_t)d].firststack))
+                    handed += MilitaryStack[(size_t)s].owner == REBELOWNERID;
+            EXPECT_EQ(handed, DEFENCES);
+        },
+        {10, (size_t)768 << 20, 600, "child"});
+}

@@ -11,10 +11,18 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
 int designTonnage(int d) { return ShipDesign[d].tonnage; }
+
+// The bytes of a list of records, to compare two games' lists whole.
+template <class T>
+std::vector<unsigned char> bytesOf(const std::vector<T>& list) {
+    const unsigned char* b = (const unsigned char*)list.data();
+    return std::vector<unsigned char>(b, b + list.size() * sizeof(T));
+}
 
 // Every invariant of the military lists; returns "" when all hold, else the
 // first broken one. With recount the counts are rebuilt first and compared
@@ -566,5 +574,98 @@ TEST_F(MilitaryTest, TheStackIndexFindsWhatAWalkFinds) {
                     EXPECT_EQ(index.live(sq, design), walk(design, true)) << design;
                     EXPECT_EQ(index.added(sq, design), walk(design, false)) << design;
                 }
+    }
+}
+
+// A pass that disbands and takes over many militaries through one index,
+// with new ones linked on the way, leaves every list, military, stack and
+// ship as the same calls without the index leave them: lists shorter and
+// longer than the ones walked from their first, in the order of the ids,
+// the reverse or shuffled, and a military its owner's list lacks (a file
+// may hold one) whose next names one of the list.
+TEST_F(MilitaryTest, APassThroughTheIndexLeavesWhatThePlainCallsLeave) {
+    const int A = 7, B = 9;
+    enum { IDS, REVERSED, SHUFFLED };
+    enum { EVERY_THIRD, ALL_BACKWARDS, TAKEOVERS_AND_NEW, UNLISTED };
+    const struct {
+        const char* what;
+        int count, order, pass;
+    } cases[] = {
+        {"short list, every third", 10, REVERSED, EVERY_THIRD},
+        {"every third in id order", 60, IDS, EVERY_THIRD},
+        {"every third, reversed list", 60, REVERSED, EVERY_THIRD},
+        {"every third, shuffled list", 60, SHUFFLED, EVERY_THIRD},
+        {"all, backwards", 60, IDS, ALL_BACKWARDS},
+        {"all, backwards, shuffled list", 60, SHUFFLED, ALL_BACKWARDS},
+        {"takeovers with new ones on the way", 60, SHUFFLED, TAKEOVERS_AND_NEW},
+        {"short list, takeovers with new ones", 12, REVERSED, TAKEOVERS_AND_NEW},
+        {"one outside its owner's list", 60, REVERSED, UNLISTED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto run = [&](bool indexed) {
+            militaryResetModel();
+            std::vector<int> mine;
+            for (int i = 0; i < c.count; i++) {
+                const int id = militaryCreateEx(0, 1 + i % 5, 1, i % 4 ? MILTYPE_SQUADRON : MILTYPE_DEFENCE, A);
+                internal_militaryAddForces(id, 1 + i % 3, 1 + i, 0, 0);
+                mine.push_back(id);
+                if (i % 3 == 0) internal_militaryAddForces(militaryCreateEx(0, 2, 1, MILTYPE_SQUADRON, B), 2, 1, 0, 0);
+            }
+            if (c.order == REVERSED) std::reverse(mine.begin(), mine.end());
+            if (c.order == SHUFFLED) std::shuffle(mine.begin(), mine.end(), std::mt19937((unsigned)c.count));
+            if (c.pass == UNLISTED) {
+                const int outside = mine[(size_t)c.count / 2];
+                mine.erase(mine.begin() + c.count / 2);
+                militaryRelinkOwner(A, mine);
+                Military[(size_t)outside].nextownermilitary = mine[(size_t)c.count / 4];
+            } else {
+                militaryRelinkOwner(A, mine);
+            }
+            militaryForgetFreeSlots();
+            CDisbandIndex index;
+            auto disband = [&](int id) { indexed ? militaryDisband(id, index) : militaryDisband(id); };
+            auto takeover = [&](int id, int o) { indexed ? militaryTakeover(id, o, index) : militaryTakeover(id, o); };
+            const int n = (int)Military.size();
+            switch (c.pass) {
+            case EVERY_THIRD:
+                for (int i = 1; i < n; i++)
+                    if (Military[(size_t)i].owner == A && i % 3 == 0) disband(i);
+                break;
+            case ALL_BACKWARDS:
+                for (int i = n - 1; i >= 1; i--)
+                    if (Military[(size_t)i].owner == A) disband(i);
+                break;
+            case TAKEOVERS_AND_NEW:
+                for (int i = 1; i < (int)Military.size(); i++) {
+                    if (Military[(size_t)i].owner != A || Military[(size_t)i].status != 1) continue;
+                    if (i % 2)
+                        takeover(i, B);
+                    else if (i % 5 == 0)
+                        disband(i);
+                    if (i % 7 == 0) militaryCreateEx(0, 3, 1, MILTYPE_DEFENCE, A);
+                }
+                break;
+            case UNLISTED:
+                for (int i = 1; i < n; i++)
+                    if (Military[(size_t)i].owner == A) disband(i);
+                break;
+            }
+            std::vector<std::vector<int>> lists;
+            for (int o = 0; o < OWNER_NUM; o++) {
+                lists.push_back(militaryOwnerList(o));
+                lists.back().push_back(Owner[o].lastownermilitary);
+            }
+            return std::make_tuple(lists, bytesOf(Military), bytesOf(MilitaryStack), bytesOf(Ship));
+        };
+        const auto plain = run(false);
+        const auto indexed = run(true);
+        EXPECT_EQ(std::get<0>(indexed), std::get<0>(plain));
+        EXPECT_TRUE(std::get<1>(indexed) == std::get<1>(plain)) << "the militaries differ";
+        EXPECT_TRUE(std::get<2>(indexed) == std::get<2>(plain)) << "the stacks differ";
+        EXPECT_TRUE(std::get<3>(indexed) == std::get<3>(plain)) << "the ships differ";
+        if (c.pass != UNLISTED) {
+            EXPECT_EQ(checkInvariants(), "");
+        }
     }
 }

@@ -9,6 +9,9 @@
 #include "tests/battle/forces_fixture.h"
 #include "tests/support/childrun.h"
 
+#include <algorithm>
+#include <vector>
+
 class SquadronTravelTest : public ForcesTest {
 protected:
     void SetUp() override {
@@ -186,6 +189,36 @@ TEST_F(SquadronTravelTest, AnAutonomousFleetLeavesItsSquadronsAtTheCostOfTheirSh
             EXPECT_EQ(back, SQUADRONS * EACH);
             EXPECT_EQ(others, 3);
             EXPECT_EQ(Military[(size_t)reserve].shipsplus + Military[(size_t)reserve].ships, SQUADRONS * EACH);
+            EXPECT_EQ(Fleet[1].numsquadron, 0);
+        },
+        {10, (size_t)768 << 20, 600, "child"});
+}
+
+// An autonomous fleet that leaves 50,000 squadrons at once, linked in the
+// player's list against the order of their ids (a file may hold them so):
+// each leaves the list without a walk of it from its first, so the turn
+// costs the squadrons, not their square (minutes here, in the child that
+// stops it within seconds). The others keep their order.
+TEST_F(SquadronTravelTest, AnAutonomousFleetLeavesAReversedListInOneWalk) {
+    const int SQUADRONS = 50000;
+    expectInChild(
+        [&] {
+            Fleet[1].aicontrol = 1;
+            Game.turn = 10;
+            Fleet[1].lastreorganize = Game.turn;
+            const int kept = forcesSquadron(PLAYEROWNERID, 2, 1, 3, 2);
+            std::vector<bool> gone(Military.size() + SQUADRONS, false);
+            for (int i = 0; i < SQUADRONS; i++) gone[(size_t)forcesSquadron(PLAYEROWNERID, 2, 1, 0)] = true;
+            std::vector<int> list = militaryOwnerList(PLAYEROWNERID);
+            std::reverse(list.begin(), list.end());
+            militaryRelinkOwner(PLAYEROWNERID, list);
+            fleetAutonomousEndTurn();
+            std::vector<int> left;
+            for (int id : list)
+                if (!gone[(size_t)id]) left.push_back(id);
+            EXPECT_EQ(militaryOwnerList(PLAYEROWNERID), left);
+            EXPECT_EQ(Owner[PLAYEROWNERID].lastownermilitary, left.back());
+            EXPECT_EQ(Military[(size_t)kept].status, 1);
             EXPECT_EQ(Fleet[1].numsquadron, 0);
         },
         {10, (size_t)768 << 20, 600, "child"});

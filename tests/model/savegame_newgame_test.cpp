@@ -6,6 +6,7 @@
 #include "model/savegame.h"
 #include "newgame/newgame.h"
 #include "tests/model/savegame_fixture.h"
+#include "tests/support/childrun.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wholegame.h"
 
@@ -224,3 +225,33 @@ TEST(SaveGameNewGame, AnEraPastThePrestigeRangeReloadsToTheSameBytes) {
 }
 
 } // namespace
+
+// The player has nine fleets and the game never makes another, while a turn
+// walks every military and ship once a fleet: a file with more fleets is
+// refused, up to 50,000 of them beside 100,000 free militaries (whose turn
+// would take minutes); the game's own nine load.
+TEST(SaveGameNewGame, FleetsPastTheNineAreRefused) {
+    TempWorkDir dir(true);
+    ASSERT_EQ(wholegame::newSeededGame(smallGame()), 0);
+    ASSERT_EQ(Fleet.size(), (size_t)FLEET_MAX + 1);
+    ASSERT_EQ(gameSave("data/save/nine.sav"), SAVEGAME_OK);
+    EXPECT_EQ(gameLoad("data/save/nine.sav"), SAVEGAME_OK);
+    const struct { int fleets, freemilitaries; } cases[] = {{FLEET_MAX + 2, 0}, {50000, 100000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fleets);
+        expectInChild(
+            [&] {
+                ASSERT_EQ(gameLoad("data/save/nine.sav"), SAVEGAME_OK);
+                CFleet fleet = Fleet[(size_t)FLEET_MAX];
+                fleet.reservemilitaryid = 0;
+                Fleet.resize((size_t)c.fleets, fleet);
+                CMilitary free;
+                free.status = 0;
+                Military.resize(Military.size() + (size_t)c.freemilitaries, free);
+                ASSERT_EQ(gameSave("data/save/more.sav"), SAVEGAME_OK);
+                EXPECT_EQ(gameLoad("data/save/more.sav"), SAVEGAME_MALFORMED);
+                EXPECT_EQ(Fleet.size(), (size_t)c.fleets) << "the game before the load is kept";
+            },
+            {10, (size_t)1 << 30, 600, "child"});
+    }
+}
