@@ -204,7 +204,7 @@ int executeSpaceBattle(int battleid, int phase, CBattleIndex& index) {
         executeSpaceBattleNextPhase(battleid, phase);
     }
     if (phase == 9 || Battle[(size_t)battleid].winner != 0) {
-        executeSpaceBattleFinish(battleid);
+        executeSpaceBattleFinish(battleid, index);
         Battle[(size_t)battleid].status = -1;
         if (Settings.devEnableTestMilitaryStacksIntegrity) devTestMilitaryStacksIntegrity();
         return 1;

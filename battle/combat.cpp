@@ -172,6 +172,19 @@ const std::vector<int>& CBattleIndex::militariesAt(int planet) {
     return planet >= 0 && planet < (int)militaries.size() ? militaries[(size_t)planet] : none;
 }
 
+const std::vector<int>& CBattleIndex::stationedAt(int planet) {
+    if (!stationedbuilt || stationedmade != militaryMadeCount()) {
+        stationedbuilt = true;
+        stationedmade = militaryMadeCount();
+        stationed.assign((size_t)PLANET_NUM, {});
+        for (int mid = 0; mid < (int)Military.size(); mid++) {
+            const int p = Military[(size_t)mid].planet;
+            if (p >= 0 && p < PLANET_NUM) stationed[(size_t)p].push_back(mid);
+        }
+    }
+    return planet >= 0 && planet < (int)stationed.size() ? stationed[(size_t)planet] : none;
+}
+
 void CBattleIndex::addResult(int battleid, int r) {
     build();
     if (battleid >= 0 && battleid < (int)results.size()) results[(size_t)battleid].push_back(r);

@@ -92,12 +92,17 @@ public:
     const std::vector<int>& sidesOf(int battleid);
     const std::vector<int>& resultsOf(int battleid);
     const std::vector<int>& militariesAt(int planet);
+    // Every military record standing at `planet`, whatever its state: read
+    // once, and again after a military is made (militaryMadeCount), since in
+    // a pass of battles nothing else moves one.
+    const std::vector<int>& stationedAt(int planet);
     void addResult(int battleid, int r);
 
 private:
     void build();
-    bool built = false, militariesbuilt = false;
-    std::vector<std::vector<int>> sides, results, militaries;
+    bool built = false, militariesbuilt = false, stationedbuilt = false;
+    unsigned stationedmade = 0;
+    std::vector<std::vector<int>> sides, results, militaries, stationed;
     const std::vector<int> none;
 };
 

@@ -95,6 +95,11 @@ void bookCasualties(CCombatStack& cs, CDisbandIndex& ships, bool& walked) {
 } // namespace
 
 void executeSpaceBattleFinish(int battleid) {
+    CBattleIndex index;
+    executeSpaceBattleFinish(battleid, index);
+}
+
+void executeSpaceBattleFinish(int battleid, CBattleIndex& index) {
     if (battleid < 0 || battleid >= (int)Battle.size()) return;
     CBattle& battle = Battle[(size_t)battleid];
     int w = battle.winner;
@@ -113,9 +118,9 @@ void executeSpaceBattleFinish(int battleid) {
         if (cs.militarystackid > 0 && cs.militarystackid < (int)MilitaryStack.size())
             MilitaryStack[(size_t)cs.militarystackid].num = cs.num;
 
-    for (int mid = 1; mid < (int)Military.size(); mid++) {
+    for (const int mid : index.stationedAt(battle.planet)) {
         CMilitary& m = Military[(size_t)mid];
-        if (m.planet != battle.planet || m.status <= 0) continue;
+        if (mid == 0 || m.planet != battle.planet || m.status <= 0) continue;
         // A chain of stacks at the top of the saved range sums beyond an int.
         long long ships = 0, tonnage = 0;
         // Logged once a squadron: every battle at the planet walks every

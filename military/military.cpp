@@ -402,6 +402,12 @@ int militaryCreate(int fleet, int planet, int owner) {
     return militaryCreateEx(fleet, planet, 1, MILTYPE_SQUADRON, owner);
 }
 
+namespace {
+unsigned g_militariesMade = 0;
+}
+
+unsigned militaryMadeCount() { return g_militariesMade; }
+
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner) {
     // Without the dummy the new record would become #0, the id that means
     // "no military": report it and create nothing.
@@ -414,6 +420,7 @@ int militaryCreateEx(int fleet, int planet, int status, int type, int owner) {
         Log.e("militaryCreate - invalid parameters (fleet:%d owner:%d). ABORTED.\n", fleet, owner);
         return 0;
     }
+    g_militariesMade++;
     CMilitary n;
     n.status = status;
     n.owner = owner;

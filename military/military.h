@@ -52,6 +52,10 @@ void internal_militaryAddForces(int id, int design, int num, int mode, int order
 void militaryAddForces(int id, int design, int num, int order);
 int militaryCreate(int fleet, int planet, int owner);
 int militaryCreateEx(int fleet, int planet, int status, int type, int owner);
+// Militaries made since the program started. Outside the turn's moves only
+// a making puts a military at a planet, so a list of where they stand holds
+// while this stays the same.
+unsigned militaryMadeCount();
 void militaryTakeover(int id, int newowner);
 void militaryDisband(int id);
 // For a pass that disbands or takes over many militaries: their ships and

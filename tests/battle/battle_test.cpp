@@ -14,6 +14,7 @@
 #include "tests/battle/forces_fixture.h"
 #include "tests/support/childrun.h"
 
+#include <algorithm>
 #include <cstring>
 
 class BattleTest : public ForcesTest {};
@@ -515,6 +516,52 @@ TEST_F(BattleTest, ManyBattlesAreFoughtAtTheCostOfTheirSidesAndLines) {
             EXPECT_EQ(BattleResult.size(), (size_t)BATTLES * SIDES);
         },
         {10, (size_t)512 << 20, 600, "child"});
+}
+
+// Many battles finished in one pass beside many militaries elsewhere: each
+// battle's finish finds the militaries at its planet without a search of
+// every military for each, so the pass costs the militaries plus the
+// battles, not their product (hours here, in the child that stops it within
+// seconds). Those at a battle's planet are counted again; the others are
+// left as they were.
+TEST_F(BattleTest, ManyBattlesFinishAtTheCostOfTheMilitaries) {
+    const int BATTLES = 20000, OTHERS = 200000;
+    expectInChild(
+        [&] {
+            Battle.assign((size_t)BATTLES, CBattle());
+            for (int b = 0; b < BATTLES; b++) Battle[(size_t)b].planet = 1 + b % 5;
+            CMilitary m;
+            m.status = 1, m.owner = 3, m.type = MILTYPE_DEFENCE, m.ships = 5;
+            m.planet = 6;
+            Military.insert(Military.end(), (size_t)OTHERS, m);
+            m.planet = 2;
+            const int here = (int)Military.size();
+            Military.push_back(m);
+            battleAutoRessolveNonPlayerAndOnesideonly();
+            int fought = 0, untouched = 0;
+            for (const CBattle& b : Battle) fought += b.status == -1;
+            for (size_t i = 1; i < Military.size(); i++)
+                untouched += Military[i].planet == 6 && Military[i].ships == 5 && Military[i].inbattle == 0;
+            EXPECT_EQ(fought, BATTLES);
+            EXPECT_EQ(untouched, OTHERS);
+            EXPECT_EQ(Military[(size_t)here].ships, 0);
+            EXPECT_EQ(Military[(size_t)here].inbattle, (char)255);
+        },
+        {10, (size_t)512 << 20, 600, "child"});
+}
+
+// The pass's list of where militaries stand is read again once a military
+// is made (a takeover's or a rebellion's), and a military that left its
+// planet's list by being freed is not at its planet any more.
+TEST_F(BattleTest, TheStationedListFollowsMilitariesMadeDuringAPass) {
+    CBattleIndex index;
+    const size_t before = index.stationedAt(6).size();
+    const int made = militaryCreateEx(0, 6, 1, MILTYPE_DEFENCE, 3);
+    ASSERT_GT(made, 0);
+    const std::vector<int>& after = index.stationedAt(6);
+    EXPECT_EQ(after.size(), before + 1);
+    EXPECT_NE(std::find(after.begin(), after.end(), made), after.end());
+    for (size_t i = 1; i < after.size(); i++) EXPECT_LT(after[i - 1], after[i]) << "lowest first";
 }
 
 // Many of the player's squadrons lose their ships in one battle, among many
