@@ -172,17 +172,24 @@ const std::vector<int>& CBattleIndex::militariesAt(int planet) {
     return planet >= 0 && planet < (int)militaries.size() ? militaries[(size_t)planet] : none;
 }
 
-const std::vector<int>& CBattleIndex::stationedAt(int planet) {
+CBattleIndex::CIds CBattleIndex::stationedAt(int planet) {
     if (!stationedbuilt || stationedmade != militaryMadeCount()) {
         stationedbuilt = true;
         stationedmade = militaryMadeCount();
-        stationed.assign((size_t)PLANET_NUM, {});
+        stationedfrom.assign((size_t)PLANET_NUM + 1, 0);
+        for (const CMilitary& m : Military)
+            if (m.planet >= 0 && m.planet < PLANET_NUM) stationedfrom[(size_t)m.planet + 1]++;
+        for (int p = 0; p < PLANET_NUM; p++) stationedfrom[(size_t)p + 1] += stationedfrom[(size_t)p];
+        stationed.resize((size_t)stationedfrom[(size_t)PLANET_NUM]);
+        std::vector<int> next(stationedfrom.begin(), stationedfrom.end() - 1);
         for (int mid = 0; mid < (int)Military.size(); mid++) {
             const int p = Military[(size_t)mid].planet;
-            if (p >= 0 && p < PLANET_NUM) stationed[(size_t)p].push_back(mid);
+            if (p >= 0 && p < PLANET_NUM) stationed[(size_t)next[(size_t)p]++] = mid;
         }
     }
-    return planet >= 0 && planet < (int)stationed.size() ? stationed[(size_t)planet] : none;
+    if (planet < 0 || planet >= PLANET_NUM || planet + 1 >= (int)stationedfrom.size()) return {nullptr, nullptr};
+    const int* at = stationed.data();
+    return {at + stationedfrom[(size_t)planet], at + stationedfrom[(size_t)planet + 1]};
 }
 
 void CBattleIndex::addResult(int battleid, int r) {

@@ -95,14 +95,23 @@ public:
     // Every military record standing at `planet`, whatever its state: read
     // once, and again after a military is made (militaryMadeCount), since in
     // a pass of battles nothing else moves one.
-    const std::vector<int>& stationedAt(int planet);
+    struct CIds {
+        const int *first, *last;
+        const int* begin() const { return first; }
+        const int* end() const { return last; }
+        size_t size() const { return (size_t)(last - first); }
+    };
+    CIds stationedAt(int planet);
     void addResult(int battleid, int r);
 
 private:
     void build();
     bool built = false, militariesbuilt = false, stationedbuilt = false;
     unsigned stationedmade = 0;
-    std::vector<std::vector<int>> sides, results, militaries, stationed;
+    std::vector<std::vector<int>> sides, results, militaries;
+    // Each planet's militaries in one list, planet p's from stationedfrom[p]
+    // to stationedfrom[p + 1]: two allocations, however many planets.
+    std::vector<int> stationedfrom, stationed;
     const std::vector<int> none;
 };
 

@@ -558,10 +558,10 @@ TEST_F(BattleTest, TheStationedListFollowsMilitariesMadeDuringAPass) {
     const size_t before = index.stationedAt(6).size();
     const int made = militaryCreateEx(0, 6, 1, MILTYPE_DEFENCE, 3);
     ASSERT_GT(made, 0);
-    const std::vector<int>& after = index.stationedAt(6);
+    const auto after = index.stationedAt(6);
     EXPECT_EQ(after.size(), before + 1);
     EXPECT_NE(std::find(after.begin(), after.end(), made), after.end());
-    for (size_t i = 1; i < after.size(); i++) EXPECT_LT(after[i - 1], after[i]) << "lowest first";
+    EXPECT_TRUE(std::is_sorted(after.begin(), after.end())) << "lowest first";
 }
 
 // Many of the player's squadrons lose their ships in one battle, among many
