@@ -778,21 +778,35 @@ static void saveCheckBattles(CSaveCheck& k) {
         if (seen) return k.fail("BattleSide.owner", i);
         seen = 1;
     }
-    // The lines sorted by battle, owner and design, then by their place in the
-    // list: a line equal to the one before it is the second of its kind.
-    std::vector<std::pair<long long, int>> line;
-    line.reserve((size_t)k.count(LIST_BATTLERESULT));
+    // The lines gathered by battle (a count, then a pass), then each battle's
+    // marked on one owner-by-design board that is cleared after it: a line
+    // marked twice is the second of its kind.
+    const auto lineField = [&](int i, size_t f) { return saveListInt<CBattleResult>(L, LIST_BATTLERESULT, i, f); };
+    std::vector<int> from((size_t)battles + 1, 0);
     for (int i = 0; i < k.count(LIST_BATTLERESULT); i++) {
-        const auto field = [&](size_t f) { return saveListInt<CBattleResult>(L, LIST_BATTLERESULT, i, f); };
-        const int b = field(offsetof(CBattleResult, battle));
-        if (b < battles)
-            line.push_back({((long long)b * owners + field(offsetof(CBattleResult, owner))) * designs +
-                                field(offsetof(CBattleResult, design)),
-                            i});
+        const int b = lineField(i, offsetof(CBattleResult, battle));
+        if (b < battles) from[(size_t)b + 1]++;
     }
-    std::sort(line.begin(), line.end());
-    for (size_t i = 1; i < line.size(); i++)
-        if (line[i].first == line[i - 1].first) return k.fail("BattleResult.design", line[i].second);
+    for (int b = 0; b < battles; b++) from[(size_t)b + 1] += from[(size_t)b];
+    std::vector<int> order((size_t)from[(size_t)battles]), next(from.begin(), from.end() - 1);
+    for (int i = 0; i < k.count(LIST_BATTLERESULT); i++) {
+        const int b = lineField(i, offsetof(CBattleResult, battle));
+        if (b < battles) order[(size_t)next[(size_t)b]++] = i;
+    }
+    std::vector<char> board((size_t)owners * (size_t)designs, 0);
+    const auto square = [&](int i) {
+        return (size_t)lineField(i, offsetof(CBattleResult, owner)) * (size_t)designs +
+               (size_t)lineField(i, offsetof(CBattleResult, design));
+    };
+    for (int b = 0; b < battles; b++) {
+        const int first = from[(size_t)b], last = from[(size_t)b + 1];
+        for (int j = first; j < last; j++) {
+            char& seen = board[square(order[(size_t)j])];
+            if (seen) return k.fail("BattleResult.design", order[(size_t)j]);
+            seen = 1;
+        }
+        for (int j = first; j < last; j++) board[square(order[(size_t)j])] = 0;
+    }
 }
 
 // Every number of every stored record against its range (model/savefields):
