@@ -268,7 +268,7 @@ int mainStartup(int argc, char** argv) {
     initGameVersion();
     if (argc > 1) Log.i("Main arguments=%d ", argc);
     for (int i = 1; i < argc; i++) {
-        Log.i("arg%d=%s ", i, argv[i]);
+        Log.i("arg%d=%s ", i, logPrintable(argv[i]).c_str());
         if (strcmp(argv[i], "safemode") == 0) Config.safemode = 1;
     }
     if (argc > 1) Log.i("\n");

@@ -140,6 +140,7 @@ struct CGameStart {
     // game program as a player does; any other runs its start in a copy of
     // this test program with the wait shortened to it.
     int waitMs = 0;
+    const char* arg = nullptr; // one argument on the game's command line; nullptr: none
 };
 
 // Runs the game program in the current folder.
@@ -186,7 +187,7 @@ CGameRun runGame(const CGameStart& start) {
             char* argv[] = {arg0};
             _exit(SDL_main(1, argv));
         }
-        execl(VELKARAN_GAME_PROGRAM, "velkaran", (char*)nullptr);
+        execl(VELKARAN_GAME_PROGRAM, "velkaran", start.arg, (char*)nullptr);
         _exit(121);
     }
     close(err[1]);
@@ -611,11 +612,13 @@ TEST(Startup, ThePlayersOwnNamesAreShownPrintable) {
         CGameStart start;
         start.display = c.display.c_str();
         start.videodriver = c.videodriver.empty() ? nullptr : c.videodriver.c_str();
+        start.arg = "on\x1b[2J\rward"; // the command line's words reach logs.txt too
         const CGameRun run = runGame(start);
         ASSERT_TRUE(run.ended) << "the game ran on with no display";
         EXPECT_EQ(run.terminal, c.sentence);
         const std::string log = TempWorkDir::readFile("logs.txt");
         EXPECT_EQ(countOf(log, "[main] " + c.sentence), 1u) << log;
+        EXPECT_EQ(countOf(log, "arg1=on\\x1b[2J\\x0dward"), 1u) << log;
         expectNoCookieNorControls(run, log);
     }
 }
