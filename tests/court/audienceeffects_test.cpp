@@ -430,17 +430,7 @@ TEST_F(AudienceEffectsTest, ManyOfficialsRemovedAtOnceCostTheRecords) {
                 Personnel.push_back(o);
                 // Record i names removed official i % REMOVED; every tenth names the kept one.
                 auto named = [&](int i) { return i % 10 == 0 ? kept : first + i % REMOVED; };
-                if (c.office == OFFICE_COMMODORE) {
-                    Military.resize(1);
-                    CMilitary m;
-                    m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON;
-                    Military.insert(Military.end(), (size_t)c.records, m);
-                    for (int i = 1; i <= c.records; i++) Military[(size_t)i].officerid = named(i);
-                } else {
-                    Fleet.resize(1);
-                    Fleet.insert(Fleet.end(), (size_t)c.records, CFleet());
-                    for (int i = 1; i <= c.records; i++) Fleet[(size_t)i].admiralid = named(i);
-                }
+                courtRecordsNaming(c.office, c.records, named);
                 CAudienceEffectEx ex;
                 ex.setme(AUDIENCEEFFECTACTION_REMOVE, 0, 0, c.cond, 0, 0, 0, 0, 0, 0, 0, 0, 0);
                 CAudience a;

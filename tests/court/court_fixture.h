@@ -63,3 +63,20 @@ protected:
     void SetUp() override { courtResetModel(); }
     void TearDown() override { modelfixture::reset(); }
 };
+
+// `records` of the player's squadrons (commodores) or fleets (admirals) after
+// the dummy, record i naming official named(i): what a file of many posts holds.
+template <class F>
+void courtRecordsNaming(int office, int records, F named) {
+    if (office == OFFICE_COMMODORE) {
+        Military.resize(1);
+        CMilitary m;
+        m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON;
+        Military.insert(Military.end(), (size_t)records, m);
+        for (int i = 1; i <= records; i++) Military[(size_t)i].officerid = named(i);
+    } else {
+        Fleet.resize(1);
+        Fleet.insert(Fleet.end(), (size_t)records, CFleet());
+        for (int i = 1; i <= records; i++) Fleet[(size_t)i].admiralid = named(i);
+    }
+}

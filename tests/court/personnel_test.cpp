@@ -284,17 +284,7 @@ TEST_F(PersonnelTest, ManyDeathsClearTheirPostsAtTheCostOfTheRecords) {
                 Personnel.push_back(o);
                 // Record i names dead official i % DEATHS; every tenth names the living one.
                 auto named = [&](int i) { return i % 10 == 0 ? living : first + i % DEATHS; };
-                if (c.office == OFFICE_COMMODORE) {
-                    Military.resize(1);
-                    CMilitary m;
-                    m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON;
-                    Military.insert(Military.end(), (size_t)c.records, m);
-                    for (int i = 1; i <= c.records; i++) Military[(size_t)i].officerid = named(i);
-                } else {
-                    Fleet.resize(1);
-                    Fleet.insert(Fleet.end(), (size_t)c.records, CFleet());
-                    for (int i = 1; i <= c.records; i++) Fleet[(size_t)i].admiralid = named(i);
-                }
+                courtRecordsNaming(c.office, c.records, named);
                 Game.turn = 3;
                 personnelAgingEndTurn();
                 int wrong = 0;
