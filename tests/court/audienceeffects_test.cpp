@@ -436,13 +436,7 @@ TEST_F(AudienceEffectsTest, ManyOfficialsRemovedAtOnceCostTheRecords) {
                 CAudience a;
                 const int none[5] = {0, 0, 0, 0, 0};
                 audienceExecuteEffect(a, AUDIENCEEFFECTEX_MODIFYOFFICIALS, none, &ex);
-                int wrong = 0;
-                for (int i = 1; i <= c.records; i++) {
-                    const int now =
-                        c.office == OFFICE_COMMODORE ? Military[(size_t)i].officerid : Fleet[(size_t)i].admiralid;
-                    wrong += now != (named(i) == kept ? kept : 0);
-                }
-                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(courtRecordsNamingOthersThan(c.office, c.records, named, kept), 0);
                 EXPECT_EQ(Personnel[(size_t)first + REMOVED - 1].status, 0);
                 EXPECT_EQ(Personnel[(size_t)kept].status, 1);
             }

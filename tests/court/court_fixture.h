@@ -80,3 +80,15 @@ void courtRecordsNaming(int office, int records, F named) {
         for (int i = 1; i <= records; i++) Fleet[(size_t)i].admiralid = named(i);
     }
 }
+
+// How many of those records name other than they should once every official
+// but `kept` has left his post: named(i) where that is `kept`, else none.
+template <class F>
+int courtRecordsNamingOthersThan(int office, int records, F named, int kept) {
+    int wrong = 0;
+    for (int i = 1; i <= records; i++) {
+        const int now = office == OFFICE_COMMODORE ? Military[(size_t)i].officerid : Fleet[(size_t)i].admiralid;
+        wrong += now != (named(i) == kept ? kept : 0);
+    }
+    return wrong;
+}

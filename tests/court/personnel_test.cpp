@@ -287,13 +287,7 @@ TEST_F(PersonnelTest, ManyDeathsClearTheirPostsAtTheCostOfTheRecords) {
                 courtRecordsNaming(c.office, c.records, named);
                 Game.turn = 3;
                 personnelAgingEndTurn();
-                int wrong = 0;
-                for (int i = 1; i <= c.records; i++) {
-                    const int now =
-                        c.office == OFFICE_COMMODORE ? Military[(size_t)i].officerid : Fleet[(size_t)i].admiralid;
-                    wrong += now != (named(i) == living ? living : 0);
-                }
-                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(courtRecordsNamingOthersThan(c.office, c.records, named, living), 0);
                 EXPECT_EQ(Personnel[(size_t)first + DEATHS - 1].status, 0);
                 EXPECT_EQ(Personnel[(size_t)living].status, 1);
             }
