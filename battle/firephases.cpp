@@ -47,6 +47,8 @@ int pickTarget(int owner, int n, int tries) {
 // A shooter walks this far before its target is looked up in the tree.
 const int SHORTWALK = 32;
 
+bool TARGETTREE = true;
+
 // The stacks that can still be hit, as a tree of the owners present in each
 // run of the list: a shooter's target is found in steps of the tree's depth.
 // Where few targets are left, the walk above would go through most of the
@@ -100,6 +102,8 @@ private:
 };
 
 } // namespace
+
+void battle_internal_setTargetTree(int on) { TARGETTREE = on != 0; }
 
 float battleLuckFactor(int luck) {
     static const float FACTOR[6] = {0.5f, 0.7f, 0.8f, 1.0f, 1.5f, 2.0f};
@@ -252,7 +256,7 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
         if (ti < 0 && 2 * n > SHORTWALK) {
             if (!built) {
                 built = true;
-                indexed = targets.build();
+                indexed = TARGETTREE && targets.build();
             }
             ti = indexed ? targets.pick(S.owner, k) : walkToTarget(S.owner, n, k, 2 * n);
         }

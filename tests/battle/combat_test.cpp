@@ -1,14 +1,20 @@
 // The combat engine's rules in isolation: the damage rule, the squadron roll,
-// tractor beams, side bonuses, the graviton gun and the enemy bonuses.
+// tractor beams, the far targets' tree, side bonuses, the graviton gun and the
+// enemy bonuses.
 #include "battle/combat.h"
 #include "battle/firephases.h"
 
 #include "battle/combatlog.h"
 #include "engine/engine.h"
+#include "engine/strformat.h"
 #include "model/planet.h"
 #include "model/savefields.h"
 #include "model/screenstate.h"
 #include "tests/battle/forces_fixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 class CombatTest : public ForcesTest {
 protected:
@@ -216,6 +222,120 @@ TEST_F(CombatTest, ShipFireAtTheEndsOfTheSavedRanges) {
         battleIterateUnitsToFindTargetAndDealDamage();
         EXPECT_EQ(CombatStack[1].num, 0);
         EXPECT_EQ(CombatStack[1].loses, M);
+    }
+}
+
+namespace {
+
+// A battle on planet 3 drawn from the generator: the player and two to four
+// other owners, one of them a horde of many small squadrons whose stacks
+// fill most of the list, the others a few squadrons of larger stacks
+// scattered through it; designs of the catalogue with armour, shields and
+// shots past them drawn anew. The horde's shooters often walk past a run of
+// their own stacks longer than their short walk, and the few targets they
+// then look up far away are worn down while the phase goes on.
+void randomBattle() {
+    static const int OTHERS[] = {PIRATEOWNERID, 7, 8, 9, 11, 12};
+    std::vector<int> owners = {PLAYEROWNERID};
+    const int others = random(2, 4);
+    while ((int)owners.size() < 1 + others) {
+        const int o = OTHERS[random(0, 5)];
+        if (std::find(owners.begin(), owners.end(), o) == owners.end()) owners.push_back(o);
+    }
+    std::vector<int> designs;
+    for (int d = 1; d < (int)ShipDesign.size(); d++) {
+        CShipDesign& sd = ShipDesign[(size_t)d];
+        if (sd.hp <= 0) continue;
+        designs.push_back(d);
+        sd.armor = random(0, 12);
+        sd.shield = random(0, 8);
+        sd.bonus[SHIPBONUS_BYPASSSHIELD] = random(0, 2) ? 0 : random(5, 60);
+        sd.bonus[SHIPBONUS_BYPASSARMOR] = random(0, 3) ? 0 : random(5, 40);
+        sd.bonus[SHIPBONUS_SHIELDSIMMUNITY] = random(0, 5) == 0;
+    }
+    const auto design = [&] { return designs[(size_t)random(0, (int)designs.size() - 1)]; };
+    const int horde = owners[(size_t)random(0, (int)owners.size() - 1)];
+    std::vector<int> order((size_t)random(40, 120), horde);
+    for (int o : owners)
+        if (o != horde)
+            for (int k = random(1, 4); k > 0; k--) order.insert(order.begin() + random(0, (int)order.size()), o);
+    int fleet = 0;
+    for (int o : order) {
+        const bool many = o != horde;
+        const int id = forcesSquadron(o, 3, design(), many ? random(5, 40) : random(1, 4), 1 + fleet++ % 9);
+        for (int k = random(0, 2); k > 0; k--)
+            militaryAddForces(id, design(), many ? random(5, 40) : random(1, 4), SHIPORDER_ACTIVE);
+    }
+}
+
+// The phase's log and every stack's ships and hit points, a line each.
+void traceCombat(std::vector<std::string>& t) {
+    for (const CCombatLog& l : CombatLog)
+        t.push_back(strFormat("log %d: stack %d fires at %d, %d damage, %d lost", (int)l.type, l.target1, l.target2,
+                              l.i[0], l.i[1]));
+    for (size_t i = 0; i < CombatStack.size(); i++) {
+        const CCombatStack& cs = CombatStack[i];
+        t.push_back(strFormat("stack %zu of owner %d: %d ships, %d hp", i, cs.owner, cs.num, cs.totalhp));
+    }
+}
+
+// The battle fought to its end, a trace a phase; the last holds the lines,
+// the winner and the generator's next draws.
+std::vector<std::vector<std::string>> fightTraced(int seed, bool tree) {
+    struct CTree {
+        explicit CTree(bool on) { battle_internal_setTargetTree(on); }
+        ~CTree() { battle_internal_setTargetTree(1); }
+    } scoped(tree);
+    forcesReset();
+    setRandomSeed(seed);
+    randomBattle();
+    battleEndTurn();
+    std::vector<std::vector<std::string>> phases;
+    if (Battle.size() != 1u) return phases;
+    SELECTED_BATTLE = 0;
+    for (int p = 0; p <= 9 && Battle[0].status > 0; p++) {
+        if (p >= 2) BATTLE_PHASE = p;
+        executeSpaceBattle(0, p);
+        phases.emplace_back();
+        traceCombat(phases.back());
+    }
+    std::vector<std::string> end;
+    for (const CBattleResult& r : BattleResult)
+        end.push_back(strFormat("end: line of owner %d design %d: %d of %d left, %d destroyed, %d damaged", r.owner,
+                                r.design, r.num, r.startnum, r.destroyed, r.damaged));
+    end.push_back(
+        strFormat("end: winner %d, next draws %d %d %d", Battle[0].winner, randomDraw(), randomDraw(), randomDraw()));
+    phases.push_back(end);
+    return phases;
+}
+
+} // namespace
+
+// A shooter whose short walk finds no enemy looks its target up in the tree
+// of the owners left in each run of the stack list, which each hit keeps up
+// to date; the walk round the whole list finds the same stack. Random
+// battles fought both ways from one seed: every phase leaves the same
+// stacks and log, and the battle the same lines, winner and generator.
+TEST_F(CombatTest, TheTargetTreeFindsWhatTheWalkRoundTheListFinds) {
+    for (int seed : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233}) {
+        SCOPED_TRACE(seed);
+        const auto walked = fightTraced(seed, false), looked = fightTraced(seed, true);
+        EXPECT_GE(walked.size(), 4u) << "a battle of more than its preparation";
+        // The first line that differs, in the first phase where one does.
+        for (size_t p = 0; p < walked.size() || p < looked.size(); p++) {
+            static const std::vector<std::string> none;
+            const auto& a = p < walked.size() ? walked[p] : none;
+            const auto& b = p < looked.size() ? looked[p] : none;
+            size_t i = 0;
+            while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+            if (i < a.size() || i < b.size()) {
+                ADD_FAILURE() << "trace " << p << " (of " << walked.size() << " walked, " << looked.size()
+                              << " looked up; trace p is phase p's, the last the end's)\n  walked round the list: "
+                              << (i < a.size() ? a[i] : "nothing")
+                              << "\n  looked up in the tree: " << (i < b.size() ? b[i] : "nothing");
+                break;
+            }
+        }
     }
 }
 
