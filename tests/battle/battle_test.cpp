@@ -15,9 +15,42 @@
 #include "tests/support/childrun.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 class BattleTest : public ForcesTest {};
+
+namespace {
+
+// The turn's battles saved and loaded back, the pass going on from what was
+// read: the loader takes only battles as the turn makes them (one a planet,
+// one side an owner and one casualty line an owner and a design in each).
+testing::AssertionResult battlesLoadAgain() {
+    std::vector<char> fought((size_t)PLANET_NUM, 0);
+    for (const CBattle& b : Battle) {
+        if (b.planet < 1 || b.planet >= PLANET_NUM || fought[(size_t)b.planet])
+            return testing::AssertionFailure() << "a second battle on planet " << b.planet;
+        fought[(size_t)b.planet] = 1;
+    }
+    const char* file = "data/save/battles.sav";
+    if (gameSave(file) != SAVEGAME_OK) return testing::AssertionFailure() << "the battles were not saved";
+    // Nothing but what was read is left to fight.
+    std::vector<CBattle>().swap(Battle);
+    std::vector<CBattleSide>().swap(BattleSide);
+    std::vector<CBattleResult>().swap(BattleResult);
+    std::vector<CMilitary>().swap(Military);
+    const int loaded = gameLoad(file);
+    std::remove(file);
+    if (loaded == SAVEGAME_OK) return testing::AssertionSuccess();
+    const std::string log = TempWorkDir::readFile("logs.txt");
+    const size_t at = log.rfind("[gameLoad]");
+    return testing::AssertionFailure() << "the loader refused the battles: "
+                                       << (at == std::string::npos ? "" : log.substr(at, log.find('\n', at) - at));
+}
+
+} // namespace
 
 TEST_F(BattleTest, DetectionTable) {
     struct Case {
@@ -485,69 +518,87 @@ TEST_F(BattleTest, AStackIsBookedToTheFirstSideAndLineOfItsOwnerAndDesign) {
     for (const auto& r : rows) EXPECT_EQ(r.now, r.expect) << r.what;
 }
 
-// Many battles fought in one pass, each with a few sides and casualty lines:
-// each battle's are found without a search of both whole lists for each, so
-// the pass costs the records plus the battles, not their product (an hour
-// here, in the child that stops it within seconds).
+// A battle on every planet of the largest galaxy, each with a side of every
+// owner and a casualty line of every owner and several designs, all fought
+// in one pass: each battle's are found without a search of both whole lists
+// for each, so the pass costs the records plus the battles, not their
+// product (most of a minute here, in the child that stops it within seconds).
 TEST_F(BattleTest, ManyBattlesAreFoughtAtTheCostOfTheirSidesAndLines) {
-    const int BATTLES = 20000, SIDES = 5;
+    const int BATTLES = PLANET_HARD_MAX, DESIGNS = 30;
     expectInChild(
         [&] {
+            forcesReset(BATTLES);
+            ASSERT_EQ(PLANET_MAX, BATTLES);
+            ASSERT_GT((int)ShipDesign.size(), DESIGNS);
             Battle.assign((size_t)BATTLES, CBattle());
-            for (int b = 0; b < BATTLES; b++) Battle[(size_t)b].planet = 1 + b % 6;
+            for (int b = 0; b < BATTLES; b++) Battle[(size_t)b].planet = 1 + b;
             // The lists interleaved, as the turn adds them: a battle's are spread through both.
-            for (int k = 0; k < SIDES; k++)
+            for (int o = 2; o <= OWNER_MAX; o++)
                 for (int b = 0; b < BATTLES; b++) {
                     CBattleSide s;
-                    s.battle = b, s.owner = 2 + k, s.units = 7;
+                    s.battle = b, s.owner = o, s.units = 7;
                     BattleSide.push_back(s);
-                    CBattleResult r;
-                    r.battle = b, r.owner = 2 + k, r.design = 22, r.startnum = r.num = 7;
-                    BattleResult.push_back(r);
                 }
+            for (int d = 1; d <= DESIGNS; d++)
+                for (int o = 2; o <= OWNER_MAX; o++)
+                    for (int b = 0; b < BATTLES; b++) {
+                        CBattleResult r;
+                        r.battle = b, r.owner = o, r.design = d, r.startnum = r.num = 7;
+                        BattleResult.push_back(r);
+                    }
+            const size_t sides = BattleSide.size(), lines = BattleResult.size();
+            ASSERT_TRUE(battlesLoadAgain());
+            childStep(1);
             battleAutoRessolveNonPlayerAndOnesideonly();
-            int fought = 0, sides = 0, lines = 0;
+            int fought = 0, emptied = 0, cleared = 0;
             for (const CBattle& b : Battle) fought += b.status == -1;
-            for (const CBattleSide& s : BattleSide) sides += s.units == 0;
-            for (const CBattleResult& r : BattleResult) lines += r.startnum == 0;
+            for (const CBattleSide& s : BattleSide) emptied += s.units == 0;
+            for (const CBattleResult& r : BattleResult) cleared += r.startnum == 0;
             EXPECT_EQ(fought, BATTLES);
-            EXPECT_EQ(sides, BATTLES * SIDES);
-            EXPECT_EQ(lines, BATTLES * SIDES);
-            EXPECT_EQ(BattleResult.size(), (size_t)BATTLES * SIDES);
+            EXPECT_EQ((size_t)emptied, sides);
+            EXPECT_EQ((size_t)cleared, lines);
+            EXPECT_EQ(BattleResult.size(), lines);
         },
-        {10, (size_t)512 << 20, 600, "child"});
+        {10, (size_t)1 << 30, 600, "child"});
 }
 
-// Many battles finished in one pass beside many militaries elsewhere: each
-// battle's finish finds the militaries at its planet without a search of
-// every military for each, so the pass costs the militaries plus the
-// battles, not their product (hours here, in the child that stops it within
-// seconds). Those at a battle's planet are counted again; the others are
-// left as they were.
+// A battle on every planet but one, beside many militaries on that one:
+// each battle's finish finds the militaries at its planet without a search
+// of every military for each, so the pass costs the militaries plus the
+// battles, not their product (most of a minute here, in the child that stops
+// it within seconds). Those at a battle's planet are counted again; the
+// others are left as they were.
 TEST_F(BattleTest, ManyBattlesFinishAtTheCostOfTheMilitaries) {
-    const int BATTLES = 20000, OTHERS = 200000;
+    const int PLANETS = PLANET_HARD_MAX, OTHERS = 200000;
     expectInChild(
         [&] {
-            Battle.assign((size_t)BATTLES, CBattle());
-            for (int b = 0; b < BATTLES; b++) Battle[(size_t)b].planet = 1 + b % 5;
+            forcesReset(PLANETS);
+            ASSERT_EQ(PLANET_MAX, PLANETS);
+            Battle.assign((size_t)PLANETS - 1, CBattle());
+            for (int b = 0; b < PLANETS - 1; b++) Battle[(size_t)b].planet = 1 + b;
             CMilitary m;
-            m.status = 1, m.owner = 3, m.type = MILTYPE_DEFENCE, m.ships = 5;
-            m.planet = 6;
+            m.status = 1, m.owner = 3, m.type = MILTYPE_DEFENCE, m.ships = 5, m.hasphysicalships = 0;
+            m.planet = PLANETS;
+            const int first = (int)Military.size();
             Military.insert(Military.end(), (size_t)OTHERS, m);
             m.planet = 2;
             const int here = (int)Military.size();
             Military.push_back(m);
+            ASSERT_TRUE(battlesLoadAgain());
+            childStep(1);
             battleAutoRessolveNonPlayerAndOnesideonly();
             int fought = 0, untouched = 0;
             for (const CBattle& b : Battle) fought += b.status == -1;
-            for (size_t i = 1; i < Military.size(); i++)
-                untouched += Military[i].planet == 6 && Military[i].ships == 5 && Military[i].inbattle == 0;
-            EXPECT_EQ(fought, BATTLES);
+            for (int i = first; i < here; i++) {
+                const CMilitary& o = Military[(size_t)i];
+                untouched += o.planet == PLANETS && o.ships == 5 && o.inbattle == 0;
+            }
+            EXPECT_EQ(fought, PLANETS - 1);
             EXPECT_EQ(untouched, OTHERS);
             EXPECT_EQ(Military[(size_t)here].ships, 0);
             EXPECT_EQ(Military[(size_t)here].inbattle, (char)255);
         },
-        {10, (size_t)512 << 20, 600, "child"});
+        {10, (size_t)1 << 30, 600, "child"});
 }
 
 // The pass's list of where militaries stand is read again once a military
