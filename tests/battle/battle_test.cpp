@@ -457,12 +457,12 @@ TEST_F(BattleTest, APhaseOfABattleNotPreparedPreparesItFirst) {
         }
 }
 
-// Which side and which casualty line a stack is booked to where a list holds
-// two of one owner (or of one owner and design) in a battle: its ships count
-// on the owner's last side, its tallies on the first, its losses on the first
-// line; a line is added when there is none; another battle's line and
-// another planet's militaries stay out.
-TEST_F(BattleTest, AStackIsBookedToTheFirstSideAndLineOfItsOwnerAndDesign) {
+// Which side and which casualty line a stack is booked to: its owner's side
+// takes its ships and tallies; the battle's line of its owner and design,
+// kept from an earlier preparation, counts it again from zero, a line of
+// another design starts from zero too, and a line is added when there is
+// none; another battle's line and another planet's militaries stay out.
+TEST_F(BattleTest, AStackIsBookedToItsOwnersSideAndTheLineOfItsOwnerAndDesign) {
     const int player = forcesSquadron(PLAYEROWNERID, 3, 1, 2);
     const int pirate = forcesSquadron(PIRATEOWNERID, 3, 22, 3);
     forcesSquadron(PIRATEOWNERID, 5, 22, 4);
@@ -470,23 +470,20 @@ TEST_F(BattleTest, AStackIsBookedToTheFirstSideAndLineOfItsOwnerAndDesign) {
     battleEndTurn();
     ASSERT_EQ(Battle.size(), 2u);
     ASSERT_EQ(Battle[0].planet, 3);
-    int firstpirate = -1;
+    int pirateside = -1;
     for (int s = 0; s < (int)BattleSide.size(); s++)
-        if (BattleSide[(size_t)s].battle == 0 && BattleSide[(size_t)s].owner == PIRATEOWNERID) firstpirate = s;
-    ASSERT_GE(firstpirate, 0);
-    CBattleSide again;
-    again.battle = 0, again.owner = PIRATEOWNERID;
-    BattleSide.push_back(again);
-    const int lastpirate = (int)BattleSide.size() - 1;
+        if (BattleSide[(size_t)s].battle == 0 && BattleSide[(size_t)s].owner == PIRATEOWNERID) pirateside = s;
+    ASSERT_GE(pirateside, 0);
     auto line = [](int battle, int owner, int design, int startnum) {
         CBattleResult r;
         r.battle = battle, r.owner = owner, r.design = design, r.startnum = r.num = startnum;
         BattleResult.push_back(r);
         return (int)BattleResult.size() - 1;
     };
-    const int elsewhere = line(1, PIRATEOWNERID, 22, 9), first = line(0, PIRATEOWNERID, 22, 9),
-              second = line(0, PIRATEOWNERID, 22, 9), otherdesign = line(0, PIRATEOWNERID, 23, 9);
+    const int elsewhere = line(1, PIRATEOWNERID, 22, 9), kept = line(0, PIRATEOWNERID, 22, 9),
+              otherdesign = line(0, PIRATEOWNERID, 23, 9);
     const int lines = (int)BattleResult.size();
+    ASSERT_TRUE(battlesLoadAgain());
     executeSpaceBattlePrepare(0);
 
     ASSERT_EQ(CombatStack.size(), 2u);
@@ -499,15 +496,12 @@ TEST_F(BattleTest, AStackIsBookedToTheFirstSideAndLineOfItsOwnerAndDesign) {
         const char* what;
         int now, expect;
     } rows[] = {
-        {"the pirates' last side is their owner's", Owner[PIRATEOWNERID].battlesideid, lastpirate},
-        {"ships on the last side", BattleSide[(size_t)lastpirate].units, 3},
-        {"no ships on the first side", BattleSide[(size_t)firstpirate].units, 0},
-        {"tallies on the first side", CombatGroup[(size_t)ps.combatgroupid].battlesideid, firstpirate},
-        {"tonnage on the first side", BattleSide[(size_t)firstpirate].tonnageships > 0, 1},
-        {"no tonnage on the last side", BattleSide[(size_t)lastpirate].tonnageships, 0},
-        {"the first line", ps.battleresultid, first},
-        {"the first line counts the stack", BattleResult[(size_t)first].startnum, 3},
-        {"the second line starts from zero", BattleResult[(size_t)second].startnum, 0},
+        {"the pirates' side is their owner's", Owner[PIRATEOWNERID].battlesideid, pirateside},
+        {"ships on the side", BattleSide[(size_t)pirateside].units, 3},
+        {"tallies on the side", CombatGroup[(size_t)ps.combatgroupid].battlesideid, pirateside},
+        {"tonnage on the side", BattleSide[(size_t)pirateside].tonnageships > 0, 1},
+        {"the kept line", ps.battleresultid, kept},
+        {"the kept line counts the stack from zero", BattleResult[(size_t)kept].startnum, 3},
         {"another design's line starts from zero", BattleResult[(size_t)otherdesign].startnum, 0},
         {"another battle's line stays", BattleResult[(size_t)elsewhere].startnum, 9},
         {"a new line for the player", ys.battleresultid, lines},
