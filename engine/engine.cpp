@@ -6,6 +6,11 @@
 #include "engine/log.h"
 #include "engine/text.h"
 
+namespace {
+unsigned int (*g_tickSource)() = nullptr;
+unsigned int g_framesPresented = 0, g_lastPresentedTick = 0;
+} // namespace
+
 void engineInit() {
     randomInit();
     cursorInit();
@@ -19,8 +24,22 @@ void engineNewFrame() {
     beginFPS();
     easydrawNewFrame();
     easydrawSwapBuffers();
+    engineFramePresented();
     easydrawClearScreenAndDepthBuffer();
 }
+
+void engineSetTickSource(unsigned int (*ticks)()) { g_tickSource = ticks; }
+unsigned int engineClockTicks() { return g_tickSource ? g_tickSource() : engineTicks(); }
+
+unsigned int engineFramesPresented() { return g_framesPresented; }
+unsigned int engineLastPresentedTick() { return g_lastPresentedTick; }
+
+void engineFramePresented() {
+    g_lastPresentedTick = engineClockTicks();
+    g_framesPresented++;
+}
+
+int engineTicksBetween(unsigned int from, unsigned int to) { return (int)(to - from); }
 
 void engineQuit() {
     easydrawQuit();

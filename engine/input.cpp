@@ -13,6 +13,7 @@ int MOUSECLICKEDSTARTX = 0, MOUSECLICKEDSTARTY = 0;
 int MOUSEWHEEL = 0;
 int MOUSE_FOCUS = 0;
 int SIMPLEKEY = 0;
+unsigned int SIMPLEKEYTICK = 0;
 int SIMPLERAWKEY = 0;
 int SIMPLEKEYMOD = 0;
 std::vector<CTypedKey> TYPEDKEYS;
@@ -20,25 +21,32 @@ std::vector<CTypedKey> TYPEDKEYS;
 CENGINEKEY EngineKeyboard;
 
 namespace {
-void setKeyStatus(std::vector<CENGINEKEY::CKeyStatus>& table, int key, int status) {
+CENGINEKEY::CKeyStatus& keyRecord(std::vector<CENGINEKEY::CKeyStatus>& table, int key) {
     for (auto& k : table)
-        if (k.key == key) {
-            k.status = status;
-            return;
-        }
+        if (k.key == key) return k;
     CENGINEKEY::CKeyStatus k;
     k.key = key;
-    k.status = status;
     table.push_back(k);
+    return table.back();
 }
 } // namespace
 
-void CENGINEKEY::setKey(int key) { setKeyStatus(keystatus, key, 1); }
-void CENGINEKEY::unsetKey(int key) { setKeyStatus(keystatus, key, 0); }
+void CENGINEKEY::setKey(int key) { keyRecord(keystatus, key).status = 1; }
+void CENGINEKEY::unsetKey(int key, unsigned int tick) {
+    CKeyStatus& k = keyRecord(keystatus, key);
+    k.status = 0;
+    k.letGoAt = tick;
+}
 
 int CENGINEKEY::checkKey(int key) {
     for (const auto& k : keystatus)
         if (k.key == key) return k.status;
+    return 0;
+}
+
+unsigned int CENGINEKEY::letGoAt(int key) {
+    for (const auto& k : keystatus)
+        if (k.key == key) return k.letGoAt;
     return 0;
 }
 
@@ -97,6 +105,7 @@ void inputReset() {
     MOUSECLICKEDSTARTX = MOUSECLICKEDSTARTY = 0;
     MOUSEWHEEL = MOUSE_FOCUS = 0;
     SIMPLEKEY = SIMPLERAWKEY = SIMPLEKEYMOD = 0;
+    SIMPLEKEYTICK = 0;
     TYPEDKEYS.clear();
     EngineKeyboard.keystatus.clear();
 }

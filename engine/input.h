@@ -11,7 +11,10 @@ extern int MOUSECLICKED; // 1 or 3 during the frame after a left or right releas
 extern int MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY;
 extern int MOUSEWHEEL; // vertical amount of the drain's last wheel event
 extern int MOUSE_FOCUS;
-extern int SIMPLEKEY;    // last key-down of the drain, 0 when none
+extern int SIMPLEKEY; // last key-down of the drain, 0 when none
+// When the key-down that set SIMPLEKEY arrived: its event's timestamp, in
+// the engine's clock (engineClockTicks); 0 with SIMPLEKEY 0.
+extern unsigned int SIMPLEKEYTICK;
 extern int SIMPLERAWKEY; // last key-down, cleared by any key-up
 extern int SIMPLEKEYMOD;
 
@@ -40,13 +43,16 @@ public:
     class CKeyStatus {
     public:
         int key = 0;
-        int status = 0; // 1 held, 0 released
+        int status = 0;           // 1 held, 0 released
+        unsigned int letGoAt = 0; // the timestamp of its latest release
     };
     std::vector<CKeyStatus> keystatus;
 
     void setKey(int key);
-    void unsetKey(int key);
+    void unsetKey(int key, unsigned int tick = 0);
     int checkKey(int key);
+    // When the key was last let go (an event timestamp); 0 when never.
+    unsigned int letGoAt(int key);
 };
 
 extern CENGINEKEY EngineKeyboard;

@@ -27,12 +27,6 @@ void devReloadMisc();
 void devReloadOwner();
 int devReloadGFX();
 
-// The tick the logo measures its 4 seconds and the menu its Escape guard
-// with; tests install their own clock (nullptr restores the engine's frame
-// timer clock).
-void frontendSetTickSource(unsigned int (*ticks)());
-unsigned int frontendTicks();
-
 // Pages of the main menu, the quick menu and the help.
 void runNewGameSelect();
 int runNewGameCustomize(int quickstart);
@@ -70,9 +64,10 @@ int mainmenuEscapeBack();
 // A page's back key: Backspace outside a text field, or mainmenuEscapeBack.
 int frontendBackKey();
 // After a page closed or the menu appeared, Escape quits from the menu's
-// buttons only once they have shown this many milliseconds of the frame
-// clock with Escape up, at any frame rate: a double press that closed a
-// page, or the press that skipped the logo, does not end the game.
+// buttons only when the press arrived this many milliseconds after they were
+// first on screen, or after an Escape down since before was let go, at any
+// frame rate: a double press that closed a page, or the press that skipped
+// the logo, does not end the game.
 const int MAINMENU_ESCAPE_SETTLE_MS = 500;
 // The main menu's memory of its pages: no page shown yet, and the lists that
 // start at their first row whenever a page is opened back there.

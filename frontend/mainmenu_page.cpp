@@ -33,20 +33,55 @@ const char* BACKGROUND_SET = "data/images/background/backgroundset.ini";
 const char* TITLE_TEXT = "Velkaran";
 const char* MAKER_NAME = "Orbemund";
 
-unsigned int (*g_ticks)() = nullptr;
-
 unsigned int logoStartTick = 0, logoCurrentTick = 0;
 int pageShown = 0; // the MM_MODE of the menu's last frame; 0 when none was shown
-// The buttons' guard against the Escape that brought them: whether they have
-// had their first frame since they appeared, the frame clock's tick from which
-// they have shown with Escape up, and whether an Escape down in their first
-// frame is still held (the wait starts when it is let go).
+// The buttons' guard against the Escape that brought them, judged by what
+// the player had seen: whether they have had their first frame since they
+// appeared and that frame's number; once it was presented, the tick it was
+// (settleFrom); whether an Escape down when they appeared is still held, and
+// the tick of its release once it was let go.
 int buttonsShown = 0;
-unsigned int escapeUpSince = 0;
-int escapeHeldOver = 0;
+unsigned int buttonsFirstFrame = 0;
+int settleKnown = 0;
+unsigned int settleFrom = 0;
+int escapeHeldOver = 0, escapeLetGoKnown = 0;
+unsigned int escapeLetGo = 0;
 int menuInitDone = 0, menuBackgroundsRead = 0, gameoverBackgroundRead = 0, victoryBackgroundRead = 0;
 char menuBackground[256] = {0}, titleBackground[256] = {0};
 char gameoverBackground[256] = {0}, victoryBackground[256] = {0};
+
+// Only a press over buttons the player had seen quits: not the Escape that
+// closed a page or skipped the logo, held or pressed again at once, nor one
+// that arrived while a slow frame was still drawing the buttons. The half
+// second runs from the buttons' first presentation, or from the release of
+// an Escape held since before, and ends by the press's arrival, never by
+// when a frame got round to it. An early press is ignored but does not
+// start the wait again, or a player pressing once a second on a slow
+// machine would never quit.
+void escapeGuard() {
+    if (!buttonsShown) {
+        buttonsShown = 1;
+        buttonsFirstFrame = engineFramesPresented();
+        settleKnown = escapeLetGoKnown = 0;
+        escapeHeldOver = EngineKeyboard.checkKey(SDLK_ESCAPE);
+        return; // drained before anything of the buttons was on screen
+    }
+    if (!settleKnown && engineFramesPresented() != buttonsFirstFrame) {
+        // Read in the frame after the first: the latest presentation is the first's.
+        settleKnown = 1;
+        settleFrom = engineLastPresentedTick();
+    }
+    // A fresh press means the held one was let go before it.
+    if (escapeHeldOver && (!EngineKeyboard.checkKey(SDLK_ESCAPE) || SIMPLEKEY == SDLK_ESCAPE)) {
+        escapeHeldOver = 0;
+        escapeLetGoKnown = 1;
+        escapeLetGo = EngineKeyboard.letGoAt(SDLK_ESCAPE);
+    }
+    if (SIMPLEKEY != SDLK_ESCAPE || !settleKnown || escapeHeldOver) return;
+    unsigned int from = settleFrom;
+    if (escapeLetGoKnown && engineTicksBetween(from, escapeLetGo) > 0) from = escapeLetGo;
+    if (engineTicksBetween(from, SIMPLEKEYTICK) >= MAINMENU_ESCAPE_SETTLE_MS) REQUEST_QUITAPP = 1;
+}
 
 void drawBackground(const char* name) {
     if (!name[0]) return; // no picture named: the screen stays dark
@@ -184,17 +219,7 @@ void menuButtons() {
         MAINMODE_JUSTCHANGED = 1;
     }
     if (GUI.checkEvent(230)) REQUEST_QUITAPP = 1;
-    // Only a press over settled buttons quits: the Escape that closed a page
-    // or skipped the logo, still held or pressed again at once, is not one.
-    // An early press is ignored but does not start the wait again, or a
-    // player pressing once a second on a slow machine would never quit.
-    const unsigned int now = frontendTicks();
-    if (!buttonsShown || escapeHeldOver) {
-        escapeUpSince = now;
-        escapeHeldOver = EngineKeyboard.checkKey(SDLK_ESCAPE);
-    }
-    buttonsShown = 1;
-    if (SIMPLEKEY == SDLK_ESCAPE && now - escapeUpSince >= (unsigned int)MAINMENU_ESCAPE_SETTLE_MS) REQUEST_QUITAPP = 1;
+    escapeGuard();
 
     // Below the column, a small button sized to its text.
     y += 40 + 12;
@@ -251,13 +276,10 @@ void mainmenuReadBackgroundName(const char* key, char* out) {
     }
 }
 
-void frontendSetTickSource(unsigned int (*ticks)()) { g_ticks = ticks; }
-unsigned int frontendTicks() { return g_ticks ? g_ticks() : engineTicks(); }
-
 void runLogo() {
     if (MAINMODE_JUSTCHANGED) {
         MAINMODE_JUSTCHANGED = 0;
-        logoStartTick = logoCurrentTick = frontendTicks();
+        logoStartTick = logoCurrentTick = engineClockTicks();
         Game.musictype = -1;
         music(MUSIC_INTRO);
         sound(SOUND_INTRO1);
@@ -279,7 +301,7 @@ void runLogo() {
     tSetShadowMode(0);
     tSetColor(255, 255, 255);
 
-    logoCurrentTick = frontendTicks();
+    logoCurrentTick = engineClockTicks();
     if (logoStartTick + 4000 < logoCurrentTick || SIMPLEKEY == SDLK_SPACE || SIMPLEKEY == SDLK_ESCAPE) {
         MAIN_MODE = 2;
         MAINMODE_JUSTCHANGED = 1;

@@ -60,6 +60,7 @@ void mainBeginDrain(int modstate) {
     MOUSEWHEEL = 0;
     MOUSECLICKED = 0;
     SIMPLEKEY = 0;
+    SIMPLEKEYTICK = 0;
     TYPEDKEYS.clear();
     LASTMOUSEX = MOUSEX;
     LASTMOUSEY = MOUSEY;
@@ -74,7 +75,10 @@ int mainProcessEvent(const SDL_Event& e) {
         // every repeat, but Escape closes a window or steps a page back, and
         // held a moment too long it would close the next one too (on the
         // main menu, the game). It acts once per press.
-        if (!(e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE)) SIMPLEKEY = e.key.keysym.sym;
+        if (!(e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE)) {
+            SIMPLEKEY = e.key.keysym.sym;
+            SIMPLEKEYTICK = e.key.timestamp;
+        }
         SIMPLERAWKEY = e.key.keysym.sym;
         TYPEDKEYS.push_back({e.key.keysym.sym, e.key.keysym.mod});
         EngineKeyboard.setKey(e.key.keysym.sym);
@@ -82,7 +86,7 @@ int mainProcessEvent(const SDL_Event& e) {
     case SDL_TEXTINPUT: inputAddTypedText(e.text.text); break;
     case SDL_KEYUP:
         SIMPLERAWKEY = 0;
-        EngineKeyboard.unsetKey(e.key.keysym.sym);
+        EngineKeyboard.unsetKey(e.key.keysym.sym, e.key.timestamp);
         break;
     case SDL_MOUSEMOTION:
         MOUSEX = inputScaleMouse(e.motion.x, Config.screenscale);
@@ -122,21 +126,39 @@ int mainProcessEvent(const SDL_Event& e) {
     return 0;
 }
 
+namespace {
+// Some window systems report a held key's auto-repeat as a release and a new
+// press at the same instant. No hand lets go and presses again within the
+// same millisecond: the pair is a repeat, the key still held.
+bool autoRepeatRelease(const SDL_Event& e, const SDL_Event& next) {
+    return e.type == SDL_KEYUP && next.type == SDL_KEYDOWN && next.key.keysym.sym == e.key.keysym.sym &&
+           next.key.timestamp == e.key.timestamp;
+}
+} // namespace
+
 int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate) {
     mainBeginDrain(modstate);
     int quit = 0;
-    for (const SDL_Event& e : events)
+    for (size_t i = 0; i < events.size(); i++) {
+        SDL_Event e = events[i];
+        if (i + 1 < events.size() && autoRepeatRelease(e, events[i + 1])) {
+            e = events[++i];
+            e.key.repeat = 1;
+        }
         if (mainProcessEvent(e)) quit = 1; // the rest of the queue is still drained
+    }
     return quit;
 }
 
 int mainDrainEvents() {
-    mainBeginDrain((int)SDL_GetModState());
-    int quit = 0;
+    // The whole queue first, so that a release can be read with the press
+    // that follows it.
+    static std::vector<SDL_Event> queue;
+    queue.clear();
+    const int modstate = (int)SDL_GetModState();
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (mainProcessEvent(e)) quit = 1;
-    return quit;
+    while (SDL_PollEvent(&e)) queue.push_back(e);
+    return mainDrainEventList(queue, modstate);
 }
 
 // --- Frame --------------------------------------------------------------

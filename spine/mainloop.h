@@ -37,9 +37,13 @@ void devMainMenu_AllowRerloadVariables();
 void mainBeginDrain(int modstate);
 // Applies one event to the input globals; returns 1 when it asks to quit.
 int mainProcessEvent(const SDL_Event& e);
-// One drain over a given list of events (tests); returns 1 when one asked to quit.
+// One drain over a list of events in their order of arrival; returns 1 when
+// one asked to quit. A key's release followed by its press with the same
+// timestamp is taken for auto-repeat: the key stays held and the press is a
+// repeat.
 int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate);
-// One drain of SDL's queue; returns 1 when an event asked to quit.
+// One drain of SDL's queue, read whole and then taken as mainDrainEventList
+// does; returns 1 when an event asked to quit.
 int mainDrainEvents();
 
 // The [config] load value as a path under data/save/, or "" when it is not a

@@ -69,6 +69,99 @@ TEST_F(InputTest, OneDrainLeavesTheTabledState) {
     }
 }
 
+SDL_Event keyAt(Uint32 type, SDL_Keycode code, Uint32 tick) {
+    SDL_Event e = key(type, code);
+    e.key.timestamp = tick;
+    return e;
+}
+
+TEST_F(InputTest, AReleaseAndAPressOfAKeyAtOneInstantAreItsRepeat) {
+    // Some window systems report a held key's auto-repeat as a release and
+    // a new press with the same timestamp: the key stays held, the release
+    // is no let-go and the press is a repeat (Escape's does nothing, a
+    // letter's types again). The drain records when the key of SIMPLEKEY
+    // arrived and when each key was let go.
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> events;
+        int simplekey;
+        unsigned int simplekeytick;
+        int typed, heldEscape, heldA;
+        unsigned int escapeLetGo;
+    } cases[] = {
+        {"Escape released and pressed at 40",
+         {keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 7), keyAt(SDL_KEYUP, SDLK_ESCAPE, 40), keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 40)},
+         SDLK_ESCAPE,
+         7,
+         2,
+         1,
+         0,
+         0},
+        {"only the pair, Escape held since an earlier drain",
+         {keyAt(SDL_KEYUP, SDLK_ESCAPE, 40), keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 40)},
+         0,
+         0,
+         1,
+         1,
+         0,
+         0},
+        {"a letter's pair types it again",
+         {keyAt(SDL_KEYUP, SDLK_a, 40), keyAt(SDL_KEYDOWN, SDLK_a, 40)},
+         SDLK_a,
+         40,
+         1,
+         1,
+         1,
+         0},
+        {"released at 40, pressed at 41: a new press",
+         {keyAt(SDL_KEYUP, SDLK_ESCAPE, 40), keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 41)},
+         SDLK_ESCAPE,
+         41,
+         1,
+         1,
+         0,
+         40},
+        {"another key's press between",
+         {keyAt(SDL_KEYUP, SDLK_ESCAPE, 40), keyAt(SDL_KEYDOWN, SDLK_a, 40), keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 40)},
+         SDLK_ESCAPE,
+         40,
+         2,
+         1,
+         1,
+         40},
+        {"another key's press at the instant of a release",
+         {keyAt(SDL_KEYUP, SDLK_ESCAPE, 40), keyAt(SDL_KEYDOWN, SDLK_a, 40)},
+         SDLK_a,
+         40,
+         1,
+         0,
+         1,
+         40},
+        {"a press, then its release at the same instant",
+         {keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 40), keyAt(SDL_KEYUP, SDLK_ESCAPE, 40)},
+         SDLK_ESCAPE,
+         40,
+         1,
+         0,
+         0,
+         40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputReset();
+        EngineKeyboard.setKey(SDLK_ESCAPE); // held since an earlier drain
+        EngineKeyboard.setKey(SDLK_a);
+        EngineKeyboard.unsetKey(SDLK_a);
+        mainDrainEventList(c.events, 0);
+        EXPECT_EQ(SIMPLEKEY, c.simplekey);
+        EXPECT_EQ(SIMPLEKEYTICK, c.simplekeytick);
+        EXPECT_EQ((int)TYPEDKEYS.size(), c.typed);
+        EXPECT_EQ(checkKey(SDLK_ESCAPE), c.heldEscape);
+        EXPECT_EQ(checkKey(SDLK_a), c.heldA);
+        EXPECT_EQ(EngineKeyboard.letGoAt(SDLK_ESCAPE), c.escapeLetGo);
+    }
+}
+
 TEST_F(InputTest, NextDrainClearsPerFrameInputAndKeepsTheRest) {
     mainDrainEventList({motion(100, 200), key(SDL_KEYDOWN, SDLK_x), wheel(2), button(SDL_MOUSEBUTTONDOWN, 1),
                         button(SDL_MOUSEBUTTONUP, 1)},

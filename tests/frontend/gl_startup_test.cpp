@@ -33,7 +33,7 @@ protected:
 
     void SetUp() override {
         sys_DebugResetForTests();
-        frontendSetTickSource(fakeTicks);
+        engineSetTickSource(fakeTicks);
         MAIN_MODE = 1;
         MAINMODE_JUSTCHANGED = 0;
         REQUEST_QUITAPP = 0;
@@ -41,7 +41,7 @@ protected:
         Config = CConfig();
         inputReset();
     }
-    void TearDown() override { frontendSetTickSource(nullptr); }
+    void TearDown() override { engineSetTickSource(nullptr); }
 
     // One pass of the loop with the given events drained after the frame;
     // returns 1 when the loop would end.
@@ -133,14 +133,16 @@ TEST_F(GlStartupTest, EscapeHeldOrPressedTwiceOnAPageClosesItAndTheGameGoesOn) {
     ASSERT_EQ(easydrawHasContext(), 1);
     // The menu reads the engine's frame clock, which in these tests moves
     // on a fixed step each frame.
-    frontendSetTickSource(nullptr);
+    engineSetTickSource(nullptr);
     const int settleFrames = MAINMENU_ESCAPE_SETTLE_MS / GL_FRAME_MS + 1;
     // Through SDL's own queue and the loop's own frames: what a frame
-    // pushes, the next one sees.
+    // pushes, the next one sees. The events arrive stamped with that clock
+    // (SDL_PushEvent would stamp them with SDL's own).
     auto push = [](Uint32 type, int repeat) {
         SDL_Event e = eventfixture::key(type, SDLK_ESCAPE);
         e.key.repeat = (Uint8)repeat;
-        SDL_PushEvent(&e);
+        e.key.timestamp = engineClockTicks();
+        ASSERT_EQ(SDL_PeepEvents(&e, 1, SDL_ADDEVENT, 0, 0), 1);
     };
     auto frames = [](int n) {
         int quit = 0;
@@ -155,8 +157,15 @@ TEST_F(GlStartupTest, EscapeHeldOrPressedTwiceOnAPageClosesItAndTheGameGoesOn) {
     EXPECT_EQ(frames(2), 0);
     EXPECT_EQ(MM_MODE, 1);
     int quit = 0;
+    // Held: repeated by SDL, then as some window systems repeat, a release
+    // and a press at one instant.
     for (int i = 0; i < 2 * settleFrames; i++) {
         push(SDL_KEYDOWN, 1);
+        quit |= frames(1);
+    }
+    for (int i = 0; i < 2 * settleFrames; i++) {
+        push(SDL_KEYUP, 0);
+        push(SDL_KEYDOWN, 0);
         quit |= frames(1);
     }
     EXPECT_EQ(quit, 0);

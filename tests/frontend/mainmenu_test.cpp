@@ -4,6 +4,7 @@
 // developer reload services.
 #include "engine/devswitches.h"
 #include "engine/easydraw.h"
+#include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ini.h"
 #include "engine/input.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -57,7 +59,7 @@ protected:
         variableUnloadAll();
         uifixture::startFakeFrame();
         resetScreens();
-        frontendSetTickSource(fakeTicks);
+        engineSetTickSource(fakeTicks);
         g_now = 10000;
         setFrameRate(60);
         Config.screenwidth = 1024;
@@ -70,7 +72,7 @@ protected:
         for (int i = 0; i < OWNER_HARD_NUM; i++) Owner[i] = savedOwners[i];
         uifixture::endFakeFrame();
         resetScreens();
-        frontendSetTickSource(nullptr);
+        engineSetTickSource(nullptr);
         variableUnloadAll();
         Settings.testermode = 0;
     }
@@ -89,7 +91,7 @@ protected:
     }
     // The frame clock's pace: each pass of the loop moves it one frame on at
     // this rate, keeping the fractions of a millisecond between frames.
-    static void setFrameRate(int fps) {
+    static void setFrameRate(double fps) {
         g_frameMs = 1000.0 / fps;
         g_clockMs = 0;
     }
@@ -99,36 +101,85 @@ protected:
     }
     // Passes of the loop that last at least ms.
     static int framesIn(unsigned int ms) { return (int)std::ceil(ms / g_frameMs); }
-    // One pass of the main loop: the events are drained, then the frame
-    // that sees them runs one frame later; 1 when the loop would end.
-    static int step(const std::vector<SDL_Event>& events = {}) {
+    // One pass of the main loop as it runs on a machine that takes a frame's
+    // time to draw: the events that arrived since the last drain are
+    // drained, the frame that sees them is drawn from the drain's tick on,
+    // and it is presented when its drawing ends, a frame later. 1 when the
+    // loop would end.
+    static int drainAndDraw(const std::vector<SDL_Event>& events) {
         if (mainDrainEventList(events, 0)) return 1;
+        frame();
         g_now += ticksAhead(1);
         g_clockMs += g_frameMs;
-        frame();
+        engineFramePresented();
         return REQUEST_QUITAPP ? 1 : 0;
+    }
+    // A pass whose events arrived at its drain, as SDL stamps them when it pumps.
+    static int step(std::vector<SDL_Event> events = {}) {
+        for (SDL_Event& e : events) e.common.timestamp = g_now;
+        return drainAndDraw(events);
     }
     static int steps(int n) {
         for (int i = 0; i < n; i++)
             if (step()) return 1;
         return 0;
     }
-    // Passes without input until the next one is the first at least ms after
-    // the tick `since`, or with justBefore the last one before that.
-    static int idleUntil(unsigned int since, unsigned int ms, int justBefore = 0) {
-        const int k = justBefore ? 2 : 1;
-        while (g_now + ticksAhead(k) - since < ms)
-            if (step()) return 1;
+    // Passes until every event of `timeline` (in order, each stamped with
+    // the tick it arrived at) was drained: a drain takes those that arrived
+    // by its tick, between two frames or while the last one was drawn. 1 as
+    // soon as a pass would end the loop.
+    static int arrive(const std::vector<SDL_Event>& timeline) {
+        size_t next = 0;
+        while (next < timeline.size()) {
+            std::vector<SDL_Event> drained;
+            while (next < timeline.size() && engineTicksBetween(timeline[next].common.timestamp, g_now) >= 0)
+                drained.push_back(timeline[next++]);
+            if (drainAndDraw(drained)) return 1;
+        }
         return 0;
+    }
+    static SDL_Event at(SDL_Event e, unsigned int tick) {
+        e.common.timestamp = tick;
+        return e;
+    }
+    // Escape pressed at `tick` and let go 50 ms later, added to a timeline.
+    static void escapePressAt(std::vector<SDL_Event>& timeline, unsigned int tick) {
+        timeline.push_back(at(key(SDL_KEYDOWN, SDLK_ESCAPE), tick));
+        timeline.push_back(at(key(SDL_KEYUP, SDLK_ESCAPE), tick + 50));
+    }
+    static std::vector<SDL_Event> escapePressAt(unsigned int tick) {
+        std::vector<SDL_Event> timeline;
+        escapePressAt(timeline, tick);
+        return timeline;
+    }
+    // Escape pressed at `from` and held until `until`, the keyboard repeating
+    // it 30 times a second: as SDL's repeats, or as some window systems
+    // report them, a release and a new press at one instant.
+    static std::vector<SDL_Event> escapeHeld(unsigned int from, unsigned int until, int asPairs) {
+        std::vector<SDL_Event> timeline = {at(key(SDL_KEYDOWN, SDLK_ESCAPE), from)};
+        for (unsigned int t = from + 33; t < until; t += 33) {
+            if (asPairs) {
+                timeline.push_back(at(key(SDL_KEYUP, SDLK_ESCAPE), t));
+                timeline.push_back(at(key(SDL_KEYDOWN, SDLK_ESCAPE), t));
+            } else {
+                timeline.push_back(at(eventfixture::keyRepeat(SDLK_ESCAPE), t));
+            }
+        }
+        timeline.push_back(at(key(SDL_KEYUP, SDLK_ESCAPE), until));
+        return timeline;
     }
     // Escape pressed and let go between two frames.
     static int pressEscape() {
         return step({eventfixture::key(SDL_KEYDOWN, SDLK_ESCAPE), eventfixture::key(SDL_KEYUP, SDLK_ESCAPE)});
     }
-    // Escape kept down for n frames, SDL repeating its key-down in each.
-    static int holdEscape(int n) {
+    // Escape kept down for n frames, the keyboard repeating it in each: as
+    // SDL's repeat, or as a release and a new press at one instant.
+    static int holdEscape(int n, int asPairs = 0) {
+        const std::vector<SDL_Event> repeat =
+            asPairs ? std::vector<SDL_Event>{key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE)}
+                    : std::vector<SDL_Event>{eventfixture::keyRepeat(SDLK_ESCAPE)};
         for (int i = 0; i < n; i++)
-            if (step({eventfixture::keyRepeat(SDLK_ESCAPE)})) return 1;
+            if (step(repeat)) return 1;
         return 0;
     }
     template <class Page>
@@ -307,114 +358,188 @@ const MenuPageCase MENU_PAGES[] = {
     {"documents", 199, 0, 0, 0, 1, HELPMODE_HUB, 0},
 };
 
-// The guard is half a second of the frame clock at whatever rate the monitor
-// and the machine give the loop.
-const int FRAME_RATES[] = {20, 60, 144};
+// The guard is half a second of what the player saw, at whatever rate the
+// monitor and the machine give the loop: down to a frame that takes a second
+// to draw.
+const double FRAME_RATES[] = {1, 1000.0 / 600, 20, 60, 144};
+const double SLOW_RATES[] = {1000.0 / 600, 1};
+// The tick the menu is entered at: an ordinary one, and one from which the
+// 32-bit clock wraps round to 0 while the menu settles.
+const unsigned int START_TICKS[] = {10000, 0u - 1200};
+
+std::string atRate(double fps) { return ", frames of " + std::to_string(std::lround(1000 / fps)) + " ms"; }
 
 TEST_F(FrontendTest, EscapeQuitsFromTheMenuOnceItsButtonsHaveShownHalfASecond) {
-    // A press over buttons just shown is taken for the tail of what brought
-    // them; one too early is ignored, and the wait goes on from when they appeared.
+    // A press just after the buttons appeared is taken for the tail of what
+    // brought them; one too early is ignored, and the wait goes on from when
+    // they were first on screen.
     const unsigned int SETTLE = MAINMENU_ESCAPE_SETTLE_MS;
     const struct {
         const char* name;
-        unsigned int first; // ms after the buttons appeared
-        int justBefore;     // the last frame before `first`, not the first at it
+        unsigned int first; // ms after the buttons were on screen
         int quits;
         unsigned int second; // a later press, 0 for none
     } cases[] = {
-        {"at once", 0, 0, 0, SETTLE},
-        {"the last frame before half a second", SETTLE, 1, 0, SETTLE},
-        {"half a second", SETTLE, 0, 1, 0},
-        {"0.2 s, then 0.6 s", 200, 0, 0, 600},
-        {"0.4 s, then 0.5 s", 400, 0, 0, SETTLE},
+        {"at once", 0, 0, SETTLE},
+        {"a millisecond before half a second", SETTLE - 1, 0, SETTLE},
+        {"half a second", SETTLE, 1, 0},
+        {"0.2 s, then 0.6 s", 200, 0, 600},
+        {"0.4 s, then 0.5 s", 400, 0, SETTLE},
     };
-    for (int fps : FRAME_RATES)
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(fps) + " frames a second, " + c.name);
-            setFrameRate(fps);
-            MAIN_MODE = 3;
-            MAINMODE_JUSTCHANGED = 1;
-            REQUEST_QUITAPP = 0;
-            inputReset();
-            ASSERT_EQ(step(), 0);
-            ASSERT_NE(GUISystem.find(202), nullptr);
-            const unsigned int shown = g_now;
-            EXPECT_EQ(idleUntil(shown, c.first, c.justBefore), 0);
-            EXPECT_EQ(pressEscape(), c.quits);
-            if (c.justBefore) {
-                EXPECT_LT(g_now - shown, SETTLE);
+    for (unsigned int start : START_TICKS)
+        for (double fps : FRAME_RATES)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.name + atRate(fps) + ", from tick " + std::to_string(start));
+                setFrameRate(fps);
+                g_now = start;
+                MAIN_MODE = 3;
+                MAINMODE_JUSTCHANGED = 1;
+                REQUEST_QUITAPP = 0;
+                inputReset();
+                ASSERT_EQ(step(), 0);
+                ASSERT_NE(GUISystem.find(202), nullptr);
+                const unsigned int shown = g_now; // the first frame's presentation
+                EXPECT_EQ(arrive(escapePressAt(shown + c.first)), c.quits);
+                if (!c.second) continue;
+                EXPECT_EQ(arrive(escapePressAt(shown + c.second)), 1);
             }
-            if (!c.second) continue;
-            EXPECT_EQ(idleUntil(shown, c.second), 0);
-            EXPECT_EQ(pressEscape(), 1);
-        }
+}
+
+TEST_F(FrontendTest, OnSlowFramesEscapeCountsFromWhenTheMenuWasOnScreen) {
+    // The menu's first frame is drawn from `drawn` on and is on screen a
+    // frame later: a press that arrived before that (drained before the
+    // frame or while it was drawn), or within half a second after, is no
+    // answer to the menu.
+    const struct {
+        const char* name;
+        double framesAfter; // the press's arrival, in frames after `drawn`
+        int ms;             // and ms after that
+        int quits;
+    } presses[] = {
+        {"drained before the menu's first frame", 0, 0, 0},
+        {"just after its drawing began", 0, 1, 0},
+        {"halfway through its drawing", 0.5, 0, 0},
+        {"a millisecond before it was on screen", 1, -1, 0},
+        {"as it came on screen", 1, 0, 0},
+        {"0.499 s after it was on screen", 1, 499, 0},
+        {"0.5 s after it was on screen", 1, 500, 1},
+        {"0.7 s after it was on screen", 1, 700, 1},
+    };
+    // Ways into the menu that leave its first frame to the next pass.
+    const struct {
+        const char* name;
+        int fromLogo;
+    } entries[] = {{"from the intro", 0}, {"from the logo skipped with Space", 1}};
+    for (unsigned int start : START_TICKS)
+        for (double fps : SLOW_RATES)
+            for (const auto& in : entries)
+                for (const auto& p : presses) {
+                    SCOPED_TRACE(std::string(in.name) + ", " + p.name + atRate(fps) + ", from tick " +
+                                 std::to_string(start));
+                    setFrameRate(fps);
+                    // The logo's own 4 seconds are not counted across the wrap.
+                    if (in.fromLogo && start != START_TICKS[0]) continue;
+                    g_now = start;
+                    REQUEST_QUITAPP = 0;
+                    inputReset();
+                    MAINMODE_JUSTCHANGED = 1;
+                    MAIN_MODE = in.fromLogo ? 1 : 3;
+                    if (in.fromLogo) {
+                        ASSERT_EQ(step(), 0);
+                        ASSERT_EQ(step({key(SDL_KEYDOWN, SDLK_SPACE), key(SDL_KEYUP, SDLK_SPACE)}), 0);
+                        ASSERT_EQ(step(), 0);
+                        ASSERT_EQ(MAIN_MODE, 3);
+                    }
+                    const unsigned int drawn = g_now;
+                    const unsigned int arrival = drawn + (unsigned int)(std::lround(p.framesAfter * 1000 / fps) + p.ms);
+                    const int quit = arrive(escapePressAt(arrival)) || steps(framesIn(2000));
+                    EXPECT_EQ(quit, p.quits);
+                    EXPECT_EQ(MAIN_MODE, 3);
+                }
 }
 
 TEST_F(FrontendTest, EscapeHeldIntoTheMenuQuitsOnlyHalfASecondAfterItIsLetGo) {
-    // Down since before the buttons appeared (the press that closed a page,
-    // kept down): held two seconds, then let go.
-    for (int fps : FRAME_RATES) {
-        SCOPED_TRACE(std::to_string(fps) + " frames a second");
-        setFrameRate(fps);
-        showPage(MENU_PAGES[7]); // the hall of fame
-        EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0);
-        EXPECT_EQ(holdEscape(framesIn(4 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
-        EXPECT_NE(GUISystem.find(202), nullptr);
-        EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
-        const unsigned int letGo = g_now;
-        EXPECT_EQ(idleUntil(letGo, MAINMENU_ESCAPE_SETTLE_MS, 1), 0);
-        EXPECT_EQ(pressEscape(), 0);
-        EXPECT_EQ(idleUntil(letGo, MAINMENU_ESCAPE_SETTLE_MS), 0);
-        EXPECT_EQ(pressEscape(), 1);
-    }
-}
-
-TEST_F(FrontendTest, EscapeHeldFromTheLogoIntoTheMenuDoesNotQuit) {
-    MAINMODE_JUSTCHANGED = 1;
-    step();
-    EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0); // skips the logo
-    EXPECT_EQ(holdEscape(framesIn(2 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
-    EXPECT_EQ(MAIN_MODE, 3);
-    EXPECT_NE(GUISystem.find(202), nullptr);
-    // Let go, the buttons settle, and a new press quits.
-    EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
-    EXPECT_EQ(idleUntil(g_now, MAINMENU_ESCAPE_SETTLE_MS), 0);
-    EXPECT_EQ(pressEscape(), 1);
+    // Down since before the buttons appeared (the press that closed a page
+    // or skipped the logo, kept down), held five seconds with the keyboard
+    // repeating it, then let go: only a press half a second after that quits.
+    const struct {
+        const char* name;
+        int fromLogo;
+    } entries[] = {{"from the hall of fame", 0}, {"from the logo", 1}};
+    const struct {
+        const char* name;
+        int asPairs;
+    } repeats[] = {{"repeated", 0}, {"repeated as releases and presses at one instant", 1}};
+    const unsigned int SETTLE = MAINMENU_ESCAPE_SETTLE_MS;
+    for (unsigned int start : START_TICKS)
+        for (double fps : FRAME_RATES)
+            for (const auto& in : entries)
+                for (const auto& r : repeats) {
+                    SCOPED_TRACE(std::string(in.name) + ", " + r.name + atRate(fps) + ", from tick " +
+                                 std::to_string(start));
+                    setFrameRate(fps);
+                    g_now = start - 5000; // the let-go comes 5 s later
+                    if (in.fromLogo) {
+                        REQUEST_QUITAPP = 0;
+                        inputReset();
+                        MAIN_MODE = 1;
+                        MAINMODE_JUSTCHANGED = 1;
+                        ASSERT_EQ(step(), 0);
+                    } else {
+                        showPage(MENU_PAGES[7]);
+                    }
+                    const unsigned int letGo = g_now + 10 * SETTLE;
+                    EXPECT_EQ(arrive(escapeHeld(g_now, letGo, r.asPairs)), 0);
+                    EXPECT_EQ(MAIN_MODE, 3);
+                    EXPECT_NE(GUISystem.find(202), nullptr);
+                    std::vector<SDL_Event> early;
+                    escapePressAt(early, letGo + 100);
+                    escapePressAt(early, letGo + SETTLE - 1);
+                    EXPECT_EQ(arrive(early), 0);
+                    EXPECT_EQ(arrive(escapePressAt(letGo + SETTLE)), 1);
+                }
 }
 
 TEST_F(FrontendTest, EscapeHeldOnAPageStepsBackOnceAndNeverQuits) {
-    for (const MenuPageCase& p : MENU_PAGES) {
-        SCOPED_TRACE(p.name);
-        showPage(p);
-        // Held well past the settling: SDL repeats the key-down every frame.
-        EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0);
-        EXPECT_EQ(holdEscape(framesIn(3 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
-        EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
-        EXPECT_EQ(steps(3), 0);
-        expectBack(p);
-    }
+    for (int asPairs : {0, 1})
+        for (const MenuPageCase& p : MENU_PAGES) {
+            SCOPED_TRACE(std::string(p.name) + (asPairs ? ", repeated as releases and presses" : ""));
+            showPage(p);
+            // Held well past the settling: the keyboard repeats it every frame.
+            EXPECT_EQ(step({key(SDL_KEYDOWN, SDLK_ESCAPE)}), 0);
+            EXPECT_EQ(holdEscape(framesIn(3 * MAINMENU_ESCAPE_SETTLE_MS), asPairs), 0);
+            EXPECT_EQ(step({key(SDL_KEYUP, SDLK_ESCAPE)}), 0);
+            EXPECT_EQ(steps(3), 0);
+            expectBack(p);
+        }
 }
 
 TEST_F(FrontendTest, QuickDoubleEscapeOnAPageNeverQuits) {
-    // 0.1 s, 0.4 s and the last frame before half a second between the presses.
-    const struct {
-        unsigned int gap;
-        int justBefore;
-    } gaps[] = {{100, 0}, {400, 0}, {MAINMENU_ESCAPE_SETTLE_MS, 1}};
-    for (int fps : FRAME_RATES)
-        for (const auto& g : gaps)
-            for (const MenuPageCase& p : MENU_PAGES) {
-                SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(g.gap) +
-                             (g.justBefore ? " ms less a frame" : " ms") + " apart at " + std::to_string(fps) +
-                             " frames a second");
-                setFrameRate(fps);
-                showPage(p);
-                EXPECT_EQ(pressEscape(), 0);
-                expectBack(p);
-                EXPECT_EQ(idleUntil(g_now, g.gap, g.justBefore), 0);
-                EXPECT_EQ(pressEscape(), 0);
-                EXPECT_EQ(steps(framesIn(2 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
-            }
+    // The first press steps back and the second arrives 0.1 s, 0.3 s or
+    // just under half a second later: in the same drawing or a later one,
+    // whichever moment of the frame after the page was on screen the first
+    // came in (the last moment is 50 ms before that frame's drawing ends,
+    // the release with it).
+    const unsigned int gaps[] = {100, 300, MAINMENU_ESCAPE_SETTLE_MS - 1};
+    const double moments[] = {0, 0.5, 1};
+    for (double fps : FRAME_RATES)
+        for (unsigned int gap : gaps)
+            for (double moment : moments)
+                for (const MenuPageCase& p : MENU_PAGES) {
+                    SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(gap) + " ms apart from " +
+                                 std::to_string(moment) + " of a frame" + atRate(fps));
+                    setFrameRate(fps);
+                    showPage(p);
+                    const long late = moment == 1 ? 50 : 0;
+                    const unsigned int first =
+                        g_now + (unsigned int)std::max(0L, std::lround(moment * 1000 / fps) - late);
+                    std::vector<SDL_Event> presses;
+                    escapePressAt(presses, first);
+                    escapePressAt(presses, first + gap);
+                    EXPECT_EQ(arrive(presses), 0);
+                    EXPECT_EQ(steps(framesIn(2 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
+                    EXPECT_EQ(MAIN_MODE, 3);
+                }
 }
 
 TEST_F(FrontendTest, EscapeInAHelpArticleOrOnThePerksStepsBackAsBackspaceOrBackDoes) {
