@@ -527,20 +527,11 @@ CDisplayEndOnSignals::CDisplayEndOnSignals() {
         // background) stays ignored.
         if (!kept_[i]) kept_[i] = sigaction(END_SIGNALS[i], &end, nullptr) != 0;
     }
-    // A server that drops the connection as the X client library writes to
-    // it (restarting, or full) would end the game by SIGPIPE: the write
-    // fails instead, and the start tries again.
-    struct sigaction ignore;
-    memset(&ignore, 0, sizeof ignore);
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    pipeKept_ = sigaction(SIGPIPE, &ignore, &savedPipe_) != 0;
 }
 
 CDisplayEndOnSignals::~CDisplayEndOnSignals() {
     for (int i = 0; i < 2; i++)
         if (!kept_[i]) sigaction(END_SIGNALS[i], &saved_[i], nullptr);
-    if (!pipeKept_) sigaction(SIGPIPE, &savedPipe_, nullptr);
     if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 

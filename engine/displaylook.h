@@ -49,9 +49,8 @@ std::string displaylookSentence(const char* game);
 // While one lives (the window being opened), SIGINT and SIGTERM end the
 // program as they would without SDL: SDL's own handlers only queue a quit,
 // which nobody reads while SDL's connect waits on a server that never
-// answers. Then SDL's handlers are back, and a quit goes the normal way.
-// Meanwhile a write to a server that dropped the connection fails rather
-// than ending the program by SIGPIPE.
+// answers. Then SDL's handlers are back, and a quit goes the normal way. A
+// signal the program was started ignoring stays ignored.
 class CDisplayEndOnSignals {
 public:
     CDisplayEndOnSignals();
@@ -62,8 +61,6 @@ public:
 private:
     struct sigaction saved_[2];
     bool kept_[2] = {true, true}; // left as they were
-    struct sigaction savedPipe_;
-    bool pipeKept_ = true;
     bool eventsStarted_ = false;
 };
 

@@ -137,8 +137,8 @@ struct CGameStart {
     bool terminalGone = false;         // nobody reads its stderr: the pipe's reader is closed at once
     int signalWhenHeld = 0;            // sent to the game once the server holds a client unanswered
     // The start's wait for a server that may come back, in ms: 0 runs the
-    // game program as a player does; any other runs its start in a copy of
-    // this test program with the wait shortened to it.
+    // game program as a player does; any other runs the game's entry in a
+    // copy of this test program with the wait shortened to it.
     int waitMs = 0;
     const char* arg = nullptr; // one argument on the game's command line; nullptr: none
 };
@@ -167,8 +167,11 @@ CGameRun runGame(const CGameStart& start) {
             unsetenv("DISPLAY");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1); // the status is the game's own
-        signal(SIGXFSZ, SIG_DFL);                    // what the game does about these is its own
-        signal(SIGPIPE, SIG_DFL);
+        // The signals as a shell gives them: what the game does about them is its own.
+        for (const int sig : {SIGXFSZ, SIGPIPE, SIGTERM, SIGINT}) signal(sig, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         if (start.fileLimit) {
             struct rlimit limit;
             getrlimit(RLIMIT_FSIZE, &limit);
@@ -184,8 +187,8 @@ CGameRun runGame(const CGameStart& start) {
             Config = CConfig();
             displaylook_internal_setWaitMs(start.waitMs);
             char arg0[] = "velkaran";
-            char* argv[] = {arg0};
-            _exit(SDL_main(1, argv));
+            char* argv[] = {arg0, nullptr};
+            _exit(mainEntry(1, argv));
         }
         execl(VELKARAN_GAME_PROGRAM, "velkaran", start.arg, (char*)nullptr);
         _exit(121);
@@ -263,8 +266,14 @@ TEST(Startup, FailedWindowEndsStartupAtOnce) {
     REQUEST_QUITAPP = 0;
     fpsTablePos = 0;
     char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    EXPECT_EQ(SDL_main(1, argv), 1);
+    char* argv[] = {arg0, nullptr};
+    // The entry sets these for the game's run; this test process keeps its own.
+    struct sigaction pipeAction, fileSizeAction;
+    sigaction(SIGPIPE, nullptr, &pipeAction);
+    sigaction(SIGXFSZ, nullptr, &fileSizeAction);
+    EXPECT_EQ(mainEntry(1, argv), 1);
+    sigaction(SIGPIPE, &pipeAction, nullptr);
+    sigaction(SIGXFSZ, &fileSizeAction, nullptr);
     EXPECT_EQ(fpsTablePos, 0); // no frame, not even start-up's first
     EXPECT_EQ(MAIN_MODE, 1);
     EXPECT_EQ(fixture::countInFile("logs.txt", "[error] [main] easydrawInit failed. Quit App requested.\n"), 1);
