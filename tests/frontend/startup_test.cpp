@@ -705,8 +705,9 @@ public:
             dup2(null, 1);
             dup2(null, 2);
             dup2(told[1], 3); // not closed on exec: Xvfb writes its display number there
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-auth", authorityFile.c_str(), "-nolisten", "tcp", "-screen",
-                   "0", "640x480x24", (char*)nullptr);
+            // No reset when a case's last client leaves: the next case meets the same server.
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-auth", authorityFile.c_str(), "-nolisten", "tcp", "-noreset",
+                   "-screen", "0", "640x480x24", (char*)nullptr);
             _exit(127);
         }
         close(told[1]);
