@@ -1,31 +1,41 @@
-// Starting SDL's video on a driver that shows a window. When none starts,
-// a look at the local X server named by DISPLAY (a connection set-up as the
-// X client library sends it, with the authority file's cookie) tells what is
-// there; only a server that may take the game in a moment is asked again,
-// for as long as a player waits on a slow desktop. What was found becomes
-// one sentence for the terminal.
+// Starting SDL's video on a driver that shows a window. Before a driver
+// that may connect to X is handed the display, a look at the local X
+// server named by DISPLAY (a connection set-up as the X client library
+// sends it, with the authority file's cookie) tells what is there: only a
+// server that answered it has the drivers tried, and only a server that
+// may take the game in a moment is asked again, for as long as a player
+// waits on a slow desktop. What was found becomes one sentence for the
+// terminal.
 #include "engine/displaylook.h"
 
 #include "engine/log.h"
 
 #include <SDL2/SDL.h>
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 int g_found = DISPLAY_USABLE;
@@ -34,8 +44,11 @@ std::string g_display;     // DISPLAY as the start found it ("" unset)
 std::string g_driverNamed; // SDL_VIDEODRIVER as the start found it ("" unset or empty)
 bool g_toldAbove = false;  // the drivers' first try said something on the terminal
 int g_waitMs = DISPLAYLOOK_WAIT_MS;
-long long g_waited = 0; // ms the last start took, by the clock, from its first try to its end
+long long g_waited = 0; // ms the last start took, by the clock, from its first look to its end
 int g_tries = 0;        // the last start's tries of the drivers
+int g_looks = 0;        // and its looks at the X server
+int g_screen = 0;       // the screen DISPLAY names, and how many the server said it has,
+int g_screens = 0;      // when it has not that one (DISPLAY_NO_SCREEN)
 std::string g_tried;    // what each driver said on the last try, printable
 // The waiting line is said once the start has waited this long on a server
 // that gives no answer: a reset of a moment passes unannounced.
@@ -48,12 +61,17 @@ const Uint32 DISPLAY_RETRY_PAUSE_MS = 50, DISPLAY_RETRY_PAUSE_MAX_MS = 400;
 // A look at the display made when the whole wait is over still gives the
 // server this long: an answer on its way is not taken for silence.
 const long long DISPLAY_LOOK_LEAST_MS = 200;
+// The drivers handed a display whose server answered the look have at least
+// this long to connect, even where the answer came as the wait ended: a
+// connect still held then is cut.
+const long long DISPLAY_CONNECT_LEAST_MS = 1000;
 // An X server resets when its last client leaves and drops the connections
-// that arrive meanwhile: a connection of SDL's that came in that moment fails
-// though the server answers the look a moment later. The look that was
-// answered stays connected through the next try, so that the server has a
-// client and does not reset under it. The drivers are tried this many times
-// in all while the server answers; then what was found is told.
+// that arrive meanwhile. The look that was answered stays connected through
+// the drivers' try, so that the server has a client and does not reset
+// under it: when the try fails and the server still holds the look, it
+// refused the game, and asking again changes nothing. A server that dropped
+// the look as well may have reset or restarted: the drivers are tried this
+// many times in all while it answers; then what was found is told.
 const int DISPLAY_ANSWERED_TRIES = 3;
 const char* const MIT_COOKIE = "MIT-MAGIC-COOKIE-1";
 const char* const XDM_AUTHORIZATION = "XDM-AUTHORIZATION-1";
@@ -96,18 +114,37 @@ struct CXLook {
     std::string seen;         // for the log: what the server did, or its refusal's reason
     std::string sent;         // the credentials the look sent
     std::string librarySends; // the kind the X client library sends ("" none)
+    int number = -1;          // the display's number, when it is one of this machine's X sockets
+    int screen = 0;           // the screen DISPLAY names
+    int screens = -1;         // the screens the server said it has (-1: it did not say)
+    bool heldOn = false;      // the server still held the look after the drivers failed there
+    bool libraryTold = false; // the X client library said something on that try (a refusal's reason)
 };
+
+void endBySignal(int sig);
+
+// Whether Ctrl-C ends the program at this moment: SIGINT neither ignored
+// (as a shell starts a job in the background), blocked, nor left to SDL's
+// handler, which only queues a quit nobody reads while the start waits.
+bool ctrlCEnds() {
+    struct sigaction now;
+    sigset_t blocked;
+    if (sigaction(SIGINT, nullptr, &now) != 0 || pthread_sigmask(SIG_BLOCK, nullptr, &blocked) != 0) return false;
+    if (sigismember(&blocked, SIGINT) == 1 || (now.sa_flags & SA_SIGINFO)) return false;
+    return now.sa_handler == SIG_DFL || now.sa_handler == endBySignal;
+}
 
 // Says once on the terminal and in logs.txt that the start waits on the X
 // server of the display; the line is the game's own, names as printable text.
+// It promises that Ctrl-C ends the wait only where it does.
 void tellWaiting() {
     if (g_toldWaiting) return;
     g_toldWaiting = true;
     const int seconds = (g_waitMs + 500) / 1000;
     const std::string line = "Waiting up to " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds") +
                              " for the X server of the display \"" + logPrintable(g_display) +
-                             "\" named by DISPLAY to take the game (it may be busy or restarting); Ctrl-C ends the "
-                             "wait.";
+                             "\" named by DISPLAY to take the game (it may be busy or restarting)" +
+                             (ctrlCEnds() ? "; Ctrl-C ends the wait." : ".");
     fprintf(stderr, "%s\n", line.c_str());
     fflush(stderr);
     Log.w("easydrawInit() %s\n", line.c_str());
@@ -184,6 +221,13 @@ CXLook xSetupAnswer(int fd, int number, long long deadline) {
     if (answer[0] != 0 && answer[0] != 2) {
         look.answer = X_ANSWERED;
         look.seen = answer[0] == 1 ? "Success" : "an answer no X server gives";
+        // Success goes on with the server's description, in 4-byte units;
+        // its count of screens is byte 28 of the whole answer.
+        uint16_t units = 0;
+        memcpy(&units, answer + 6, sizeof units);
+        const size_t fixed = 24;
+        const size_t want = (size_t)units * 4 < fixed ? (size_t)units * 4 : fixed;
+        if (answer[0] == 1 && readUpTo(fd, answer + 8, want, deadline, silent) > 20) look.screens = answer[28];
         return look;
     }
     // The reason follows in 4-byte units; a Failed answer also gives its
@@ -215,6 +259,9 @@ CXLook xDisplayLook(const char* display, long long deadline, int& kept) {
         return look;
     }
     const int number = atoi(display + 1);
+    const char* after = display + 1 + strspn(display + 1, "0123456789");
+    const int screen = after[0] == '.' ? atoi(after + 1) : 0;
+    look.number = number;
     char path[64];
     snprintf(path, sizeof path, "/tmp/.X11-unix/X%d", number);
     const size_t length = strlen(path);
@@ -228,7 +275,11 @@ CXLook xDisplayLook(const char* display, long long deadline, int& kept) {
         const int connected =
             connect(fd, (sockaddr*)&address, (socklen_t)(offsetof(sockaddr_un, sun_path) + abstract + length));
         const int err = errno;
-        if (connected == 0) look = xSetupAnswer(fd, number, deadline);
+        if (connected == 0) {
+            look = xSetupAnswer(fd, number, deadline);
+            look.number = number;
+            look.screen = screen;
+        }
         if (connected == 0 && look.answer == X_ANSWERED)
             kept = fd;
         else
@@ -283,6 +334,93 @@ private:
     FILE* file_ = nullptr;
     int saved_ = -1;
 };
+
+// The process's open file descriptors, in order (none where /proc is not there).
+std::vector<int> openFds() {
+    std::vector<int> fds;
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return fds;
+    for (dirent* entry; (entry = readdir(dir));)
+        if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9' && atoi(entry->d_name) != dirfd(dir))
+            fds.push_back(atoi(entry->d_name));
+    closedir(dir);
+    std::sort(fds.begin(), fds.end());
+    return fds;
+}
+
+// While one lives (a try of the drivers), the connections to the X server
+// of local display `number` that the try opened are cut once `at` has come:
+// an X client library whose connect a server holds (one that answered the
+// look, then stopped) then finds the connection closed and fails, and the
+// start ends within its wait. The look's own connection was open before.
+class CConnectGuard {
+public:
+    CConnectGuard(int number, long long at) {
+        if (number < 0) return;
+        path_ = "/tmp/.X11-unix/X" + std::to_string(number);
+        before_ = openFds();
+        watcher_ = std::thread([this, at] { watch(at); });
+    }
+    ~CConnectGuard() { end(); }
+    CConnectGuard(const CConnectGuard&) = delete;
+    CConnectGuard& operator=(const CConnectGuard&) = delete;
+    // Ends the watch; whether a connection was cut.
+    bool end() {
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            done_ = true;
+        }
+        over_.notify_all();
+        if (watcher_.joinable()) watcher_.join();
+        return cut_;
+    }
+
+private:
+    void watch(long long at) {
+        std::unique_lock<std::mutex> hold(mutex_);
+        for (long long left; !done_ && (left = at - monotonicMs()) > 0;)
+            over_.wait_for(hold, std::chrono::milliseconds(left));
+        if (done_) return;
+        for (int fd : openFds())
+            if (!std::binary_search(before_.begin(), before_.end(), fd) && toTheServer(fd)) {
+                cut_ = true;
+                shutdown(fd, SHUT_RDWR);
+            }
+    }
+    // Whether `fd` is a connection to the display's socket, abstract or file.
+    bool toTheServer(int fd) const {
+        struct stat st;
+        sockaddr_un peer;
+        socklen_t size = sizeof peer;
+        memset(&peer, 0, sizeof peer);
+        if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode) || getpeername(fd, (sockaddr*)&peer, &size) != 0 ||
+            peer.sun_family != AF_UNIX || size <= offsetof(sockaddr_un, sun_path))
+            return false;
+        const size_t length = (size < sizeof peer ? size : sizeof peer) - offsetof(sockaddr_un, sun_path);
+        std::string name(peer.sun_path, length);
+        if (name.empty()) return false;
+        if (name[0] != '\0') return strcmp(name.c_str(), path_.c_str()) == 0;
+        while (name.size() > 1 && name.back() == '\0') name.pop_back(); // an abstract name may be bound with its 0
+        return name.compare(1, std::string::npos, path_) == 0;
+    }
+
+    std::string path_;
+    std::vector<int> before_;
+    std::thread watcher_;
+    std::mutex mutex_;
+    std::condition_variable over_;
+    bool done_ = false;
+    bool cut_ = false; // written by the watcher alone, read after it ended
+};
+
+// Whether the server closed the connection `fd` the look kept open: one
+// that resets or restarts does; one that refused only the X client library
+// holds it as any client.
+bool connectionDropped(int fd) {
+    char byte;
+    const ssize_t n = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
 
 // Starts SDL's video on `driver` alone, whatever SDL_VIDEODRIVER holds (an
 // empty one is as good as none). 0 with the reason in `why` when it does
@@ -384,6 +522,22 @@ void tellLook(const CXLook& look, int tries, long long waited) {
               logPrintable(look.seen).c_str());
         break;
     case X_ANSWERED:
+        if (look.screens >= 0 && look.screen >= look.screens) {
+            g_found = DISPLAY_NO_SCREEN;
+            g_screen = look.screen;
+            g_screens = look.screens;
+            Log.e("easydrawInit() the X server of \"%s\" answered the game's look: it has %d screen(s), and DISPLAY "
+                  "names screen %d (tries: %d): %s\n",
+                  shown.c_str(), look.screens, look.screen, tries, g_displayReason.c_str());
+            break;
+        }
+        if (look.heldOn && look.libraryTold) {
+            g_found = DISPLAY_ANSWERED_REFUSES;
+            Log.e("easydrawInit() the X server of \"%s\" answered the game's look with %s%s and held it, yet refused "
+                  "the X client library: asking again changes nothing (tries: %d): %s\n",
+                  shown.c_str(), look.seen.c_str(), note.c_str(), tries, g_displayReason.c_str());
+            break;
+        }
         g_found = DISPLAY_ANSWERED;
         Log.e("easydrawInit() the X server of \"%s\" answered the game's look with %s%s, yet no video driver "
               "started (tries: %d): %s\n",
@@ -429,13 +583,15 @@ int tryAnyDriver(std::string& tried, std::string& reason) {
     return 0;
 }
 
-// Tries the drivers; when none starts and `lookAtX`, a look at the local X
-// server named by DISPLAY tells what is there. Only a server that may take
-// the game in a moment (busy, restarting, its queue full) has the drivers
-// tried again, with growing pauses, until the wait has passed by the clock,
-// SDL's own connects included: a server that holds every connect ends the
-// start all the same. A server that answers the look gets
-// DISPLAY_ANSWERED_TRIES in all, for the reset it may have just ended.
+// Tries the drivers. With `lookAtX`, the local X server named by DISPLAY is
+// looked at first, and the drivers are handed the display only once it has
+// answered the look (or when nothing is there to wait on): a server that
+// may take the game in a moment (busy, restarting, stopped, its queue full)
+// is looked at again, with growing pauses, until the wait has passed by the
+// clock, and the drivers' connect is cut when it outlasts the wait. A
+// server that answered and then refused the game ends the start at once;
+// one that dropped the look meanwhile, as in a reset, gets
+// DISPLAY_ANSWERED_TRIES in all.
 int startTrying(CTryDrivers tryDrivers, bool lookAtX) {
     const char* display = g_display.empty() ? nullptr : g_display.c_str();
     const long long start = monotonicMs();
@@ -443,35 +599,62 @@ int startTrying(CTryDrivers tryDrivers, bool lookAtX) {
     g_tellAt = start + DISPLAY_TELL_AFTER_MS;
     std::string tried, reason;
     CXLook look;
-    int tries = 0, answered = 0, kept = -1, started = 0;
+    int tries = 0, looks = 0, answered = 0, started = 0;
     Uint32 pause = DISPLAY_RETRY_PAUSE_MS;
     CToldOnTries told;
     for (;;) {
+        int kept = -1;
+        if (lookAtX) {
+            const long long now = monotonicMs();
+            look = xDisplayLook(display,
+                                deadline > now + DISPLAY_LOOK_LEAST_MS ? deadline : now + DISPLAY_LOOK_LEAST_MS, kept);
+            looks++;
+            if (look.answer == X_MAY_PASS) {
+                const long long after = monotonicMs();
+                if (after >= deadline) break;
+                if (after >= g_tellAt) tellWaiting();
+                // The last pause ends with the wait, for a last look: the wait is made whole.
+                SDL_Delay(after + pause > deadline ? (Uint32)(deadline - after) : pause);
+                pause = pause * 2 < DISPLAY_RETRY_PAUSE_MAX_MS ? pause * 2 : DISPLAY_RETRY_PAUSE_MAX_MS;
+                continue;
+            }
+        }
         tried.clear();
         reason.clear();
-        CStderrCapture capture(true);
-        started = tryDrivers(tried, reason);
-        told.take(++tries, capture.end());
+        std::string said;
+        bool cut = false;
+        {
+            const long long now = monotonicMs();
+            CConnectGuard guard(lookAtX ? look.number : -1,
+                                deadline > now + DISPLAY_CONNECT_LEAST_MS ? deadline : now + DISPLAY_CONNECT_LEAST_MS);
+            CStderrCapture capture(true);
+            started = tryDrivers(tried, reason);
+            said = capture.end();
+            cut = guard.end();
+        }
+        told.take(++tries, said);
+        const bool dropped = kept >= 0 && connectionDropped(kept);
         if (kept >= 0) close(kept); // SDL's own connection holds the server now, or none does
-        kept = -1;
         if (started || !lookAtX) break;
-        const long long now = monotonicMs();
-        look = xDisplayLook(display, deadline > now + DISPLAY_LOOK_LEAST_MS ? deadline : now + DISPLAY_LOOK_LEAST_MS,
-                            kept);
-        const bool comesBack = look.answer == X_MAY_PASS;
-        const bool mayPass = comesBack || (look.answer == X_ANSWERED && ++answered < DISPLAY_ANSWERED_TRIES);
-        const long long after = monotonicMs();
-        if (!mayPass || after >= deadline) break;
-        if (comesBack && after >= g_tellAt) tellWaiting();
-        // The last pause ends with the wait, for a last try: the wait is made whole.
-        const Uint32 rest = comesBack ? pause : DISPLAY_RETRY_PAUSE_MS;
-        SDL_Delay(after + rest > deadline ? (Uint32)(deadline - after) : rest);
-        if (comesBack) pause = pause * 2 < DISPLAY_RETRY_PAUSE_MAX_MS ? pause * 2 : DISPLAY_RETRY_PAUSE_MAX_MS;
+        if (cut) {
+            look.answer = X_MAY_PASS;
+            look.seen = "it answered the game's look, then held the X client library's connect to the end of the wait";
+            break;
+        }
+        // Nothing there, or a refusal of the look itself: no try changes it.
+        if (look.answer != X_ANSWERED) break;
+        if (kept >= 0 && !dropped) {
+            look.heldOn = true;
+            look.libraryTold = !said.empty();
+            break;
+        }
+        if (++answered >= DISPLAY_ANSWERED_TRIES || monotonicMs() >= deadline) break;
+        SDL_Delay(DISPLAY_RETRY_PAUSE_MS);
     }
-    if (kept >= 0) close(kept);
     g_tellAt = -1;
     g_waited = monotonicMs() - start;
     g_tries = tries;
+    g_looks = looks;
     g_tried = logPrintable(tried);
     if (started) return 1;
     SDL_ClearError(); // each driver's reason is told by the lines below
@@ -487,16 +670,28 @@ int startNamedDriver() {
     const bool x11 = namesX11(g_driverNamed);
     if (startTrying(tryNamedDriver, x11)) return 1;
     if (!x11) g_found = DISPLAY_DRIVER_FAILED;
-    Log.e("easydrawInit() the video driver \"%s\" named by SDL_VIDEODRIVER did not start (tries: %d): %s\n",
-          logPrintable(g_driverNamed).c_str(), g_tries, g_displayReason.c_str());
+    if (g_tries == 0)
+        Log.e("easydrawInit() the video driver \"%s\" named by SDL_VIDEODRIVER was not handed the display, whose X "
+              "server did not answer (tries: 0, looks: %d).\n",
+              logPrintable(g_driverNamed).c_str(), g_looks);
+    else
+        Log.e("easydrawInit() the video driver \"%s\" named by SDL_VIDEODRIVER did not start (tries: %d, looks: %d): "
+              "%s\n",
+              logPrintable(g_driverNamed).c_str(), g_tries, g_looks, g_displayReason.c_str());
     return 0;
 }
 
 // Tries the drivers that may show a window in SDL's order.
 int startAnyDriver() {
     if (startTrying(tryAnyDriver, true)) return 1;
-    Log.e("easydrawInit() no display: no video driver that shows a window could start (tries: %d; tried: %s).\n",
-          g_tries, g_tried.empty() ? "none" : g_tried.c_str());
+    if (g_tries == 0)
+        Log.e("easydrawInit() no display: no video driver was handed the display, whose X server did not answer "
+              "(tries: 0, looks: %d).\n",
+              g_looks);
+    else
+        Log.e("easydrawInit() no display: no video driver that shows a window could start (tries: %d, looks: %d; "
+              "tried: %s).\n",
+              g_tries, g_looks, g_tried.empty() ? "none" : g_tried.c_str());
     return 0;
 }
 
@@ -527,31 +722,24 @@ CDisplayEndOnSignals::CDisplayEndOnSignals() {
         // background) stays ignored.
         if (!kept_[i]) kept_[i] = sigaction(END_SIGNALS[i], &end, nullptr) != 0;
     }
-    // A server that drops the connection as the X client library writes to
-    // it (restarting, or full) would end the game by SIGPIPE: the write
-    // fails instead, and the start tries again.
-    struct sigaction ignore;
-    memset(&ignore, 0, sizeof ignore);
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    pipeKept_ = sigaction(SIGPIPE, &ignore, &savedPipe_) != 0;
 }
 
 CDisplayEndOnSignals::~CDisplayEndOnSignals() {
     for (int i = 0; i < 2; i++)
         if (!kept_[i]) sigaction(END_SIGNALS[i], &saved_[i], nullptr);
-    if (!pipeKept_) sigaction(SIGPIPE, &savedPipe_, nullptr);
     if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 int displaylookStartVideo() {
     g_found = DISPLAY_USABLE;
     if (SDL_WasInit(SDL_INIT_VIDEO)) return 1;
+    g_screen = g_screens = 0;
     g_displayReason.clear();
     g_toldAbove = false;
     g_toldWaiting = false;
     g_waited = 0;
     g_tries = 0;
+    g_looks = 0;
     g_tried.clear();
     const char* display = getenv("DISPLAY");
     g_display = display ? display : "";
@@ -584,6 +772,11 @@ std::string displaylookSentence(const char* game) {
     case DISPLAY_STALE:
         return name + " cannot reach " + named + ": its X server is gone and left only its socket file" + noScreen;
     case DISPLAY_REFUSES: return server + " refused " + name + " (logs.txt gives its reason)" + noScreen;
+    case DISPLAY_ANSWERED_REFUSES:
+        return server + " answered, but refused " + name + " (logs.txt gives its reason)" + noScreen;
+    case DISPLAY_NO_SCREEN:
+        return server + " answered, but has no screen " + std::to_string(g_screen) + " (it has " +
+               std::to_string(g_screens) + "; logs.txt gives SDL's reason)" + noScreen;
     case DISPLAY_SILENT: {
         const long long seconds = (g_waited + 500) / 1000;
         return server + " did not take " + name + " within " + std::to_string(seconds) +

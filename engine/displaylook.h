@@ -15,28 +15,36 @@
 // whatever became of the window.
 enum CDisplayFound {
     DISPLAY_USABLE = 0,
-    DISPLAY_NONE,          // nothing listens at DISPLAY (unset, or no server on this machine)
-    DISPLAY_STALE,         // only the socket file of an X server that is gone
-    DISPLAY_REFUSES,       // the X server refused the game; its reason is in logs.txt
-    DISPLAY_SILENT,        // the X server did not take the game within the wait (busy, restarting)
-    DISPLAY_ANSWERED,      // the X server answered, yet no driver started (displaylookReason says why)
-    DISPLAY_NOT_LOOKED,    // DISPLAY names a display the look does not reach (TCP, another host)
-    DISPLAY_DRIVER_FAILED, // the driver SDL_VIDEODRIVER names did not start (X11's failure is the display's)
+    DISPLAY_NONE,             // nothing listens at DISPLAY (unset, or no server on this machine)
+    DISPLAY_STALE,            // only the socket file of an X server that is gone
+    DISPLAY_REFUSES,          // the X server refused the game; its reason is in logs.txt
+    DISPLAY_SILENT,           // the X server did not take the game within the wait (busy, restarting, stopped)
+    DISPLAY_ANSWERED,         // the X server answered, yet no driver started (displaylookReason says why)
+    DISPLAY_NOT_LOOKED,       // DISPLAY names a display the look does not reach (TCP, another host)
+    DISPLAY_DRIVER_FAILED,    // the driver SDL_VIDEODRIVER names did not start (X11's failure is the display's)
+    DISPLAY_ANSWERED_REFUSES, // the X server took the game's look and kept it, yet refused the X client library
+    DISPLAY_NO_SCREEN,        // the X server answered, but has not the screen DISPLAY names
 };
 
 // The longest the start waits, by the clock, for a local X server that may
-// take the game in a moment (busy, restarting, its queue of new clients
-// full): as long as a player bears with a slow desktop, far beyond a busy
-// machine's reset of its X server. Time SDL's connect sits on the server is
-// part of it, so the sentence states the wait the player had.
+// take the game in a moment (busy, restarting, stopped, its queue of new
+// clients full): as long as a player bears with a slow desktop, far beyond a
+// busy machine's reset of its X server. The game's own look at the server
+// is what waits: no driver is handed the display before the server answered
+// it, so SDL's connect never sits on a server that does not answer. Should a
+// server answer the look and then hold the driver's connect, that connect
+// is cut when the wait is over (a second later at least), and the start
+// ends all the same: the sentence states the wait the player had.
 const int DISPLAYLOOK_WAIT_MS = 45000;
 
 // Starts SDL's video, unless it runs already (1). SDL_VIDEODRIVER, when set,
 // names the driver and SDL keeps to it; otherwise the drivers that may show
-// a window are tried. Either is tried again while the local X server may
-// take the game in a moment (a named driver when it is X11), and the
-// terminal and logs.txt are told once that the start waits. 0 when none
-// started: displaylookFound tells why, logs.txt has the details.
+// a window are tried. Where X11 may be among them, the local X server that
+// DISPLAY names is looked at first, and asked again while it may take the
+// game in a moment; the terminal and logs.txt are told once, after a second
+// without an answer, that the start waits. A server that answered and then
+// refused the game ends the start at once. 0 when none started:
+// displaylookFound tells why, logs.txt has the details.
 int displaylookStartVideo();
 int displaylookFound();
 // SDL's reason when no driver started, as one line of printable text.
@@ -48,10 +56,9 @@ std::string displaylookSentence(const char* game);
 
 // While one lives (the window being opened), SIGINT and SIGTERM end the
 // program as they would without SDL: SDL's own handlers only queue a quit,
-// which nobody reads while SDL's connect waits on a server that never
-// answers. Then SDL's handlers are back, and a quit goes the normal way.
-// Meanwhile a write to a server that dropped the connection fails rather
-// than ending the program by SIGPIPE.
+// which nobody reads while the start waits on the X server. Then SDL's
+// handlers are back, and a quit goes the normal way. A signal the program
+// was started ignoring stays ignored.
 class CDisplayEndOnSignals {
 public:
     CDisplayEndOnSignals();
@@ -62,11 +69,12 @@ public:
 private:
     struct sigaction saved_[2];
     bool kept_[2] = {true, true}; // left as they were
-    struct sigaction savedPipe_;
-    bool pipeKept_ = true;
     bool eventsStarted_ = false;
 };
 
+// The start's wait for an X server that may come back, in ms; 0 puts back
+// DISPLAYLOOK_WAIT_MS. Only tests shorten it, to see a wait end.
+void displaylook_internal_setWaitMs(int ms);
 // The authority entry the X client library sends to local display `number`
 // of the machine named `host`, read from the authority file at `path` as
 // the library reads it: the entries for the host's local connections or any
@@ -76,7 +84,4 @@ private:
 // look at the display can send only a MIT-MAGIC-COOKIE-1 (the other is
 // sealed with a clock the server checks): the one the library would send
 // without XDM goes to `cookie` ("" for none).
-// The start's wait for an X server that may come back, in ms; 0 puts back
-// DISPLAYLOOK_WAIT_MS. Only tests shorten it, to see a wait end.
-void displaylook_internal_setWaitMs(int ms);
 std::string displaylook_internal_xAuthority(const char* path, const char* host, int number, std::string& cookie);

@@ -31,6 +31,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -386,6 +387,22 @@ void mainShutdown() {
     Debug("QUIT\n");
     engineQuit();
     SDL_Quit();
+}
+
+void mainRunSignals() {
+    // Under a file-size limit (ulimit -f) a write past it would end the game
+    // with SIGXFSZ: a log line lost, a save told as not written instead.
+    signal(SIGXFSZ, SIG_IGN);
+    // A peer that closes its end first (an X server dropping the game's
+    // connection before reading it, a terminal pipe whose reader is gone)
+    // would end the game with SIGPIPE before it could say why it has no
+    // window.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+int mainEntry(int argc, char** argv) {
+    mainRunSignals();
+    return SDL_main(argc, argv);
 }
 
 int SDL_main(int argc, char** argv) {

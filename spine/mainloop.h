@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
-// SDL_main, the entry point, is declared by SDL itself.
+// The program's entry, all that main() does: the signals of the whole run
+// (mainRunSignals), then SDL_main, which SDL itself declares.
+int mainEntry(int argc, char** argv);
+// For the whole run, a write that cannot be made fails (EPIPE, EFBIG) and is
+// handled as any failed write, instead of ending the game by SIGPIPE or
+// SIGXFSZ.
+void mainRunSignals();
 void mainDrawScreen();
 // The drawing half of a frame (projection, developer keys, the screen of
 // MAIN_MODE); mainDrawScreen follows it with the frame's end.

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <poll.h>
+#include <signal.h>
 #include <string>
 #include <strings.h>
 #include <sys/socket.h>
@@ -260,7 +261,8 @@ private:
 // The start waits on a display that drops every client for 7 s, far beyond
 // a busy machine's reset, says so once, and opens its window there once the
 // server is back: with the drivers of SDL's choice, and with X11 named in
-// SDL_VIDEODRIVER.
+// SDL_VIDEODRIVER. The signals are the game's run's: a write to the
+// dropping server fails, it does not end the game.
 TEST(GlWindow, AWindowIsMadeOnADisplayThatDropsEveryClientForSeconds) {
     const char* real = getenv("DISPLAY");
     if (!real || real[0] != ':' || real[1] < '0' || real[1] > '9')
@@ -277,6 +279,10 @@ TEST(GlWindow, AWindowIsMadeOnADisplayThatDropsEveryClientForSeconds) {
     const std::string realAuthority = hadAuthority ? authority : "";
     CHeldDisplay held(HELD_LISTENING);
     ASSERT_GE(held.number(), 0) << "no free X display number";
+    struct sigaction pipeAction, fileSizeAction; // this test process's own, put back at the end
+    sigaction(SIGPIPE, nullptr, &pipeAction);
+    sigaction(SIGXFSZ, nullptr, &fileSizeAction);
+    mainRunSignals();
     TempWorkDir dir;
     sys_DebugResetForTests();
     Config = CConfig();
@@ -329,6 +335,8 @@ TEST(GlWindow, AWindowIsMadeOnADisplayThatDropsEveryClientForSeconds) {
         setenv("XAUTHORITY", realAuthority.c_str(), 1);
     else
         unsetenv("XAUTHORITY");
+    sigaction(SIGPIPE, &pipeAction, nullptr);
+    sigaction(SIGXFSZ, &fileSizeAction, nullptr);
     Config = CConfig();
 }
 

@@ -1,13 +1,15 @@
 // Start-up when no window can be made (the dummy video driver has no
 // OpenGL): the failure is logged and start-up stops there, before sound,
 // text or the game are set up; the program ends as a failure. The game
-// program itself, started where no display can be used, tells what it found
-// there on the terminal in one sentence, printable, and ends at once where
-// nothing can come, after a wait a player bears where a server may come
-// back; under a file-size limit, or with nobody reading its terminal, its
-// writes fail instead of ending it; Ctrl-C or SIGTERM end a start that
-// waits on an X server. The look at the X display reads the authority file
-// as the X client library does.
+// program itself, started as a player's shell starts it where no display
+// can be used, tells what it found there on the terminal in one sentence,
+// printable, and ends at once where nothing can come (a server that answered
+// and refused it included), after a wait a player bears where a server may
+// come back or does not answer; under a file-size limit, or with nobody
+// reading its terminal, its writes fail instead of ending it; Ctrl-C or
+// SIGTERM end a start that waits on an X server, and the start promises so
+// only where Ctrl-C works. The look at the X display reads the authority
+// file as the X client library does.
 #include "engine/displaylook.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
@@ -136,9 +138,11 @@ struct CGameStart {
     const CXServer* server = nullptr;  // the X server on the display, served while the game runs
     bool terminalGone = false;         // nobody reads its stderr: the pipe's reader is closed at once
     int signalWhenHeld = 0;            // sent to the game once the server holds a client unanswered
+    int signalWhenWaiting = 0;         // sent to the game once it said on the terminal that it waits
+    bool interruptIgnored = false;     // SIGINT ignored, as a shell starts a job in the background
     // The start's wait for a server that may come back, in ms: 0 runs the
-    // game program as a player does; any other runs its start in a copy of
-    // this test program with the wait shortened to it.
+    // game program as a player does; any other runs the game's entry in a
+    // copy of this test program with the wait shortened to it.
     int waitMs = 0;
     const char* arg = nullptr; // one argument on the game's command line; nullptr: none
 };
@@ -167,8 +171,12 @@ CGameRun runGame(const CGameStart& start) {
             unsetenv("DISPLAY");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1); // the status is the game's own
-        signal(SIGXFSZ, SIG_DFL);                    // what the game does about these is its own
-        signal(SIGPIPE, SIG_DFL);
+        // The signals as a shell gives them: what the game does about them is its own.
+        for (const int sig : {SIGXFSZ, SIGPIPE, SIGTERM, SIGINT})
+            signal(sig, sig == SIGINT && start.interruptIgnored ? SIG_IGN : SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         if (start.fileLimit) {
             struct rlimit limit;
             getrlimit(RLIMIT_FSIZE, &limit);
@@ -184,8 +192,8 @@ CGameRun runGame(const CGameStart& start) {
             Config = CConfig();
             displaylook_internal_setWaitMs(start.waitMs);
             char arg0[] = "velkaran";
-            char* argv[] = {arg0};
-            _exit(SDL_main(1, argv));
+            char* argv[] = {arg0, nullptr};
+            _exit(mainEntry(1, argv));
         }
         execl(VELKARAN_GAME_PROGRAM, "velkaran", start.arg, (char*)nullptr);
         _exit(121);
@@ -238,6 +246,11 @@ CGameRun runGame(const CGameStart& start) {
             kill(child, start.signalWhenHeld);
             signalled = true;
         }
+        if (start.signalWhenWaiting && !signalled && run.terminal.find("Waiting up to") != std::string::npos &&
+            !run.ended) {
+            kill(child, start.signalWhenWaiting);
+            signalled = true;
+        }
         pollfd waitFor = {listening, POLLIN, 0};
         if (!run.ended) poll(&waitFor, listening >= 0 ? 1 : 0, 10);
     }
@@ -263,8 +276,14 @@ TEST(Startup, FailedWindowEndsStartupAtOnce) {
     REQUEST_QUITAPP = 0;
     fpsTablePos = 0;
     char arg0[] = "velkaran";
-    char* argv[] = {arg0};
-    EXPECT_EQ(SDL_main(1, argv), 1);
+    char* argv[] = {arg0, nullptr};
+    // The entry sets these for the game's run; this test process keeps its own.
+    struct sigaction pipeAction, fileSizeAction;
+    sigaction(SIGPIPE, nullptr, &pipeAction);
+    sigaction(SIGXFSZ, nullptr, &fileSizeAction);
+    EXPECT_EQ(mainEntry(1, argv), 1);
+    sigaction(SIGPIPE, &pipeAction, nullptr);
+    sigaction(SIGXFSZ, &fileSizeAction, nullptr);
     EXPECT_EQ(fpsTablePos, 0); // no frame, not even start-up's first
     EXPECT_EQ(MAIN_MODE, 1);
     EXPECT_EQ(fixture::countInFile("logs.txt", "[error] [main] easydrawInit failed. Quit App requested.\n"), 1);
@@ -298,18 +317,22 @@ TEST(Startup, ConfigLoadHandsAPlainNameToTheLoader) {
     }
 }
 
-// The tries the game's last line of logs.txt about the start counts, -1
-// when there is no such line: a quick row made one (three for a server that
-// answers), whatever the machine's load.
+// The tries of the drivers the game's last line of logs.txt about the start
+// counts, -1 when there is no such line: a quick row made one (three for a
+// server that answers, then drops the look), whatever the machine's load;
+// none where the server never answered the look.
 int triesLogged(const std::string& log) {
-    const std::string mark = "no video driver that shows a window could start (tries: ";
+    const std::string mark = "(tries: ";
     const size_t at = log.rfind(mark);
-    if (at == std::string::npos) {
-        const std::string named = "named by SDL_VIDEODRIVER did not start (tries: ";
-        const size_t n = log.rfind(named);
-        return n == std::string::npos ? -1 : atoi(log.c_str() + n + named.size());
-    }
-    return atoi(log.c_str() + at + mark.size());
+    return at == std::string::npos ? -1 : atoi(log.c_str() + at + mark.size());
+}
+
+// The looks at the X server the game's last line of logs.txt about the
+// start counts, -1 when there is no such line.
+int looksLogged(const std::string& log) {
+    const std::string mark = "looks: ";
+    const size_t at = log.rfind(mark);
+    return at == std::string::npos ? -1 : atoi(log.c_str() + at + mark.size());
 }
 
 const std::string COOKIE = "Cookie-Secret-16", COOKIE_HEX = "436f6f6b";
@@ -326,11 +349,13 @@ void expectNoCookieNorControls(const CGameRun& run, const std::string& log) {
 }
 
 // The line the start says, once, when it waits on a server, for a wait of
-// `waitMs` (0: the game's).
-std::string waitingLine(int waitMs, const std::string& display) {
+// `waitMs` (0: the game's); it promises that Ctrl-C ends the wait where
+// SIGINT is not ignored.
+std::string waitingLine(int waitMs, const std::string& display, bool ctrlC = true) {
     return "Waiting up to " + std::to_string((waitMs ? waitMs : DISPLAYLOOK_WAIT_MS) / 1000) +
            " seconds for the X server of the display \"" + display +
-           "\" named by DISPLAY to take the game (it may be busy or restarting); Ctrl-C ends the wait.\n";
+           "\" named by DISPLAY to take the game (it may be busy or restarting)" +
+           (ctrlC ? "; Ctrl-C ends the wait.\n" : ".\n");
 }
 
 size_t countOf(const std::string& text, const std::string& part) {
@@ -346,10 +371,9 @@ size_t countOf(const std::string& text, const std::string& part) {
 // TCP display, a driver other than X11 the player named) it says only that
 // the window could not be opened there, and why: the line above, or SDL's
 // reason. What cannot take the game (nothing there, a refusal) ends the
-// start at once, X11 named or not; a server that answers gets its few
-// tries, however long SDL's connect waits on it. None of these says it
-// waits. The log counts the tries and keeps the server's reason as one line
-// of printable text, and no cookie of the authority file, on either.
+// start at once, X11 named or not; a server that answers the look and then
+// drops it gets its few tries. None of these says it waits. The log counts the tries and keeps the server's reason as
+// one line of printable text, and no cookie of the authority file, on either.
 TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     TempWorkDir dir(true);
     const std::string noneSet = "Velkaran needs a display to show its window, but none is set (DISPLAY is empty): "
@@ -400,7 +424,9 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
          1, 0},
         {"refuses, SDL_VIDEODRIVER empty", "", HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, noAuth, refused, "", 1, 0},
         {"refuses X11 named by SDL_VIDEODRIVER", "x11", HELD_LISTENING, X_FAIL, X_FAIL, false, 0, 0, noAuth, refused,
-         "[error] easydrawInit() the video driver \"x11\" named by SDL_VIDEODRIVER did not start (tries: 1): ", 1, 0},
+         "[error] easydrawInit() the video driver \"x11\" named by SDL_VIDEODRIVER did not start (tries: 1, looks: "
+         "1): ",
+         1, 0},
         {"nothing listens, X11 named by SDL_VIDEODRIVER", "x11", HELD_NOTHING, X_DROP, X_DROP, false, 0, 0, "",
          cannotReach, "", 1, 0},
         {"asks to authenticate", nullptr, HELD_LISTENING, X_AUTHENTICATE, X_AUTHENTICATE, false, 0, 0,
@@ -422,10 +448,6 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
          "MIT-MAGIC-COOKIE-1; the X client library sends the authority file's XDM-AUTHORIZATION-1 entry, which the "
          "look cannot make), yet no video driver started (tries: 3): ",
          3, 0},
-        // SDL's connect waits longer than the whole wait: the server still
-        // gets every try it is owed.
-        {"busy: holds SDL's connect 2.5 s, drops it, then answers", nullptr, HELD_LISTENING, X_SUCCESS_CUT,
-         X_SUCCESS_CUT, false, 0, 2.5, "", answered, "", 3, 2.5},
         {"a TCP display that refuses", nullptr, HELD_TCP, X_FAIL, X_FAIL, false, 0, 0, noAuth, notOpenedOn + lineAbove,
          "[error] easydrawInit() the display \"%\" is not on this machine's X sockets: the game did not look at it.\n",
          1, 0},
@@ -435,7 +457,9 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
          false, 0, 0, "", notOpenedWith("wayland") + lineAbove, "", 1, 0},
         {"a named driver SDL does not have", "nosuchdriver", HELD_LISTENING, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 0, 0,
          "", notOpenedWith("nosuchdriver") + " (SDL: ",
-         "[error] easydrawInit() the video driver \"nosuchdriver\" named by SDL_VIDEODRIVER did not start (tries: 1): ",
+         "[error] easydrawInit() the video driver \"nosuchdriver\" named by SDL_VIDEODRIVER did not start (tries: 1, "
+         "looks: "
+         "0): ",
          1, 0},
     };
     for (const auto& c : cases) {
@@ -492,13 +516,15 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
 
 // A local X server that may take the game in a moment (one dropping its
 // clients or silent as it restarts, or busy, holding each a while) is
-// waited on by the clock, SDL's own connects included, as long as a player
-// bears with a slow desktop, far longer than a reset of a busy machine's
-// server, and so is X11 named by SDL_VIDEODRIVER. The start says once, on
-// the terminal and in logs.txt, that it waits; when the server answers at
-// last the drivers are tried there; when the wait ends first, the sentence
-// states the wait it made. A run whose server never comes back has its
-// wait shortened, in a copy of this program.
+// waited on by the clock as long as a player bears with a slow desktop, far
+// longer than a reset of a busy machine's server, and so is X11 named by
+// SDL_VIDEODRIVER. Only the game's look waits on it: no driver is tried
+// before the server answered the look, and a driver's connect that the
+// server holds past the wait is cut. The start says once, on the terminal
+// and in logs.txt, that it waits; when the server answers at last the
+// drivers are tried there; when the wait ends first, the sentence states
+// the wait it made. A run whose server never comes back has its wait
+// shortened, in a copy of this program.
 TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
     TempWorkDir dir(true);
     const std::string named = "the display \"%\" named by DISPLAY";
@@ -517,25 +543,34 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
         bool xdm;           // the authority file has an XDM-AUTHORIZATION-1 entry beside the cookie
         double dropSeconds; // the server drops every client that long first
         double holdSeconds; // holding each that long, unanswered
+        double stallFirst;  // the server holds its first client unanswered that long, then drops it
         std::string reason, sentence;
         int waitMs;
-        int leastTries; // the tries the game counts, at least
+        int tries;      // the tries of the drivers the game counts
+        int leastLooks; // the looks at the server it counts, at least
         int waitLines;  // the times the waiting line is said (ANY: at most once)
         double atLeast; // seconds the start takes at least
     } cases[] = {
-        {"drops every client", nullptr, X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 3},
-        {"drops every client, X11 named", "x11", X_DROP, X_DROP, false, 0, 0, "", silent, SHORT, 2, 1, 3},
-        {"refuses the library, silent to the look", nullptr, X_FAIL, X_SILENT, true, 0, 0, full, silent, SHORT, 1, 1,
+        {"drops every client", nullptr, X_DROP, X_DROP, false, 0, 0, 0, "", silent, SHORT, 0, 2, 1, 3},
+        {"drops every client, X11 named", "x11", X_DROP, X_DROP, false, 0, 0, 0, "", silent, SHORT, 0, 2, 1, 3},
+        {"silent to the look, refuses the library", nullptr, X_FAIL, X_SILENT, true, 0, 0, 0, full, silent, SHORT, 0, 1,
+         1, 3},
+        {"drops the look, refuses the library", nullptr, X_FAIL, X_DROP, true, 0, 0, 0, full, silent, SHORT, 0, 2, 1,
          3},
-        {"refuses the library, drops the look", nullptr, X_FAIL, X_DROP, true, 0, 0, full, silent, SHORT, 2, 1, 3},
+        // The look has its answer; the X client library's connect is held
+        // for ever, and cut when the wait is over.
+        {"answers the look, holds the library's connect", nullptr, X_SILENT, X_SUCCESS_CUT, true, 0, 0, 0, "", silent,
+         SHORT, 1, 1, ANY, 3},
         {"starting: drops clients for half a second, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 0.5,
-         0, "", answered, GAMES, 3, ANY, 0.5},
-        {"restarting: drops every client for 7 s, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 7, 0, "",
-         answered, GAMES, 4, 1, 7},
+         0, 0, "", answered, GAMES, 3, 2, ANY, 0.5},
+        {"restarting: drops every client for 7 s, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 7, 0, 0,
+         "", answered, GAMES, 3, 4, 1, 7},
         {"restarting: drops every client for 7 s, then answers, X11 named", "x11", X_SUCCESS_CUT, X_SUCCESS_CUT, false,
-         7, 0, "", answered, GAMES, 4, 1, 7},
+         7, 0, 0, "", answered, GAMES, 3, 4, 1, 7},
         {"busy: holds each client 1.5 s and drops it for 6 s, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT,
-         false, 6, 1.5, "", answered, GAMES, 4, 1, 6},
+         false, 6, 1.5, 0, "", answered, GAMES, 3, 4, 1, 6},
+        {"busy: holds its first client 2.5 s, drops it, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 0,
+         0, 2.5, "", answered, GAMES, 3, 2, 1, 2.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -545,7 +580,7 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
         CHeldDisplay held(HELD_LISTENING);
         ASSERT_GE(held.number(), 0) << "no free X display number";
         const std::string display = held.name();
-        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds, 0, c.holdSeconds};
+        CXServer server{held.socket(), c.toLibrary, c.toLook, c.reason, c.dropSeconds, c.stallFirst, c.holdSeconds};
         CGameStart start;
         start.display = display.c_str();
         start.videodriver = c.videodriver;
@@ -556,7 +591,8 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
         ASSERT_TRUE(WIFEXITED(run.status));
         EXPECT_EQ(WEXITSTATUS(run.status), 1);
         const std::string log = TempWorkDir::readFile("logs.txt");
-        EXPECT_GE(triesLogged(log), c.leastTries) << log;
+        EXPECT_EQ(triesLogged(log), c.tries) << log;
+        EXPECT_GE(looksLogged(log), c.leastLooks) << log;
         EXPECT_GE(run.seconds, c.atLeast);
         // The wait the sentence states is the one the log measured, all of it.
         const std::string waitedMark = "did not take the game in ";
@@ -572,7 +608,8 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
             sentence.replace(sentence.find('#'), 1, std::to_string((waitedMs + 500) / 1000));
         const size_t at = run.terminal.find(sentence);
         ASSERT_NE(at, std::string::npos) << run.terminal;
-        // Above it: the library's refusal, then the waiting line once.
+        // Above it: the waiting line once, and the library's refusal where a
+        // driver was handed the display.
         const std::string line = waitingLine(c.waitMs, display);
         const std::string above = run.terminal.substr(0, at);
         const size_t lines = countOf(above, line);
@@ -580,8 +617,8 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
             EXPECT_LE(lines, 1u) << above;
         else
             EXPECT_EQ(lines, (size_t)c.waitLines) << above;
-        const bool refusesLibrary = c.toLibrary == X_FAIL;
-        EXPECT_EQ(above, (refusesLibrary ? c.reason + "\n" : "") + (lines ? line : "")) << above;
+        const bool refusesLibrary = c.toLibrary == X_FAIL && c.tries > 0;
+        EXPECT_EQ(above, (lines ? line : "") + (refusesLibrary ? c.reason + "\n" : "")) << above;
         EXPECT_EQ(countOf(log, "easydrawInit() " + line), lines) << log;
         expectNoCookieNorControls(run, log);
     }
@@ -623,9 +660,9 @@ TEST(Startup, ThePlayersOwnNamesAreShownPrintable) {
     }
 }
 
-// An X server that takes the connection and never answers holds SDL's
-// connect for ever: Ctrl-C and SIGTERM still end the game, by that signal,
-// with a line in logs.txt and nothing on the terminal.
+// An X server that takes the connection and never answers holds the look
+// for ever: Ctrl-C and SIGTERM still end the game, by that signal, with a
+// line in logs.txt and on the terminal at most the line that it waits.
 TEST(Startup, CtrlCAndSigtermEndAStartThatWaitsOnTheServer) {
     TempWorkDir dir(true);
     for (const int sig : {SIGINT, SIGTERM}) {
@@ -647,7 +684,154 @@ TEST(Startup, CtrlCAndSigtermEndAStartThatWaitsOnTheServer) {
         const std::string line = std::string("easydrawInit() ended by ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") +
                                  " while the window was being opened.\n";
         EXPECT_EQ(fixture::countInFile("logs.txt", line), 1) << log;
-        EXPECT_EQ(run.terminal, "");
+        EXPECT_TRUE(run.terminal.empty() || run.terminal == waitingLine(0, display)) << run.terminal;
+    }
+}
+
+// A real X server (Xvfb) on a display number it chose itself, taking the
+// clients that send the cookie COOKIE: what the X client library meets on a
+// player's desktop. Stopped (SIGSTOP), it still takes connections, and
+// answers none.
+class CRealXServer {
+public:
+    explicit CRealXServer(const std::string& authorityFile) {
+        TempWorkDir::writeFile(authorityFile, xAuthEntry(FAMILY_WILD, "", "", MIT, COOKIE));
+        int told[2];
+        if (pipe(told) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+            dup2(told[1], 3); // not closed on exec: Xvfb writes its display number there
+            // No reset when a case's last client leaves: the next case meets the same server.
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-auth", authorityFile.c_str(), "-nolisten", "tcp", "-noreset",
+                   "-screen", "0", "640x480x24", (char*)nullptr);
+            _exit(127);
+        }
+        close(told[1]);
+        // Xvfb says its number once its sockets listen, or ends (none here).
+        std::string said;
+        char bytes[32];
+        for (ssize_t n;
+             pid_ > 0 && said.find('\n') == std::string::npos && (n = read(told[0], bytes, sizeof bytes)) > 0;)
+            said.append(bytes, (size_t)n);
+        close(told[0]);
+        if (said.find('\n') != std::string::npos) number_ = atoi(said.c_str());
+    }
+    ~CRealXServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGCONT);
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    CRealXServer(const CRealXServer&) = delete;
+    CRealXServer& operator=(const CRealXServer&) = delete;
+    int number() const { return number_; }
+    void stop() const { kill(pid_, SIGSTOP); }
+    void resume() const { kill(pid_, SIGCONT); }
+
+private:
+    pid_t pid_ = -1;
+    int number_ = -1;
+};
+
+// On a real X server, the game program ends at once, without a word of
+// waiting, where the server answered and then refused it: the X client
+// library sends an authority entry the server does not take (an XDM one
+// before the cookie the server wants), or DISPLAY names a screen the server
+// lacks; the sentence says what was found. A server stopped from before the
+// start answers nothing, and no driver is handed its display: after a
+// second the start says it waits, promising Ctrl-C only where SIGINT is not
+// ignored, and ends when the wait is over, or at Ctrl-C.
+TEST(Startup, ARealXServerIsWaitedOnOnlyWhileItMayAnswer) {
+    TempWorkDir dir(true);
+    CRealXServer xvfb(dir.file("serverauthority"));
+    if (xvfb.number() < 0) GTEST_SKIP() << "needs Xvfb, which did not start here";
+    const std::string display = ":" + std::to_string(xvfb.number());
+    const std::string server = "The X server of the display \"%\" named by DISPLAY";
+    const std::string noScreen = ", so there is no screen to show its window on.\n";
+    const std::string refused = server + " answered, but refused Velkaran (logs.txt gives its reason)" + noScreen;
+    const std::string lacksScreen =
+        server + " answered, but has no screen 7 (it has 1; logs.txt gives SDL's reason)" + noScreen;
+    // '#': the seconds of the wait logs.txt gives
+    const std::string silent = server + " did not take Velkaran within # seconds" + noScreen;
+    const std::string cookie = xAuthEntry(FAMILY_WILD, "", "", MIT, COOKIE);
+    const std::string xdmFirst = xAuthEntry(FAMILY_WILD, "", "", XDM, COOKIE) + cookie;
+    const int SHORT = 3000, GAMES = 0; // the wait: shortened, or the game's
+    const struct {
+        const char* name;
+        const char* screen; // after the display's number in DISPLAY
+        std::string authority;
+        bool stopped;          // the server is stopped from before the start
+        bool interruptIgnored; // SIGINT ignored, as for a job started in the background
+        bool ctrlC;            // Ctrl-C once the start says it waits
+        std::string sentence;  // "": the game ends by SIGINT, before any
+        int waitMs;
+        int tries;        // the tries of the drivers the game counts
+        int waitLines;    // the waiting lines on the terminal
+        bool libraryLine; // the X client library's line with the server's reason is above the sentence
+    } cases[] = {
+        {"an XDM entry before the cookie", "", xdmFirst, false, false, false, refused, GAMES, 1, 0, true},
+        {"a screen the server lacks", ".7", cookie, false, false, false, lacksScreen, GAMES, 1, 0, false},
+        {"stopped", "", cookie, true, false, false, silent, SHORT, 0, 1, false},
+        {"stopped, X11 named", "", cookie, true, false, false, silent, SHORT, 0, 1, false},
+        {"stopped, SIGINT ignored", "", cookie, true, true, false, silent, SHORT, 0, 1, false},
+        {"stopped, Ctrl-C while the start waits", "", cookie, true, false, true, "", GAMES, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir::writeFile("xauthority", c.authority);
+        unlink("logs.txt");
+        const std::string named = display + c.screen;
+        CGameStart start;
+        start.display = named.c_str();
+        start.videodriver = strstr(c.name, "X11 named") ? "x11" : nullptr;
+        start.waitMs = c.waitMs;
+        start.interruptIgnored = c.interruptIgnored;
+        start.signalWhenWaiting = c.ctrlC ? SIGINT : 0;
+        if (c.stopped) xvfb.stop();
+        const CGameRun run = runGame(start);
+        if (c.stopped) xvfb.resume();
+        ASSERT_TRUE(run.ended) << "the game ran on: " << run.terminal;
+        const std::string log = TempWorkDir::readFile("logs.txt");
+        // Ended by Ctrl-C, the game logs no count.
+        EXPECT_EQ(triesLogged(log), c.ctrlC ? -1 : c.tries) << log;
+        EXPECT_GE(looksLogged(log), c.ctrlC ? -1 : 1) << log;
+        const std::string line = waitingLine(c.waitMs, named, !c.interruptIgnored);
+        EXPECT_EQ(countOf(run.terminal, line), (size_t)c.waitLines) << run.terminal;
+        EXPECT_EQ(countOf(log, "easydrawInit() " + line), (size_t)c.waitLines) << log;
+        EXPECT_EQ(countOf(run.terminal, "Waiting up to"), (size_t)c.waitLines) << run.terminal;
+        if (c.ctrlC) {
+            ASSERT_TRUE(WIFSIGNALED(run.status)) << "ended with status " << WEXITSTATUS(run.status);
+            EXPECT_EQ(WTERMSIG(run.status), SIGINT);
+            EXPECT_EQ(countOf(log, "easydrawInit() ended by SIGINT while the window was being opened.\n"), 1u) << log;
+            EXPECT_EQ(run.terminal, line);
+            continue;
+        }
+        ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+        EXPECT_EQ(WEXITSTATUS(run.status), 1);
+        std::string sentence = c.sentence;
+        sentence.replace(sentence.find('%'), 1, named);
+        const std::string waitedMark = "did not take the game in ";
+        const size_t waitedAt = log.find(waitedMark);
+        const long long waitedMs =
+            waitedAt == std::string::npos ? -1 : atoll(log.c_str() + waitedAt + waitedMark.size());
+        if (sentence.find('#') != std::string::npos) {
+            EXPECT_GE(waitedMs, c.waitMs) << log;
+            sentence.replace(sentence.find('#'), 1, std::to_string((waitedMs + 500) / 1000));
+        }
+        const size_t at = run.terminal.find(sentence);
+        ASSERT_NE(at, std::string::npos) << run.terminal;
+        EXPECT_EQ(at + sentence.size(), run.terminal.size()) << run.terminal;
+        // Above the sentence: the waiting line, or the library's one line.
+        const std::string above = run.terminal.substr(0, at);
+        if (c.libraryLine)
+            EXPECT_TRUE(above.find_first_not_of('\n') != std::string::npos && above.back() == '\n') << above;
+        else
+            EXPECT_EQ(above, c.waitLines ? line : "") << above;
+        expectNoCookieNorControls(run, log);
     }
 }
 
