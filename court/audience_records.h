@@ -59,10 +59,12 @@ public:
 // The longest queue an audience day makes: the placeholder at index 0, then
 // at most one tip, one victory ceremony, two storylines, three attempts, one
 // court event, two departments, one find, two envoys an owner (30 owners),
-// two opportunities, one spy, four era decisions, twelve visitors, one
-// project, four contracts and two reviews (98 in all); the day is held
-// before the next is made. A file's queue past this is one no game keeps,
-// and every effect of every audience would walk the officials for it.
+// two opportunities, one spy, four era decisions, one project, four
+// contracts (one a company), two reviews and the admiral (87 in all):
+// officials come to a first day of an era only while it holds fewer than
+// twelve, so the fullest day has none of them. The day is held before the
+// next is made. A file's queue past this is one no game keeps, and every
+// effect of every audience would walk the officials for it.
 const int AUDIENCE_QUEUE_MAX = 128;
 
 static_assert(sizeof(CAudienceEffectEx) == 52);

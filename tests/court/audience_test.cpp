@@ -4,9 +4,14 @@
 
 #include "court/audience.h"
 #include "court/audienceday.h"
+#include "economy/endturn.h"
+#include "empire/victory.h"
 #include "engine/log.h"
 #include "model/savefields.h"
+#include "model/savegame.h"
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -288,6 +293,154 @@ TEST_F(AudienceTest, ResolutionRunsDefaultsStampsVisitorsAndEmptiesTheList) {
     EXPECT_EQ(Game.empireeffect[EMPIREEFFECT_EMPERORWASPOISONEDRESISTANCE], 50);
     EXPECT_EQ(Game.money, 10000 - 2000 - 5000);
     EXPECT_EQ(Personnel[guard].lastaudience, 30);
+}
+
+// What each scheduler of an audience day adds at its most, as the count of
+// the longest day beside AUDIENCE_QUEUE_MAX has it: the kinds of type
+// `type`..`last` (and of `subtype`, unless -1).
+const struct {
+    const char* what;
+    int type, last, subtype;
+    int most;
+} FULLEST_DAY[] = {
+    {"tip", AUDIENCETYPE_TIP, AUDIENCETYPE_TIP, -1, 1},
+    {"victory ceremony", AUDIENCETYPE_VICTORY, AUDIENCETYPE_VICTORY, -1, 1},
+    {"storylines", AUDIENCETYPE_STORYLINE, AUDIENCETYPE_STORYLINE, -1, 2},
+    {"attempts", AUDIENCETYPE_ASSASSINATION, AUDIENCETYPE_ASSASSINATION, -1, 3},
+    {"court event", AUDIENCETYPE_EVENT, AUDIENCETYPE_EVENT, -1, 1},
+    {"departments", AUDIENCETYPE_DEPARTMENT1, AUDIENCETYPE_DEPARTMENT5, -1, 2},
+    {"find", AUDIENCETYPE_ARCHAEOLOGY, AUDIENCETYPE_ARCHAEOLOGY, -1, 1},
+    {"envoys ending a truce", AUDIENCETYPE_DIPLOMACY, AUDIENCETYPE_DIPLOMACY, 250, 30},
+    {"ambassadors", AUDIENCETYPE_AMBASSADOR, AUDIENCETYPE_AMBASSADOR, -1, 30},
+    {"opportunities", AUDIENCETYPE_DIPLOMACY, AUDIENCETYPE_DIPLOMACY, 100, 2},
+    {"spy", AUDIENCETYPE_ESPIONAGE, AUDIENCETYPE_ESPIONAGE, -1, 1},
+    {"era decisions", AUDIENCETYPE_ERADECISION, AUDIENCETYPE_ERADECISION, -1, 4},
+    {"project", AUDIENCETYPE_PROJECT, AUDIENCETYPE_PROJECT, -1, 1},
+    {"contracts, one a company", AUDIENCETYPE_CONTRACT, AUDIENCETYPE_CONTRACT, -1, 4},
+    {"reviews", AUDIENCETYPE_MANAGEMENT, AUDIENCETYPE_MANAGEMENT, -1, 2},
+    {"summoned admiral", AUDIENCETYPE_SUMMONED, AUDIENCETYPE_SUMMONED, -1, 1},
+    // Officials visit only while the day holds fewer than twelve.
+    {"visitors", AUDIENCETYPE_VISIT, AUDIENCETYPE_VISIT, -1, 0},
+};
+
+// How many audiences of each kind of FULLEST_DAY the queue holds; the last
+// count is of those of no kind there.
+std::vector<int> countByKind() {
+    const size_t kinds = sizeof FULLEST_DAY / sizeof FULLEST_DAY[0];
+    std::vector<int> n(kinds + 1, 0);
+    for (const CAudience& a : Audience) {
+        if (a.status <= 0) continue;
+        size_t k = 0;
+        while (k < kinds && !(a.type >= FULLEST_DAY[k].type && a.type <= FULLEST_DAY[k].last &&
+                              (FULLEST_DAY[k].subtype < 0 || a.subtype == FULLEST_DAY[k].subtype)))
+            k++;
+        n[k]++;
+    }
+    return n;
+}
+
+// A court where every condition of every scheduler of the day holds: 30
+// owners, each a race at odds with the empire and sending two envoys, both
+// storylines due, every chance the game can raise raised, one contract kind
+// open to each of the four companies, an admiral summoned, the first day of
+// an era with many officials waiting; the day is due and the last one's
+// queue was resolved. The empire's own envoy flags are set too: a file may
+// hold them.
+void courtBeforeTheFullestDay() {
+    courtResetModel();
+    Game.turn = 200;
+    Game.nextaudience = 200;
+    Game.eraaudience = 0;
+    Settings.enableaudiencetip = 1;
+    Game.victoryceremonyavailable = 1;
+    for (int id = 1; id <= 2; id++) {
+        Storyline[(size_t)id].status = 1;
+        Storyline[(size_t)id].progress = 1000.0f;
+    }
+    Storyline[2].badeffect = -100; // the conspiracy's attempt comes whatever the draw
+    Game.archaeologybonus = 50;
+    Game.empireperk[EMPIREPERK_AMBASSADORS] = 1;
+    Owner[PLAYEROWNERID].spyattack = 150;
+    for (int o = 1; o < OWNER_NUM; o++) {
+        COwner& w = Owner[o];
+        w.status = w.isactive = 1;
+        if (o != PLAYEROWNERID) {
+            w.major = (int8_t)(o % 2);
+            w.minor = (int8_t)!w.major;
+        }
+        w.espionagepriority = 5;
+        w.lastespionage = -100;
+        w.audienceinviteambassador = 1;
+        Diplomacy[o][PLAYEROWNERID].bordertension = 1;
+        Diplomacy[o][PLAYEROWNERID].requestcanceltruce = 1;
+    }
+    Game.costofnextproject = 100;
+    Game.projectpts = 100.0f;
+    for (int k = 0; k <= PROJECT_MAX; k++) ProjectKind[k] = CProjectKind();
+    ProjectKind[1].status = 1;
+    // One kind open to each company: the more a company has open, the less
+    // often it comes.
+    for (int k = 0; k <= CONTRACT_MAX; k++) ContractKind[k] = CContractKind();
+    for (int c = 1; c <= 4; c++) {
+        ContractKind[c].status = 1;
+        ContractKind[c].company = c;
+    }
+    const int admiral = courtTestOfficial(OFFICE_ADMIRAL);
+    Game.audiencesummonadmiral = admiral;
+    Personnel[(size_t)admiral].summoned = 1;
+    for (int i = 0; i < 20; i++) courtTestOfficial(OFFICE_GOVERNOR);
+    Audience.clear();
+}
+
+// Every scheduler of the day at its most, run by the end of turn's day: the
+// queue holds what the count beside AUDIENCE_QUEUE_MAX names, kind by kind,
+// within that bound, and the game saves it and loads it back. A scheduler
+// that adds more, or a kind of audience the count lacks, shows here before
+// a game's queue outgrows what the loader takes.
+TEST_F(AudienceTest, TheFullestDayStaysWithinTheQueueTheLoaderTakes) {
+    // The content kinds belong to the program's run: they go back as they were.
+    struct CKindsKept {
+        std::vector<CProjectKind> projects;
+        std::vector<CContractKind> contracts;
+        CKindsKept()
+            : projects(ProjectKind, ProjectKind + PROJECT_MAX + 1),
+              contracts(ContractKind, ContractKind + CONTRACT_MAX + 1) {}
+        ~CKindsKept() {
+            std::copy(projects.begin(), projects.end(), ProjectKind);
+            std::copy(contracts.begin(), contracts.end(), ContractKind);
+        }
+    } kept;
+    const size_t kinds = sizeof FULLEST_DAY / sizeof FULLEST_DAY[0];
+    // The draws decide four of the kinds (the attempts, the find, the
+    // opportunities and the contracts): this seed is the first from 1 that
+    // brings every one of them. Were the day's draws to change, the search
+    // goes on from it, which costs time, not the check.
+    const int FIRST_FULL_SEED = 11076, TRIES = 25000;
+    int seed = FIRST_FULL_SEED;
+    std::vector<int> n;
+    for (;; seed++) {
+        courtBeforeTheFullestDay();
+        setRandomSeed(seed);
+        endturnAudienceDay();
+        n = countByKind();
+        bool full = true;
+        for (size_t k = 0; k < kinds; k++) full = full && n[k] >= FULLEST_DAY[k].most;
+        if (full || seed == FIRST_FULL_SEED + TRIES) break;
+    }
+    EXPECT_LT(seed, FIRST_FULL_SEED + TRIES) << "no seed brings every kind at its most; the last day's counts follow";
+    for (size_t k = 0; k < kinds; k++) {
+        EXPECT_EQ(n[k], FULLEST_DAY[k].most)
+            << FULLEST_DAY[k].what << " (seed " << seed << "): count them in the longest day beside AUDIENCE_QUEUE_MAX";
+    }
+    EXPECT_EQ(n[kinds], 0) << "audiences of a kind the longest day beside AUDIENCE_QUEUE_MAX lacks";
+    EXPECT_LE((int)Audience.size(), AUDIENCE_QUEUE_MAX) << "records, the placeholder with them";
+
+    ASSERT_EQ(gameSave("data/save/fullestday.sav"), SAVEGAME_OK);
+    const std::vector<CAudience> day = Audience;
+    Audience.clear();
+    ASSERT_EQ(gameLoad("data/save/fullestday.sav"), SAVEGAME_OK);
+    ASSERT_EQ(Audience.size(), day.size());
+    EXPECT_EQ(memcmp(Audience.data(), day.data(), day.size() * sizeof(CAudience)), 0);
 }
 
 } // namespace

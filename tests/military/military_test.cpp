@@ -169,6 +169,40 @@ int lowestFreeStack() {
     return (int)MilitaryStack.size();
 }
 
+// The list of an owner as text, for a message.
+std::string listText(const std::vector<int>& list) {
+    std::ostringstream s;
+    for (size_t i = 0; i < list.size(); i++) s << (i ? " " : "") << list[i];
+    return "{" + s.str() + "}";
+}
+
+// Where the owners' lists differ from `model`: each list holds exactly its
+// owner's militaries in the model's order, none freed, and ends at its last with
+// no next; "" when all agree.
+std::string listsDifferFrom(const std::vector<std::vector<int>>& model) {
+    std::ostringstream err;
+    for (int o = 0; o < OWNER_NUM; o++) {
+        const std::vector<int> list = militaryOwnerList(o);
+        const std::vector<int>& want = model[(size_t)o];
+        const int last = want.empty() ? 0 : want.back();
+        if (list != want)
+            err << "owner " << o << " holds " << listText(list) << " where it should hold " << listText(want);
+        else if (Owner[o].lastownermilitary != last)
+            err << "owner " << o << " ends at " << Owner[o].lastownermilitary << ", its last is " << last;
+        else if (last && Military[(size_t)last].nextownermilitary != 0)
+            err << "owner " << o << "'s last " << last << " goes on to " << Military[(size_t)last].nextownermilitary;
+        else
+            for (int k : list)
+                if (Military[(size_t)k].owner != o || Military[(size_t)k].status == 0) {
+                    err << "owner " << o << " holds " << k << " of owner " << Military[(size_t)k].owner << ", status "
+                        << Military[(size_t)k].status;
+                    break;
+                }
+        if (!err.str().empty()) return err.str();
+    }
+    return "";
+}
+
 } // namespace
 
 // A new military and a new stack take the lowest free slot, the one a walk
@@ -665,6 +699,97 @@ TEST_F(MilitaryTest, APassThroughTheIndexLeavesWhatThePlainCallsLeave) {
         EXPECT_TRUE(std::get<2>(indexed) == std::get<2>(plain)) << "the stacks differ";
         EXPECT_TRUE(std::get<3>(indexed) == std::get<3>(plain)) << "the ships differ";
         if (c.pass != UNLISTED) {
+            EXPECT_EQ(checkInvariants(), "");
+        }
+    }
+}
+
+// Passes of random disbands, takeovers and new militaries through one index
+// keep every owner's list as a model of the lists has it, as the same calls
+// without the index do, checked after every call: several owners' lists,
+// made interleaved, some shorter than the lists walked from their first and
+// some longer, some in the order they were made and some shuffled as a file
+// may hold them, edited in a random order or in the order of the ids, as the
+// turn's passes go. An index that keeps reading a list from a military that
+// left it loses the rest of the list.
+TEST_F(MilitaryTest, RandomPassesThroughTheIndexKeepEveryOwnersList) {
+    const int owners[] = {REBELOWNERID, PIRATEOWNERID, 7, 12, 30};
+    enum { DISBANDS, TAKEOVERS, ALL };
+    const char* kinds[] = {"disbands", "takeovers", "disbands, takeovers and new ones"};
+    for (unsigned seed = 1; seed <= 36; seed++) {
+        const int kind = (int)(seed % 3);
+        const bool byIds = seed % 4 == 0;
+        for (const bool indexed : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << kinds[kind] << (byIds ? " by ids" : "")
+                                              << (indexed ? ", through the index" : ", plain calls"));
+            militaryResetModel();
+            std::mt19937 rng(seed);
+            auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+            std::vector<int> makes;
+            for (int o : owners) {
+                const int length = pick(0, 2) == 0 ? pick(0, 16) : pick(17, 70);
+                makes.insert(makes.end(), (size_t)length, o);
+            }
+            std::shuffle(makes.begin(), makes.end(), rng);
+            for (int o : makes) militaryCreateEx(0, pick(1, 9), 1, pick(0, 3) ? MILTYPE_SQUADRON : MILTYPE_DEFENCE, o);
+            std::vector<std::vector<int>> model;
+            for (int o = 0; o < OWNER_NUM; o++) model.push_back(militaryOwnerList(o));
+            for (int o : owners)
+                if (pick(0, 1)) {
+                    std::shuffle(model[(size_t)o].begin(), model[(size_t)o].end(), rng);
+                    militaryRelinkOwner(o, model[(size_t)o]);
+                }
+            ASSERT_EQ(listsDifferFrom(model), "");
+
+            CDisbandIndex index;
+            std::vector<std::string> calls; // for the message
+            std::string broken;
+            auto call = [&](int id) {
+                const int from = Military[(size_t)id].owner;
+                std::vector<int>& list = model[(size_t)from];
+                const auto at = std::find(list.begin(), list.end(), id);
+                std::ostringstream what;
+                what << id << " (" << (at - list.begin()) + 1 << " of " << list.size() << ", owner " << from << ")";
+                list.erase(at);
+                const int op = kind == ALL ? pick(0, 1) : kind;
+                if (op == DISBANDS) {
+                    indexed ? militaryDisband(id, index) : militaryDisband(id);
+                    calls.push_back("disband " + what.str());
+                } else {
+                    int to = owners[pick(0, 4)];
+                    if (to == from) to = owners[(std::find(owners, owners + 5, to) - owners + 1) % 5];
+                    indexed ? militaryTakeover(id, to, index) : militaryTakeover(id, to);
+                    model[(size_t)to].push_back(id);
+                    calls.push_back("takeover " + what.str() + " to " + std::to_string(to));
+                }
+                if (kind == ALL && pick(0, 4) == 0) {
+                    const int o = owners[pick(0, 4)];
+                    const int made = militaryCreateEx(0, pick(1, 9), 1, MILTYPE_SQUADRON, o);
+                    model[(size_t)o].push_back(made);
+                    calls.push_back("new " + std::to_string(made) + " of owner " + std::to_string(o));
+                }
+                broken = listsDifferFrom(model);
+            };
+            auto ours = [&](int id) {
+                return militaryIsValidId(id) && Military[(size_t)id].status == 1 &&
+                       std::find(owners, owners + 5, Military[(size_t)id].owner) != owners + 5;
+            };
+            if (byIds) {
+                // The new ones and those taken over are met again further on.
+                for (int id = 1; id < (int)Military.size() && broken.empty(); id++)
+                    if (ours(id) && pick(0, 2)) call(id);
+            } else {
+                for (int step = 0; step < 150 && broken.empty(); step++) {
+                    std::vector<int> live;
+                    for (int o : owners) live.insert(live.end(), model[(size_t)o].begin(), model[(size_t)o].end());
+                    if (live.empty()) break;
+                    call(live[(size_t)pick(0, (int)live.size() - 1)]);
+                }
+            }
+            std::string last;
+            for (size_t i = calls.size() > 4 ? calls.size() - 4 : 0; i < calls.size(); i++) last += "\n  " + calls[i];
+            EXPECT_EQ(broken, "") << "after " << calls.size() << " calls, the last:" << last;
+            if (!broken.empty()) continue;
             EXPECT_EQ(checkInvariants(), "");
         }
     }
