@@ -63,8 +63,10 @@ const Uint32 DISPLAY_RETRY_PAUSE_MS = 50, DISPLAY_RETRY_PAUSE_MAX_MS = 400;
 const long long DISPLAY_LOOK_LEAST_MS = 200;
 // The drivers handed a display whose server answered the look have at least
 // this long to connect, even where the answer came as the wait ended: a
-// connect still held then is cut.
-const long long DISPLAY_CONNECT_LEAST_MS = 1000;
+// connect still held then is cut. It is well above SDL's start of its video
+// on a busy machine, since a cut during a start that would have worked ends
+// the game.
+const long long DISPLAY_CONNECT_LEAST_MS = 5000;
 // An X server resets when its last client leaves and drops the connections
 // that arrive meanwhile. The look that was answered stays connected through
 // the drivers' try, so that the server has a client and does not reset
