@@ -66,6 +66,11 @@ public:
 // next is made. A file's queue past this is one no game keeps, and every
 // effect of every audience would walk the officials for it.
 const int AUDIENCE_QUEUE_MAX = 128;
+// The most audiences one day adds, the placeholder aside. A queue kept past
+// its day (no game keeps one: the next end of turn resolves and clears it)
+// has the next day added to it, so a file may hold only as many as leave
+// room for a day: the save after that day loads again.
+const int AUDIENCE_DAY_MOST = 86;
 
 static_assert(sizeof(CAudienceEffectEx) == 52);
 static_assert(std::is_trivially_copyable<CAudienceEffectEx>::value);

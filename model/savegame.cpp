@@ -649,7 +649,10 @@ static void saveCheckLists(CSaveCheck& k) {
         k.listId(p.squadron, LIST_MILITARY, "Personnel.squadron", i);
         k.owner(p.embassy, "Personnel.embassy", i);
     });
-    if (k.count(LIST_AUDIENCE) > AUDIENCE_QUEUE_MAX) k.fail("Audience queue", AUDIENCE_QUEUE_MAX);
+    int8_t dayToClear = 0; // Game.requestclearaudience: the queue is the last day's, cleared before the next
+    memcpy(&dayToClear, k.L.data + k.L.offGame + offsetof(CGame, requestclearaudience), sizeof dayToClear);
+    const int queueMax = dayToClear ? AUDIENCE_QUEUE_MAX : AUDIENCE_QUEUE_MAX - AUDIENCE_DAY_MOST;
+    if (k.count(LIST_AUDIENCE) > queueMax) k.fail("Audience queue", queueMax);
     saveForEach<CAudience>(k, LIST_AUDIENCE, [&](const CAudience& a, int i) {
         k.listId(a.officialid, LIST_PERSONNEL, "Audience.officialid", i);
         k.owner(a.owner, "Audience.owner", i);

@@ -434,13 +434,26 @@ TEST_F(AudienceTest, TheFullestDayStaysWithinTheQueueTheLoaderTakes) {
     }
     EXPECT_EQ(n[kinds], 0) << "audiences of a kind the longest day beside AUDIENCE_QUEUE_MAX lacks";
     EXPECT_LE((int)Audience.size(), AUDIENCE_QUEUE_MAX) << "records, the placeholder with them";
+    EXPECT_LE((int)Audience.size() - 1, AUDIENCE_DAY_MOST) << "audiences the day added";
 
-    ASSERT_EQ(gameSave("data/save/fullestday.sav"), SAVEGAME_OK);
-    const std::vector<CAudience> day = Audience;
-    Audience.clear();
-    ASSERT_EQ(gameLoad("data/save/fullestday.sav"), SAVEGAME_OK);
-    ASSERT_EQ(Audience.size(), day.size());
-    EXPECT_EQ(memcmp(Audience.data(), day.data(), day.size() * sizeof(CAudience)), 0);
+    // The same day added to the longest queue a file may keep past its day
+    // (the loader's bound): the save after it loads again, all of it.
+    for (const int kept : {0, AUDIENCE_QUEUE_MAX - AUDIENCE_DAY_MOST}) {
+        SCOPED_TRACE(std::to_string(kept) + " audiences kept from before");
+        courtBeforeTheFullestDay();
+        Audience.assign((size_t)kept, CAudience());
+        ASSERT_EQ(gameSave("data/save/fullestday.sav"), SAVEGAME_OK);
+        ASSERT_EQ(gameLoad("data/save/fullestday.sav"), SAVEGAME_OK);
+        setRandomSeed(seed);
+        endturnAudienceDay();
+        EXPECT_LE((int)Audience.size(), AUDIENCE_QUEUE_MAX);
+        ASSERT_EQ(gameSave("data/save/fullestday.sav"), SAVEGAME_OK);
+        const std::vector<CAudience> day = Audience;
+        Audience.clear();
+        ASSERT_EQ(gameLoad("data/save/fullestday.sav"), SAVEGAME_OK);
+        ASSERT_EQ(Audience.size(), day.size());
+        EXPECT_EQ(memcmp(Audience.data(), day.data(), day.size() * sizeof(CAudience)), 0);
+    }
 }
 
 } // namespace

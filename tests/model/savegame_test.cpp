@@ -568,21 +568,30 @@ TEST_F(SaveGame, BattlesPastTheGamesBoundsAreRefused) {
 }
 
 // One audience day's queue loads, however full; a longer one is no game's,
-// and each of its effects would walk every official.
+// and each of its effects would walk every official. A queue kept past its
+// day (its decisions not to be resolved at the next end of turn) gets the
+// next day added to it, so it must leave room for one.
 TEST_F(SaveGame, AnAudienceQueueLongerThanADayMakesIsRefused) {
-    for (const int n : {AUDIENCE_QUEUE_MAX, AUDIENCE_QUEUE_MAX + 1, 100000}) {
+    const int KEPT_MAX = AUDIENCE_QUEUE_MAX - AUDIENCE_DAY_MOST;
+    const struct {
+        int n, dayToClear;
+    } cases[] = {{AUDIENCE_QUEUE_MAX, 1}, {AUDIENCE_QUEUE_MAX + 1, 1}, {100000, 1},
+                 {KEPT_MAX, 0},           {KEPT_MAX + 1, 0},           {AUDIENCE_QUEUE_MAX, 0}};
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.n) + " audiences, " + (c.dayToClear ? "the last day's" : "kept");
         savefixture::fill(20);
-        Audience.resize((size_t)n);
+        Game.requestclearaudience = (int8_t)c.dayToClear;
+        Audience.resize((size_t)c.n);
         for (size_t i = 1; i < Audience.size(); i++) Audience[i].status = 1;
-        ASSERT_EQ(gameSave("data/save/audiences.sav"), SAVEGAME_OK) << n;
+        ASSERT_EQ(gameSave("data/save/audiences.sav"), SAVEGAME_OK) << name;
         savefixture::fill(25, 999);
         const Bytes running = savefixture::modelBytes();
-        const int expect = n <= AUDIENCE_QUEUE_MAX ? SAVEGAME_OK : SAVEGAME_MALFORMED;
-        EXPECT_EQ(gameLoad("data/save/audiences.sav"), expect) << n << " audiences";
+        const int expect = c.n <= (c.dayToClear ? AUDIENCE_QUEUE_MAX : KEPT_MAX) ? SAVEGAME_OK : SAVEGAME_MALFORMED;
+        EXPECT_EQ(gameLoad("data/save/audiences.sav"), expect) << name;
         if (expect == SAVEGAME_OK) {
-            EXPECT_EQ(Audience.size(), (size_t)n);
+            EXPECT_EQ(Audience.size(), (size_t)c.n) << name;
         } else {
-            EXPECT_TRUE(running == savefixture::modelBytes()) << n << " audiences";
+            EXPECT_TRUE(running == savefixture::modelBytes()) << name;
         }
     }
 }
