@@ -49,5 +49,5 @@ if(missing)
   message(FATAL_ERROR "place_data: font faces missing from ${FONT_DIR}: ${missing}. Install the Debian ${package} "
                       "${packages} (make deps installs ${it}), or name the folder that holds the faces: "
                       "cmake -DVELKARAN_FONT_DIR=<folder>, or make data VELKARAN_FONT_DIR=<folder>. The game, "
-                      "the window tests and the text tests read them; the other tests build and run without.")
+                      "the tests (which run it) and the benchmarks read them.")
 endif()

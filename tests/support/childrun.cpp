@@ -105,15 +105,22 @@ double monotonicSeconds() {
     return (double)t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// CPU clock ticks the process `pid` has used, read from <procRoot>/<pid>/stat;
-// -1 with *why set when they cannot be read.
-long long processCpuTicks(const char* procRoot, pid_t pid, std::string* why) {
+// What <procRoot>/<pid>/stat says of a process: the CPU clock ticks it has
+// used and its state ('R' running or waiting for a CPU, 'D' waiting for a
+// disk, 'S' asleep, 'Z' ended and not yet reaped...).
+struct CProcessUse {
+    long long ticks = -1;
+    char state = '?';
+};
+
+// False with *why set when the entry cannot be read.
+bool readProcessUse(const char* procRoot, pid_t pid, CProcessUse* use, std::string* why) {
     char path[320], buf[1024];
     snprintf(path, sizeof path, "%s/%d/stat", procRoot, (int)pid);
     FILE* f = fopen(path, "r");
     if (!f) {
         *why = std::string(path) + ": " + strerror(errno);
-        return -1;
+        return false;
     }
     const size_t n = fread(buf, 1, sizeof buf - 1, f);
     fclose(f);
@@ -121,12 +128,19 @@ long long processCpuTicks(const char* procRoot, pid_t pid, std::string* why) {
     // The name in parentheses may hold spaces: the fields follow its last ')'.
     const char* p = strrchr(buf, ')');
     unsigned long long user, system;
-    if (!p || sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system) != 2) {
+    if (!p ||
+        sscanf(p + 1, " %c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &use->state, &user, &system) != 3) {
         *why = std::string(path) + ": no CPU times in what it holds";
-        return -1;
+        return false;
     }
-    return (long long)(user + system);
+    use->ticks = (long long)(user + system);
+    return true;
 }
+
+// A child that runs, waits for a CPU the machine gives others, or waits for
+// a disk is at the machine's pace, however crowded: only one asleep of its
+// own accord waits.
+bool askedForTheMachine(char state) { return state == 'R' || state == 'D'; }
 
 // The wall-clock seconds a child may wait: its own limit, but never past a
 // quarter of the time ctest gives the whole shard (VELKARAN_SHARD_TIMEOUT,
@@ -234,38 +248,46 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
         r.site = r.what = "fork failed";
         return r;
     }
-    // The last resort, a child that waits without using the CPU, is killed.
-    // Only the seconds in a row in which it used none count: a child that
-    // works, however slowly a busy machine runs it, has its CPU limit.
+    // The last resort, a child that waits without end, is killed: only the
+    // seconds in a row it spends asleep of its own accord count, with no CPU
+    // used between two looks. A child that works, however slowly a crowded
+    // machine runs it, is running or waiting for the CPU whenever it is not
+    // using it, and has its CPU limit instead.
+    // The child's entry is read before each wait, so it is read at least once
+    // whenever the child ends: until the child is reaped the entry is there,
+    // even once it has ended. An entry that cannot be read is then either
+    // the runner's own fault (the wait still finds the child) or the child's
+    // end, reaped where the runner could not see it (the wait finds none).
     // A wait that fails says nothing of how the child ended: it is a fault.
     // CPU use the runner cannot read says nothing of the child either: the
     // runner says so and waits for the child's end (its CPU and memory
     // limits still hold), rather than kill a child that may be working.
     int status = 0;
     const int wall = childWallSeconds(limits);
-    double idleSince = monotonicSeconds();
+    double waitingSince = monotonicSeconds();
+    long long ticks = -1;
     std::string unread;
-    long long ticks = processCpuTicks(limits.procRoot, pid, &unread);
-    for (pid_t done = 0; done != pid;) {
-        done = waitpid(pid, &status, unread.empty() ? WNOHANG : 0);
+    for (;;) {
+        CProcessUse use;
+        const bool read = readProcessUse(limits.procRoot, pid, &use, &unread);
+        const pid_t done = waitpid(pid, &status, read ? WNOHANG : 0);
         if (done < 0 && errno == EINTR) continue;
         if (done < 0) {
-            r.what = std::string("waitpid failed: ") + strerror(errno); // the child is gone (ECHILD)
+            // The child is gone (ECHILD), and so its entry: the end is what is reported.
+            r.what = std::string("waitpid failed: ") + strerror(errno);
+            unread.clear();
             break;
         }
-        if (done != 0) continue;
+        if (done == pid) break;
         const double now = monotonicSeconds();
-        if (const long long t = processCpuTicks(limits.procRoot, pid, &unread); t < 0) {
-            continue;
-        } else if (t != ticks) {
-            ticks = t;
-            idleSince = now;
-        }
-        if (now - idleSince > wall) {
+        if (use.ticks != ticks || askedForTheMachine(use.state)) {
+            ticks = use.ticks;
+            waitingSince = now;
+        } else if (now - waitingSince > wall) {
             kill(pid, SIGKILL);
             while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
             r.what = "[" + std::string(limits.tag) + "] hang: killed after " + std::to_string(wall) +
-                     " s without using the CPU";
+                     " s asleep without using the CPU";
             break;
         }
         usleep(10000);

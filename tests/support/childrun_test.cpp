@@ -7,7 +7,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -30,6 +33,35 @@ void burnCpu(double seconds) {
         return (double)t.tv_sec + t.tv_nsec / 1e9;
     };
     for (const double end = used() + seconds; used() < end;) spin = spin + 1;
+}
+
+// Makes this process wait for the CPU as on a crowded machine: it shares
+// one CPU with a process that spins for `seconds` of its own CPU time, and
+// runs only when that one does not (a few milliseconds a second), so it
+// goes seconds without a clock tick of CPU use while it works. Returns the
+// spinner (it ends with this process), or -1 saying why.
+pid_t crowdOneself(double seconds) {
+    cpu_set_t allowed, one;
+    int cpu = 0;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return perror("sched_getaffinity"), -1;
+    while (cpu < CPU_SETSIZE - 1 && !CPU_ISSET(cpu, &allowed)) cpu++;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) return perror("sched_setaffinity"), -1;
+    const pid_t parent = getpid();
+    const pid_t spinner = fork();
+    if (spinner == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() == parent) burnCpu(seconds);
+        _exit(0);
+    }
+    if (spinner < 0) return perror("fork"), -1;
+    const struct sched_param none = {};
+    if (sched_setscheduler(0, SCHED_IDLE, &none) == 0) return spinner;
+    perror("sched_setscheduler(SCHED_IDLE)");
+    kill(spinner, SIGKILL);
+    waitpid(spinner, nullptr, 0);
+    return -1;
 }
 
 TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
@@ -90,6 +122,17 @@ TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
              return 0;
          },
          "", 0},
+        // Denied the CPU for three seconds by one that is always run first,
+        // it works all the same: it waits for the CPU, not of its own accord.
+        {"works while denied the CPU past the wall limit", 20, 1,
+         [] {
+             const pid_t spinner = crowdOneself(3);
+             if (spinner < 0) return 3;
+             burnCpu(0.05);
+             waitpid(spinner, nullptr, 0);
+             return 0;
+         },
+         "", 0},
         {"fault line", 20, 600,
          [] {
              fprintf(stderr, "[child] fault: economy/x.cpp:12 a figure out of its range\n");
@@ -111,22 +154,45 @@ TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
     }
 }
 
-// A child whose end the runner cannot learn is a fault, never a clean end;
-// under ctest, a child that waits is killed well within the shard's limit,
+// A child whose end the runner cannot learn is a fault, never a clean end,
+// and never the runner's: whether the child was reaped before the runner
+// first looked at it or after, its entry under /proc went with it. Under
+// ctest, a child that waits is killed well within the shard's limit,
 // whatever its own.
 TEST(ChildRun, AnEndNotSeenIsAFaultAndAWaitEndsBeforeTheShard) {
-    CChildLimits limits;
-    limits.wallSeconds = 20;
-    // The children are reaped as they end: the runner's wait finds none.
-    void (*before)(int) = signal(SIGCHLD, SIG_IGN);
-    const CChildResult failed = childRun([] { return 3; }, limits);
-    signal(SIGCHLD, before);
-    EXPECT_EQ(failed.what.substr(0, 14), "waitpid failed") << failed.site;
-    EXPECT_FALSE(failed.site.empty());
+    const struct {
+        const char* name;
+        const char* procRoot;
+        std::function<int()> body;
+    } ends[] = {
+        {"at once", "/proc", [] { return 3; }},
+        {"after some work", "/proc",
+         [] {
+             burnCpu(0.3);
+             return 3;
+         }},
+        // Its entry is missing whenever the runner looks, as when the child
+        // was reaped before the runner's first look.
+        {"before the runner looked", "/nonexistent/proc", [] { return 3; }},
+    };
+    for (const auto& c : ends) {
+        SCOPED_TRACE(c.name);
+        CChildLimits limits;
+        limits.wallSeconds = 20;
+        limits.procRoot = c.procRoot;
+        // The children are reaped as they end: the runner's wait finds none.
+        void (*before)(int) = signal(SIGCHLD, SIG_IGN);
+        const CChildResult failed = childRun(c.body, limits);
+        signal(SIGCHLD, before);
+        EXPECT_EQ(failed.what, "waitpid failed: No child processes") << failed.site;
+        EXPECT_FALSE(failed.site.empty());
+    }
 
     const char* shard = getenv("VELKARAN_SHARD_TIMEOUT");
     const std::string saved = shard ? shard : "";
     setenv("VELKARAN_SHARD_TIMEOUT", "4", 1);
+    CChildLimits limits;
+    limits.wallSeconds = 20;
     const CChildResult waited = childRun(
         [] {
             childStep(2);
@@ -138,13 +204,14 @@ TEST(ChildRun, AnEndNotSeenIsAFaultAndAWaitEndsBeforeTheShard) {
         setenv("VELKARAN_SHARD_TIMEOUT", saved.c_str(), 1);
     else
         unsetenv("VELKARAN_SHARD_TIMEOUT");
-    EXPECT_EQ(waited.what, "[child] hang: killed after 1 s without using the CPU") << waited.site;
+    EXPECT_EQ(waited.what, "[child] hang: killed after 1 s asleep without using the CPU") << waited.site;
     EXPECT_EQ(waited.step, 2);
 }
 
 // CPU use the runner cannot read is the runner's fault, said as such: the
 // child, which waits past the wall limit here, is not killed as a hang but
-// runs to its end, and what it did follows the runner's words.
+// runs to its end, and what it did follows the runner's words. A child that
+// ends at once is no exception: the runner looks before it waits.
 TEST(ChildRun, CpuUseTheRunnerCannotReadIsTheRunnersFault) {
     const struct {
         const char* name;
@@ -154,17 +221,23 @@ TEST(ChildRun, CpuUseTheRunnerCannotReadIsTheRunnersFault) {
         {"a clean child",
          [] {
              sleep(3);
-             fprintf(stderr, "woke\n");
+             fprintf(stderr, "done\n");
              return 0;
          },
          "the child ended cleanly"},
         {"a child with a fault of its own",
          [] {
              sleep(3);
-             fprintf(stderr, "woke\n[child] fault: economy/x.cpp:12 a figure out of its range\n");
+             fprintf(stderr, "done\n[child] fault: economy/x.cpp:12 a figure out of its range\n");
              return 3;
          },
          "the child: economy/x.cpp:12 a figure out of its range in economy/x.cpp:12"},
+        {"a child that ends at once",
+         [] {
+             fprintf(stderr, "done\n");
+             return 0;
+         },
+         "the child ended cleanly"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +251,7 @@ TEST(ChildRun, CpuUseTheRunnerCannotReadIsTheRunnersFault) {
                   std::string::npos)
             << r.what;
         EXPECT_EQ(r.site, r.what + "; " + c.child);
-        EXPECT_NE(r.output.find("woke"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("done"), std::string::npos) << r.output;
     }
 }
 
