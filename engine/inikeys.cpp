@@ -25,7 +25,8 @@ const CIniKey* findOrNull(const CIniKeyTable& t, const char* name, const char* s
     if (!name) return nullptr;
     for (size_t i = 0; i < t.count; i++) {
         const CIniKey& k = t.keys[i];
-        if (strcmp(k.name, name) != 0) continue;
+        // Most rows differ in their first letter: no call is made for them.
+        if (k.name[0] != name[0] || strcmp(k.name, name) != 0) continue;
         if (k.section && section && strcmp(k.section, section) != 0) continue;
         return &k;
     }
