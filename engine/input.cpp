@@ -99,7 +99,21 @@ float inputMouseFactor(float screenscale) {
 // The factor is the single-precision 0.715, just below 0.715: 1000 gives 714.
 int inputScaleMouse(int windowpos, float screenscale) { return truncMul(windowpos, inputMouseFactor(screenscale)); }
 
+namespace {
+bool g_serverOffsetKnown = false;
+unsigned int g_serverOffset = 0; // readTick - serverMs at the least gap seen, modulo 2^32
+} // namespace
+
+unsigned int inputServerEventTick(unsigned int serverMs, unsigned int readTick) {
+    const unsigned int gap = readTick - serverMs;
+    if (!g_serverOffsetKnown || (int)(gap - g_serverOffset) < 0) g_serverOffset = gap;
+    g_serverOffsetKnown = true;
+    return serverMs + g_serverOffset;
+}
+
 void inputReset() {
+    g_serverOffsetKnown = false;
+    g_serverOffset = 0;
     MOUSEX = MOUSEY = LASTMOUSEX = LASTMOUSEY = 0;
     MOUSEBUTTON = MOUSECLICKED = 0;
     MOUSECLICKEDSTARTX = MOUSECLICKEDSTARTY = 0;

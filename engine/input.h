@@ -64,5 +64,12 @@ float inputMouseFactor(float screenscale);
 // A window position in logical pixels: the product truncated toward zero.
 int inputScaleMouse(int windowpos, float screenscale);
 
+// The engine clock's tick at which an input event happened that the window
+// system stamped `serverMs` by its own clock and the game read at `readTick`.
+// No event is read before it happens, so the least gap seen between the two
+// clocks is their offset: an event read late (a slow frame did not read the
+// queue) is dated back by it, never past the tick it was read at.
+unsigned int inputServerEventTick(unsigned int serverMs, unsigned int readTick);
+
 // All input globals and the held-key table back to their start values (tests).
 void inputReset();

@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/notice.h"
+#include "engine/syswmtime.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/inputowner.h"
@@ -151,14 +152,47 @@ int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate) {
     return quit;
 }
 
+namespace {
+int g_keyDated = 0;         // the last window-system event read was a key's, dated:
+unsigned int g_keyTick = 0; // the tick it happened at, for the key event SDL made of it
+} // namespace
+
+void mainTakeEvent(std::vector<SDL_Event>& queue, const SDL_Event& e) {
+    if (e.type == SDL_SYSWMEVENT) {
+        // SDL stamps its events when it reads them from the X server, which a
+        // slow frame does late; the server's own time says when each input
+        // happened. Events another client sent carry whatever time it chose.
+        g_keyDated = 0;
+        unsigned int serverMs = 0;
+        int isKey = 0;
+        if (!syswmInputTime(e, &serverMs, &isKey)) return;
+        g_keyTick = inputServerEventTick(serverMs, e.syswm.timestamp);
+        g_keyDated = isKey;
+        return; // read here, drained as nothing
+    }
+    SDL_Event taken = e;
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && g_keyDated) taken.key.timestamp = g_keyTick;
+    g_keyDated = 0;
+    queue.push_back(taken);
+}
+
 int mainDrainEvents() {
+    // The window system's own events date the keys (the X server's time of
+    // each), once a window is there to have them.
+    static int dating = 0;
+    if (!dating && SDL_WasInit(SDL_INIT_VIDEO)) {
+        dating = 1;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && strcmp(driver, "x11") == 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
     // The whole queue first, so that a release can be read with the press
-    // that follows it.
+    // that follows it. A window-system event is read as it is polled: SDL
+    // keeps its message only until the next poll.
     static std::vector<SDL_Event> queue;
     queue.clear();
     const int modstate = (int)SDL_GetModState();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) queue.push_back(e);
+    while (SDL_PollEvent(&e)) mainTakeEvent(queue, e);
     return mainDrainEventList(queue, modstate);
 }
 

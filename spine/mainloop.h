@@ -48,8 +48,13 @@ int mainProcessEvent(const SDL_Event& e);
 // timestamp is taken for auto-repeat: the key stays held and the press is a
 // repeat.
 int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate);
-// One drain of SDL's queue, read whole and then taken as mainDrainEventList
-// does; returns 1 when an event asked to quit.
+// Takes one event polled from SDL's queue into `queue`: a window-system event
+// (X11's) is read at once and dates the key event that SDL made of it, which
+// follows it, by when the key was pressed or let go rather than when it was
+// read; it is queued as nothing itself.
+void mainTakeEvent(std::vector<SDL_Event>& queue, const SDL_Event& e);
+// One drain of SDL's queue, read whole (mainTakeEvent) and then taken as
+// mainDrainEventList does; returns 1 when an event asked to quit.
 int mainDrainEvents();
 
 // The [config] load value as a path under data/save/, or "" when it is not a

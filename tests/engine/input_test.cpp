@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "spine/mainloop.h"
 #include "tests/engine/event_fixtures.h"
+#include "tests/engine/syswm_fixtures.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,47 @@ TEST_F(InputTest, TypedTextIsQueuedOneCharacterAtATimeInOrderWithTheKeys) {
     }
     EXPECT_EQ(TYPEDKEYS[0].mod, KMOD_LSHIFT);
     EXPECT_EQ(SIMPLEKEY, SDLK_BACKSPACE); // text moves none of the key globals
+}
+
+// SDL stamps an event when it reads it from the X server, which a slow
+// frame does late: the server's own time dates a key by when it was pressed.
+// The two clocks' offset is the least gap seen (nothing is read before it
+// happens), so a key is never dated past when it was read, and only the
+// server's real input counts (another client's event carries any time).
+TEST_F(InputTest, AKeyIsDatedByTheXServersTimeOfItNotByWhenItWasRead) {
+    using namespace syswmfixture;
+    const unsigned int S = 500000, T = 0xFFFFFF00u; // the server's clock, and the game's near its wrap
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> polled; // as SDL gives them, window-system events before what they made
+        unsigned int simplekeytick;
+    } cases[] = {
+        {"read at once", {xEvent(X_KEYPRESS, S, T), keyAt(SDL_KEYDOWN, SDLK_ESCAPE, T)}, T},
+        {"read 900 ms late after a prompt motion",
+         {xEvent(X_MOTION, S, T), xEvent(X_KEYPRESS, S + 100, T + 1000), keyAt(SDL_KEYDOWN, SDLK_ESCAPE, T + 1000)},
+         T + 100},
+        {"the first event read late: no earlier than read",
+         {xEvent(X_KEYPRESS, S + 100, T + 1000), keyAt(SDL_KEYDOWN, SDLK_ESCAPE, T + 1000)},
+         T + 1000},
+        {"a sent event's time is not taken",
+         {xEvent(X_MOTION, S + 5000, T, 1), xEvent(X_KEYPRESS, S + 100, T + 1000),
+          keyAt(SDL_KEYDOWN, SDLK_ESCAPE, T + 1000)},
+         T + 1000},
+        {"the key event that follows another event is SDL's stamp",
+         {xEvent(X_MOTION, S, T), xEvent(X_KEYPRESS, S + 100, T + 1000), xEvent(X_EXPOSE, 0, T + 1000),
+          keyAt(SDL_KEYDOWN, SDLK_ESCAPE, T + 1000)},
+         T + 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputReset();
+        std::vector<SDL_Event> queue;
+        for (const SDL_Event& e : c.polled) mainTakeEvent(queue, e);
+        ASSERT_EQ(queue.size(), 1u) << "window-system events are drained as nothing";
+        mainDrainEventList(queue, 0);
+        EXPECT_EQ(SIMPLEKEY, SDLK_ESCAPE);
+        EXPECT_EQ(SIMPLEKEYTICK, c.simplekeytick);
+    }
 }
 
 TEST_F(InputTest, HeldKeyTableKeepsOneRecordPerKey) {
