@@ -9,6 +9,7 @@
 #include "engine/displaylook.h"
 #include "engine/drawrecord.h"
 #include "engine/ini.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/nameddata.h"
 #include "engine/numeric.h"
@@ -485,6 +486,7 @@ int easydrawInit(int w, int h, int fullscreen, int enableaudio) {
     // Ctrl-C ends a start that waits on the window system, until the window is there.
     CDisplayEndOnSignals endOnSignals;
     if (!displaylookStartVideo()) return 0; // it tells what it found
+    inputWindowSystemStarted();
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);

@@ -15,10 +15,10 @@ void engineQuit();
 
 // The clock a rule the player feels in time is judged by, in ms: key events
 // arrive stamped in it (SDL stamps them with SDL_GetTicks, the frame timer's
-// clock in a run, when it reads them; the drain dates a key back to the X
-// server's time of it, inputServerEventTick) and the frames' presentation is
-// read in it. Tests install their own (nullptr restores the frame timer's
-// clock) and stamp their events with it.
+// clock in a run, when it reads them; the input dates a key back to the X
+// server's time of it, inputTakeEvent) and the frames' presentation is read
+// in it. Tests install their own (nullptr restores the frame timer's clock)
+// and stamp their events with it.
 void engineSetTickSource(unsigned int (*ticks)());
 unsigned int engineClockTicks();
 // What the player has seen: the frames put on screen so far, and the

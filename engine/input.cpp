@@ -1,9 +1,13 @@
 // Input globals, the held-key table and the window-to-logical mouse factor.
 #include "engine/input.h"
 
+#include "engine/engine.h"
 #include "engine/numeric.h"
+#include "engine/syswmtime.h"
 
 #include <SDL2/SDL.h>
+
+#include <cstring>
 
 int MOUSEX = 0, MOUSEY = 0;
 int LASTMOUSEX = 0, LASTMOUSEY = 0;
@@ -13,7 +17,6 @@ int MOUSECLICKEDSTARTX = 0, MOUSECLICKEDSTARTY = 0;
 int MOUSEWHEEL = 0;
 int MOUSE_FOCUS = 0;
 int SIMPLEKEY = 0;
-unsigned int SIMPLEKEYTICK = 0;
 int SIMPLERAWKEY = 0;
 int SIMPLEKEYMOD = 0;
 std::vector<CTypedKey> TYPEDKEYS;
@@ -100,26 +103,100 @@ float inputMouseFactor(float screenscale) {
 int inputScaleMouse(int windowpos, float screenscale) { return truncMul(windowpos, inputMouseFactor(screenscale)); }
 
 namespace {
-bool g_serverOffsetKnown = false;
-unsigned int g_serverOffset = 0; // readTick - serverMs at the least gap seen, modulo 2^32
+unsigned int g_simpleKeyTick = 0; // when the key-down of g_simpleKey arrived
+int g_simpleKey = 0;
+
+// The clocks' offset is the least gap seen in the current span of
+// OFFSET_SPAN_MS and the one before it: at most two spans old, so a drift
+// of 500 ppm moves it by 5 ms at most, whichever way it goes.
+const unsigned int OFFSET_SPAN_MS = 5000;
+struct COffsetSpan {
+    bool seen = false;
+    unsigned int start = 0; // the read tick it began at
+    unsigned int least = 0; // readTick - serverMs, modulo 2^32
+};
+COffsetSpan g_span, g_spanBefore;
+
+bool lessGap(unsigned int a, unsigned int b) { return (int)(a - b) < 0; }
+
+// What the last window-system event said of the event SDL made of it.
+bool g_keyDated = false;         // it was a key's, dated:
+unsigned int g_keyTick = 0;      // the tick it happened at
+bool g_lastDatedRelease = false; // the queue's last event is a key release dated so
+
+void forgetDating() {
+    g_span = g_spanBefore = COffsetSpan();
+    g_keyDated = g_lastDatedRelease = false;
+}
 } // namespace
+
+void inputSetSimpleKey(int key, unsigned int tick) {
+    SIMPLEKEY = g_simpleKey = key;
+    g_simpleKeyTick = tick;
+}
+
+unsigned int inputSimpleKeyTick() { return SIMPLEKEY == g_simpleKey ? g_simpleKeyTick : engineClockTicks(); }
 
 unsigned int inputServerEventTick(unsigned int serverMs, unsigned int readTick) {
     const unsigned int gap = readTick - serverMs;
-    if (!g_serverOffsetKnown || (int)(gap - g_serverOffset) < 0) g_serverOffset = gap;
-    g_serverOffsetKnown = true;
-    return serverMs + g_serverOffset;
+    if (!g_span.seen || readTick - g_span.start >= OFFSET_SPAN_MS) {
+        // A span a whole span older than this one says nothing any more.
+        g_spanBefore = g_span.seen && readTick - g_span.start < 2 * OFFSET_SPAN_MS ? g_span : COffsetSpan();
+        g_span.seen = true;
+        g_span.start = readTick;
+        g_span.least = gap;
+    } else if (lessGap(gap, g_span.least)) {
+        g_span.least = gap;
+    }
+    const unsigned int offset =
+        g_spanBefore.seen && lessGap(g_spanBefore.least, g_span.least) ? g_spanBefore.least : g_span.least;
+    return serverMs + offset;
+}
+
+void inputTakeEvent(std::vector<SDL_Event>& queue, const SDL_Event& e) {
+    if (e.type == SDL_SYSWMEVENT) {
+        // Events another client sent carry whatever time it chose: not taken.
+        g_keyDated = false;
+        unsigned int serverMs = 0;
+        int isKey = 0;
+        if (!syswmInputTime(e, &serverMs, &isKey)) return;
+        g_keyTick = inputServerEventTick(serverMs, e.syswm.timestamp);
+        g_keyDated = isKey != 0;
+        return;
+    }
+    SDL_Event taken = e;
+    const bool key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+    const bool dated = key && g_keyDated;
+    if (dated) taken.key.timestamp = g_keyTick;
+    g_keyDated = false;
+    if (queue.empty()) g_lastDatedRelease = false;
+    // No hand lets go and presses again within the same millisecond.
+    const SDL_Event* last = queue.empty() ? nullptr : &queue.back();
+    if (dated && taken.type == SDL_KEYDOWN && g_lastDatedRelease && last->key.keysym.sym == taken.key.keysym.sym &&
+        last->key.timestamp == taken.key.timestamp) {
+        taken.key.repeat = 1;
+        queue.back() = taken;
+        g_lastDatedRelease = false;
+        return;
+    }
+    queue.push_back(taken);
+    g_lastDatedRelease = dated && taken.type == SDL_KEYUP;
+}
+
+void inputWindowSystemStarted() {
+    forgetDating();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && strcmp(driver, "x11") == 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 void inputReset() {
-    g_serverOffsetKnown = false;
-    g_serverOffset = 0;
+    forgetDating();
+    inputSetSimpleKey(0, 0);
     MOUSEX = MOUSEY = LASTMOUSEX = LASTMOUSEY = 0;
     MOUSEBUTTON = MOUSECLICKED = 0;
     MOUSECLICKEDSTARTX = MOUSECLICKEDSTARTY = 0;
     MOUSEWHEEL = MOUSE_FOCUS = 0;
     SIMPLEKEY = SIMPLERAWKEY = SIMPLEKEYMOD = 0;
-    SIMPLEKEYTICK = 0;
     TYPEDKEYS.clear();
     EngineKeyboard.keystatus.clear();
 }

@@ -2,6 +2,8 @@
 // written only by the event drain between frames, and the held-key table.
 #pragma once
 
+#include <SDL2/SDL_events.h>
+
 #include <vector>
 
 extern int MOUSEX, MOUSEY;
@@ -11,10 +13,7 @@ extern int MOUSECLICKED; // 1 or 3 during the frame after a left or right releas
 extern int MOUSECLICKEDSTARTX, MOUSECLICKEDSTARTY;
 extern int MOUSEWHEEL; // vertical amount of the drain's last wheel event
 extern int MOUSE_FOCUS;
-extern int SIMPLEKEY; // last key-down of the drain, 0 when none
-// When the key-down that set SIMPLEKEY arrived: its event's timestamp, in
-// the engine's clock (engineClockTicks); 0 with SIMPLEKEY 0.
-extern unsigned int SIMPLEKEYTICK;
+extern int SIMPLEKEY;    // last key-down of the drain, 0 when none
 extern int SIMPLERAWKEY; // last key-down, cleared by any key-up
 extern int SIMPLEKEYMOD;
 
@@ -64,11 +63,34 @@ float inputMouseFactor(float screenscale);
 // A window position in logical pixels: the product truncated toward zero.
 int inputScaleMouse(int windowpos, float screenscale);
 
-// The engine clock's tick at which an input event happened that the window
-// system stamped `serverMs` by its own clock and the game read at `readTick`.
-// No event is read before it happens, so the least gap seen between the two
-// clocks is their offset: an event read late (a slow frame did not read the
-// queue) is dated back by it, never past the tick it was read at.
+// Sets SIMPLEKEY and when its key-down arrived, together (the drain does).
+void inputSetSimpleKey(int key, unsigned int tick);
+// When the key-down now in SIMPLEKEY arrived, by the engine's clock
+// (engineClockTicks). A key nobody dated (put straight into SIMPLEKEY)
+// is taken as arriving when it is read: the clock's tick now.
+unsigned int inputSimpleKeyTick();
+
+// Takes one event polled from SDL's queue, in SDL's order, into `queue`
+// for the drain. A window-system event (X11's) is read at once, as SDL keeps
+// its message only until the next poll: the input it reports is dated by
+// the X server's own time of it (inputServerEventTick), and the key event
+// SDL made of it, which follows it, carries that date instead of when SDL
+// read it; the window-system event itself is queued as nothing. A release
+// and a press of one key dated at the same instant of the server's clock
+// are how X reports a held key's auto-repeat: the two become one repeated
+// press, the key still held.
+void inputTakeEvent(std::vector<SDL_Event>& queue, const SDL_Event& e);
+// A window system was (re)started: the clocks' offset is learnt anew, and
+// with X11 its events are asked for, so that keys are dated by the server.
+void inputWindowSystemStarted();
+// The engine clock's tick at which an input event happened that the X
+// server stamped `serverMs` by its own clock and SDL read at `readTick`.
+// No event is read before it happens, so the least gap between the two
+// clocks over the last few seconds is their offset: an event read late (a
+// slow frame did not read the queue) is dated back by it, never past the
+// tick it was read at. Only recent gaps count: the server's clock is slewed
+// by time synchronisation and SDL's is not, so the offset drifts over a
+// long game.
 unsigned int inputServerEventTick(unsigned int serverMs, unsigned int readTick);
 
 // All input globals and the held-key table back to their start values (tests).

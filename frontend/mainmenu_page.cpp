@@ -80,7 +80,7 @@ void escapeGuard() {
     if (SIMPLEKEY != SDLK_ESCAPE || !settleKnown || escapeHeldOver) return;
     unsigned int from = settleFrom;
     if (escapeLetGoKnown && engineTicksBetween(from, escapeLetGo) > 0) from = escapeLetGo;
-    if (engineTicksBetween(from, SIMPLEKEYTICK) >= MAINMENU_ESCAPE_SETTLE_MS) REQUEST_QUITAPP = 1;
+    if (engineTicksBetween(from, inputSimpleKeyTick()) >= MAINMENU_ESCAPE_SETTLE_MS) REQUEST_QUITAPP = 1;
 }
 
 void drawBackground(const char* name) {

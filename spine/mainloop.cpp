@@ -15,7 +15,6 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/notice.h"
-#include "engine/syswmtime.h"
 #include "engine/text.h"
 #include "frontend/frontend.h"
 #include "interface/inputowner.h"
@@ -61,8 +60,7 @@ int mainStartModeFromConfig(int skiptomode) { return (skiptomode >= 1 && skiptom
 void mainBeginDrain(int modstate) {
     MOUSEWHEEL = 0;
     MOUSECLICKED = 0;
-    SIMPLEKEY = 0;
-    SIMPLEKEYTICK = 0;
+    inputSetSimpleKey(0, 0);
     TYPEDKEYS.clear();
     LASTMOUSEX = MOUSEX;
     LASTMOUSEY = MOUSEY;
@@ -77,10 +75,7 @@ int mainProcessEvent(const SDL_Event& e) {
         // every repeat, but Escape closes a window or steps a page back, and
         // held a moment too long it would close the next one too (on the
         // main menu, the game). It acts once per press.
-        if (!(e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE)) {
-            SIMPLEKEY = e.key.keysym.sym;
-            SIMPLEKEYTICK = e.key.timestamp;
-        }
+        if (!(e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE)) inputSetSimpleKey(e.key.keysym.sym, e.key.timestamp);
         SIMPLERAWKEY = e.key.keysym.sym;
         TYPEDKEYS.push_back({e.key.keysym.sym, e.key.keysym.mod});
         EngineKeyboard.setKey(e.key.keysym.sym);
@@ -128,71 +123,22 @@ int mainProcessEvent(const SDL_Event& e) {
     return 0;
 }
 
-namespace {
-// Some window systems report a held key's auto-repeat as a release and a new
-// press at the same instant. No hand lets go and presses again within the
-// same millisecond: the pair is a repeat, the key still held.
-bool autoRepeatRelease(const SDL_Event& e, const SDL_Event& next) {
-    return e.type == SDL_KEYUP && next.type == SDL_KEYDOWN && next.key.keysym.sym == e.key.keysym.sym &&
-           next.key.timestamp == e.key.timestamp;
-}
-} // namespace
-
 int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate) {
     mainBeginDrain(modstate);
     int quit = 0;
-    for (size_t i = 0; i < events.size(); i++) {
-        SDL_Event e = events[i];
-        if (i + 1 < events.size() && autoRepeatRelease(e, events[i + 1])) {
-            e = events[++i];
-            e.key.repeat = 1;
-        }
+    for (const SDL_Event& e : events)
         if (mainProcessEvent(e)) quit = 1; // the rest of the queue is still drained
-    }
     return quit;
 }
 
-namespace {
-int g_keyDated = 0;         // the last window-system event read was a key's, dated:
-unsigned int g_keyTick = 0; // the tick it happened at, for the key event SDL made of it
-} // namespace
-
-void mainTakeEvent(std::vector<SDL_Event>& queue, const SDL_Event& e) {
-    if (e.type == SDL_SYSWMEVENT) {
-        // SDL stamps its events when it reads them from the X server, which a
-        // slow frame does late; the server's own time says when each input
-        // happened. Events another client sent carry whatever time it chose.
-        g_keyDated = 0;
-        unsigned int serverMs = 0;
-        int isKey = 0;
-        if (!syswmInputTime(e, &serverMs, &isKey)) return;
-        g_keyTick = inputServerEventTick(serverMs, e.syswm.timestamp);
-        g_keyDated = isKey;
-        return; // read here, drained as nothing
-    }
-    SDL_Event taken = e;
-    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && g_keyDated) taken.key.timestamp = g_keyTick;
-    g_keyDated = 0;
-    queue.push_back(taken);
-}
-
 int mainDrainEvents() {
-    // The window system's own events date the keys (the X server's time of
-    // each), once a window is there to have them.
-    static int dating = 0;
-    if (!dating && SDL_WasInit(SDL_INIT_VIDEO)) {
-        dating = 1;
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (driver && strcmp(driver, "x11") == 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    }
-    // The whole queue first, so that a release can be read with the press
-    // that follows it. A window-system event is read as it is polled: SDL
-    // keeps its message only until the next poll.
+    // The whole queue first: each event is handed to the input as it is
+    // polled, which dates the keys and reads a held key's repeat.
     static std::vector<SDL_Event> queue;
     queue.clear();
     const int modstate = (int)SDL_GetModState();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) mainTakeEvent(queue, e);
+    while (SDL_PollEvent(&e)) inputTakeEvent(queue, e);
     return mainDrainEventList(queue, modstate);
 }
 

@@ -44,17 +44,11 @@ void mainBeginDrain(int modstate);
 // Applies one event to the input globals; returns 1 when it asks to quit.
 int mainProcessEvent(const SDL_Event& e);
 // One drain over a list of events in their order of arrival; returns 1 when
-// one asked to quit. A key's release followed by its press with the same
-// timestamp is taken for auto-repeat: the key stays held and the press is a
-// repeat.
+// one asked to quit.
 int mainDrainEventList(const std::vector<SDL_Event>& events, int modstate);
-// Takes one event polled from SDL's queue into `queue`: a window-system event
-// (X11's) is read at once and dates the key event that SDL made of it, which
-// follows it, by when the key was pressed or let go rather than when it was
-// read; it is queued as nothing itself.
-void mainTakeEvent(std::vector<SDL_Event>& queue, const SDL_Event& e);
-// One drain of SDL's queue, read whole (mainTakeEvent) and then taken as
-// mainDrainEventList does; returns 1 when an event asked to quit.
+// One drain of SDL's queue, read whole (each event taken by inputTakeEvent)
+// and then taken as mainDrainEventList does; returns 1 when an event asked
+// to quit.
 int mainDrainEvents();
 
 // The [config] load value as a path under data/save/, or "" when it is not a

@@ -76,15 +76,40 @@ SDL_Event keyAt(Uint32 type, SDL_Keycode code, Uint32 tick) {
     return e;
 }
 
+// A key event as SDL hands it over: dated by the X server's time of it,
+// or stamped by SDL alone when it read it.
+struct CPolledKey {
+    CPolledKey(const SDL_Event& e, bool dated = true) : e(e), dated(dated) {}
+    SDL_Event e;
+    bool dated;
+};
+CPolledKey undated(const SDL_Event& e) { return CPolledKey(e, false); }
+
+// The key events as the input takes them from SDL's queue, each read at the
+// tick it happened at: a dated key is preceded by the X server's event it
+// was made of (the server's clock 500000 ms ahead).
+std::vector<SDL_Event> takenAsPolled(const std::vector<CPolledKey>& keys) {
+    using namespace syswmfixture;
+    std::vector<SDL_Event> queue;
+    for (const CPolledKey& k : keys) {
+        const unsigned int tick = k.e.key.timestamp;
+        if (k.dated)
+            inputTakeEvent(queue, xEvent(k.e.type == SDL_KEYDOWN ? X_KEYPRESS : X_KEYRELEASE, tick + 500000, tick));
+        inputTakeEvent(queue, k.e);
+    }
+    return queue;
+}
+
 TEST_F(InputTest, AReleaseAndAPressOfAKeyAtOneInstantAreItsRepeat) {
-    // Some window systems report a held key's auto-repeat as a release and
-    // a new press with the same timestamp: the key stays held, the release
-    // is no let-go and the press is a repeat (Escape's does nothing, a
-    // letter's types again). The drain records when the key of SIMPLEKEY
-    // arrived and when each key was let go.
+    // X reports a held key's auto-repeat as a release and a new press at
+    // the same instant of the server's clock: the key stays held, the
+    // release is no let-go and the press is a repeat (Escape's does nothing,
+    // a letter's types again). SDL's own stamp is when it read them: a
+    // release and a press read together are a real second press. The drain
+    // records when the key of SIMPLEKEY arrived and when each key was let go.
     const struct {
         const char* name;
-        std::vector<SDL_Event> events;
+        std::vector<CPolledKey> events;
         int simplekey;
         unsigned int simplekeytick;
         int typed, heldEscape, heldA;
@@ -146,6 +171,15 @@ TEST_F(InputTest, AReleaseAndAPressOfAKeyAtOneInstantAreItsRepeat) {
          0,
          0,
          40},
+        {"released and pressed at 40 by SDL's stamp alone: a second press",
+         {keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 7), undated(keyAt(SDL_KEYUP, SDLK_ESCAPE, 40)),
+          undated(keyAt(SDL_KEYDOWN, SDLK_ESCAPE, 40))},
+         SDLK_ESCAPE,
+         40,
+         2,
+         1,
+         0,
+         40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,9 +187,9 @@ TEST_F(InputTest, AReleaseAndAPressOfAKeyAtOneInstantAreItsRepeat) {
         EngineKeyboard.setKey(SDLK_ESCAPE); // held since an earlier drain
         EngineKeyboard.setKey(SDLK_a);
         EngineKeyboard.unsetKey(SDLK_a);
-        mainDrainEventList(c.events, 0);
+        mainDrainEventList(takenAsPolled(c.events), 0);
         EXPECT_EQ(SIMPLEKEY, c.simplekey);
-        EXPECT_EQ(SIMPLEKEYTICK, c.simplekeytick);
+        EXPECT_EQ(inputSimpleKeyTick(), c.simplekeytick);
         EXPECT_EQ((int)TYPEDKEYS.size(), c.typed);
         EXPECT_EQ(checkKey(SDLK_ESCAPE), c.heldEscape);
         EXPECT_EQ(checkKey(SDLK_a), c.heldA);
@@ -221,9 +255,10 @@ TEST_F(InputTest, TypedTextIsQueuedOneCharacterAtATimeInOrderWithTheKeys) {
 
 // SDL stamps an event when it reads it from the X server, which a slow
 // frame does late: the server's own time dates a key by when it was pressed.
-// The two clocks' offset is the least gap seen (nothing is read before it
-// happens), so a key is never dated past when it was read, and only the
-// server's real input counts (another client's event carries any time).
+// The two clocks' offset is the least gap seen lately (nothing is read
+// before it happens), so a key is never dated past when it was read, and
+// only the server's real input counts (another client's event carries any
+// time).
 TEST_F(InputTest, AKeyIsDatedByTheXServersTimeOfItNotByWhenItWasRead) {
     using namespace syswmfixture;
     const unsigned int S = 500000, T = 0xFFFFFF00u; // the server's clock, and the game's near its wrap
@@ -252,11 +287,11 @@ TEST_F(InputTest, AKeyIsDatedByTheXServersTimeOfItNotByWhenItWasRead) {
         SCOPED_TRACE(c.name);
         inputReset();
         std::vector<SDL_Event> queue;
-        for (const SDL_Event& e : c.polled) mainTakeEvent(queue, e);
+        for (const SDL_Event& e : c.polled) inputTakeEvent(queue, e);
         ASSERT_EQ(queue.size(), 1u) << "window-system events are drained as nothing";
         mainDrainEventList(queue, 0);
         EXPECT_EQ(SIMPLEKEY, SDLK_ESCAPE);
-        EXPECT_EQ(SIMPLEKEYTICK, c.simplekeytick);
+        EXPECT_EQ(inputSimpleKeyTick(), c.simplekeytick);
     }
 }
 

@@ -4,14 +4,13 @@
 #include <SDL2/SDL_syswm.h>
 
 #include <cstring>
-#include <deque>
 
 namespace syswmfixture {
 
 SDL_Event xEvent(CXInput kind, unsigned int serverMs, unsigned int readTick, int sent) {
-    static std::deque<SDL_SysWMmsg> messages; // each stays where it is as more are made
-    messages.emplace_back();
-    SDL_SysWMmsg& m = messages.back();
+    static SDL_SysWMmsg messages[4096];
+    static size_t next = 0;
+    SDL_SysWMmsg& m = messages[next++ % 4096];
     memset(&m, 0, sizeof m);
     m.subsystem = SDL_SYSWM_X11;
     XEvent& x = m.msg.x11.event;

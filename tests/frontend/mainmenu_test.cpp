@@ -20,6 +20,7 @@
 #include "spine/screenreset.h"
 #include "tests/engine/event_fixtures.h"
 #include "tests/engine/render_fixtures.h"
+#include "tests/engine/syswm_fixtures.h"
 #include "tests/engine/text_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/testenv.h"
@@ -42,6 +43,16 @@ unsigned int g_now = 0;
 unsigned int fakeTicks() { return g_now; }
 double g_frameMs = 1000.0 / 60, g_clockMs = 0;
 
+// The X server's clock, which stamps each input when it happens: its own
+// start, and how fast it runs against the game's (time synchronisation
+// slews it; SDL's clock is not slewed). From `g_serverFrom` on, a tick t of
+// the game's clock is g_serverAt + (t - g_serverFrom) * (1 + g_drift) of its.
+unsigned int g_serverFrom = 0, g_serverAt = 0x12345678;
+double g_drift = 0;
+unsigned int serverTime(unsigned int tick) {
+    return g_serverAt + (unsigned int)std::llround((double)(unsigned int)(tick - g_serverFrom) * (1 + g_drift));
+}
+
 const int MENU_Y0 = 300;
 
 class FrontendTest : public ::testing::Test {
@@ -61,6 +72,9 @@ protected:
         resetScreens();
         engineSetTickSource(fakeTicks);
         g_now = 10000;
+        g_serverFrom = 0;
+        g_serverAt = 0x12345678;
+        g_drift = 0;
         setFrameRate(60);
         Config.screenwidth = 1024;
         Config.screenheight = 768;
@@ -106,8 +120,21 @@ protected:
     // drained, the frame that sees them is drawn from the drain's tick on,
     // and it is presented when its drawing ends, a frame later. 1 when the
     // loop would end.
+    // The events are read as SDL reads them from the X server: each key
+    // after the server's event with its time, all stamped by SDL at the
+    // drain; the pointer moved just then, as it does while a player plays.
     static int drainAndDraw(const std::vector<SDL_Event>& events) {
-        if (mainDrainEventList(events, 0)) return 1;
+        using namespace syswmfixture;
+        std::vector<SDL_Event> queue;
+        inputTakeEvent(queue, xEvent(X_MOTION, serverTime(g_now), g_now));
+        for (SDL_Event e : events) {
+            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
+                inputTakeEvent(queue, xEvent(e.type == SDL_KEYDOWN ? X_KEYPRESS : X_KEYRELEASE,
+                                             serverTime(e.common.timestamp), g_now));
+            e.common.timestamp = g_now;
+            inputTakeEvent(queue, e);
+        }
+        if (mainDrainEventList(queue, 0)) return 1;
         frame();
         g_now += ticksAhead(1);
         g_clockMs += g_frameMs;
@@ -540,6 +567,48 @@ TEST_F(FrontendTest, QuickDoubleEscapeOnAPageNeverQuits) {
                     EXPECT_EQ(steps(framesIn(2 * MAINMENU_ESCAPE_SETTLE_MS)), 0);
                     EXPECT_EQ(MAIN_MODE, 3);
                 }
+}
+
+TEST_F(FrontendTest, AfterTenHoursOfDriftingClocksEscapeStillCountsFromWhenTheMenuWasOnScreen) {
+    // The X server's clock runs 500 ppm fast or slow against the game's for
+    // ten hours of play (18 s apart by then), the pointer moving now and then
+    // and read at the next drain, however slow the frames. Then a page is
+    // closed with Escape, and Escape is pressed again 0.3 s or 0.7 s after
+    // the buttons were on screen: only the second is an answer to them.
+    const double drifts[] = {500e-6, -500e-6};
+    const double rates[] = {1000.0 / 16, 1000.0 / 600, 1};
+    const struct {
+        unsigned int after;
+        int quits;
+    } presses[] = {{300, 0}, {700, 1}};
+    const unsigned int HOURS10 = 10u * 3600 * 1000;
+    for (double drift : drifts)
+        for (double fps : rates)
+            for (const auto& p : presses) {
+                SCOPED_TRACE(std::to_string(std::lround(drift * 1e6)) + " ppm, Escape " + std::to_string(p.after) +
+                             " ms after the buttons" + atRate(fps));
+                setFrameRate(fps);
+                g_now = 10000;
+                g_serverFrom = g_now;
+                g_drift = drift;
+                showPage(MENU_PAGES[7]);
+                // The pointer moves every 0.4 to 1.6 s, each motion read at
+                // the first drain after it.
+                unsigned int seed = 7, happened = g_now;
+                const unsigned int frame = (unsigned int)std::lround(g_frameMs), end = g_now + HOURS10;
+                while (happened < end) {
+                    seed = seed * 1103515245u + 12345u;
+                    happened += 400 + (seed >> 16) % 1200;
+                    const unsigned int read = (happened + frame - 1) / frame * frame;
+                    inputServerEventTick(serverTime(happened), read);
+                }
+                g_now = (happened + frame - 1) / frame * frame;
+                g_clockMs = 0;
+                ASSERT_EQ(pressEscape(), 0);
+                ASSERT_NE(GUISystem.find(202), nullptr) << "the buttons are back";
+                const unsigned int shown = g_now; // their first frame's presentation
+                EXPECT_EQ(arrive(escapePressAt(shown + p.after)) || steps(framesIn(1500)), p.quits);
+            }
 }
 
 TEST_F(FrontendTest, EscapeInAHelpArticleOrOnThePerksStepsBackAsBackspaceOrBackDoes) {
