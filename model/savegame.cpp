@@ -473,6 +473,9 @@ public:
     const CSaveLayout& L;
     const char* failure = nullptr;
     int failIndex = 0;
+    // The game record says the audience queue is the last day's, to be
+    // cleared before the next (Game.requestclearaudience).
+    bool dayToClear = false;
 
     explicit CSaveCheck(const CSaveLayout& l) : L(l) {}
 
@@ -510,6 +513,7 @@ public:
 
 static void saveCheckGame(CSaveCheck& k) {
     CGame g = saveRecord<CGame>(k.L, k.L.offGame, 0);
+    k.dayToClear = g.requestclearaudience != 0;
     int eraMax = k.L.eraMax > ERA_HARD_MAX ? ERA_HARD_MAX : k.L.eraMax;
     if (g.currentera < 0 || g.currentera > eraMax) k.fail("Game.currentera", 0);
     if (g.difficulty < 0 || g.difficulty > SAVE_DIFFICULTY_MAX) k.fail("Game.difficulty", 0);
@@ -649,9 +653,7 @@ static void saveCheckLists(CSaveCheck& k) {
         k.listId(p.squadron, LIST_MILITARY, "Personnel.squadron", i);
         k.owner(p.embassy, "Personnel.embassy", i);
     });
-    int8_t dayToClear = 0; // Game.requestclearaudience: the queue is the last day's, cleared before the next
-    memcpy(&dayToClear, k.L.data + k.L.offGame + offsetof(CGame, requestclearaudience), sizeof dayToClear);
-    const int queueMax = dayToClear ? AUDIENCE_QUEUE_MAX : AUDIENCE_QUEUE_MAX - AUDIENCE_DAY_MOST;
+    const int queueMax = k.dayToClear ? AUDIENCE_QUEUE_MAX : AUDIENCE_QUEUE_MAX - AUDIENCE_DAY_MOST;
     if (k.count(LIST_AUDIENCE) > queueMax) k.fail("Audience queue", queueMax);
     saveForEach<CAudience>(k, LIST_AUDIENCE, [&](const CAudience& a, int i) {
         k.listId(a.officialid, LIST_PERSONNEL, "Audience.officialid", i);
