@@ -4,10 +4,9 @@
 #include "battle/firephases.h"
 
 #include "battle/combat.h"
+#include "battle/combattargets.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "battle/battle.h"
 #include "battle/combatlog.h"
@@ -47,63 +46,7 @@ int pickTarget(int owner, int n, int tries) {
 // A shooter walks this far before its target is looked up in the tree.
 const int SHORTWALK = 32;
 
-bool TARGETTREE = true;
-
-// The stacks that can still be hit, as a tree of the owners present in each
-// run of the list: a shooter's target is found in steps of the tree's depth.
-// Where few targets are left, the walk above would go through most of the
-// list for each shooter, the stacks times the stacks.
-class CTargets {
-public:
-    // False where an owner does not fit a mask: the walk is used then.
-    bool build() {
-        n = (int)CombatStack.size();
-        size = 1;
-        while (size < n) size <<= 1;
-        tree.assign((size_t)size * 2, 0);
-        for (int i = 0; i < n; i++) {
-            const int owner = CombatStack[(size_t)i].owner;
-            if (owner < 0 || owner >= 32) return false;
-            tree[(size_t)(size + i)] = maskOf(i);
-        }
-        for (int i = size - 1; i >= 1; i--) tree[(size_t)i] = tree[(size_t)(2 * i)] | tree[(size_t)(2 * i + 1)];
-        return true;
-    }
-    // Stack i's hit points changed.
-    void update(int i) {
-        int at = size + i;
-        tree[(size_t)at] = maskOf(i);
-        for (at /= 2; at >= 1; at /= 2) tree[(size_t)at] = tree[(size_t)(2 * at)] | tree[(size_t)(2 * at + 1)];
-    }
-    // What walkToTarget(owner, n, k, tries) gives with tries of n or more:
-    // the first stack round the list after `k` of another owner with hit points.
-    int pick(int owner, int k) const {
-        const uint32_t want = ~(1u << owner);
-        const int start = k + 1 >= n ? 0 : k + 1;
-        const int found = first(1, 0, size, start, want);
-        return found >= 0 ? found : first(1, 0, size, 0, want);
-    }
-
-private:
-    int n = 0, size = 1;
-    std::vector<uint32_t> tree;
-    uint32_t maskOf(int i) const {
-        const CCombatStack& cs = CombatStack[(size_t)i];
-        return cs.totalhp > 0 ? 1u << cs.owner : 0u;
-    }
-    // The lowest stack from `from` on in node's run [lo, hi) holding an owner of `want`.
-    int first(int node, int lo, int hi, int from, uint32_t want) const {
-        if (hi <= from || (tree[(size_t)node] & want) == 0) return -1;
-        if (hi - lo == 1) return lo;
-        const int mid = (lo + hi) / 2;
-        const int r = first(2 * node, lo, mid, from, want);
-        return r >= 0 ? r : first(2 * node + 1, mid, hi, from, want);
-    }
-};
-
 } // namespace
-
-void battle_internal_setTargetTree(int on) { TARGETTREE = on != 0; }
 
 float battleLuckFactor(int luck) {
     static const float FACTOR[6] = {0.5f, 0.7f, 0.8f, 1.0f, 1.5f, 2.0f};
@@ -240,7 +183,7 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
     // The damage's range and parts are worked out for the detailed log
     // alone, kept or not for the whole battle.
     const bool detailed = battlelogDetailedEnabled();
-    CTargets targets;
+    CCombatTargets targets;
     bool built = false, indexed = false;
     for (int si = 0; si < n; si++) {
         if (CombatStack[(size_t)si].activenum <= 0) continue;
@@ -256,7 +199,7 @@ void battleIterateUnitsToFindTargetAndDealDamage() {
         if (ti < 0 && 2 * n > SHORTWALK) {
             if (!built) {
                 built = true;
-                indexed = TARGETTREE && targets.build();
+                indexed = targets.build();
             }
             ti = indexed ? targets.pick(S.owner, k) : walkToTarget(S.owner, n, k, 2 * n);
         }

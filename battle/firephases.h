@@ -17,7 +17,3 @@ float battleLuckFactor(int luck);
 // critical-hit chance and extra bomb damage, in percent, never below 0.
 float battleEscortCritPenalty(float escortcoverage);
 float battleEscortBombPenalty(float escortcoverage);
-// 0 has a shooter's long search walk round the stack list, as it does where
-// an owner does not fit the tree; 1 (the game's) puts back the tree. The two
-// pick the same targets: only tests turn the tree off, to see that they do.
-void battle_internal_setTargetTree(int on);

@@ -1,7 +1,8 @@
 // The combat engine's rules in isolation: the damage rule, the squadron roll,
-// tractor beams, the far targets' tree, side bonuses, the graviton gun and the
-// enemy bonuses.
+// tractor beams, the far targets' tree, seeded battles as recorded, side
+// bonuses, the graviton gun and the enemy bonuses.
 #include "battle/combat.h"
+#include "battle/combattargets.h"
 #include "battle/firephases.h"
 
 #include "battle/combatlog.h"
@@ -268,75 +269,111 @@ void randomBattle() {
     }
 }
 
-// The phase's log and every stack's ships and hit points, a line each.
-void traceCombat(std::vector<std::string>& t) {
-    for (const CCombatLog& l : CombatLog)
-        t.push_back(strFormat("log %d: stack %d fires at %d, %d damage, %d lost", (int)l.type, l.target1, l.target2,
-                              l.i[0], l.i[1]));
-    for (size_t i = 0; i < CombatStack.size(); i++) {
-        const CCombatStack& cs = CombatStack[i];
-        t.push_back(strFormat("stack %zu of owner %d: %d ships, %d hp", i, cs.owner, cs.num, cs.totalhp));
+// The walk the tree stands for: the first stack round the list after `k` of
+// another owner with hit points, -1 when there is none.
+int walkRoundTheList(int owner, int k) {
+    const int n = (int)CombatStack.size();
+    for (int t = 0; t < n; t++) {
+        k = k + 1 >= n ? 0 : k + 1;
+        if (CombatStack[(size_t)k].owner != owner && CombatStack[(size_t)k].totalhp > 0) return k;
     }
+    return -1;
 }
 
-// The battle fought to its end, a trace a phase; the last holds the lines,
-// the winner and the generator's next draws.
-std::vector<std::vector<std::string>> fightTraced(int seed, bool tree) {
-    struct CTree {
-        explicit CTree(bool on) { battle_internal_setTargetTree(on); }
-        ~CTree() { battle_internal_setTargetTree(1); }
-    } scoped(tree);
+// The battle of the seed fought to its end: each phase's log and every
+// stack's ships and hit points, then the lines, the winner and the
+// generator's next draws, in one digest (FNV-1a, eight bytes a figure).
+unsigned long long foughtDigest(int seed) {
     forcesReset();
     setRandomSeed(seed);
     randomBattle();
     battleEndTurn();
-    std::vector<std::vector<std::string>> phases;
-    if (Battle.size() != 1u) return phases;
+    struct {
+        unsigned long long h = 1469598103934665603ull;
+        void add(long long v) {
+            for (int b = 0; b < 8; b++) h = (h ^ (unsigned char)(v >> (8 * b))) * 1099511628211ull;
+        }
+    } d;
+    if (Battle.size() != 1u) return 0;
     SELECTED_BATTLE = 0;
     for (int p = 0; p <= 9 && Battle[0].status > 0; p++) {
         if (p >= 2) BATTLE_PHASE = p;
         executeSpaceBattle(0, p);
-        phases.emplace_back();
-        traceCombat(phases.back());
+        d.add(p);
+        for (const CCombatLog& l : CombatLog)
+            for (long long v : {(int)l.type, l.target1, l.target2, l.i[0], l.i[1]}) d.add(v);
+        for (const CCombatStack& cs : CombatStack)
+            for (long long v : {cs.owner, cs.num, cs.totalhp}) d.add(v);
     }
-    std::vector<std::string> end;
     for (const CBattleResult& r : BattleResult)
-        end.push_back(strFormat("end: line of owner %d design %d: %d of %d left, %d destroyed, %d damaged", r.owner,
-                                r.design, r.num, r.startnum, r.destroyed, r.damaged));
-    end.push_back(
-        strFormat("end: winner %d, next draws %d %d %d", Battle[0].winner, randomDraw(), randomDraw(), randomDraw()));
-    phases.push_back(end);
-    return phases;
+        for (long long v : {r.owner, r.design, r.num, r.startnum, r.destroyed, r.damaged}) d.add(v);
+    d.add(Battle[0].winner);
+    for (int k = 0; k < 3; k++) d.add(randomDraw());
+    return d.h;
 }
 
 } // namespace
 
-// A shooter whose short walk finds no enemy looks its target up in the tree
-// of the owners left in each run of the stack list, which each hit keeps up
-// to date; the walk round the whole list finds the same stack. Random
-// battles fought both ways from one seed: every phase leaves the same
-// stacks and log, and the battle the same lines, winner and generator.
-TEST_F(CombatTest, TheTargetTreeFindsWhatTheWalkRoundTheListFinds) {
-    for (int seed : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233}) {
-        SCOPED_TRACE(seed);
-        const auto walked = fightTraced(seed, false), looked = fightTraced(seed, true);
-        EXPECT_GE(walked.size(), 4u) << "a battle of more than its preparation";
-        // The first line that differs, in the first phase where one does.
-        for (size_t p = 0; p < walked.size() || p < looked.size(); p++) {
-            static const std::vector<std::string> none;
-            const auto& a = p < walked.size() ? walked[p] : none;
-            const auto& b = p < looked.size() ? looked[p] : none;
-            size_t i = 0;
-            while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
-            if (i < a.size() || i < b.size()) {
-                ADD_FAILURE() << "trace " << p << " (of " << walked.size() << " walked, " << looked.size()
-                              << " looked up; trace p is phase p's, the last the end's)\n  walked round the list: "
-                              << (i < a.size() ? a[i] : "nothing")
-                              << "\n  looked up in the tree: " << (i < b.size() ? b[i] : "nothing");
-                break;
+// Random stack lists of the shapes the tree's levels meet (one stack, two, a
+// power of two and one past it, a few hundred), owners with gaps between
+// them and at both ends of the mask, some stacks without hit points from the
+// start: for every owner and every start the tree picks what the walk round
+// the list picks, before the first hit and after each hit, which wounds a
+// stack or takes it to zero, until no stack is left to hit.
+TEST_F(CombatTest, TheTargetTreePicksWhatTheWalkRoundTheListPicks) {
+    const struct {
+        int n;
+        std::vector<int> owners;
+    } cases[] = {
+        {1, {0}}, {2, {0, 31}}, {2, {7}}, {3, {31, 4}}, {64, {0, 9, 31}}, {65, {1, 2, 30}}, {300, {0, 3, 4, 17, 31}}};
+    for (const auto& c : cases)
+        for (int seed = 1; seed <= 3; seed++) {
+            SCOPED_TRACE(strFormat("%d stacks, seed %d", c.n, seed));
+            setRandomSeed(seed);
+            const int owners = (int)c.owners.size();
+            CombatStack.assign((size_t)c.n, CCombatStack());
+            for (int i = 0; i < c.n; i++) {
+                CombatStack[(size_t)i].owner = c.owners[(size_t)(i < owners ? i : random(0, owners - 1))];
+                CombatStack[(size_t)i].totalhp = random(0, 4) == 0 ? 0 : random(1, 2);
+            }
+            CCombatTargets targets;
+            ASSERT_TRUE(targets.build());
+            for (int hits = 0;; hits++) {
+                // random(0, n) gives n as well as 0..n-1.
+                for (int o : c.owners)
+                    for (int k = 0; k <= c.n; k++)
+                        ASSERT_EQ(targets.pick(o, k), walkRoundTheList(o, k))
+                            << "owner " << o << " after stack " << k << ", " << hits << " hits";
+                // The first stack with hit points after a random one takes a hit.
+                const int i = walkRoundTheList(-1, random(0, c.n));
+                if (i < 0) break;
+                CombatStack[(size_t)i].totalhp--;
+                targets.update(i);
             }
         }
-    }
+    // An owner past the mask's 32 bits: the fire phase walks instead.
+    CombatStack.assign(2, CCombatStack());
+    CombatStack[1].owner = 32;
+    EXPECT_FALSE(CCombatTargets().build());
+}
+
+// Random battles whose horde's shooters look targets up in the tree, fought
+// from their seeds, leave the figures recorded when the tree and the walk
+// round the list were seen to fight them alike. A change of the battle's
+// rules records them anew.
+TEST_F(CombatTest, SeededBattlesWithTheTargetTreeEndAsRecorded) {
+    const struct {
+        int seed;
+        unsigned long long digest;
+    } RECORDED[] = {
+        {1, 0xd1185e396d7580d2ull},  {2, 0x218e3e8ee3c1067aull},   {3, 0xdb22627d97859726ull},
+        {5, 0xdbb4d0d654494495ull},  {8, 0x324cb8ec093b8652ull},   {13, 0x889f4eb737fc58b9ull},
+        {21, 0x3f9ce02d1079af37ull}, {34, 0xddfc752da466726aull},  {55, 0x8d0ac0c47675bdbbull},
+        {89, 0x48fd2537da6544ceull}, {144, 0x852f5982a078f0d9ull}, {233, 0xc0798c59fd0c1731ull},
+    };
+    for (const auto& r : RECORDED)
+        EXPECT_EQ(strFormat("%016llx", foughtDigest(r.seed)), strFormat("%016llx", r.digest))
+            << "the battle of seed " << r.seed << " changed its phases, lines, winner or draws";
 }
 
 TEST_F(CombatTest, SideBonusesAtPreparation) {
