@@ -12,30 +12,22 @@
 
 #include <SDL2/SDL.h>
 
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 int g_found = DISPLAY_USABLE;
@@ -61,12 +53,6 @@ const Uint32 DISPLAY_RETRY_PAUSE_MS = 50, DISPLAY_RETRY_PAUSE_MAX_MS = 400;
 // A look at the display made when the whole wait is over still gives the
 // server this long: an answer on its way is not taken for silence.
 const long long DISPLAY_LOOK_LEAST_MS = 200;
-// The drivers handed a display whose server answered the look have at least
-// this long to connect, even where the answer came as the wait ended: a
-// connect still held then is cut. It is well above SDL's start of its video
-// on a busy machine, since a cut during a start that would have worked ends
-// the game.
-const long long DISPLAY_CONNECT_LEAST_MS = 5000;
 // An X server resets when its last client leaves and drops the connections
 // that arrive meanwhile. The look that was answered stays connected through
 // the drivers' try, so that the server has a client and does not reset
@@ -116,7 +102,6 @@ struct CXLook {
     std::string seen;         // for the log: what the server did, or its refusal's reason
     std::string sent;         // the credentials the look sent
     std::string librarySends; // the kind the X client library sends ("" none)
-    int number = -1;          // the display's number, when it is one of this machine's X sockets
     int screen = 0;           // the screen DISPLAY names
     int screens = -1;         // the screens the server said it has (-1: it did not say)
     bool heldOn = false;      // the server still held the look after the drivers failed there
@@ -263,7 +248,6 @@ CXLook xDisplayLook(const char* display, long long deadline, int& kept) {
     const int number = atoi(display + 1);
     const char* after = display + 1 + strspn(display + 1, "0123456789");
     const int screen = after[0] == '.' ? atoi(after + 1) : 0;
-    look.number = number;
     char path[64];
     snprintf(path, sizeof path, "/tmp/.X11-unix/X%d", number);
     const size_t length = strlen(path);
@@ -279,7 +263,6 @@ CXLook xDisplayLook(const char* display, long long deadline, int& kept) {
         const int err = errno;
         if (connected == 0) {
             look = xSetupAnswer(fd, number, deadline);
-            look.number = number;
             look.screen = screen;
         }
         if (connected == 0 && look.answer == X_ANSWERED)
@@ -302,118 +285,6 @@ CXLook xDisplayLook(const char* display, long long deadline, int& kept) {
     }
     return look;
 }
-
-// While on, what the process writes on stderr goes to a file of its own
-// instead; end() puts stderr back and gives what was written.
-class CStderrCapture {
-public:
-    explicit CStderrCapture(bool on) {
-        if (!on || !(file_ = tmpfile())) return;
-        fflush(stderr);
-        saved_ = fcntl(2, F_DUPFD_CLOEXEC, 3);
-        if (saved_ < 0 || dup2(fileno(file_), 2) < 0) end();
-    }
-    ~CStderrCapture() { end(); }
-    CStderrCapture(const CStderrCapture&) = delete;
-    CStderrCapture& operator=(const CStderrCapture&) = delete;
-    std::string end() {
-        std::string written;
-        if (saved_ >= 0) {
-            fflush(stderr);
-            dup2(saved_, 2);
-            close(saved_);
-            saved_ = -1;
-            char bytes[4096];
-            rewind(file_);
-            for (size_t n; (n = fread(bytes, 1, sizeof bytes, file_)) > 0;) written.append(bytes, n);
-        }
-        if (file_) fclose(file_);
-        file_ = nullptr;
-        return written;
-    }
-
-private:
-    FILE* file_ = nullptr;
-    int saved_ = -1;
-};
-
-// The process's open file descriptors, in order (none where /proc is not there).
-std::vector<int> openFds() {
-    std::vector<int> fds;
-    DIR* dir = opendir("/proc/self/fd");
-    if (!dir) return fds;
-    for (dirent* entry; (entry = readdir(dir));)
-        if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9' && atoi(entry->d_name) != dirfd(dir))
-            fds.push_back(atoi(entry->d_name));
-    closedir(dir);
-    std::sort(fds.begin(), fds.end());
-    return fds;
-}
-
-// While one lives (a try of the drivers), the connections to the X server
-// of local display `number` that the try opened are cut once `at` has come:
-// an X client library whose connect a server holds (one that answered the
-// look, then stopped) then finds the connection closed and fails, and the
-// start ends within its wait. The look's own connection was open before.
-class CConnectGuard {
-public:
-    CConnectGuard(int number, long long at) {
-        if (number < 0) return;
-        path_ = "/tmp/.X11-unix/X" + std::to_string(number);
-        before_ = openFds();
-        watcher_ = std::thread([this, at] { watch(at); });
-    }
-    ~CConnectGuard() { end(); }
-    CConnectGuard(const CConnectGuard&) = delete;
-    CConnectGuard& operator=(const CConnectGuard&) = delete;
-    // Ends the watch; whether a connection was cut.
-    bool end() {
-        {
-            std::lock_guard<std::mutex> hold(mutex_);
-            done_ = true;
-        }
-        over_.notify_all();
-        if (watcher_.joinable()) watcher_.join();
-        return cut_;
-    }
-
-private:
-    void watch(long long at) {
-        std::unique_lock<std::mutex> hold(mutex_);
-        for (long long left; !done_ && (left = at - monotonicMs()) > 0;)
-            over_.wait_for(hold, std::chrono::milliseconds(left));
-        if (done_) return;
-        for (int fd : openFds())
-            if (!std::binary_search(before_.begin(), before_.end(), fd) && toTheServer(fd)) {
-                cut_ = true;
-                shutdown(fd, SHUT_RDWR);
-            }
-    }
-    // Whether `fd` is a connection to the display's socket, abstract or file.
-    bool toTheServer(int fd) const {
-        struct stat st;
-        sockaddr_un peer;
-        socklen_t size = sizeof peer;
-        memset(&peer, 0, sizeof peer);
-        if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode) || getpeername(fd, (sockaddr*)&peer, &size) != 0 ||
-            peer.sun_family != AF_UNIX || size <= offsetof(sockaddr_un, sun_path))
-            return false;
-        const size_t length = (size < sizeof peer ? size : sizeof peer) - offsetof(sockaddr_un, sun_path);
-        std::string name(peer.sun_path, length);
-        if (name.empty()) return false;
-        if (name[0] != '\0') return strcmp(name.c_str(), path_.c_str()) == 0;
-        while (name.size() > 1 && name.back() == '\0') name.pop_back(); // an abstract name may be bound with its 0
-        return name.compare(1, std::string::npos, path_) == 0;
-    }
-
-    std::string path_;
-    std::vector<int> before_;
-    std::thread watcher_;
-    std::mutex mutex_;
-    std::condition_variable over_;
-    bool done_ = false;
-    bool cut_ = false; // written by the watcher alone, read after it ended
-};
 
 // Whether the server closed the connection `fd` the look kept open: one
 // that resets or restarts does; one that refused only the X client library
@@ -454,43 +325,87 @@ int startVideoDriver(const char* driver, std::string& why) {
 
 // `said` line by line as printable text: what a server sent (its reason for
 // a refusal, which the X client library prints) moves no cursor and clears
-// no terminal.
+// no terminal. A line may end in "\r\n", as the X client library's last
+// words do.
 std::string terminalPrintable(const std::string& said) {
     std::string shown;
     for (size_t from = 0; from < said.size();) {
         size_t end = said.find('\n', from);
         const bool line = end != std::string::npos;
         if (!line) end = said.size();
-        shown += logPrintable(said.substr(from, end - from)) + (line ? "\n" : "");
+        const size_t crlf = line && end > from && said[end - 1] == '\r';
+        shown += logPrintable(said.substr(from, end - from - crlf)) + (line ? "\n" : "");
         from = end + 1;
     }
     return shown;
 }
 
-// What each try of the drivers said on stderr. The first try's words reach
+class CToldOnTries;
+CToldOnTries* g_trying = nullptr; // the try whose words are being caught, if one runs
+void handOnAtExit();
+
+// What each try of the drivers says on stderr goes to a file of its own
+// while the try runs, and is handed on after it: the first try's words reach
 // the terminal whole, as printable lines (the X client library's line with a
 // refusing server's reason, once); every try's go to logs.txt when they
-// differ from the try before.
+// differ from the try before. A library that ends the process during a try
+// (the X client library does when its connection breaks) has them handed on
+// all the same, by an exit hook: the player reads why the game ended.
 class CToldOnTries {
 public:
-    void take(int tries, const std::string& said) {
-        if (tries == 1 && !said.empty()) {
+    void begin(int tries) {
+        static const bool hooked = atexit(handOnAtExit) == 0;
+        (void)hooked;
+        tries_ = tries;
+        if (!(file_ = tmpfile())) return;
+        fflush(stderr);
+        saved_ = fcntl(2, F_DUPFD_CLOEXEC, 3);
+        if (saved_ >= 0 && dup2(fileno(file_), 2) >= 0) g_trying = this;
+    }
+    // Puts stderr back, hands on what the try said and gives it; `ending`:
+    // the process ends within the try.
+    std::string end(bool ending) {
+        std::string said;
+        if (saved_ >= 0) {
+            fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+            char bytes[4096];
+            rewind(file_);
+            for (size_t n; (n = fread(bytes, 1, sizeof bytes, file_)) > 0;) said.append(bytes, n);
+        }
+        if (file_) fclose(file_);
+        file_ = nullptr;
+        g_trying = nullptr;
+        std::string line = said;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (!said.empty() && (tries_ == 1 || (ending && line != before_))) {
             std::string shown = terminalPrintable(said);
             if (shown.back() != '\n') shown += '\n'; // the sentence starts a line of its own
             fwrite(shown.data(), 1, shown.size(), stderr);
             fflush(stderr);
             g_toldAbove = true;
         }
-        std::string line = said;
-        while (!line.empty() && line.back() == '\n') line.pop_back();
         if (!line.empty() && line != before_)
-            Log.w("easydrawInit() told on try %d: %s\n", tries, logPrintable(line).c_str());
+            Log.w("easydrawInit() told on try %d: %s\n", tries_, logPrintable(line).c_str());
         before_ = line;
+        if (ending)
+            Log.e("easydrawInit() a library ended the program during a try of the video drivers (tries: %d).\n",
+                  tries_);
+        return said;
     }
 
 private:
+    FILE* file_ = nullptr;
+    int saved_ = -1;
+    int tries_ = 0;
     std::string before_;
 };
+
+void handOnAtExit() {
+    if (g_trying) g_trying->end(true);
+}
 
 // Tells logs.txt what the local X server was found doing when no driver
 // started, and keeps it for the sentence the player reads.
@@ -590,7 +505,8 @@ int tryAnyDriver(std::string& tried, std::string& reason) {
 // answered the look (or when nothing is there to wait on): a server that
 // may take the game in a moment (busy, restarting, stopped, its queue full)
 // is looked at again, with growing pauses, until the wait has passed by the
-// clock, and the drivers' connect is cut when it outlasts the wait. A
+// clock. A server that answered the look and then holds the drivers'
+// connect is waited on by the X client library, as by any X program. A
 // server that answered and then refused the game ends the start at once;
 // one that dropped the look meanwhile, as in a reset, gets
 // DISPLAY_ANSWERED_TRIES in all.
@@ -623,31 +539,17 @@ int startTrying(CTryDrivers tryDrivers, bool lookAtX) {
         }
         tried.clear();
         reason.clear();
-        std::string said;
-        bool cut = false;
-        {
-            const long long now = monotonicMs();
-            CConnectGuard guard(lookAtX ? look.number : -1,
-                                deadline > now + DISPLAY_CONNECT_LEAST_MS ? deadline : now + DISPLAY_CONNECT_LEAST_MS);
-            CStderrCapture capture(true);
-            started = tryDrivers(tried, reason);
-            said = capture.end();
-            cut = guard.end();
-        }
-        told.take(++tries, said);
+        told.begin(++tries);
+        started = tryDrivers(tried, reason);
+        const bool said = !told.end(false).empty();
         const bool dropped = kept >= 0 && connectionDropped(kept);
         if (kept >= 0) close(kept); // SDL's own connection holds the server now, or none does
         if (started || !lookAtX) break;
-        if (cut) {
-            look.answer = X_MAY_PASS;
-            look.seen = "it answered the game's look, then held the X client library's connect to the end of the wait";
-            break;
-        }
         // Nothing there, or a refusal of the look itself: no try changes it.
         if (look.answer != X_ANSWERED) break;
         if (kept >= 0 && !dropped) {
             look.heldOn = true;
-            look.libraryTold = !said.empty();
+            look.libraryTold = said;
             break;
         }
         if (++answered >= DISPLAY_ANSWERED_TRIES || monotonicMs() >= deadline) break;

@@ -31,10 +31,9 @@ enum CDisplayFound {
 // clients full): as long as a player bears with a slow desktop, far beyond a
 // busy machine's reset of its X server. The game's own look at the server
 // is what waits: no driver is handed the display before the server answered
-// it, so SDL's connect never sits on a server that does not answer. Should a
-// server answer the look and then hold the driver's connect, that connect
-// is cut when the wait is over (a second later at least), and the start
-// ends all the same: the sentence states the wait the player had.
+// it, so SDL's connect never sits on a server that does not answer. A server
+// that answers the look and then holds the driver's connect (stopped a moment
+// later) is waited on by the X client library, as by any X program.
 const int DISPLAYLOOK_WAIT_MS = 45000;
 
 // Starts SDL's video, unless it runs already (1). SDL_VIDEODRIVER, when set,

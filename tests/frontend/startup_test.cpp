@@ -5,11 +5,12 @@
 // can be used, tells what it found there on the terminal in one sentence,
 // printable, and ends at once where nothing can come (a server that answered
 // and refused it included), after a wait a player bears where a server may
-// come back or does not answer; under a file-size limit, or with nobody
-// reading its terminal, its writes fail instead of ending it; Ctrl-C or
-// SIGTERM end a start that waits on an X server, and the start promises so
-// only where Ctrl-C works. The look at the X display reads the authority
-// file as the X client library does.
+// come back or does not answer; where the X client library ends it, the
+// library's words reach the terminal and logs.txt; under a file-size
+// limit, or with nobody reading its terminal, its writes fail instead of
+// ending it; Ctrl-C or SIGTERM end a start that waits on an X server, and
+// the start promises so only where Ctrl-C works. The look at the X display
+// reads the authority file as the X client library does.
 #include "engine/displaylook.h"
 #include "engine/easydraw.h"
 #include "engine/engine.h"
@@ -61,7 +62,10 @@ enum CXTreat {
     X_FAIL,         // refuses: Failed, with the reason
     X_AUTHENTICATE, // refuses: Authenticate, with the reason
     X_SUCCESS_CUT,  // Success, cut short: the client library cannot go on, a look has its answer
+    X_SUCCESS_GONE, // Success whole, then the connection closed: the client library's next request finds it broken
+    X_LATE, // holds it X_LATE_SECONDS unanswered, then goes on as X_SUCCESS_CUT: stopped a moment, then going on
 };
+const int X_LATE_SECONDS = 8; // well past a shortened wait of the start
 
 // A stand-in for an X server on a display number of its own. A client that
 // names XDM-AUTHORIZATION-1 credentials (the X client library, given an
@@ -110,19 +114,63 @@ int xServe(const CXServer& server, int client, bool starting) {
     std::vector<unsigned char> credentials(padded(nameLength) + padded((size_t)field(head + 8)));
     if (!readAll(client, credentials.data(), credentials.size())) return 0;
     const bool library = std::string((const char*)credentials.data(), nameLength) == "XDM-AUTHORIZATION-1";
-    const CXTreat treat = library ? server.toLibrary : server.toLook;
+    CXTreat treat = library ? server.toLibrary : server.toLook;
     if (treat == X_DROP) return 0;
     if (treat == X_SILENT) return 1;
-    const bool refusal = treat != X_SUCCESS_CUT;
-    const std::string reason = refusal ? server.reason : "";
-    std::vector<unsigned char> answer(8 + padded(reason.size()));
-    const size_t units = refusal ? padded(reason.size()) / 4 : 2; // Success claims more than it sends
+    if (treat == X_LATE) {
+        // The client waits on its answer meanwhile: nothing else comes.
+        const timespec late = {X_LATE_SECONDS, 0};
+        nanosleep(&late, nullptr);
+        treat = X_SUCCESS_CUT;
+    }
+    const bool refusal = treat == X_FAIL || treat == X_AUTHENTICATE;
+    std::string body = refusal ? server.reason : "";
+    auto put = [&](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; i++) body[at + (size_t)(little ? i : bytes - 1 - i)] = (char)(value >> 8 * i);
+    };
+    if (treat == X_SUCCESS_GONE) {
+        // One screen of 640x480 at depth 24, one TrueColor visual (id 0x21),
+        // client ids from 0x200000: the least a client library takes.
+        body.assign(112, '\0');
+        put(4, 0x200000, 4);
+        put(8, 0x1fffff, 4);
+        put(18, 65535, 2);
+        body[20] = body[21] = 1;  // a screen, a pixmap format
+        body[24] = body[25] = 32; // bitmaps' scanline unit and pad
+        body[26] = 8;             // keycodes
+        body[27] = (char)255;
+        body[32] = 24; // the format: depth 24 at 32 bits a pixel
+        body[33] = body[34] = 32;
+        put(40, 0x100, 4); // the screen: its root window, colormap, white and black
+        put(44, 0x20, 4);
+        put(48, 0xffffff, 4);
+        put(60, 640, 2);
+        put(62, 480, 2);
+        put(64, 170, 2);
+        put(66, 130, 2);
+        put(68, 1, 2);
+        put(70, 1, 2);
+        put(72, 0x21, 4);
+        body[78] = 24;
+        body[79] = 1;
+        body[80] = 24; // its depth, with one visual
+        put(82, 1, 2);
+        put(88, 0x21, 4);
+        body[92] = 4; // TrueColor, 8 bits a colour, 256 entries
+        body[93] = 8;
+        put(94, 256, 2);
+        put(96, 0xff0000, 4);
+        put(100, 0xff00, 4);
+        put(104, 0xff, 4);
+    }
+    std::vector<unsigned char> answer(8 + padded(body.size()));
+    const size_t units = treat == X_SUCCESS_CUT ? 2 : padded(body.size()) / 4; // cut: claims more than it sends
     answer[0] = (unsigned char)(treat == X_FAIL ? 0 : treat == X_AUTHENTICATE ? 2 : 1);
-    answer[1] = (unsigned char)(treat == X_FAIL ? reason.size() : 0);
+    answer[1] = (unsigned char)(treat == X_FAIL ? body.size() : 0);
     answer[little ? 2 : 3] = 11; // protocol major version
     answer[little ? 6 : 7] = (unsigned char)units;
     answer[little ? 7 : 6] = (unsigned char)(units >> 8);
-    memcpy(answer.data() + 8, reason.data(), reason.size());
+    memcpy(answer.data() + 8, body.data(), body.size());
     if (send(client, answer.data(), answer.size(), MSG_NOSIGNAL) != (ssize_t)answer.size())
         ADD_FAILURE() << "the answer was not sent";
     return 0;
@@ -514,17 +562,56 @@ TEST(Startup, ADisplayThatCannotBeUsedIsToldInOneSentence) {
     }
 }
 
+// The X client library ends the program (exit) when its connection breaks
+// while a driver starts: the player reads its words on the terminal, whole
+// and printable, and logs.txt has them, then the game's line that a library
+// ended it; the program's status is the library's.
+TEST(Startup, TheXLibrarysLastWordsReachTheTerminalAndTheLog) {
+    TempWorkDir dir(true);
+    for (const char* videodriver : {(const char*)nullptr, "x11"}) {
+        SCOPED_TRACE(videodriver ? videodriver : "any driver");
+        TempWorkDir::writeFile("xauthority", xAuthEntry(FAMILY_WILD, "", "", MIT, COOKIE));
+        CHeldDisplay held(HELD_LISTENING);
+        ASSERT_GE(held.number(), 0) << "no free X display number";
+        const std::string display = held.name();
+        CXServer server{held.socket(), X_SUCCESS_GONE, X_SUCCESS_GONE, "", 0, 0, 0};
+        CGameStart start;
+        start.display = display.c_str();
+        start.videodriver = videodriver;
+        start.server = &server;
+        const CGameRun run = runGame(start);
+        ASSERT_TRUE(run.ended) << run.terminal;
+        ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+        EXPECT_EQ(WEXITSTATUS(run.status), 1);
+        // What the library said, naming the display, as lines of their own
+        // (its "\r\n" ends a line); the game got no further.
+        const std::string first = run.terminal.substr(0, run.terminal.find('\n'));
+        EXPECT_NE(first.find(display), std::string::npos) << run.terminal;
+        EXPECT_TRUE(!run.terminal.empty() && run.terminal.back() == '\n') << run.terminal;
+        EXPECT_EQ(run.terminal.find("\\x0d"), std::string::npos) << run.terminal;
+        EXPECT_EQ(run.terminal.find("Velkaran"), std::string::npos) << run.terminal;
+        const std::string log = TempWorkDir::readFile("logs.txt");
+        const std::string told = "[warning] easydrawInit() told on try 1: " + first;
+        const std::string ended =
+            "\n[error] easydrawInit() a library ended the program during a try of the video drivers (tries: 1).\n";
+        EXPECT_EQ(countOf(log, told), 1u) << log;
+        EXPECT_EQ(log.size() - std::min(log.size(), ended.size()), log.rfind(ended)) << log;
+        expectNoCookieNorControls(run, log);
+    }
+}
+
 // A local X server that may take the game in a moment (one dropping its
 // clients or silent as it restarts, or busy, holding each a while) is
 // waited on by the clock as long as a player bears with a slow desktop, far
 // longer than a reset of a busy machine's server, and so is X11 named by
 // SDL_VIDEODRIVER. Only the game's look waits on it: no driver is tried
-// before the server answered the look, and a driver's connect that the
-// server holds past the wait is cut. The start says once, on the terminal
-// and in logs.txt, that it waits; when the server answers at last the
-// drivers are tried there; when the wait ends first, the sentence states
-// the wait it made. A run whose server never comes back has its wait
-// shortened, in a copy of this program.
+// before the server answered the look. A server that answers the look and
+// then holds the driver's connect past the wait is waited on by the X client
+// library, never cut, and the start goes on when it does. The start says
+// once, on the terminal and in logs.txt, that it waits; when the server
+// answers at last the drivers are tried there; when the wait ends first,
+// the sentence states the wait it made. A run whose server never comes back
+// has its wait shortened, in a copy of this program.
 TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
     TempWorkDir dir(true);
     const std::string named = "the display \"%\" named by DISPLAY";
@@ -558,9 +645,9 @@ TEST(Startup, AStartWaitsOnADisplayThatMayComeBack) {
         {"drops the look, refuses the library", nullptr, X_FAIL, X_DROP, true, 0, 0, 0, full, silent, SHORT, 0, 2, 1,
          3},
         // The look has its answer; the X client library's connect is held
-        // for ever, and cut when the wait is over.
-        {"answers the look, holds the library's connect", nullptr, X_SILENT, X_SUCCESS_CUT, true, 0, 0, 0, "", silent,
-         SHORT, 1, 1, ANY, 3},
+        // past the wait, and the start goes on once the server does.
+        {"answers the look, holds the library's connect past the wait", nullptr, X_LATE, X_SUCCESS_CUT, true, 0, 0, 0,
+         "", answered, SHORT, 1, 1, 0, X_LATE_SECONDS},
         {"starting: drops clients for half a second, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 0.5,
          0, 0, "", answered, GAMES, 3, 2, ANY, 0.5},
         {"restarting: drops every client for 7 s, then answers", nullptr, X_SUCCESS_CUT, X_SUCCESS_CUT, false, 7, 0, 0,
