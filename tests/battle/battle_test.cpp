@@ -516,33 +516,35 @@ TEST_F(BattleTest, AStackIsBookedToItsOwnersSideAndTheLineOfItsOwnerAndDesign) {
 // owner and a casualty line of every owner and several designs, all fought
 // in one pass: each battle's are found without a search of both whole lists
 // for each, so the pass costs the records plus the battles, not their
-// product (most of a minute here, in the child that stops it within seconds).
+// product: that takes most of a minute of CPU here, stopped at fifteen
+// seconds in the child, where the pass takes two, and up to seven beside
+// eight busy loops a core. The records are made, saved and loaded before:
+// only the pass is limited.
 TEST_F(BattleTest, ManyBattlesAreFoughtAtTheCostOfTheirSidesAndLines) {
     const int BATTLES = PLANET_HARD_MAX, DESIGNS = 30;
+    forcesReset(BATTLES);
+    ASSERT_EQ(PLANET_MAX, BATTLES);
+    ASSERT_GT((int)ShipDesign.size(), DESIGNS);
+    Battle.assign((size_t)BATTLES, CBattle());
+    for (int b = 0; b < BATTLES; b++) Battle[(size_t)b].planet = 1 + b;
+    // The lists interleaved, as the turn adds them: a battle's are spread through both.
+    for (int o = 2; o <= OWNER_MAX; o++)
+        for (int b = 0; b < BATTLES; b++) {
+            CBattleSide s;
+            s.battle = b, s.owner = o, s.units = 7;
+            BattleSide.push_back(s);
+        }
+    for (int d = 1; d <= DESIGNS; d++)
+        for (int o = 2; o <= OWNER_MAX; o++)
+            for (int b = 0; b < BATTLES; b++) {
+                CBattleResult r;
+                r.battle = b, r.owner = o, r.design = d, r.startnum = r.num = 7;
+                BattleResult.push_back(r);
+            }
+    const size_t sides = BattleSide.size(), lines = BattleResult.size();
+    ASSERT_TRUE(battlesLoadAgain());
     expectInChild(
         [&] {
-            forcesReset(BATTLES);
-            ASSERT_EQ(PLANET_MAX, BATTLES);
-            ASSERT_GT((int)ShipDesign.size(), DESIGNS);
-            Battle.assign((size_t)BATTLES, CBattle());
-            for (int b = 0; b < BATTLES; b++) Battle[(size_t)b].planet = 1 + b;
-            // The lists interleaved, as the turn adds them: a battle's are spread through both.
-            for (int o = 2; o <= OWNER_MAX; o++)
-                for (int b = 0; b < BATTLES; b++) {
-                    CBattleSide s;
-                    s.battle = b, s.owner = o, s.units = 7;
-                    BattleSide.push_back(s);
-                }
-            for (int d = 1; d <= DESIGNS; d++)
-                for (int o = 2; o <= OWNER_MAX; o++)
-                    for (int b = 0; b < BATTLES; b++) {
-                        CBattleResult r;
-                        r.battle = b, r.owner = o, r.design = d, r.startnum = r.num = 7;
-                        BattleResult.push_back(r);
-                    }
-            const size_t sides = BattleSide.size(), lines = BattleResult.size();
-            ASSERT_TRUE(battlesLoadAgain());
-            childStep(1);
             battleAutoRessolveNonPlayerAndOnesideonly();
             int fought = 0, emptied = 0, cleared = 0;
             for (const CBattle& b : Battle) fought += b.status == -1;
@@ -553,33 +555,34 @@ TEST_F(BattleTest, ManyBattlesAreFoughtAtTheCostOfTheirSidesAndLines) {
             EXPECT_EQ((size_t)cleared, lines);
             EXPECT_EQ(BattleResult.size(), lines);
         },
-        {10, (size_t)1 << 30, 600, "child"});
+        {15, (size_t)1 << 30, 600, "child"});
 }
 
 // A battle on every planet but one, beside many militaries on that one:
 // each battle's finish finds the militaries at its planet without a search
 // of every military for each, so the pass costs the militaries plus the
-// battles, not their product (most of a minute here, in the child that stops
-// it within seconds). Those at a battle's planet are counted again; the
-// others are left as they were.
+// battles, not their product: that takes twelve CPU seconds here, stopped at
+// three in the child, where the pass takes a third of one beside eight busy
+// loops a core. Those at a battle's planet are counted again; the others are
+// left as they were. The records are made, saved and loaded before: only the
+// pass is limited.
 TEST_F(BattleTest, ManyBattlesFinishAtTheCostOfTheMilitaries) {
     const int PLANETS = PLANET_HARD_MAX, OTHERS = 200000;
+    forcesReset(PLANETS);
+    ASSERT_EQ(PLANET_MAX, PLANETS);
+    Battle.assign((size_t)PLANETS - 1, CBattle());
+    for (int b = 0; b < PLANETS - 1; b++) Battle[(size_t)b].planet = 1 + b;
+    CMilitary m;
+    m.status = 1, m.owner = 3, m.type = MILTYPE_DEFENCE, m.ships = 5, m.hasphysicalships = 0;
+    m.planet = PLANETS;
+    const int first = (int)Military.size();
+    Military.insert(Military.end(), (size_t)OTHERS, m);
+    m.planet = 2;
+    const int here = (int)Military.size();
+    Military.push_back(m);
+    ASSERT_TRUE(battlesLoadAgain());
     expectInChild(
         [&] {
-            forcesReset(PLANETS);
-            ASSERT_EQ(PLANET_MAX, PLANETS);
-            Battle.assign((size_t)PLANETS - 1, CBattle());
-            for (int b = 0; b < PLANETS - 1; b++) Battle[(size_t)b].planet = 1 + b;
-            CMilitary m;
-            m.status = 1, m.owner = 3, m.type = MILTYPE_DEFENCE, m.ships = 5, m.hasphysicalships = 0;
-            m.planet = PLANETS;
-            const int first = (int)Military.size();
-            Military.insert(Military.end(), (size_t)OTHERS, m);
-            m.planet = 2;
-            const int here = (int)Military.size();
-            Military.push_back(m);
-            ASSERT_TRUE(battlesLoadAgain());
-            childStep(1);
             battleAutoRessolveNonPlayerAndOnesideonly();
             int fought = 0, untouched = 0;
             for (const CBattle& b : Battle) fought += b.status == -1;
@@ -592,7 +595,7 @@ TEST_F(BattleTest, ManyBattlesFinishAtTheCostOfTheMilitaries) {
             EXPECT_EQ(Military[(size_t)here].ships, 0);
             EXPECT_EQ(Military[(size_t)here].inbattle, (char)255);
         },
-        {10, (size_t)1 << 30, 600, "child"});
+        {3, (size_t)1 << 30, 600, "child"});
 }
 
 // The pass's list of where militaries stand is read again once a military
@@ -615,33 +618,33 @@ TEST_F(BattleTest, TheStationedListFollowsMilitariesMadeDuringAPass) {
 // product (minutes here, in the child that stops it within seconds).
 TEST_F(BattleTest, ManySquadronsLosingShipsAreBookedAtTheCostOfTheShips) {
     const int SQUADRONS = 20000, OTHERS = 200000;
+    const int reserve = Fleet[1].reservemilitaryid;
+    ASSERT_GT(reserve, 0);
+    Battle.assign(1, CBattle());
+    Battle[0].planet = 4;
+    CBattleResult line;
+    line.owner = PLAYEROWNERID, line.design = 1, line.startnum = line.num = SQUADRONS;
+    BattleResult.assign(1, line);
+    // Ships of the reserve first, then one ship a squadron.
+    CShip sh;
+    sh.status = 1, sh.fleet = 1, sh.design = 1, sh.squadron = reserve, sh.order = SHIPORDER_ACTIVE;
+    Ship.insert(Ship.end(), (size_t)OTHERS, sh);
+    const int first = (int)Military.size();
+    CMilitary m;
+    m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON, m.fleet = 1, m.hasphysicalships = 1;
+    m.planet = 5, m.shipyardtraveltime = 2;
+    Military.insert(Military.end(), (size_t)SQUADRONS, m);
+    CombatStack.clear();
+    for (int i = 0; i < SQUADRONS; i++) {
+        sh.squadron = first + i;
+        Ship.push_back(sh);
+        CCombatStack cs;
+        cs.squadron = first + i, cs.fleet = 1, cs.owner = PLAYEROWNERID, cs.design = 1;
+        cs.startnum = 1, cs.num = 0, cs.battleresultid = 0;
+        CombatStack.push_back(cs);
+    }
     expectInChild(
         [&] {
-            const int reserve = Fleet[1].reservemilitaryid;
-            ASSERT_GT(reserve, 0);
-            Battle.assign(1, CBattle());
-            Battle[0].planet = 4;
-            CBattleResult line;
-            line.owner = PLAYEROWNERID, line.design = 1, line.startnum = line.num = SQUADRONS;
-            BattleResult.assign(1, line);
-            // Ships of the reserve first, then one ship a squadron.
-            CShip sh;
-            sh.status = 1, sh.fleet = 1, sh.design = 1, sh.squadron = reserve, sh.order = SHIPORDER_ACTIVE;
-            Ship.insert(Ship.end(), (size_t)OTHERS, sh);
-            const int first = (int)Military.size();
-            CMilitary m;
-            m.status = 1, m.owner = PLAYEROWNERID, m.type = MILTYPE_SQUADRON, m.fleet = 1, m.hasphysicalships = 1;
-            m.planet = 5, m.shipyardtraveltime = 2;
-            Military.insert(Military.end(), (size_t)SQUADRONS, m);
-            CombatStack.clear();
-            for (int i = 0; i < SQUADRONS; i++) {
-                sh.squadron = first + i;
-                Ship.push_back(sh);
-                CCombatStack cs;
-                cs.squadron = first + i, cs.fleet = 1, cs.owner = PLAYEROWNERID, cs.design = 1;
-                cs.startnum = 1, cs.num = 0, cs.battleresultid = 0;
-                CombatStack.push_back(cs);
-            }
             executeSpaceBattleFinish(0);
             int repairing = 0, freed = 0, left = 0;
             for (size_t i = (size_t)OTHERS; i < Ship.size(); i++) {
@@ -665,13 +668,13 @@ TEST_F(BattleTest, ManySquadronsLosingShipsAreBookedAtTheCostOfTheShips) {
 // (hours here, in the child that stops it within seconds).
 TEST_F(BattleTest, ManyStacksFindTheirFewTargetsAtTheCostOfTheStacks) {
     const int PIRATES = 40000;
+    Planet[3].owner = Planet[3].spaceowner = PLAYEROWNERID;
+    forcesDefence(PLAYEROWNERID, 3, 4, 50);
+    for (int i = 0; i < PIRATES; i++) forcesSquadron(PIRATEOWNERID, 3, 22, 1);
+    battleEndTurn();
+    ASSERT_EQ(Battle.size(), 1u);
     expectInChild(
         [&] {
-            Planet[3].owner = Planet[3].spaceowner = PLAYEROWNERID;
-            forcesDefence(PLAYEROWNERID, 3, 4, 50);
-            for (int i = 0; i < PIRATES; i++) forcesSquadron(PIRATEOWNERID, 3, 22, 1);
-            battleEndTurn();
-            ASSERT_EQ(Battle.size(), 1u);
             battleFightToTheEnd(0);
             EXPECT_EQ(Battle[0].status, -1);
             long long start = 0, after = 0;
@@ -691,17 +694,17 @@ TEST_F(BattleTest, ManyStacksFindTheirFewTargetsAtTheCostOfTheStacks) {
 // here, in the child that stops it within seconds).
 TEST_F(BattleTest, ManyMilitariesFindTheirSidesAtTheCostOfTheMilitaries) {
     const int PLANETS = 700, OWNERS = 30, MILITARIES = 200000;
+    forcesReset(PLANETS);
+    ASSERT_GE(PLANET_MAX, PLANETS);
+    CMilitary m;
+    m.status = 1, m.type = MILTYPE_SQUADRON, m.ships = 1;
+    for (int i = 0; i < MILITARIES; i++) {
+        m.planet = 1 + i % PLANETS;
+        m.owner = 1 + (i / PLANETS) % OWNERS;
+        Military.push_back(m);
+    }
     expectInChild(
         [&] {
-            forcesReset(PLANETS);
-            ASSERT_GE(PLANET_MAX, PLANETS);
-            CMilitary m;
-            m.status = 1, m.type = MILTYPE_SQUADRON, m.ships = 1;
-            for (int i = 0; i < MILITARIES; i++) {
-                m.planet = 1 + i % PLANETS;
-                m.owner = 1 + (i / PLANETS) % OWNERS;
-                Military.push_back(m);
-            }
             battleEndTurn();
             ASSERT_EQ(Battle.size(), (size_t)PLANETS);
             EXPECT_EQ(BattleSide.size(), (size_t)PLANETS * OWNERS);

@@ -275,22 +275,23 @@ TEST_F(ResearchTurnTest, AResearchedTechnologyStillQueuedIsNotPaidAgain) {
 // of the list, not of its square, the others moving up in their order.
 TEST_F(ResearchTurnTest, ALongQueueOfAFileCostsTheTurnItsLength) {
     const int QUEUED = 100000;
+    const int first = (int)Research.size();
+    CResearch tech = Research[(size_t)empireTech(1, 1)];
+    Research.resize((size_t)(first + QUEUED), tech);
+    for (int i = 0; i < QUEUED; i++) {
+        CResearch& r = Research[(size_t)(first + i)];
+        r.queue = i + 1;
+        r.level = i % 2 ? 2 : 1; // every other one stays unknown
+        r.active = 1;
+    }
+    ASSERT_EQ(gameSave("data/save/known.sav"), 0);
+    for (int i = 0; i < QUEUED; i++) Research[(size_t)(first + i)].active = 0;
+    ASSERT_EQ(gameSave("data/save/queued.sav"), 0);
+    // Only the loads and the turn are limited, each a step.
     expectInChild(
         [&] {
-            const int first = (int)Research.size();
-            CResearch tech = Research[(size_t)empireTech(1, 1)];
-            Research.resize((size_t)(first + QUEUED), tech);
-            for (int i = 0; i < QUEUED; i++) {
-                CResearch& r = Research[(size_t)(first + i)];
-                r.queue = i + 1;
-                r.level = i % 2 ? 2 : 1; // every other one stays unknown
-                r.active = 1;
-            }
-            childStep(1);
-            ASSERT_EQ(gameSave("data/save/known.sav"), 0);
             EXPECT_EQ(gameLoad("data/save/known.sav"), SAVEGAME_MALFORMED);
-            for (int i = 0; i < QUEUED; i++) Research[(size_t)(first + i)].active = 0;
-            ASSERT_EQ(gameSave("data/save/queued.sav"), 0);
+            childStep(1);
             ASSERT_EQ(gameLoad("data/save/queued.sav"), 0);
             ASSERT_EQ((int)Research.size(), first + QUEUED);
             childStep(2);

@@ -239,16 +239,17 @@ TEST(SaveGameNewGame, FleetsPastTheNineAreRefused) {
     const struct { int fleets, freemilitaries; } cases[] = {{FLEET_MAX + 2, 0}, {50000, 100000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fleets);
+        ASSERT_EQ(gameLoad("data/save/nine.sav"), SAVEGAME_OK);
+        CFleet fleet = Fleet[(size_t)FLEET_MAX];
+        fleet.reservemilitaryid = 0;
+        Fleet.resize((size_t)c.fleets, fleet);
+        CMilitary free;
+        free.status = 0;
+        Military.resize(Military.size() + (size_t)c.freemilitaries, free);
+        ASSERT_EQ(gameSave("data/save/more.sav"), SAVEGAME_OK);
+        // Only the load is limited.
         expectInChild(
             [&] {
-                ASSERT_EQ(gameLoad("data/save/nine.sav"), SAVEGAME_OK);
-                CFleet fleet = Fleet[(size_t)FLEET_MAX];
-                fleet.reservemilitaryid = 0;
-                Fleet.resize((size_t)c.fleets, fleet);
-                CMilitary free;
-                free.status = 0;
-                Military.resize(Military.size() + (size_t)c.freemilitaries, free);
-                ASSERT_EQ(gameSave("data/save/more.sav"), SAVEGAME_OK);
                 EXPECT_EQ(gameLoad("data/save/more.sav"), SAVEGAME_MALFORMED);
                 EXPECT_EQ(Fleet.size(), (size_t)c.fleets) << "the game before the load is kept";
             },

@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 // The sanitizer's own calls, where the build has them.
 extern "C" {
@@ -105,12 +107,14 @@ double monotonicSeconds() {
     return (double)t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// What <procRoot>/<pid>/stat says of a process: the CPU clock ticks it has
-// used and its state ('R' running or waiting for a CPU, 'D' waiting for a
-// disk, 'S' asleep, 'Z' ended and not yet reaped...).
+// What <procRoot>/<pid>/stat says of a process: the CPU clock ticks it and
+// the children it reaped have used, its state ('R' running or waiting for a
+// CPU, 'D' waiting for a disk, 'S' asleep, 'Z' ended and not yet reaped...)
+// and its parent.
 struct CProcessUse {
     long long ticks = -1;
     char state = '?';
+    pid_t parent = 0;
 };
 
 // False with *why set when the entry cannot be read.
@@ -127,13 +131,16 @@ bool readProcessUse(const char* procRoot, pid_t pid, CProcessUse* use, std::stri
     buf[n] = 0;
     // The name in parentheses may hold spaces: the fields follow its last ')'.
     const char* p = strrchr(buf, ')');
+    int parent;
     unsigned long long user, system;
-    if (!p ||
-        sscanf(p + 1, " %c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &use->state, &user, &system) != 3) {
+    long long children, childrenSystem;
+    if (!p || sscanf(p + 1, " %c %d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu %lld %lld", &use->state, &parent,
+                     &user, &system, &children, &childrenSystem) != 6) {
         *why = std::string(path) + ": no CPU times in what it holds";
         return false;
     }
-    use->ticks = (long long)(user + system);
+    use->parent = (pid_t)parent;
+    use->ticks = (long long)(user + system) + children + childrenSystem;
     return true;
 }
 
@@ -141,6 +148,41 @@ bool readProcessUse(const char* procRoot, pid_t pid, CProcessUse* use, std::stri
 // a disk is at the machine's pace, however crowded: only one asleep of its
 // own accord waits.
 bool askedForTheMachine(char state) { return state == 'R' || state == 'D'; }
+
+// What the processes `child` started, and theirs, do while they are not
+// reaped: the ticks they used, and 'R' when one of them asked for the
+// machine. Found by the parent in every <procRoot>/<pid>/stat, since not
+// every kernel lists a process's children; a root it cannot read shows none.
+CProcessUse readDescendantsUse(const char* procRoot, pid_t child) {
+    std::vector<std::pair<pid_t, CProcessUse>> all;
+    if (DIR* dir = opendir(procRoot)) {
+        std::string gone; // a process that ended while it was read is no one's
+        for (const dirent* e; (e = readdir(dir)) != nullptr;) {
+            char* end;
+            const long pid = strtol(e->d_name, &end, 10);
+            CProcessUse use;
+            if (*end == 0 && pid > 0 && readProcessUse(procRoot, (pid_t)pid, &use, &gone))
+                all.push_back({(pid_t)pid, use});
+        }
+        closedir(dir);
+    }
+    CProcessUse found;
+    found.ticks = 0;
+    // A generation a pass, each process taken once.
+    std::vector<pid_t> family = {child};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto& [pid, use] : all) {
+            if (use.ticks < 0 || std::find(family.begin(), family.end(), use.parent) == family.end()) continue;
+            family.push_back(pid);
+            found.ticks += use.ticks;
+            if (askedForTheMachine(use.state)) found.state = 'R';
+            use.ticks = -1;
+            grew = true;
+        }
+    }
+    return found;
+}
 
 // The wall-clock seconds a child may wait: its own limit, but never past a
 // quarter of the time ctest gives the whole shard (VELKARAN_SHARD_TIMEOUT,
@@ -252,7 +294,11 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
     // seconds in a row it spends asleep of its own accord count, with no CPU
     // used between two looks. A child that works, however slowly a crowded
     // machine runs it, is running or waiting for the CPU whenever it is not
-    // using it, and has its CPU limit instead.
+    // using it, and has its CPU limit instead. So is one that waits on work
+    // it started: the processes it started are looked at when the child
+    // first looks idle and again once its wall seconds are past, and any CPU
+    // they used in between, or one of them asking for the machine then, is
+    // the child's work. Those it reaped show in its own ticks.
     // The child's entry is read before each wait, so it is read at least once
     // whenever the child ends: until the child is reaped the entry is there,
     // even once it has ended. An entry that cannot be read is then either
@@ -265,7 +311,7 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
     int status = 0;
     const int wall = childWallSeconds(limits);
     double waitingSince = monotonicSeconds();
-    long long ticks = -1;
+    long long ticks = -1, familyTicks = -1;
     std::string unread;
     for (;;) {
         CProcessUse use;
@@ -282,13 +328,20 @@ CChildResult childRun(const std::function<int()>& body, const CChildLimits& limi
         const double now = monotonicSeconds();
         if (use.ticks != ticks || askedForTheMachine(use.state)) {
             ticks = use.ticks;
+            familyTicks = -1;
             waitingSince = now;
-        } else if (now - waitingSince > wall) {
-            kill(pid, SIGKILL);
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-            r.what = "[" + std::string(limits.tag) + "] hang: killed after " + std::to_string(wall) +
-                     " s asleep without using the CPU";
-            break;
+        } else if (familyTicks < 0 || now - waitingSince > wall) {
+            const CProcessUse family = readDescendantsUse(limits.procRoot, pid);
+            if (askedForTheMachine(family.state) || family.ticks != familyTicks) {
+                familyTicks = family.ticks;
+                waitingSince = now;
+            } else {
+                kill(pid, SIGKILL);
+                while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+                r.what = "[" + std::string(limits.tag) + "] hang: killed after " + std::to_string(wall) +
+                         " s asleep without using the CPU";
+                break;
+            }
         }
         usleep(10000);
     }

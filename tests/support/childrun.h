@@ -14,19 +14,21 @@ struct CChildLimits {
     int stepCpuSeconds = 20;
     // Memory the child may take beyond what it held when it started.
     size_t memoryBytes = (size_t)1 << 30;
-    // Wall-clock seconds in a row that a child spends asleep of its own
-    // accord, using no CPU (a wait without end), after which it is killed;
-    // a child that runs or waits for a CPU a crowded machine gives others
-    // never counts them. Under ctest, never more than a quarter of the
-    // shard's time limit, so the child is reported before the shard is.
+    // Wall-clock seconds in a row that a child and the processes it started
+    // spend asleep of their own accord, using no CPU (a wait without end),
+    // after which the child is killed. While it or one it started runs, or
+    // waits for a CPU or a disk however long a crowded machine keeps it, no
+    // second counts: a child waiting on work it started is working. Under
+    // ctest, never more than a quarter of the shard's time limit, so the
+    // child is reported before the shard is.
     int wallSeconds = 600;
     // Names the child's lines: "[tag] hang at step 3", "[tag] fault: ...".
     const char* tag = "child";
-    // Where the runner reads each child's CPU use and state
-    // (<procRoot>/<pid>/stat). One it cannot read while the child is there
-    // is the runner's own fault, reported as such: the child is then waited
-    // for to its end under its other limits, never taken for one that
-    // waits. An entry gone with a child that ended and was reaped elsewhere
+    // Where the runner reads each child's CPU use and state, and those of
+    // the processes it started (<procRoot>/<pid>/stat). The child's entry
+    // unread while the child is there is the runner's own fault, reported
+    // as such: the child is then waited for to its end under its other
+    // limits, never taken for one that waits. An entry gone with a child that ended and was reaped elsewhere
     // is no fault of the runner's: that end, which it could not see, is.
     const char* procRoot = "/proc";
 };

@@ -1,7 +1,8 @@
 // The child runner's limits and reports: a step that does not end, steps
 // that each keep to their limit, memory taken without end, a wait without
-// end, an end the runner cannot learn, CPU use it cannot read, the child's
-// own fault line, a failed check, an overflow and a clean end.
+// end and a wait on work the child started, an end the runner cannot learn,
+// CPU use it cannot read, the child's own fault line, a failed check, an
+// overflow and a clean end.
 #include "tests/support/childrun.h"
 
 #include <gtest/gtest-spi.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -35,6 +37,20 @@ void burnCpu(double seconds) {
     for (const double end = used() + seconds; used() < end;) spin = spin + 1;
 }
 
+// Starts a worker that does `work` and ends with this process: its pid, or
+// -1 saying why.
+pid_t startWorker(const std::function<void()>& work) {
+    const pid_t parent = getpid();
+    const pid_t worker = fork();
+    if (worker == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() == parent) work();
+        _exit(0);
+    }
+    if (worker < 0) perror("fork");
+    return worker;
+}
+
 // Makes this process wait for the CPU as on a crowded machine: it shares
 // one CPU with a process that spins for `seconds` of its own CPU time, and
 // runs only when that one does not (a few milliseconds a second), so it
@@ -48,14 +64,8 @@ pid_t crowdOneself(double seconds) {
     CPU_ZERO(&one);
     CPU_SET(cpu, &one);
     if (sched_setaffinity(0, sizeof one, &one) != 0) return perror("sched_setaffinity"), -1;
-    const pid_t parent = getpid();
-    const pid_t spinner = fork();
-    if (spinner == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() == parent) burnCpu(seconds);
-        _exit(0);
-    }
-    if (spinner < 0) return perror("fork"), -1;
+    const pid_t spinner = startWorker([=] { burnCpu(seconds); });
+    if (spinner < 0) return -1;
     const struct sched_param none = {};
     if (sched_setscheduler(0, SCHED_IDLE, &none) == 0) return spinner;
     perror("sched_setscheduler(SCHED_IDLE)");
@@ -114,6 +124,21 @@ TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
              return 0;
          },
          "[child] hang: killed", 0},
+        // A child waiting on work it started works: its worker burns the CPU
+        // past the wall limit. One waiting on a worker that waits on nothing
+        // waits all the same.
+        {"waits on a child of its own that works", 20, 1,
+         [] {
+             const pid_t worker = startWorker([] { burnCpu(3); });
+             return worker > 0 && waitpid(worker, nullptr, 0) == worker ? 0 : 3;
+         },
+         "", 0},
+        {"waits on a child of its own that waits", 20, 1,
+         [] {
+             const pid_t worker = startWorker([] { pause(); });
+             return worker > 0 && waitpid(worker, nullptr, 0) == worker ? 0 : 3;
+         },
+         "[child] hang: killed", 0},
         // Only a child that uses no CPU is killed by the clock: one that
         // works, however slowly a busy machine runs it, is not.
         {"works past the wall limit", 20, 1,
@@ -122,8 +147,10 @@ TEST(ChildRun, AChildThatHangsOrTakesAllMemoryIsAFault) {
              return 0;
          },
          "", 0},
-        // Denied the CPU for three seconds by one that is always run first,
-        // it works all the same: it waits for the CPU, not of its own accord.
+        // Denied the CPU for three seconds by one it started that is always
+        // run first, it works all the same: it waits for the CPU, not of its
+        // own accord, and then for that one, however long a crowded machine
+        // makes its three seconds.
         {"works while denied the CPU past the wall limit", 20, 1,
          [] {
              const pid_t spinner = crowdOneself(3);
