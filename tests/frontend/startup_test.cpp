@@ -71,10 +71,10 @@ const int X_LATE_SECONDS = 8; // well past a shortened wait of the start
 // names XDM-AUTHORIZATION-1 credentials (the X client library, given an
 // authority file with such an entry) is treated by `toLibrary`, any other
 // (the game's look, or the library without that entry) by `toLook`. For
-// its first `dropSeconds` it drops every client, as a server still starting,
-// each after holding it `holdSeconds` unanswered, as a busy one. Its first
-// client waits `stallFirstSeconds` unanswered, then is dropped, as by a busy
-// server that then resets.
+// `dropSeconds` from the game's first connection it drops every client, as
+// a server still starting, each after holding it `holdSeconds` unanswered,
+// as a busy one. Its first client waits `stallFirstSeconds` unanswered,
+// then is dropped, as by a busy server that then resets.
 struct CXServer {
     int listening = -1;
     CXTreat toLibrary = X_DROP, toLook = X_DROP;
@@ -263,6 +263,7 @@ CGameRun runGame(const CGameStart& start) {
     };
     std::vector<CKept> kept; // clients the server holds unanswered
     bool served = false, signalled = false;
+    double firstAt = -1; // when the game first connected, in seconds since the start
     // A guard far beyond the start-up's wait catches a game that runs on
     // unseen (or hangs): the test then fails instead of waiting for ever.
     char buf[4096];
@@ -271,12 +272,16 @@ CGameRun runGame(const CGameStart& start) {
         for (ssize_t n; terminal >= 0 && (n = read(terminal, buf, sizeof buf)) > 0;)
             run.terminal.append(buf, (size_t)n);
         for (int c; listening >= 0 && (c = accept(listening, nullptr, nullptr)) >= 0;) {
+            // The server's phases run from the game's first connection, not
+            // from the fork: a crowded machine takes seconds to start a game.
             const double now = secondsSince(started);
+            if (firstAt < 0) firstAt = now;
+            const bool dropping = now - firstAt < server->dropSeconds;
             if (!served && server->stallFirstSeconds > 0)
                 kept.push_back({c, now + server->stallFirstSeconds});
-            else if (now < server->dropSeconds && server->holdSeconds > 0)
+            else if (dropping && server->holdSeconds > 0)
                 kept.push_back({c, now + server->holdSeconds});
-            else if (xServe(*server, c, now < server->dropSeconds))
+            else if (xServe(*server, c, dropping))
                 kept.push_back({c, -1});
             else
                 close(c);
